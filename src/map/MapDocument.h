@@ -1,0 +1,50 @@
+// The map itself, as opposed to a view of it: objects, the header fields that belong to the map,
+// the street and town dictionaries, the grid index and the extent. Linked controls share one.
+#pragma once
+
+#include "map/MapDictionary.h"
+#include "map/MapIndex.h"
+#include "map/MapObject.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct TMapExtent {
+    float MinX = 0;
+    float MinY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+    friend bool operator==(const TMapExtent&, const TMapExtent&) = default;
+};
+
+// Header fields that a map file keeps for the map (the view fields belong to each control).
+struct TMapHeader {
+    std::int32_t Version = 0;
+    QString NameMap;
+    QString CreatedBy;
+    std::int32_t Carried557 = 0; // carried unchanged, never interpreted
+    std::uint8_t Carried561 = 0;
+    std::int32_t Mashtab = 0;
+    double Date = 0; // days since 30 December 1899
+    std::int32_t NextId = 0;
+};
+
+class TMapDocument {
+public:
+    TMapDocument();
+    TMapDocument(const TMapDocument&) = delete;
+    TMapDocument& operator=(const TMapDocument&) = delete;
+
+    TQobMapList Objects;
+    TMapHeader Header;
+    TMapDictionary Streets;
+    TMapDictionary Towns;
+    TQobMapIndex Index;
+    TMapExtent Extent;
+
+    int ObjectCount() const { return static_cast<int>(Objects.size()); }
+    bool validIndex(int index) const { return index >= 0 && index < ObjectCount(); }
+};
+
+// Today as a date value: days since 30 December 1899 with the time as the fraction.
+double todayDateValue();

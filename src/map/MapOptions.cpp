@@ -1,0 +1,4 @@
+// Map options: construction values.
+#include "map/MapOptions.h"
+
+tQobMapOptions::tQobMapOptions() = default;

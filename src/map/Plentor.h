@@ -1,0 +1,79 @@
+// TPlentor, the vector map control: the map core in a window. The window adds what only a
+// window has: the back buffer, the background, the cursors, the blink timer and the links to
+// the overview, the raster layer, the icon set and the property frame.
+#pragma once
+
+#include "map/MyImage.h"
+#include "map/PlentorCore.h"
+
+#include <QImage>
+#include <QTimer>
+
+class TSmallPreView;
+class TQobHugeBitmap;
+class TQobIcon;
+class TPlentorProperty;
+
+class TPlentor : public TMyImage, public TPlentorCore {
+    Q_OBJECT
+public:
+    explicit TPlentor(QWidget* parent = nullptr);
+    ~TPlentor() override;
+
+    // ---- Published properties of the window ----
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int v);
+    TColor BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(TColor v);
+    TColor GuideColor() const { return guideColor_; }
+    void SetGuideColor(TColor v);
+    int GuideStepX() const { return guideStepX_; }
+    void SetGuideStepX(int v);
+    int GuideStepY() const { return guideStepY_; }
+    void SetGuideStepY(int v);
+    const QImage& Grass() const { return grass_; }
+    void SetGrass(const QImage& picture);
+    int TimerInterval() const { return blinkTimer_.interval(); }
+    void SetTimerInterval(int v) { blinkTimer_.setInterval(v); }
+    TSmallPreView* SmallView() const { return smallView_; }
+    void SetSmallView(TSmallPreView* v) { smallView_ = v; }
+    TQobHugeBitmap* ScanMap() const { return scanMap_; }
+    void SetScanMap(TQobHugeBitmap* v) { scanMap_ = v; }
+    TQobIcon* QobMapIcon() const { return qobMapIcon_; }
+    void SetQobMapIcon(TQobIcon* v) { qobMapIcon_ = v; }
+    TPlentorProperty* PlentorProperty() const { return plentorProperty_; }
+    void SetPlentorProperty(TPlentorProperty* v) { plentorProperty_ = v; }
+
+    // The picture shown for a note whose icon is missing.
+    const QImage& ErrorBitmap() const { return errorBitmap_; }
+    const QImage& ScrollAnchor() const { return scrollAnchor_; }
+    QTimer& BlinkTimer() { return blinkTimer_; }
+
+    // Sets the control's cursor; the host may change or refuse it (OnCursorChange).
+    void ChangeCursor(int Cursor);
+
+    void ClearMap() override;
+
+protected:
+    void viewChanged(bool fullRender) override;
+    void ensureRendered() override;
+    void bufferResized() override;
+    // Renders the map into the back buffer.
+    virtual void RedrawMap();
+
+private:
+    int borderWidth_ = 0;
+    TColor backgroundColor_ = clGreen;
+    TColor guideColor_ = clSilver;
+    int guideStepX_ = 50;
+    int guideStepY_ = 50;
+    QImage grass_;
+    QImage errorBitmap_;
+    QImage scrollAnchor_;
+    QTimer blinkTimer_;
+    TSmallPreView* smallView_ = nullptr;
+    TQobHugeBitmap* scanMap_ = nullptr;
+    TQobIcon* qobMapIcon_ = nullptr;
+    TPlentorProperty* plentorProperty_ = nullptr;
+    bool renderPending_ = true;
+};

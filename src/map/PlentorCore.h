@@ -1,0 +1,268 @@
+// The map control without its window: the document it shows, the edit buffer, the object store's
+// operations, the view state and the events. TPlentor puts a widget over it; tests use it alone.
+#pragma once
+
+#include "map/MapDocument.h"
+#include "map/MapObject.h"
+#include "map/MapOptions.h"
+#include "map/MapPrinterSettings.h"
+
+#include <QBrush>
+#include <QPen>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TPlentorCore;
+
+// Event types. Every event is fired only when set; reference arguments are read back.
+using TNotifyEvent = std::function<void(TPlentorCore* Sender)>;
+using TFilteredObjectEvent = std::function<void(const TQOBMapObjectMem& MapObject, bool& Visible)>;
+using TPixelLineEvent = std::function<void(const TQOBMapObjectMem& MapObject, int X, int Y, int NumberPixel,
+                                           double Koef, QPainter* Canvas)>;
+using TAfterRisovanEvent = std::function<void(QPainter& Canvas)>;
+using TProgressEvent = std::function<void(TPlentorCore* Sender, int Position)>;
+using TChangeInstrumentEvent = TNotifyEvent;
+using TFindEvent = std::function<void(TPlentorCore* Sender, bool Value)>;
+using TMapObjectEvent = std::function<void(const TQOBMapObjectMem& MapObject)>;
+using TDragObjectEvent = std::function<void(TPlentorCore* Sender, double Dlina)>;
+using TMeasureEvent = std::function<void(TPlentorCore* Sender, double Dlina, double LastSegment)>;
+using TRegionEvent = std::function<void(TPlentorCore* Sender, const std::vector<int>& SelectedObjects)>;
+using TPaintObjectEvent =
+    std::function<void(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush)>;
+using TPaintBackground = std::function<void(QPainter& Canvas, float X, float Y, float X1, float Y1)>;
+using THeightObject = std::function<void(const TQOBMapObjectMem& MapObject, float& Height)>;
+using TBlinkObjectEvent =
+    std::function<void(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush)>;
+using TUndoEvent = std::function<void(bool Active)>;
+using TCursorChangeEvent = std::function<void(int& Cursor, bool& Active)>;
+using TPaintAddress = std::function<void(int& X, int& Y, TColor ObjectColor, TColor& FontColor,
+                                         TColor& BackgroundColor)>;
+using TNodeClickEvent = std::function<void(const TQOBMapObjectMem& MapObject, int PositionNode)>;
+
+// How the single misuse message of the object interface reaches the user.
+using TErrorReporter = std::function<void(const QString& Message)>;
+
+class TPlentorCore {
+public:
+    TPlentorCore();
+    virtual ~TPlentorCore();
+    TPlentorCore(const TPlentorCore&) = delete;
+    TPlentorCore& operator=(const TPlentorCore&) = delete;
+
+    // The one message of the object interface.
+    static const QString kNoObjectInBuffer;
+
+    // ---- The document (PlentorCore.cpp) ----
+    TMapDocument& Document() { return *document_; }
+    const TMapDocument& Document() const { return *document_; }
+    TQobMapList& Objects() { return document_->Objects; }
+    const TQobMapList& Objects() const { return document_->Objects; }
+    TMapExtent& MapExtent() { return document_->Extent; }
+    int ObjectCount() const { return document_->ObjectCount(); }
+
+    // ---- Public fields of the edit buffer, searches and selection ----
+    TQOBMapObjectMem CurrentObject;
+    int CurrentIndex = -1;
+    bool EditActive = false;
+    TQOBMapText CurrentText;
+    TAdres CurrentAddress;
+    std::vector<int> FoundObjects;
+    std::vector<int> SelectedObjects;
+    bool RedrawPending = true;
+
+    TQOBMapPen DefaultPen{0xFFFFFF, 0, 0, 0};
+    TQOBMapBrush DefaultBrush{0, 1};
+    TQOBMapText TextDefaults{0, 0, 0, 0, 10, {}};
+
+    // ---- Properties (PlentorCore.cpp) ----
+    bool SelectedObject() const { return selectedObject_; }
+    void SetSelectedObject(bool v) { selectedObject_ = v; }
+    QString FileName() const { return fileName_; }
+    void SetFileName(const QString& v) { fileName_ = v.trimmed(); }
+    QString NameMap() const { return document_->Header.NameMap; }
+    void SetNameMap(const QString& v) { document_->Header.NameMap = v; }
+    QString CreatedBy() const { return document_->Header.CreatedBy; }
+    void SetCreatedBy(const QString& v) { document_->Header.CreatedBy = v; }
+    int Mashtab() const { return document_->Header.Mashtab; }
+    void SetMashtab(int v);
+    TInstrument Instrument() const { return instrument_; }
+    virtual void SetInstrument(TInstrument v);
+    bool Filter() const { return filter_; }
+    void SetFilter(bool v);
+    int ScaleFind() const { return scaleFind_; }
+    void SetScaleFind(int v) { scaleFind_ = v; }
+    bool UseIndex() const { return useIndex_; }
+    void SetUseIndex(bool v);
+    int IndexSize() const { return document_->Index.cellWidth(); }
+    void SetIndexSize(int v);
+    tQobMapOptions& Options() { return options_; }
+    const tQobMapOptions& Options() const { return options_; }
+    tQobMapPrinterSettings& PrinterSettings() { return printerSettings_; }
+    const tQobMapPrinterSettings& PrinterSettings() const { return printerSettings_; }
+
+    // ---- View state (PlentorView.cpp) ----
+    double Scale() const { return scale_; }
+    void SetScale(double v);
+    float XWind() const { return xWind_; }
+    void SetXWind(float v);
+    float YWind() const { return yWind_; }
+    void SetYWind(float v);
+    // Computed from the client size on every read, so they are right after a resize.
+    float ViewWidth() const;
+    float ViewHeight() const;
+    TQobMapPoint GetCenter() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    // The window tells the core its client size; tests set it directly.
+    void SetClientSize(int width, int height);
+
+    // ---- Edit buffer (PlentorStore.cpp) ----
+    void AppendObject();
+    void EditObject(int Index);
+    void PostObject();
+    void CloneObject(int DX, int DY);
+
+    // ---- Shape data of the buffer and of any record (PlentorShapeData.cpp) ----
+    bool GetPixel(int Index, float& X, float& Y) const;
+    void SetPixel(int Index, float X, float Y);
+    void InsertPixel(int Index, float X, float Y);
+    void DeletePixel(int Index);
+    bool GetText(TQOBMapText& Text) const;
+    void SetText(const TQOBMapText& Text);
+    bool GetZametka(TQOBMapZametka& Note) const;
+    void SetZametka(const TQOBMapZametka& Note);
+    bool GetBitmapData(TQOBMapBitmap& Bitmap) const;
+    void SetBitmapData(const TQOBMapBitmap& Bitmap);
+    void CalcBufferBounds();
+
+    bool GetObjectPixel(const TQOBMapObjectMem& Object, int Index, float& X, float& Y) const;
+    void SetObjectPixel(TQOBMapObjectMem& Object, int Index, float X, float Y);
+    void InsertObjectPixel(TQOBMapObjectMem& Object, int Index, float X, float Y);
+    void DeleteObjectPixel(TQOBMapObjectMem& Object, int Index);
+    bool GetObjectText(const TQOBMapObjectMem& Object, TQOBMapText& Text) const;
+    void SetObjectText(TQOBMapObjectMem& Object, const TQOBMapText& Text);
+    bool GetObjectZametka(const TQOBMapObjectMem& Object, TQOBMapZametka& Note) const;
+    void SetObjectZametka(TQOBMapObjectMem& Object, const TQOBMapZametka& Note);
+    bool GetObjectBitmapData(const TQOBMapObjectMem& Object, TQOBMapBitmap& Bitmap) const;
+    void SetObjectBitmapData(TQOBMapObjectMem& Object, const TQOBMapBitmap& Bitmap);
+    // Corner 2 from the picture's size; false when the picture cannot be read.
+    bool CalcBitmapFrame(TQOBMapBitmap& Bitmap) const;
+    static int ShapeDataSize(const TQOBMapObjectMem& Object);
+
+    // ---- List operations (PlentorStore.cpp) ----
+    void DeleteObject(int Index, bool RecalcExtent);
+    void BringObjectToFront(int Index);
+    void SendObjectToBack(int Index);
+    void GroupObjects(const std::vector<int>& Indexes);
+    void UngroupObject();
+    virtual void ClearMap();
+    void AddToSelection(int Index);
+    void ToggleSelection(int Index);
+
+    // ---- Record helpers (PlentorStore.cpp) ----
+    static void AddRecordCopy(TQobMapList& List, const TQOBMapObjectMem& Record);
+    static void PutRecord(TQobMapList& List, int Index, const TQOBMapObjectMem& Record);
+    static bool GetRecord(const TQobMapList& List, int Index, TQOBMapObjectMem& Record);
+    static TQOBMapObjectMem DeepCopyObject(const TQOBMapObjectMem& Record) { return Record.deepCopy(); }
+    // A deep copy with new ids from the counter (children of a group take further ones), its shape
+    // data and centre moved by DX, DY; the frame stays as it was.
+    TQOBMapObjectMem CopyObjectMoved(const TQOBMapObjectMem& Record, float DX, float DY);
+    static void RemoveObject(TQobMapList& List, int Index);
+
+    // ---- Dictionaries (PlentorAddress.cpp) ----
+    int AddStreet(const QString& Name);
+    int AddTown(const QString& Name);
+    QString StreetName(int Id) const;
+    QString TownName(int Id) const;
+    int FindStreet(const QString& Name) const;
+    int FindTown(const QString& Name) const;
+    void GetObjectAddress(const TQOBMapObjectMem& Object, TAdres& Address) const;
+    void GetKindList(NamedIdList& Strings) const;
+
+    // ---- Geometry (PlentorGeometry.cpp) ----
+    void CalcBounds(TQOBMapObjectMem& Object) const;
+    void ExtendExtent(const TQobMapPoint& P0, const TQobMapPoint& P2);
+    void CalcExtent();
+
+    // ---- Progress (PlentorCore.cpp) ----
+    void DoProgress(int ObjectsDone, int ObjectTotal);
+
+    // ---- Events, in declaration order ----
+    TFilteredObjectEvent OnFilteredObject;
+    TPixelLineEvent OnPixelLineEvent;
+    TAfterRisovanEvent OnAfterRisovan;
+    TProgressEvent OnProgress;
+    TChangeInstrumentEvent OnChangeInstrument;
+    TNotifyEvent OnChangeScale;
+    TNotifyEvent OnBeforeScroll;
+    TNotifyEvent OnAfterScroll;
+    TNotifyEvent OnBeforeSave;
+    TNotifyEvent OnAfterSave;
+    TNotifyEvent OnBeforeLoad;
+    TNotifyEvent OnAfterLoad;
+    TFindEvent OnAfterFind;
+    TFindEvent OnAfterLocate;
+    TMapObjectEvent OnAfterDelete;
+    TMapObjectEvent OnBeforeDelete;
+    TDragObjectEvent OnDragObject;
+    TNotifyEvent OnEndDragObject;
+    TMeasureEvent OnMeasure;
+    TRegionEvent OnRegion;
+    TRegionEvent OnAfterRegion;
+    TPaintObjectEvent OnPaintObject;
+    TPaintBackground OnPaintBackground;
+    THeightObject OnHeightObject;
+    TBlinkObjectEvent OnBlinkObject;
+    TNotifyEvent OnBeforePostObject;
+    TNotifyEvent OnAfterPostObject;
+    TNotifyEvent OnAfterAppendObject;
+    TUndoEvent OnUndoAction;
+    TCursorChangeEvent OnCursorChange;
+    TPaintAddress OnPaintAddress;
+    TNodeClickEvent OnNodeClick;
+
+    // Where the misuse message goes; the window shows a modal box, tests record it.
+    TErrorReporter ShowError;
+
+protected:
+    // The view or the objects changed: the window renders (in full when asked) and repaints.
+    virtual void viewChanged(bool /*fullRender*/) {}
+    // Changes made here are shown by controls linked to this map.
+    virtual void SyncLinkedMaps() {}
+    // Undo recording hooks; the history itself lives with the undo support.
+    virtual void SaveUndo(int /*Index*/, int /*Operation*/) {}
+    virtual void SaveUndoList(const std::vector<int>& /*Indexes*/, int /*Operation*/) {}
+    void fire(const TNotifyEvent& event) {
+        if (event) {
+            event(this);
+        }
+    }
+    bool lockedForEdit(const TQOBMapObjectMem& Object) const { return Object.Locked == 1 && options_.mpLocked(); }
+    // A record of the list by index, or null.
+    TQOBMapObjectMem* objectAt(int index);
+
+    std::shared_ptr<TMapDocument> document_;
+    tQobMapOptions options_;
+    tQobMapPrinterSettings printerSettings_;
+
+private:
+    void setAddressFromBuffer();
+    void postNewObject();
+
+    QString fileName_;
+    TInstrument instrument_ = iPick;
+    bool selectedObject_ = false;
+    bool filter_ = false;
+    int scaleFind_ = 800;
+    bool useIndex_ = false;
+    double scale_ = 100;
+    double layoutScale_ = 100;
+    float xWind_ = 0;
+    float yWind_ = 0;
+    int clientWidth_ = 305;
+    int clientHeight_ = 305;
+};

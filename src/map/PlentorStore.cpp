@@ -1,0 +1,392 @@
+// The object store: the edit buffer (append, edit, post, clone) and the list operations
+// (delete, re-order, group, ungroup, clear, selection).
+#include "map/PlentorCore.h"
+
+#include "platform/Cp1251.h"
+
+#include <algorithm>
+
+namespace {
+
+// Undo operations recorded by the store.
+constexpr int kUndoAppend = 2;
+constexpr int kUndoGroup = 4;
+constexpr int kUndoUngroup = 5;
+
+bool isEmptyText(const TQOBMapObjectMem& object) {
+    return object.ObjectType == cText && (!object.Data || unpackTextBlock(object.Data->Block).Text.isEmpty());
+}
+
+// Cuts the blocks loose from a record whose blocks now belong to another record.
+void detachBlocks(TQOBMapObjectMem& record) {
+    record.Data.reset();
+    record.Address.reset();
+    record.Extra.reset();
+    record.HasAddress = 0;
+    record.HasExtra = 0;
+}
+
+void moveShapeData(TQOBMapObjectMem& object, float dx, float dy) {
+    if (!object.Data) {
+        return;
+    }
+    TShapeData& data = *object.Data;
+    switch (object.ObjectType) {
+    case cText:
+    case cZametka:
+        if (data.Block.size() >= 8) {
+            const TQobMapPoint anchor = blockAnchor(data.Block);
+            setBlockAnchor(data.Block, {anchor.X + dx, anchor.Y + dy});
+        }
+        break;
+    case cBitmap: {
+        TQOBMapBitmap bitmap = unpackBitmapBlock(data.Block);
+        for (TQobMapPoint& p : bitmap.Corners) {
+            p.X += dx;
+            p.Y += dy;
+        }
+        bitmap.Image = data.Image;
+        data.Block = packBitmapBlock(bitmap);
+        break;
+    }
+    case cGroup:
+        break; // children are moved by the caller, one by one
+    default:
+        for (TQobMapPoint& p : data.Nodes) {
+            p.X += dx;
+            p.Y += dy;
+        }
+        break;
+    }
+}
+
+} // namespace
+
+void TPlentorCore::AppendObject() {
+    CurrentObject = TQOBMapObjectMem();
+    CurrentObject.ID = document_->Header.NextId;
+    CurrentObject.Count = 0;
+    CurrentIndex = ObjectCount();
+    CurrentObject.HasAddress = 0;
+    CurrentAddress = TAdres();
+    CurrentObject.Locked = 0;
+    CurrentObject.Pen = DefaultPen;
+    CurrentObject.Brush = DefaultBrush;
+    CurrentObject.Alpha = 255;
+    CurrentObject.ObjectType = objectTypeForTool(Instrument());
+    EditActive = true;
+    RedrawPending = true;
+    fire(OnAfterAppendObject);
+}
+
+void TPlentorCore::EditObject(int Index) {
+    const TQOBMapObjectMem* object = objectAt(Index);
+    if (!object) {
+        return;
+    }
+    CurrentIndex = Index;
+    CurrentObject = *object;
+    CurrentText = TQOBMapText();
+    if (CurrentObject.ObjectType == cText) {
+        GetObjectText(CurrentObject, CurrentText);
+    }
+    GetObjectAddress(CurrentObject, CurrentAddress);
+    CurrentAddress.House = CurrentAddress.House.left(12);
+    CurrentAddress.House1 = CurrentAddress.House1.left(12);
+    EditActive = true;
+}
+
+void TPlentorCore::setAddressFromBuffer() {
+    TAdres& a = CurrentAddress;
+    if (a.Town.trimmed().isEmpty() && a.Street.trimmed().isEmpty() && a.Street1.trimmed().isEmpty()) {
+        CurrentObject.Address.reset();
+        CurrentObject.HasAddress = 0;
+        return;
+    }
+    if (!CurrentObject.Address || CurrentObject.HasAddress != 1) {
+        CurrentObject.Address = std::make_shared<TAddressBlock>();
+    }
+    if (a.Street.trimmed().isEmpty() && !a.Street1.trimmed().isEmpty()) {
+        a.Street = a.Street1;
+        a.House = a.House1;
+        a.Street1.clear();
+        a.House1.clear();
+    }
+    CurrentObject.HasAddress = 1;
+    TAddressBlock& block = *CurrentObject.Address;
+    block.TownId = static_cast<std::int16_t>(AddTown(a.Town));
+    block.StreetId = static_cast<std::int16_t>(AddStreet(a.Street));
+    block.House.assign(Cp1251::encode(a.House.trimmed()));
+    if (!a.Street1.trimmed().isEmpty()) {
+        block.Street1Id = static_cast<std::int16_t>(AddStreet(a.Street1));
+        block.House1.assign(Cp1251::encode(a.House1.trimmed()));
+    } else {
+        block.Street1Id = -1;
+        block.House1.assign({});
+    }
+}
+
+void TPlentorCore::postNewObject() {
+    TMapDocument& doc = *document_;
+    CurrentIndex = ObjectCount();
+    TQOBMapObjectMem& o = CurrentObject;
+    if (o.ObjectType == cText || o.ObjectType == cZametka) {
+        o.Center = o.Frame[0];
+    } else {
+        o.Center = {o.Frame[0].X + std::abs(o.Frame[0].X - o.Frame[2].X) / 2,
+                    o.Frame[0].Y + std::abs(o.Frame[0].Y - o.Frame[2].Y) / 2};
+    }
+    doc.Objects.push_back(o);
+    doc.Index.AddObject(CurrentIndex);
+    ++doc.Header.NextId;
+    SaveUndo(CurrentIndex, kUndoAppend);
+    // The stored object keeps these blocks; the buffer gets copies so later edits of its address
+    // or extra bytes do not reach the stored object unposted.
+    if (o.HasAddress == 1 && o.Address) {
+        o.Address = std::make_shared<TAddressBlock>(*o.Address);
+    }
+    if (o.HasExtra == 1 && o.Extra) {
+        o.Extra = std::make_shared<TExtraBlock>(*o.Extra);
+    }
+}
+
+void TPlentorCore::PostObject() {
+    if (!EditActive) {
+        ShowError(kNoObjectInBuffer);
+        return;
+    }
+    fire(OnBeforePostObject);
+    if (CurrentObject.Count != 0 && !isEmptyText(CurrentObject)) {
+        TMapDocument& doc = *document_;
+        const bool existing = doc.validIndex(CurrentIndex);
+        const TCellRange oldCells = existing ? doc.Index.ObjectCells(CurrentIndex) : TCellRange();
+        CalcBufferBounds();
+        setAddressFromBuffer();
+        if (!existing) {
+            postNewObject();
+        } else {
+            doc.Index.RemoveObject(oldCells, CurrentIndex);
+            doc.Objects[size_t(CurrentIndex)] = CurrentObject;
+            doc.Index.AddObject(CurrentIndex);
+        }
+        SyncLinkedMaps();
+    }
+    ExtendExtent(CurrentObject.Frame[0], CurrentObject.Frame[2]);
+    RedrawPending = true;
+    fire(OnAfterPostObject);
+}
+
+TQOBMapObjectMem TPlentorCore::CopyObjectMoved(const TQOBMapObjectMem& Record, float DX, float DY) {
+    TQOBMapObjectMem copy = Record.deepCopy();
+    // The top record takes the counter's value, which its post then advances; every child takes
+    // a further id, so the counter ends past all of them.
+    std::int32_t& counter = document_->Header.NextId;
+    copy.ID = counter;
+    std::function<void(TQOBMapObjectMem&)> move = [&](TQOBMapObjectMem& o) {
+        moveShapeData(o, DX, DY);
+        o.Center.X += DX;
+        o.Center.Y += DY;
+        if (TQobMapList* children = o.mutableChildren()) {
+            for (TQOBMapObjectMem& child : *children) {
+                child.ID = ++counter;
+                move(child);
+            }
+        }
+    };
+    move(copy);
+    return copy;
+}
+
+void TPlentorCore::CloneObject(int DX, int DY) {
+    if (!EditActive) {
+        ShowError(kNoObjectInBuffer);
+        return;
+    }
+    const TQOBMapObjectMem kept = CurrentObject;
+    const float dx = float(DX * 100.0 / Scale());
+    const float dy = float(DY * 100.0 / Scale());
+    AppendObject();
+    CurrentObject = CopyObjectMoved(kept, dx, dy);
+    GetObjectAddress(CurrentObject, CurrentAddress);
+    PostObject();
+    RedrawPending = true;
+}
+
+void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
+    TMapDocument& doc = *document_;
+    if (!doc.validIndex(Index) || lockedForEdit(doc.Objects[size_t(Index)])) {
+        return;
+    }
+    const TQOBMapObjectMem copy = doc.Objects[size_t(Index)];
+    if (OnBeforeDelete) {
+        OnBeforeDelete(copy);
+    }
+    doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
+    doc.Index.ShiftDown(Index);
+    RemoveObject(doc.Objects, Index);
+    SetSelectedObject(false);
+    SelectedObjects.clear();
+    if (RecalcExtent) {
+        CalcExtent();
+    }
+    if (CurrentIndex >= ObjectCount()) {
+        CurrentIndex = ObjectCount() - 1;
+    }
+    RedrawPending = true;
+    EditActive = false;
+    if (OnAfterDelete) {
+        OnAfterDelete(copy);
+    }
+    SyncLinkedMaps();
+}
+
+void TPlentorCore::BringObjectToFront(int Index) {
+    TMapDocument& doc = *document_;
+    if (!EditActive || !doc.validIndex(Index) || lockedForEdit(doc.Objects[size_t(Index)])) {
+        return;
+    }
+    doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
+    doc.Index.ShiftDown(Index);
+    const auto it = doc.Objects.begin() + Index;
+    std::rotate(it, it + 1, doc.Objects.end());
+    doc.Index.AddObject(ObjectCount() - 1);
+    RedrawPending = true;
+}
+
+void TPlentorCore::SendObjectToBack(int Index) {
+    TMapDocument& doc = *document_;
+    if (!EditActive || !doc.validIndex(Index) || lockedForEdit(doc.Objects[size_t(Index)])) {
+        return;
+    }
+    doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
+    doc.Index.ShiftDown(Index + 1);
+    doc.Index.ShiftUp(0);
+    const auto it = doc.Objects.begin() + Index;
+    std::rotate(doc.Objects.begin(), it, it + 1);
+    doc.Index.AddObject(0);
+    RedrawPending = true;
+}
+
+void TPlentorCore::GroupObjects(const std::vector<int>& Indexes) {
+    TMapDocument& doc = *document_;
+    // Each valid, unlocked object once, in ascending order.
+    std::vector<int> members;
+    for (int i : Indexes) {
+        if (doc.validIndex(i) && !lockedForEdit(doc.Objects[size_t(i)])) {
+            members.push_back(i);
+        }
+    }
+    std::sort(members.begin(), members.end());
+    members.erase(std::unique(members.begin(), members.end()), members.end());
+    if (members.size() < 2) {
+        return;
+    }
+    SaveUndoList(members, kUndoGroup);
+
+    AppendObject();
+    CurrentObject.ObjectType = cGroup;
+    CurrentObject.Count = static_cast<std::int32_t>(members.size());
+    CurrentObject.Data = std::make_shared<TShapeData>();
+    for (int i : members) {
+        TQOBMapObjectMem& stored = doc.Objects[size_t(i)];
+        CurrentObject.Data->Children.push_back(stored);
+        detachBlocks(stored);
+    }
+    PostObject();
+
+    // Deleting one by one with the index on would renumber it per object; rebuild it once instead.
+    const bool indexOn = doc.Index.enabled();
+    doc.Index.Enable(false);
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        DeleteObject(*it, false);
+    }
+    SelectedObjects.clear();
+    doc.Index.Enable(indexOn);
+    RedrawPending = true;
+}
+
+void TPlentorCore::UngroupObject() {
+    TMapDocument& doc = *document_;
+    if (!EditActive || CurrentObject.ObjectType != cGroup || lockedForEdit(CurrentObject) || !CurrentObject.Data) {
+        return;
+    }
+    const bool indexOn = doc.Index.enabled();
+    doc.Index.Enable(false);
+    const int groupIndex = CurrentIndex;
+    TQobMapList& children = CurrentObject.Data->Children;
+    std::vector<int> undoIndexes{groupIndex};
+    for (const TQOBMapObjectMem& child : children) {
+        undoIndexes.push_back(ObjectCount());
+        doc.Objects.push_back(child);
+    }
+    SaveUndoList(undoIndexes, kUndoUngroup);
+    for (TQOBMapObjectMem& child : children) {
+        detachBlocks(child);
+    }
+    DeleteObject(groupIndex, false);
+    doc.Index.Enable(indexOn);
+    SetSelectedObject(false);
+    RedrawPending = true;
+}
+
+void TPlentorCore::ClearMap() {
+    TMapDocument& doc = *document_;
+    FoundObjects.clear();
+    doc.Index.Clear();
+    doc.Objects.clear();
+    doc.Streets.clear();
+    doc.Towns.clear();
+    doc.Streets.NextId = 0;
+    doc.Towns.NextId = 0;
+    doc.Header = TMapHeader();
+    doc.Extent = TMapExtent();
+    xWind_ = 0;
+    yWind_ = 0;
+    CurrentObject = TQOBMapObjectMem();
+    SetSelectedObject(false);
+    EditActive = false;
+    SelectedObjects.clear();
+    SetScale(100);
+    RedrawPending = true;
+    viewChanged(true);
+    SyncLinkedMaps();
+}
+
+void TPlentorCore::AddToSelection(int Index) {
+    if (std::find(SelectedObjects.begin(), SelectedObjects.end(), Index) == SelectedObjects.end()) {
+        SelectedObjects.push_back(Index);
+    }
+}
+
+void TPlentorCore::ToggleSelection(int Index) {
+    const auto it = std::find(SelectedObjects.begin(), SelectedObjects.end(), Index);
+    if (it != SelectedObjects.end()) {
+        SelectedObjects.erase(it);
+    } else {
+        SelectedObjects.push_back(Index);
+    }
+}
+
+void TPlentorCore::AddRecordCopy(TQobMapList& List, const TQOBMapObjectMem& Record) { List.push_back(Record); }
+
+void TPlentorCore::PutRecord(TQobMapList& List, int Index, const TQOBMapObjectMem& Record) {
+    if (Index >= 0 && Index < int(List.size())) {
+        List[size_t(Index)] = Record;
+    } else if (Index >= int(List.size())) {
+        List.push_back(Record);
+    }
+}
+
+bool TPlentorCore::GetRecord(const TQobMapList& List, int Index, TQOBMapObjectMem& Record) {
+    if (Index < 0 || Index >= int(List.size())) {
+        return false;
+    }
+    Record = List[size_t(Index)];
+    return true;
+}
+
+void TPlentorCore::RemoveObject(TQobMapList& List, int Index) {
+    if (Index >= 0 && Index < int(List.size())) {
+        List.erase(List.begin() + Index);
+    }
+}
