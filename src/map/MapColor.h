@@ -40,4 +40,6 @@ QColor toQColor(TColor color);
 // An invalid QColor gives clNone; alpha is dropped.
 TColor fromQColor(const QColor& color);
 // A TColor of the given red, green and blue parts.
-constexpr TColor rgbColor(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+constexpr TColor rgbColor(int r, int g, int b) {
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}

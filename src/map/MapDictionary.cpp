@@ -42,7 +42,9 @@ bool TMapDictionary::insert(QByteArrayView key, int id) {
     return true;
 }
 
-int TMapDictionary::find(const QString& name) const { return findKey(keyOf(name)); }
+int TMapDictionary::find(const QString& name) const {
+    return findKey(keyOf(name));
+}
 
 int TMapDictionary::findKey(QByteArrayView key) const {
     if (key.isEmpty()) {
@@ -52,9 +54,13 @@ int TMapDictionary::findKey(QByteArrayView key) const {
     return it == byName_.end() ? -1 : it->second;
 }
 
-QString TMapDictionary::name(int id) const { return id < 0 ? QString() : Cp1251::decode(byId_.value(id)); }
+QString TMapDictionary::name(int id) const {
+    return id < 0 ? QString() : Cp1251::decode(byId_.value(id));
+}
 
-QByteArray TMapDictionary::keyOfId(int id) const { return id < 0 ? QByteArray() : byId_.value(id); }
+QByteArray TMapDictionary::keyOfId(int id) const {
+    return id < 0 ? QByteArray() : byId_.value(id);
+}
 
 void TMapDictionary::clear() {
     byName_.clear();

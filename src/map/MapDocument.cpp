@@ -3,7 +3,10 @@
 
 #include <QDateTime>
 
-TMapDocument::TMapDocument() : Index(Objects) { Objects.reserve(20000); }
+TMapDocument::TMapDocument()
+    : Index(Objects) {
+    Objects.reserve(20000);
+}
 
 double todayDateValue() {
     const QDateTime now = QDateTime::currentDateTime();

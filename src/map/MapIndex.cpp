@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-TQobMapIndex::TQobMapIndex(const TQobMapList& list) : list_(list) { allocate(); }
+TQobMapIndex::TQobMapIndex(const TQobMapList& list)
+    : list_(list) {
+    allocate();
+}
 
 void TQobMapIndex::allocate() {
     columns_ = std::max(1, kExtent / cellWidth_);

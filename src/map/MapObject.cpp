@@ -6,8 +6,9 @@
 #include "platform/Cp1251.h"
 
 const char* objectTypeName(std::uint8_t type) {
-    static const char* const names[kObjectTypeCount] = {"cPolygon", "cLine",    "cPixel",   "cText",  "cBitmap",
-                                                        "cBezier",  "cEllipse", "cZametka", "cGroup", "cBezierFill"};
+    static const char* const names[kObjectTypeCount] = {"cPolygon", "cLine",      "cPixel",   "cText",
+                                                        "cBitmap",  "cBezier",    "cEllipse", "cZametka",
+                                                        "cGroup",   "cBezierFill"};
     return type < kObjectTypeCount ? names[type] : "";
 }
 
@@ -51,7 +52,9 @@ bool TQOBMapObjectMem::isNodeType() const {
     }
 }
 
-bool TQOBMapObjectMem::hasNodes() const { return isNodeType() && !nodes().empty(); }
+bool TQOBMapObjectMem::hasNodes() const {
+    return isNodeType() && !nodes().empty();
+}
 
 std::span<const TQobMapPoint> TQOBMapObjectMem::nodes() const {
     if (!Data || !isNodeType() || Count <= 0) {
@@ -72,7 +75,9 @@ const TQobMapList& TQOBMapObjectMem::children() const {
     return ObjectType == cGroup && Data ? Data->Children : none;
 }
 
-TQobMapList* TQOBMapObjectMem::mutableChildren() { return ObjectType == cGroup && Data ? &Data->Children : nullptr; }
+TQobMapList* TQOBMapObjectMem::mutableChildren() {
+    return ObjectType == cGroup && Data ? &Data->Children : nullptr;
+}
 
 TQOBMapObjectMem TQOBMapObjectMem::plainCopy() const {
     TQOBMapObjectMem copy = *this;

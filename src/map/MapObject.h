@@ -77,13 +77,13 @@ inline constexpr std::int32_t kPenPixelEvent = -1;
 
 struct TQOBMapBrush {
     TColor Color = 0;
-    std::uint8_t Style = 0; // 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 fdiagonal, 5 bdiagonal, 6 cross, 7 diagcross
+    std::uint8_t Style =
+        0; // 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 fdiagonal, 5 bdiagonal, 6 cross, 7 diagcross
     friend bool operator==(const TQOBMapBrush&, const TQOBMapBrush&) = default;
 };
 
 // A ShortString of N characters: the text is kept as Windows-1251 bytes, cut to N.
-template <int N>
-struct TShortString {
+template <int N> struct TShortString {
     std::uint8_t Length = 0;
     std::array<char, N> Chars{};
 
@@ -148,8 +148,8 @@ struct TQOBMapObjectMem {
     std::shared_ptr<TAddressBlock> Address;
     std::shared_ptr<TExtraBlock> Extra;
 
-    bool hasNodes() const;        // a node type with node data
-    bool isNodeType() const;      // polygon, line, pixel, curve, ellipse, filled curve
+    bool hasNodes() const;   // a node type with node data
+    bool isNodeType() const; // polygon, line, pixel, curve, ellipse, filled curve
     // The nodes that both the data and Count vouch for.
     std::span<const TQobMapPoint> nodes() const;
     std::span<TQobMapPoint> nodes();
@@ -209,8 +209,8 @@ struct TAdres {
 };
 
 // Sizes of the packed blocks.
-inline constexpr int kTextBlockFixed = 22;  // TextBlock = length + 22
-inline constexpr int kNoteBlockFixed = 75;  // NoteBlock = length + 75
+inline constexpr int kTextBlockFixed = 22; // TextBlock = length + 22
+inline constexpr int kNoteBlockFixed = 75; // NoteBlock = length + 75
 inline constexpr int kBitmapBlockSize = 42;
 inline constexpr int kNoteNameCapacity = 30;
 

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-TMyImage::TMyImage(QWidget* parent) : QWidget(parent) {
+TMyImage::TMyImage(QWidget* parent)
+    : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

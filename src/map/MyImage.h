@@ -45,7 +45,8 @@ public:
 
 protected:
     // The control's own reaction after the host has seen the event.
-    virtual void MouseDown(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}
+    virtual void MouseDown(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
+                           int /*Y*/) {}
     virtual void MouseMove(Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}
     virtual void MouseUp(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}
     virtual void DblClick() {}

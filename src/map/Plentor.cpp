@@ -5,7 +5,8 @@
 
 #include <QMessageBox>
 
-TPlentor::TPlentor(QWidget* parent) : TMyImage(parent) {
+TPlentor::TPlentor(QWidget* parent)
+    : TMyImage(parent) {
     errorBitmap_ = errorIconImage();
     scrollAnchor_ = scrollAnchorImage();
     setCursor(plentorCursor(crDefault));

@@ -21,10 +21,18 @@ int TPlentorCore::AddTown(const QString& Name) {
     return id;
 }
 
-QString TPlentorCore::StreetName(int Id) const { return document_->Streets.name(Id); }
-QString TPlentorCore::TownName(int Id) const { return document_->Towns.name(Id); }
-int TPlentorCore::FindStreet(const QString& Name) const { return document_->Streets.find(Name); }
-int TPlentorCore::FindTown(const QString& Name) const { return document_->Towns.find(Name); }
+QString TPlentorCore::StreetName(int Id) const {
+    return document_->Streets.name(Id);
+}
+QString TPlentorCore::TownName(int Id) const {
+    return document_->Towns.name(Id);
+}
+int TPlentorCore::FindStreet(const QString& Name) const {
+    return document_->Streets.find(Name);
+}
+int TPlentorCore::FindTown(const QString& Name) const {
+    return document_->Towns.find(Name);
+}
 
 void TPlentorCore::GetObjectAddress(const TQOBMapObjectMem& Object, TAdres& Address) const {
     Address = TAdres();

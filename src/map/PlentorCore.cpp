@@ -3,15 +3,28 @@
 
 #include <QDebug>
 
-const QString TPlentorCore::kNoObjectInBuffer = QStringLiteral("Ошибка ! Нет объекта в буфере редактирования !");
+const QString TPlentorCore::kNoObjectInBuffer =
+    QStringLiteral("Ошибка ! Нет объекта в буфере редактирования !");
 
-TPlentorCore::TPlentorCore() : document_(std::make_shared<TMapDocument>()) {
+TPlentorCore::TPlentorCore()
+    : document_(std::make_shared<TMapDocument>()) {
     // Starting values are set with change notices held back, so construction renders nothing.
     options_.SetNotify(false);
     options_.SetFontSystem(QStringLiteral("Arial Cyr"));
     options_.SetFontSystem1(QStringLiteral("Times New Roman Cyr"));
+    options_.SetMeasureFontSize(12);
+    options_.SetView3D(false);
+    options_.SetMinScale3D(299);
+    options_.SetAlphaBlending(255);
+    options_.SetUseGDIPlus(false);
+    options_.SetAntiAliasing(qobSmoothingModeDefault);
+    options_.SetmpGuideLines(true);
     options_.SetmpEdit(true);
     options_.SetNotify(true);
+    options_.SetRefreshLink(false);
+    options_.ZoneScroll = 30;
+    options_.WidthRectLinza = 3;
+    options_.BorderSelectedObject = true;
     options_.SetUndoLevels(20);
     options_.OnChange = [this] {
         RedrawPending = true;
@@ -22,7 +35,9 @@ TPlentorCore::TPlentorCore() : document_(std::make_shared<TMapDocument>()) {
     ShowError = [](const QString& message) { qWarning().noquote() << message; };
 }
 
-TPlentorCore::~TPlentorCore() { options_.SetNotify(false); }
+TPlentorCore::~TPlentorCore() {
+    options_.SetNotify(false);
+}
 
 TQOBMapObjectMem* TPlentorCore::objectAt(int index) {
     return document_->validIndex(index) ? &document_->Objects[size_t(index)] : nullptr;
@@ -67,8 +82,11 @@ void TPlentorCore::DoProgress(int ObjectsDone, int ObjectTotal) {
     if (!OnProgress) {
         return;
     }
-    const int position = ObjectTotal <= 0 ? 100 : int(std::nearbyint(double(ObjectsDone) * 100.0 / ObjectTotal));
+    const int position =
+        ObjectTotal <= 0 ? 100 : int(std::nearbyint(double(ObjectsDone) * 100.0 / ObjectTotal));
     OnProgress(this, position);
 }
 
-void TPlentorCore::GetKindList(NamedIdList& Strings) const { Strings = builtInKindList(); }
+void TPlentorCore::GetKindList(NamedIdList& Strings) const {
+    Strings = builtInKindList();
+}

@@ -39,8 +39,8 @@ using TBlinkObjectEvent =
     std::function<void(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush)>;
 using TUndoEvent = std::function<void(bool Active)>;
 using TCursorChangeEvent = std::function<void(int& Cursor, bool& Active)>;
-using TPaintAddress = std::function<void(int& X, int& Y, TColor ObjectColor, TColor& FontColor,
-                                         TColor& BackgroundColor)>;
+using TPaintAddress =
+    std::function<void(int& X, int& Y, TColor ObjectColor, TColor& FontColor, TColor& BackgroundColor)>;
 using TNodeClickEvent = std::function<void(const TQOBMapObjectMem& MapObject, int PositionNode)>;
 
 // How the single misuse message of the object interface reaches the user.
@@ -241,7 +241,9 @@ protected:
             event(this);
         }
     }
-    bool lockedForEdit(const TQOBMapObjectMem& Object) const { return Object.Locked == 1 && options_.mpLocked(); }
+    bool lockedForEdit(const TQOBMapObjectMem& Object) const {
+        return Object.Locked == 1 && options_.mpLocked();
+    }
     // A record of the list by index, or null.
     TQOBMapObjectMem* objectAt(int index);
 

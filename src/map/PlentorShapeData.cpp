@@ -37,7 +37,8 @@ void giveNodes(TQOBMapObjectMem& object, std::vector<TQobMapPoint> nodes) {
 
 // Writes a packed block of a text or note: in place when the size is kept, else into a new block.
 void giveBlock(TQOBMapObjectMem& object, QByteArray block) {
-    const bool sameSize = object.Data && object.Data->Block.size() == block.size() && object.Count == block.size();
+    const bool sameSize =
+        object.Data && object.Data->Block.size() == block.size() && object.Count == block.size();
     object.Count = static_cast<std::int32_t>(block.size());
     if (sameSize) {
         object.Data->Block = std::move(block);
@@ -183,7 +184,8 @@ bool TPlentorCore::CalcBitmapFrame(TQOBMapBitmap& Bitmap) const {
         const double hf = xPerMetre == 0 ? 1.0 : xPerMetre / 1000.0;
         const double vf = yPerMetre == 0 ? 1.0 : yPerMetre / 1000.0;
         // A top-down picture stores its height negative.
-        p2 = {float(std::nearbyint(width / hf + p0.X)), float(std::nearbyint(std::abs(double(height)) / vf + p0.Y))};
+        p2 = {float(std::nearbyint(width / hf + p0.X)),
+              float(std::nearbyint(std::abs(double(height)) / vf + p0.Y))};
     } else if (Bitmap.Format == kBitmapFormatJpeg) {
         QByteArray bytes = Bitmap.Image;
         QBuffer buffer(&bytes);
@@ -204,14 +206,36 @@ bool TPlentorCore::CalcBitmapFrame(TQOBMapBitmap& Bitmap) const {
 
 // ---- The same on the edit buffer ----
 
-bool TPlentorCore::GetPixel(int Index, float& X, float& Y) const { return GetObjectPixel(CurrentObject, Index, X, Y); }
-void TPlentorCore::SetPixel(int Index, float X, float Y) { SetObjectPixel(CurrentObject, Index, X, Y); }
-void TPlentorCore::InsertPixel(int Index, float X, float Y) { InsertObjectPixel(CurrentObject, Index, X, Y); }
-void TPlentorCore::DeletePixel(int Index) { DeleteObjectPixel(CurrentObject, Index); }
-bool TPlentorCore::GetText(TQOBMapText& Text) const { return GetObjectText(CurrentObject, Text); }
-void TPlentorCore::SetText(const TQOBMapText& Text) { SetObjectText(CurrentObject, Text); }
-bool TPlentorCore::GetZametka(TQOBMapZametka& Note) const { return GetObjectZametka(CurrentObject, Note); }
-void TPlentorCore::SetZametka(const TQOBMapZametka& Note) { SetObjectZametka(CurrentObject, Note); }
-bool TPlentorCore::GetBitmapData(TQOBMapBitmap& Bitmap) const { return GetObjectBitmapData(CurrentObject, Bitmap); }
-void TPlentorCore::SetBitmapData(const TQOBMapBitmap& Bitmap) { SetObjectBitmapData(CurrentObject, Bitmap); }
-void TPlentorCore::CalcBufferBounds() { CalcBounds(CurrentObject); }
+bool TPlentorCore::GetPixel(int Index, float& X, float& Y) const {
+    return GetObjectPixel(CurrentObject, Index, X, Y);
+}
+void TPlentorCore::SetPixel(int Index, float X, float Y) {
+    SetObjectPixel(CurrentObject, Index, X, Y);
+}
+void TPlentorCore::InsertPixel(int Index, float X, float Y) {
+    InsertObjectPixel(CurrentObject, Index, X, Y);
+}
+void TPlentorCore::DeletePixel(int Index) {
+    DeleteObjectPixel(CurrentObject, Index);
+}
+bool TPlentorCore::GetText(TQOBMapText& Text) const {
+    return GetObjectText(CurrentObject, Text);
+}
+void TPlentorCore::SetText(const TQOBMapText& Text) {
+    SetObjectText(CurrentObject, Text);
+}
+bool TPlentorCore::GetZametka(TQOBMapZametka& Note) const {
+    return GetObjectZametka(CurrentObject, Note);
+}
+void TPlentorCore::SetZametka(const TQOBMapZametka& Note) {
+    SetObjectZametka(CurrentObject, Note);
+}
+bool TPlentorCore::GetBitmapData(TQOBMapBitmap& Bitmap) const {
+    return GetObjectBitmapData(CurrentObject, Bitmap);
+}
+void TPlentorCore::SetBitmapData(const TQOBMapBitmap& Bitmap) {
+    SetObjectBitmapData(CurrentObject, Bitmap);
+}
+void TPlentorCore::CalcBufferBounds() {
+    CalcBounds(CurrentObject);
+}

@@ -307,7 +307,8 @@ void TPlentorCore::GroupObjects(const std::vector<int>& Indexes) {
 
 void TPlentorCore::UngroupObject() {
     TMapDocument& doc = *document_;
-    if (!EditActive || CurrentObject.ObjectType != cGroup || lockedForEdit(CurrentObject) || !CurrentObject.Data) {
+    if (!EditActive || CurrentObject.ObjectType != cGroup || lockedForEdit(CurrentObject) ||
+        !CurrentObject.Data) {
         return;
     }
     const bool indexOn = doc.Index.enabled();
@@ -367,7 +368,9 @@ void TPlentorCore::ToggleSelection(int Index) {
     }
 }
 
-void TPlentorCore::AddRecordCopy(TQobMapList& List, const TQOBMapObjectMem& Record) { List.push_back(Record); }
+void TPlentorCore::AddRecordCopy(TQobMapList& List, const TQOBMapObjectMem& Record) {
+    List.push_back(Record);
+}
 
 void TPlentorCore::PutRecord(TQobMapList& List, int Index, const TQOBMapObjectMem& Record) {
     if (Index >= 0 && Index < int(List.size())) {

@@ -3,11 +3,17 @@
 
 // The view's size follows the scale the window was last laid out with, so that while
 // OnChangeScale runs hosts still see the old view.
-float TPlentorCore::ViewWidth() const { return float(clientWidth_ * 100.0 / layoutScale_); }
+float TPlentorCore::ViewWidth() const {
+    return float(clientWidth_ * 100.0 / layoutScale_);
+}
 
-float TPlentorCore::ViewHeight() const { return float(clientHeight_ * 100.0 / layoutScale_); }
+float TPlentorCore::ViewHeight() const {
+    return float(clientHeight_ * 100.0 / layoutScale_);
+}
 
-TQobMapPoint TPlentorCore::GetCenter() const { return {xWind_ + ViewWidth() / 2, yWind_ + ViewHeight() / 2}; }
+TQobMapPoint TPlentorCore::GetCenter() const {
+    return {xWind_ + ViewWidth() / 2, yWind_ + ViewHeight() / 2};
+}
 
 void TPlentorCore::SetScale(double v) {
     // The world point at the centre of the view stays where it is.

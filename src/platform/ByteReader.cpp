@@ -15,7 +15,9 @@ void ByteReader::seek(qsizetype pos) {
     pos_ = pos;
 }
 
-void ByteReader::skip(qsizetype count) { seek(pos_ + count); }
+void ByteReader::skip(qsizetype count) {
+    seek(pos_ + count);
+}
 
 void ByteReader::take(void* dst, qsizetype count) {
     const qsizetype have = std::min(count, remaining());
@@ -42,7 +44,9 @@ std::uint16_t ByteReader::u16() {
     return qFromLittleEndian(v);
 }
 
-std::int16_t ByteReader::i16() { return static_cast<std::int16_t>(u16()); }
+std::int16_t ByteReader::i16() {
+    return static_cast<std::int16_t>(u16());
+}
 
 std::uint32_t ByteReader::u32() {
     std::uint32_t v;
@@ -50,9 +54,13 @@ std::uint32_t ByteReader::u32() {
     return qFromLittleEndian(v);
 }
 
-std::int32_t ByteReader::i32() { return static_cast<std::int32_t>(u32()); }
+std::int32_t ByteReader::i32() {
+    return static_cast<std::int32_t>(u32());
+}
 
-float ByteReader::f32() { return std::bit_cast<float>(u32()); }
+float ByteReader::f32() {
+    return std::bit_cast<float>(u32());
+}
 
 double ByteReader::f64() {
     std::uint64_t v;

@@ -9,7 +9,8 @@
 
 class ByteReader {
 public:
-    explicit ByteReader(QByteArrayView data) : data_(data) {}
+    explicit ByteReader(QByteArrayView data)
+        : data_(data) {}
 
     bool ok() const { return !short_; }
     bool atEnd() const { return pos_ >= data_.size(); }
@@ -24,7 +25,7 @@ public:
     std::uint16_t u16();
     std::int32_t i32();
     std::uint32_t u32();
-    float f32();   // bit pattern kept, NaN payloads included
+    float f32(); // bit pattern kept, NaN payloads included
     double f64();
     // `count` bytes, or as many as are left (the reader is then short).
     QByteArray bytes(qsizetype count);

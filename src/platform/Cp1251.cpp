@@ -28,9 +28,22 @@ constexpr std::array<char16_t, 128> kHigh = {
 
 // Lower-case byte -> upper-case byte for the letters above 0x7F that are not in 0xE0-0xFF.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 16> kHighPairs = {{
-    {0x90, 0x80}, {0x83, 0x81}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
-    {0x9F, 0x8F}, {0xA2, 0xA1}, {0xBC, 0xA3}, {0xB4, 0xA5}, {0xB8, 0xA8}, {0xBA, 0xAA},
-    {0xBF, 0xAF}, {0xB3, 0xB2}, {0xBE, 0xBD}, {0x00, 0x00},
+    {0x90, 0x80},
+    {0x83, 0x81},
+    {0x9A, 0x8A},
+    {0x9C, 0x8C},
+    {0x9D, 0x8D},
+    {0x9E, 0x8E},
+    {0x9F, 0x8F},
+    {0xA2, 0xA1},
+    {0xBC, 0xA3},
+    {0xB4, 0xA5},
+    {0xB8, 0xA8},
+    {0xBA, 0xAA},
+    {0xBF, 0xAF},
+    {0xB3, 0xB2},
+    {0xBE, 0xBD},
+    {0x00, 0x00},
 }};
 
 struct Tables {
@@ -78,7 +91,9 @@ const Tables& tables() {
 
 } // namespace
 
-char16_t toUnicode(std::uint8_t byte) { return byte < 128 ? char16_t(byte) : kHigh[byte - 128]; }
+char16_t toUnicode(std::uint8_t byte) {
+    return byte < 128 ? char16_t(byte) : kHigh[byte - 128];
+}
 
 int fromUnicode(char16_t ch) {
     if (ch < tables().cyrillic.size()) {
@@ -111,12 +126,15 @@ QByteArray encode(QStringView text) {
     return out;
 }
 
-std::uint8_t upperByte(std::uint8_t byte) { return tables().up[byte]; }
-std::uint8_t lowerByte(std::uint8_t byte) { return tables().low[byte]; }
+std::uint8_t upperByte(std::uint8_t byte) {
+    return tables().up[byte];
+}
+std::uint8_t lowerByte(std::uint8_t byte) {
+    return tables().low[byte];
+}
 
 namespace {
-template <typename Map>
-QByteArray mapBytes(QByteArrayView bytes, Map map) {
+template <typename Map> QByteArray mapBytes(QByteArrayView bytes, Map map) {
     QByteArray out(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         out[i] = static_cast<char>(map(static_cast<std::uint8_t>(bytes[i])));
@@ -124,8 +142,7 @@ QByteArray mapBytes(QByteArrayView bytes, Map map) {
     return out;
 }
 
-template <typename Map>
-QString mapText(QStringView text, Map map) {
+template <typename Map> QString mapText(QStringView text, Map map) {
     QString out = text.toString();
     for (QChar& ch : out) {
         const int b = fromUnicode(ch.unicode());
@@ -137,9 +154,17 @@ QString mapText(QStringView text, Map map) {
 }
 } // namespace
 
-QByteArray upper(QByteArrayView bytes) { return mapBytes(bytes, upperByte); }
-QByteArray lower(QByteArrayView bytes) { return mapBytes(bytes, lowerByte); }
-QString upper(QStringView text) { return mapText(text, upperByte); }
-QString lower(QStringView text) { return mapText(text, lowerByte); }
+QByteArray upper(QByteArrayView bytes) {
+    return mapBytes(bytes, upperByte);
+}
+QByteArray lower(QByteArrayView bytes) {
+    return mapBytes(bytes, lowerByte);
+}
+QString upper(QStringView text) {
+    return mapText(text, upperByte);
+}
+QString lower(QStringView text) {
+    return mapText(text, lowerByte);
+}
 
 } // namespace Cp1251

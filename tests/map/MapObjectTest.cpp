@@ -20,12 +20,13 @@ TEST_P(ShapeDataSize, FollowsTheType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ShapeDataSize,
-                         ::testing::Values(SizeCase{cPolygon, 0, 0}, SizeCase{cPolygon, 5, 40}, SizeCase{cLine, 1, 8},
-                                           SizeCase{cPixel, 3, 24}, SizeCase{cText, 27, 27},
-                                           SizeCase{cBitmap, 0, 42}, SizeCase{cBitmap, 42, 42},
-                                           SizeCase{cBezier, 7, 56}, SizeCase{cEllipse, 4, 32},
-                                           SizeCase{cZametka, 80, 80}, SizeCase{cGroup, 3, 3},
-                                           SizeCase{cBezierFill, 4, 32}, SizeCase{10, 5, 0}, SizeCase{255, 5, 0}));
+                         ::testing::Values(SizeCase{cPolygon, 0, 0}, SizeCase{cPolygon, 5, 40},
+                                           SizeCase{cLine, 1, 8}, SizeCase{cPixel, 3, 24},
+                                           SizeCase{cText, 27, 27}, SizeCase{cBitmap, 0, 42},
+                                           SizeCase{cBitmap, 42, 42}, SizeCase{cBezier, 7, 56},
+                                           SizeCase{cEllipse, 4, 32}, SizeCase{cZametka, 80, 80},
+                                           SizeCase{cGroup, 3, 3}, SizeCase{cBezierFill, 4, 32},
+                                           SizeCase{10, 5, 0}, SizeCase{255, 5, 0}));
 
 TEST(MapObject, TextBlockIsLengthPlus22AndRoundTrips) {
     const TQOBMapText text{1.5f, -2, 450, 1, 12.5f, QStringLiteral("ул. Мира")};
@@ -36,7 +37,8 @@ TEST(MapObject, TextBlockIsLengthPlus22AndRoundTrips) {
 }
 
 TEST(MapObject, NoteBlockIsLengthPlus75AndRoundTrips) {
-    const TQOBMapZametka note{10, 20, QStringLiteral("DEFLIB"), QStringLiteral("FLAG"), QStringLiteral("Текст")};
+    const TQOBMapZametka note{10, 20, QStringLiteral("DEFLIB"), QStringLiteral("FLAG"),
+                              QStringLiteral("Текст")};
     const QByteArray block = packNoteBlock(note);
     EXPECT_EQ(block.size(), 5 + kNoteBlockFixed);
     EXPECT_EQ(unpackNoteBlock(block), note);

@@ -103,7 +103,9 @@ TEST(PlentorControl, TheHostSeesMouseEventsBeforeTheControl) {
     map.OnMouseDown = [&](TMyImage*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         order.push_back(QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y));
     };
-    map.OnMouseUp = [&](TMyImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { order.push_back("up"); };
+    map.OnMouseUp = [&](TMyImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        order.push_back("up");
+    };
     map.OnClick = [&](TMyImage*) { order.push_back("click"); };
     QTest::mouseClick(&map, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
     EXPECT_EQ(order, (std::vector<QString>{"down 1 10 20", "click", "up"}));

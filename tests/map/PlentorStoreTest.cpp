@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, AppendTool,
                                            ToolCase{iBezier, cBezier}, ToolCase{iBezierFill, cBezierFill},
                                            ToolCase{iEllipse, cEllipse}, ToolCase{iText, cText},
                                            ToolCase{iBitmap, cBitmap}, ToolCase{iZametka, cZametka},
-                                           ToolCase{iLinza, 0}, ToolCase{iRegion, 0}, ToolCase{iRegionRect, 0},
-                                           ToolCase{iDragMap, 0}));
+                                           ToolCase{iLinza, 0}, ToolCase{iRegion, 0},
+                                           ToolCase{iRegionRect, 0}, ToolCase{iDragMap, 0}));
 
 TEST_F(Store, SecondStreetAloneBecomesTheFirst) {
     map.SetInstrument(iPolygon);
@@ -144,8 +144,9 @@ TEST_F(Store, AnAddressRoundTripsThroughEditAndPost) {
                           QStringLiteral("Ленина"), QStringLiteral("0123456789ABCDEF")};
     map.PostObject();
     map.EditObject(0);
-    EXPECT_EQ(map.CurrentAddress, (TAdres{QStringLiteral("ГОРОД"), QStringLiteral("МИРА"), QStringLiteral("12а"),
-                                          QStringLiteral("ЛЕНИНА"), QStringLiteral("0123456789AB")}));
+    EXPECT_EQ(map.CurrentAddress,
+              (TAdres{QStringLiteral("ГОРОД"), QStringLiteral("МИРА"), QStringLiteral("12а"),
+                      QStringLiteral("ЛЕНИНА"), QStringLiteral("0123456789AB")}));
     // Clearing every street and the town takes the address away.
     map.CurrentAddress = TAdres();
     map.PostObject();
@@ -413,7 +414,8 @@ TEST_F(Store, FrontAndBackReorderAndKeepTheIndexRight) {
     // Each object is found by the index at its own place.
     for (int i = 0; i < map.ObjectCount(); ++i) {
         const TQOBMapObjectMem& o = map.Objects()[size_t(i)];
-        const auto& found = map.Document().Index.Query(o.Frame[0].X, o.Frame[0].Y, o.Frame[0].X, o.Frame[0].Y);
+        const auto& found =
+            map.Document().Index.Query(o.Frame[0].X, o.Frame[0].Y, o.Frame[0].X, o.Frame[0].Y);
         EXPECT_NE(std::find(found.begin(), found.end(), i), found.end()) << i;
     }
 }

@@ -38,12 +38,11 @@ TEST_P(Cp1251Case, UpperAndLowerAreInverse) {
     EXPECT_EQ(Cp1251::upper(Cp1251::encode(lo)), Cp1251::encode(up));
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, Cp1251Case,
-                         ::testing::Values(CasePair{u"abcxyz", u"ABCXYZ"},
-                                           CasePair{u"абвгдежзийклмнопрстуфхцчшщъыьэюя",
-                                                    u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-                                           CasePair{u"ёіїєґў", u"ЁІЇЄҐЎ"},
-                                           CasePair{u"ђѓљњќћџјѕ", u"ЂЃЉЊЌЋЏЈЅ"}));
+INSTANTIATE_TEST_SUITE_P(
+    Letters, Cp1251Case,
+    ::testing::Values(CasePair{u"abcxyz", u"ABCXYZ"},
+                      CasePair{u"абвгдежзийклмнопрстуфхцчшщъыьэюя", u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+                      CasePair{u"ёіїєґў", u"ЁІЇЄҐЎ"}, CasePair{u"ђѓљњќћџјѕ", u"ЂЃЉЊЌЋЏЈЅ"}));
 
 TEST(Cp1251, NonLettersKeepTheirCase) {
     // µ has a Unicode upper case but none in the code page.

@@ -1,0 +1,1 @@
+// Keeps the catalogue folder a part of the build until its first feature lands.

@@ -1,4 +1,0 @@
-// Map options: construction values.
-#include "map/MapOptions.h"
-
-tQobMapOptions::tQobMapOptions() = default;
