@@ -6,32 +6,22 @@
 #include <cstdint>
 #include <limits>
 
-// Round to nearest, halves to even; NaN gives 0, values beyond int32 saturate.
-inline std::int32_t roundInt(double v) {
-    if (std::isnan(v)) {
+// A whole number held in a double, as an int32: NaN gives 0, values beyond int32 saturate.
+inline std::int32_t saturateInt(double whole) {
+    if (std::isnan(whole)) {
         return 0;
     }
-    const double r = std::nearbyint(v);
-    if (r >= 2147483647.0) {
+    if (whole >= 2147483647.0) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (r <= -2147483648.0) {
+    if (whole <= -2147483648.0) {
         return std::numeric_limits<std::int32_t>::min();
     }
-    return static_cast<std::int32_t>(r);
+    return static_cast<std::int32_t>(whole);
 }
 
-// Drop the fraction toward zero, saturating like roundInt.
-inline std::int32_t truncInt(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    const double r = std::trunc(v);
-    if (r >= 2147483647.0) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (r <= -2147483648.0) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(r);
-}
+// Round to nearest, halves to even.
+inline std::int32_t roundInt(double v) { return saturateInt(std::nearbyint(v)); }
+
+// Drop the fraction toward zero.
+inline std::int32_t truncInt(double v) { return saturateInt(std::trunc(v)); }
