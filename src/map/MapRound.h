@@ -21,7 +21,11 @@ inline std::int32_t saturateInt(double whole) {
 }
 
 // Round to nearest, halves to even.
-inline std::int32_t roundInt(double v) { return saturateInt(std::nearbyint(v)); }
+inline std::int32_t roundInt(double v) {
+    return saturateInt(std::nearbyint(v));
+}
 
 // Drop the fraction toward zero.
-inline std::int32_t truncInt(double v) { return saturateInt(std::trunc(v)); }
+inline std::int32_t truncInt(double v) {
+    return saturateInt(std::trunc(v));
+}

@@ -7,7 +7,8 @@ const QString TPlentorCore::kNoObjectInBuffer =
     QStringLiteral("Ошибка ! Нет объекта в буфере редактирования !");
 
 TPlentorCore::TPlentorCore()
-    : document_(std::make_shared<TMapDocument>()) {
+    : document_(std::make_shared<TMapDocument>())
+    , ownDocument_(document_) {
     // Starting values are set with change notices held back, so construction renders nothing.
     options_.SetNotify(false);
     options_.SetFontSystem(QStringLiteral("Arial Cyr"));
@@ -37,6 +38,12 @@ TPlentorCore::TPlentorCore()
 
 TPlentorCore::~TPlentorCore() {
     options_.SetNotify(false);
+    // Controls that show this map drop it; this control leaves its own main control.
+    const std::vector<TPlentorCore*> linked = linkedMaps_;
+    for (TPlentorCore* map : linked) {
+        map->SetMainPlentor(nullptr);
+    }
+    SetMainPlentor(nullptr);
 }
 
 TQOBMapObjectMem* TPlentorCore::objectAt(int index) {

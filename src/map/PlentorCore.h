@@ -188,6 +188,41 @@ public:
     void ExtendExtent(const TQobMapPoint& P0, const TQobMapPoint& P2);
     void CalcExtent();
 
+    // ---- Linked maps (PlentorLink.cpp) ----
+    // A linked control shows its main control's document: objects, header, dictionaries, index
+    // and extent are one, so ids and names agree; each control keeps its own view and buffer.
+    TPlentorCore* MainPlentor() const { return mainPlentor_; }
+    void SetMainPlentor(TPlentorCore* M);
+    const std::vector<TPlentorCore*>& LinkedMaps() const { return linkedMaps_; }
+    void AddLinkedMap(TPlentorCore* Map);
+    void RemoveLinkedMap(TPlentorCore* Map);
+    // Tells the main control and the linked controls that the map changed.
+    void SyncLinkedMaps();
+
+    // ---- Undo recording (PlentorUndo.cpp) ----
+    struct TOperationUndo {
+        std::int32_t Operation = 0; // 0 change, 1 delete, 2 append, 4 group, 5 ungroup, 6 front, 7 back
+        std::vector<int> Indexes;
+        TQobMapList Objects; // deep copies, in the order of Indexes
+    };
+    enum : std::int32_t {
+        opUndoChange = 0,
+        opUndoDelete = 1,
+        opUndoAppend = 2,
+        opUndoGroup = 4,
+        opUndoUngroup = 5,
+        opUndoFront = 6,
+        opUndoBack = 7,
+    };
+    std::vector<TOperationUndo> UndoHistory;
+    bool UndoArmed = false;
+    void SaveUndo(int Index, int Operation);
+    void SaveUndoList(const std::vector<int>& Indexes, int Operation);
+    void PushUndo(const std::vector<int>& Indexes, int Operation);
+    void PushUndoOne(int Index, int Operation) { PushUndo({Index}, Operation); }
+    void FreeUndoStep(int I);
+    void ClearUndo();
+
     // ---- Progress (PlentorCore.cpp) ----
     void DoProgress(int ObjectsDone, int ObjectTotal);
 
@@ -231,11 +266,6 @@ public:
 protected:
     // The view or the objects changed: the window renders (in full when asked) and repaints.
     virtual void viewChanged(bool /*fullRender*/) {}
-    // Changes made here are shown by controls linked to this map.
-    virtual void SyncLinkedMaps() {}
-    // Undo recording hooks; the history itself lives with the undo support.
-    virtual void SaveUndo(int /*Index*/, int /*Operation*/) {}
-    virtual void SaveUndoList(const std::vector<int>& /*Indexes*/, int /*Operation*/) {}
     void fire(const TNotifyEvent& event) {
         if (event) {
             event(this);
@@ -248,6 +278,8 @@ protected:
     TQOBMapObjectMem* objectAt(int index);
 
     std::shared_ptr<TMapDocument> document_;
+    // The control's own document, shown again when it is unlinked.
+    std::shared_ptr<TMapDocument> ownDocument_;
     tQobMapOptions options_;
     tQobMapPrinterSettings printerSettings_;
 
@@ -255,6 +287,11 @@ private:
     void setAddressFromBuffer();
     void postNewObject();
 
+    void pushTo(TPlentorCore& other, bool withTown);
+
+    TPlentorCore* mainPlentor_ = nullptr;
+    std::vector<TPlentorCore*> linkedMaps_;
+    bool syncBusy_ = false;
     QString fileName_;
     TInstrument instrument_ = iPick;
     bool selectedObject_ = false;

@@ -8,11 +8,6 @@
 
 namespace {
 
-// Undo operations recorded by the store.
-constexpr int kUndoAppend = 2;
-constexpr int kUndoGroup = 4;
-constexpr int kUndoUngroup = 5;
-
 bool isEmptyText(const TQOBMapObjectMem& object) {
     return object.ObjectType == cText && (!object.Data || unpackTextBlock(object.Data->Block).Text.isEmpty());
 }
@@ -139,7 +134,7 @@ void TPlentorCore::postNewObject() {
     doc.Objects.push_back(o);
     doc.Index.AddObject(CurrentIndex);
     ++doc.Header.NextId;
-    SaveUndo(CurrentIndex, kUndoAppend);
+    SaveUndo(CurrentIndex, opUndoAppend);
     // The stored object keeps these blocks; the buffer gets copies so later edits of its address
     // or extra bytes do not reach the stored object unposted.
     if (o.HasAddress == 1 && o.Address) {
@@ -281,7 +276,8 @@ void TPlentorCore::GroupObjects(const std::vector<int>& Indexes) {
     if (members.size() < 2) {
         return;
     }
-    SaveUndoList(members, kUndoGroup);
+    UndoArmed = true;
+    SaveUndoList(members, opUndoGroup);
 
     AppendObject();
     CurrentObject.ObjectType = cGroup;
@@ -320,7 +316,8 @@ void TPlentorCore::UngroupObject() {
         undoIndexes.push_back(ObjectCount());
         doc.Objects.push_back(child);
     }
-    SaveUndoList(undoIndexes, kUndoUngroup);
+    UndoArmed = true;
+    SaveUndoList(undoIndexes, opUndoUngroup);
     for (TQOBMapObjectMem& child : children) {
         detachBlocks(child);
     }
@@ -335,6 +332,7 @@ void TPlentorCore::ClearMap() {
     FoundObjects.clear();
     doc.Index.Clear();
     doc.Objects.clear();
+    ClearUndo();
     doc.Streets.clear();
     doc.Towns.clear();
     doc.Streets.NextId = 0;
