@@ -1,7 +1,10 @@
 // The main window: construction.
 #include "app/FormMain.h"
 
+#include "app/KindNames.h"
 #include "map/Plentor.h"
+
+#include <QMessageBox>
 
 TFormMain* FormMain = nullptr;
 
@@ -12,6 +15,9 @@ TFormMain::TFormMain(QWidget* parent)
     Map2 = new TPlentor(this);
     Map2->hide();
     resize(1024, 720);
+    setObjectName(QStringLiteral("FormMain"));
+    Memo3 = builtInMapKindNames();
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 }
 
 TFormMain::~TFormMain() = default;

@@ -1,0 +1,83 @@
+// The main window's language handlers: applying and writing language files, the language menu.
+#include "app/FormMain.h"
+
+#include "app/LanguageFile.h"
+#include "platform/IniFile.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+QString programFile(const QString& relative) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(relative);
+}
+
+LanguageTargets targetsOf(TFormMain* main) {
+    LanguageTargets t;
+    t.window = [main](const QString& name) -> QWidget* {
+        if (name.isEmpty()) {
+            return main;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name) {
+                return w;
+            }
+        }
+        return nullptr;
+    };
+    t.kindNames = &main->Memo3;
+    t.notebookWords = &main->AfishaWords;
+    t.messages = &main->LangMessages;
+    return t;
+}
+
+} // namespace
+
+bool TFormMain::TranslateQuelto(const QString& path) {
+    if (!applyLanguageFile(path, targetsOf(this))) {
+        ShowMessage(
+            QStringLiteral("Не удалось открыть языковой файл %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::switchLanguage(const QString& code, bool remember) {
+    if (!TranslateQuelto(programFile(QStringLiteral("DataA/%1.ini").arg(code)))) {
+        return;
+    }
+    if (remember) {
+        IniFile set(programFile(QStringLiteral("set.ini")));
+        set.writeString(u"language", u"language", code);
+        if (!set.updateFile()) {
+            ShowMessage(QStringLiteral("Не удалось сохранить выбор языка: %1").arg(set.errorString()));
+        }
+    }
+    if (OnLanguageChanged) {
+        OnLanguageChanged();
+    }
+}
+
+void TFormMain::N22Click() {
+    switchLanguage(QStringLiteral("rus"), true);
+}
+void TFormMain::N24Click() {
+    switchLanguage(QStringLiteral("ukr"), true);
+}
+void TFormMain::TranslateToRusClick() {
+    switchLanguage(QStringLiteral("rus"), false);
+}
+void TFormMain::TranslateToUkrClick() {
+    switchLanguage(QStringLiteral("ukr"), false);
+}
+
+bool TFormMain::WriteTranslatedMap(const QString& path) {
+    QString error;
+    if (!writeLanguageFile(path, targetsOf(this), &error)) {
+        ShowMessage(
+            QStringLiteral("Не удалось открыть языковой файл %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
