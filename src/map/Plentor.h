@@ -56,10 +56,6 @@ public:
     virtual void RedrawMap();
     // Renders only these client rectangles of the buffer (the strips a scroll uncovers).
     virtual void RedrawRects(const std::vector<QRect>& Rects);
-    // While drawing is off nothing renders; switching it on renders what was asked for meanwhile.
-    void LockDraw();
-    void UnlockDraw();
-    bool DrawingEnabled() const { return drawingEnabled_; }
     // The back buffer with every asked-for render done; export, printing and stamping read it here.
     QImage& RenderedBuffer();
 
@@ -89,6 +85,5 @@ private:
     TPlentorProperty* plentorProperty_ = nullptr;
     // A full render was asked for and has not run yet.
     bool renderPending_ = true;
-    bool drawingEnabled_ = true;
     bool rendering_ = false;
 };

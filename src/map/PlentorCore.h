@@ -163,6 +163,13 @@ public:
     void ChangeCursor(int Cursor);
     int CursorNumber() const { return cursorNumber_; }
 
+    // ---- Drawing switch (PlentorView.cpp) ----
+    // While off, this control and the controls linked to it render nothing; switching it on shows
+    // what changed meanwhile. A switch, not a count: one UnlockDraw ends any number of LockDraw.
+    void LockDraw();
+    void UnlockDraw();
+    bool DrawingEnabled() const { return drawingEnabled_; }
+
     // ---- Options (PlentorOptions.cpp) ----
     // Every notifying option lands here: the drawing state follows the options, then a render.
     virtual void OptionsChanged();
@@ -370,5 +377,6 @@ private:
     int clientWidth_ = 305;
     int clientHeight_ = 305;
     int cursorNumber_ = 0;
+    bool drawingEnabled_ = true;
     QLineF referenceLine3D_;
 };

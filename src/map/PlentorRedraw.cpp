@@ -56,7 +56,7 @@ void TPlentor::bufferResized() {
 
 void TPlentor::RedrawMap() {
     // Handlers called from inside a render cannot start another one.
-    if (!drawingEnabled_ || rendering_) {
+    if (!DrawingEnabled() || rendering_) {
         return;
     }
     if (!RedrawPending && buffer_.size() == size()) {
@@ -74,7 +74,7 @@ void TPlentor::RedrawMap() {
 }
 
 void TPlentor::RedrawRects(const std::vector<QRect>& Rects) {
-    if (!drawingEnabled_ || rendering_) {
+    if (!DrawingEnabled() || rendering_) {
         return;
     }
     const RenderingMark mark(rendering_);
@@ -90,7 +90,7 @@ void TPlentor::viewScrolled(QPoint shift, const std::vector<QRect>& strips) {
     const bool coversAll =
         std::any_of(strips.begin(), strips.end(), [&](const QRect& r) { return r.contains(client); });
     // Strips of a picture that is about to be rendered whole would be wasted work.
-    if (renderPending_ || !drawingEnabled_ || rendering_ || buffer_.size() != client.size() || coversAll) {
+    if (renderPending_ || !DrawingEnabled() || rendering_ || buffer_.size() != client.size() || coversAll) {
         RedrawPending = true;
         renderPending_ = true;
         return;
@@ -106,18 +106,4 @@ void TPlentor::viewScrolled(QPoint shift, const std::vector<QRect>& strips) {
     if (!uncovered.empty()) {
         RedrawRects(uncovered);
     }
-}
-
-// A switch, not a count: one UnlockDraw ends any number of LockDraw calls.
-void TPlentor::LockDraw() {
-    drawingEnabled_ = false;
-}
-
-void TPlentor::UnlockDraw() {
-    drawingEnabled_ = true;
-    if (RedrawPending) {
-        renderPending_ = true;
-    }
-    update();
-    SyncLinkedMaps();
 }

@@ -1,5 +1,6 @@
 // The view of the map core: scale and window origin, centring, zooming to a rectangle, scrolling
-// by whole pixels, the tool switch and the cursor. Conversions are in PlentorConvert.cpp.
+// by whole pixels, the tool switch, the cursor and the drawing switch. Conversions are in
+// PlentorConvert.cpp.
 #include "map/PlentorCore.h"
 
 #include "map/MapRound.h"
@@ -254,4 +255,21 @@ void TPlentorCore::ChangeCursor(int Cursor) {
     }
     cursorNumber_ = active ? cursor : Cursor;
     showCursor(cursorNumber_);
+}
+
+void TPlentorCore::LockDraw() {
+    drawingEnabled_ = false;
+    for (TPlentorCore* map : linkedMaps_) {
+        map->drawingEnabled_ = false;
+    }
+}
+
+void TPlentorCore::UnlockDraw() {
+    drawingEnabled_ = true;
+    for (TPlentorCore* map : linkedMaps_) {
+        map->drawingEnabled_ = true;
+    }
+    // RedrawPending says whether anything changed while drawing was off.
+    viewChanged(RedrawPending);
+    SyncLinkedMaps();
 }

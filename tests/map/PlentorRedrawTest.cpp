@@ -135,6 +135,21 @@ TEST(PlentorRedraw, ObjectsChangedWhileLockedAreRenderedOnUnlock) {
     EXPECT_EQ(map.renders, 2);
 }
 
+TEST(PlentorRedraw, LockingAMapAlsoHoldsTheMapsLinkedToIt) {
+    RecordingMap main;
+    RecordingMap linked;
+    linked.SetMainPlentor(&main);
+    main.grab();
+    linked.grab();
+    main.LockDraw();
+    EXPECT_FALSE(linked.DrawingEnabled());
+    linked.SetBackgroundColor(clBlue);
+    EXPECT_EQ(shownAt(linked, 20, 20), kGreen);
+    main.UnlockDraw();
+    EXPECT_TRUE(linked.DrawingEnabled());
+    EXPECT_EQ(shownAt(linked, 20, 20), QColor(0, 0, 255));
+}
+
 struct ShiftCase {
     int direction;
     QPoint shift;
