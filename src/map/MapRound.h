@@ -29,3 +29,20 @@ inline std::int32_t roundInt(double v) {
 inline std::int32_t truncInt(double v) {
     return saturateInt(std::trunc(v));
 }
+
+// A pixel coordinate: rounded like roundInt and saturated at +-2^30, far beyond any picture, so
+// that sums and differences of two pixel coordinates still fit an int. NaN gives 0.
+inline constexpr std::int32_t kPixelLimit = 1 << 30;
+
+inline std::int32_t roundPixel(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v >= kPixelLimit) {
+        return kPixelLimit;
+    }
+    if (v <= -kPixelLimit) {
+        return -kPixelLimit;
+    }
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}

@@ -1,4 +1,4 @@
-// The map control window: construction, window properties and the render-on-demand hook.
+// The map control window: construction and window properties.
 #include "map/Plentor.h"
 
 #include "map/PlentorCursors.h"
@@ -12,7 +12,6 @@ TPlentor::TPlentor(QWidget* parent)
     setCursor(plentorCursor(crDefault));
     blinkTimer_.setInterval(750);
     blinkTimer_.start();
-    SetClientSize(width(), height());
     ShowError = [this](const QString& message) { QMessageBox::critical(this, QString(), message); };
 }
 
@@ -53,41 +52,11 @@ void TPlentor::SetGrass(const QImage& picture) {
     viewChanged(true);
 }
 
-void TPlentor::ChangeCursor(int Cursor) {
-    bool active = true;
-    if (OnCursorChange) {
-        OnCursorChange(Cursor, active);
-    }
-    if (active) {
-        setCursor(plentorCursor(Cursor));
-    }
+void TPlentor::showCursor(int number) {
+    setCursor(plentorCursor(number));
 }
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
     update();
-}
-
-void TPlentor::viewChanged(bool fullRender) {
-    // Renders once per change seen, just before the buffer is shown or read.
-    renderPending_ = renderPending_ || fullRender;
-    update();
-}
-
-void TPlentor::ensureRendered() {
-    if (renderPending_) {
-        renderPending_ = false;
-        RedrawMap();
-    }
-}
-
-void TPlentor::bufferResized() {
-    SetClientSize(width(), height());
-    RedrawPending = true;
-    renderPending_ = true;
-}
-
-void TPlentor::RedrawMap() {
-    Buffer().fill(toQColor(backgroundColor_));
-    RedrawPending = false;
 }

@@ -49,17 +49,25 @@ public:
     const QImage& ScrollAnchor() const { return scrollAnchor_; }
     QTimer& BlinkTimer() { return blinkTimer_; }
 
-    // Sets the control's cursor; the host may change or refuse it (OnCursorChange).
-    void ChangeCursor(int Cursor);
-
     void ClearMap() override;
+
+    // ---- Render on demand (PlentorRedraw.cpp) ----
+    // Renders the map into the back buffer when RedrawPending is set or the size changed.
+    virtual void RedrawMap();
+    // Renders only these client rectangles of the buffer (the strips a scroll uncovers).
+    virtual void RedrawRects(const std::vector<QRect>& Rects);
+    // The back buffer with every asked-for render done; export, printing and stamping read it here.
+    QImage& RenderedBuffer();
+
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
 
 protected:
     void viewChanged(bool fullRender) override;
     void ensureRendered() override;
     void bufferResized() override;
-    // Renders the map into the back buffer.
-    virtual void RedrawMap();
+    void viewScrolled(QPoint shift, const std::vector<QRect>& strips) override;
+    void showCursor(int number) override;
 
 private:
     int borderWidth_ = 0;
@@ -75,5 +83,7 @@ private:
     TQobHugeBitmap* scanMap_ = nullptr;
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
+    // A full render was asked for and has not run yet.
     bool renderPending_ = true;
+    bool rendering_ = false;
 };

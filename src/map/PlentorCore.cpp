@@ -27,10 +27,7 @@ TPlentorCore::TPlentorCore()
     options_.WidthRectLinza = 3;
     options_.BorderSelectedObject = true;
     options_.SetUndoLevels(20);
-    options_.OnChange = [this] {
-        RedrawPending = true;
-        viewChanged(true);
-    };
+    options_.OnChange = [this] { OptionsChanged(); };
 
     document_->Header.Date = todayDateValue();
     ShowError = [](const QString& message) { qWarning().noquote() << message; };
@@ -55,11 +52,6 @@ void TPlentorCore::SetMashtab(int v) {
         document_->Header.Mashtab = v;
         printerSettings_.SetCustomMashtab(v);
     }
-}
-
-void TPlentorCore::SetInstrument(TInstrument v) {
-    instrument_ = v;
-    fire(OnChangeInstrument);
 }
 
 void TPlentorCore::SetFilter(bool v) {

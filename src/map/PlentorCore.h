@@ -8,11 +8,15 @@
 #include "map/MapPrinterSettings.h"
 
 #include <QBrush>
+#include <QLineF>
 #include <QPen>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -90,6 +94,7 @@ public:
     int Mashtab() const { return document_->Header.Mashtab; }
     void SetMashtab(int v);
     TInstrument Instrument() const { return instrument_; }
+    // Drops the old tool's path, sets the cursor and fires OnChangeInstrument (PlentorView.cpp).
     virtual void SetInstrument(TInstrument v);
     bool Filter() const { return filter_; }
     void SetFilter(bool v);
@@ -104,21 +109,72 @@ public:
     tQobMapPrinterSettings& PrinterSettings() { return printerSettings_; }
     const tQobMapPrinterSettings& PrinterSettings() const { return printerSettings_; }
 
-    // ---- View state (PlentorView.cpp) ----
+    // ---- View (PlentorView.cpp, conversions in PlentorConvert.cpp) ----
+    // The window origin is kept in double so that whole-pixel scrolling far from the origin does
+    // not drift; it is read (and stored in map files) as single precision.
     double Scale() const { return scale_; }
+    // Keeps the world point at the centre of the view; 0, negative or non-finite scales are ignored.
     void SetScale(double v);
-    float XWind() const { return xWind_; }
+    float XWind() const { return float(xWind_); }
     void SetXWind(float v);
-    float YWind() const { return yWind_; }
+    float YWind() const { return float(yWind_); }
     void SetYWind(float v);
     // Computed from the client size on every read, so they are right after a resize.
-    float ViewWidth() const;
-    float ViewHeight() const;
+    float ViewWidth() const { return float(viewWidth()); }
+    float ViewHeight() const { return float(viewHeight()); }
     TQobMapPoint GetCenter() const;
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
-    // The window tells the core its client size; tests set it directly.
+    // The client size in pixels; the window reports its own, tests set it with SetClientSize.
+    virtual int ClientWidth() const { return clientWidth_; }
+    virtual int ClientHeight() const { return clientHeight_; }
     void SetClientSize(int width, int height);
+    // Pixels per map unit of the view as laid out.
+    double ZoomFactor() const { return layoutScale_ * 0.01; }
+
+    void CenterAt(float X, float Y, double Scale);
+    void ZoomToRect(float X1, float Y1, float X2, float Y2);
+    // Moves the view by whole pixels: 0 left, 1 up, 2 right, 3 down, 4 up-left, 5 up-right,
+    // 6 down-right, 7 down-left. Neither repaints nor updates the overview; callers do both.
+    void ScrollMap(int Direction, int DX, int DY);
+    void FireBeforeScroll() { fire(OnBeforeScroll); }
+    void FireAfterScroll() { fire(OnAfterScroll); }
+
+    // Pointer of the last mouse event, in client pixels and in map units.
+    QPoint MouseScreen;
+    TQobMapPoint MouseWorld;
+    // MouseScreen in map units; also stored in MouseWorld.
+    float MouseMapX();
+    float MouseMapY();
+
+    // Single points in place, unrounded.
+    void ScreenToMap(float& X, float& Y) const;
+    void MapToScreen(float& X, float& Y) const;
+    // A point as a whole pixel; huge or broken coordinates saturate instead of overflowing.
+    QPoint MapToPixel(const TQobMapPoint& P) const;
+    // A polyline or polygon as pixels: from 6 points on, a point on the same pixel as the last
+    // one kept is dropped. Returns the number kept (the size of Pixels).
+    int MapToPixels(std::span<const TQobMapPoint> Points, std::vector<QPoint>& Pixels) const;
+    // Bezier control points, one pixel per point.
+    void BezierToPixels(std::span<const TQobMapPoint> Points, std::vector<QPoint>& Pixels) const;
+
+    // The tool's paths, emptied when the tool changes.
+    std::vector<TQobMapPoint> MeasurePath;
+    std::vector<TQobMapPoint> RegionPath;
+    // Sets the control's cursor; the host may replace it (OnCursorChange).
+    void ChangeCursor(int Cursor);
+    int CursorNumber() const { return cursorNumber_; }
+
+    // ---- Drawing switch (PlentorView.cpp) ----
+    // While off, this control and the controls linked to it render nothing; switching it on shows
+    // what changed meanwhile. A switch, not a count: one UnlockDraw ends any number of LockDraw.
+    void LockDraw();
+    void UnlockDraw();
+    bool DrawingEnabled() const { return drawingEnabled_; }
+
+    // ---- Options (PlentorOptions.cpp) ----
+    // Every notifying option lands here: the drawing state follows the options, then a render.
+    virtual void OptionsChanged();
+    // The far line that 3D walls are sorted against, set by OptionsChanged.
+    const QLineF& ReferenceLine3D() const { return referenceLine3D_; }
 
     // ---- Edit buffer (PlentorStore.cpp) ----
     void AppendObject();
@@ -264,8 +320,18 @@ public:
     TErrorReporter ShowError;
 
 protected:
-    // The view or the objects changed: the window renders (in full when asked) and repaints.
+    // The picture must change: with fullRender the window renders the whole buffer again before it
+    // is next shown or read (callers set RedrawPending first); without, it only repaints.
     virtual void viewChanged(bool /*fullRender*/) {}
+    // The view moved by whole pixels: the window shifts its buffer by `shift` and renders `strips`.
+    virtual void viewScrolled(QPoint /*shift*/, const std::vector<QRect>& /*strips*/) {}
+    // The overview shows where the view is now.
+    virtual void DrawPreviewFrame() {}
+    // The window shows the cursor of this number.
+    virtual void showCursor(int /*number*/) {}
+    // The window follows drawing options that only it has: the drawing engine's binding, opacity
+    // and smoothing, the house-number box and the property frame.
+    virtual void drawingOptionsChanged() {}
     void fire(const TNotifyEvent& event) {
         if (event) {
             event(this);
@@ -286,6 +352,12 @@ protected:
 private:
     void setAddressFromBuffer();
     void postNewObject();
+    // View. layoutScale_ is the scale the window is laid out with: it follows scale_ only after
+    // OnChangeScale, so handlers still see the old view.
+    double viewWidth() const { return ClientWidth() * 100.0 / layoutScale_; }
+    double viewHeight() const { return ClientHeight() * 100.0 / layoutScale_; }
+    void scrollCentreTo(double dx, double dy);
+    bool scrollRefused(bool left, bool up, bool right, bool down, double dxw, double dyw) const;
 
     void pushTo(TPlentorCore& other, bool withTown);
 
@@ -300,8 +372,11 @@ private:
     bool useIndex_ = false;
     double scale_ = 100;
     double layoutScale_ = 100;
-    float xWind_ = 0;
-    float yWind_ = 0;
+    double xWind_ = 0;
+    double yWind_ = 0;
     int clientWidth_ = 305;
     int clientHeight_ = 305;
+    int cursorNumber_ = 0;
+    bool drawingEnabled_ = true;
+    QLineF referenceLine3D_;
 };

@@ -125,15 +125,20 @@ TEST(PlentorControl, ArrowsAndTabReachTheControl) {
 TEST(PlentorControl, CursorChangesGoThroughTheHost) {
     TPlentor map;
     int asked = 0;
+    // The host takes over the lens cursor and shows a cross instead; other cursors pass.
     map.OnCursorChange = [&](int& cursor, bool& active) {
         asked = cursor;
-        active = cursor != crLinza;
+        if (cursor == crLinza) {
+            cursor = crCross;
+            active = true;
+        }
     };
-    map.ChangeCursor(crCross);
-    EXPECT_EQ(map.cursor().shape(), Qt::CrossCursor);
+    map.ChangeCursor(crSizeAll);
+    EXPECT_EQ(map.cursor().shape(), Qt::SizeAllCursor);
     map.ChangeCursor(crLinza);
     EXPECT_EQ(asked, crLinza);
     EXPECT_EQ(map.cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(map.CursorNumber(), crCross);
     // Every cursor of the control has a picture.
     for (int n = 1000; n <= 1020; ++n) {
         EXPECT_FALSE(plentorCursor(n).pixmap().isNull() && plentorCursor(n).shape() == Qt::BitmapCursor) << n;
