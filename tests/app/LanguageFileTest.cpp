@@ -1,0 +1,221 @@
+// Interface language files and the message dictionary.
+#include "app/LanguageFile.h"
+#include "app/FormMain.h"
+#include "app/LangMessages.h"
+#include "app/LanguageTable.h"
+#include "platform/Cp1251.h"
+#include "platform/IniFile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Writes a language file as the program ships them: Windows-1251 text.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QString& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Cp1251::encode(text));
+    return path;
+}
+
+// A main window and two small secondary windows with the controls some keys name.
+struct Windows {
+    Windows() {
+        main.setObjectName(QStringLiteral("FormMain"));
+        for (const char* name : {"Button_MegaPoisk", "Button_FIND", "Button_FindTransport", "Button_FindLan",
+                                 "Button_FindMTransport", "Button_FindNP", "Button_FindPTransport"}) {
+            auto* b = new QPushButton(&main);
+            b->setObjectName(QString::fromLatin1(name));
+        }
+        group3 = new QGroupBox(&main);
+        group3->setObjectName(QStringLiteral("RzGroupBox3"));
+        reg = std::make_unique<QWidget>();
+        reg->setObjectName(QStringLiteral("TFormReg"));
+        regLabel3 = new QLabel(reg.get());
+        regLabel3->setObjectName(QStringLiteral("Label3"));
+        anket = std::make_unique<QWidget>();
+        anket->setObjectName(QStringLiteral("TFormSendAnket"));
+        anketLabel4 = new QLabel(anket.get());
+        anketLabel4->setObjectName(QStringLiteral("Label4"));
+        options = std::make_unique<QWidget>();
+        options->setObjectName(QStringLiteral("TFormOptions"));
+        auto* tabs = new QTabWidget(options.get());
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet5"));
+        tabs->addTab(page, QStringLiteral("x"));
+        combo = new QComboBox(options.get());
+        combo->setObjectName(QStringLiteral("ComboBox_sglag"));
+        combo->addItems({"a", "b", "c"});
+        this->tabs = tabs;
+        kinds = QStringList(67, QStringLiteral("kind"));
+    }
+
+    LanguageTargets targets() {
+        LanguageTargets t;
+        t.window = [this](const QString& name) -> QWidget* {
+            if (name.isEmpty()) {
+                return &main;
+            }
+            for (QWidget* w : {reg.get(), anket.get(), options.get()}) {
+                if (w->objectName() == name) {
+                    return w;
+                }
+            }
+            return nullptr;
+        };
+        t.kindNames = &kinds;
+        t.notebookWords = &words;
+        t.messages = &messages;
+        return t;
+    }
+
+    QPushButton* button(const char* name) { return main.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    QWidget main;
+    QGroupBox* group3 = nullptr;
+    std::unique_ptr<QWidget> reg, anket, options;
+    QLabel* regLabel3 = nullptr;
+    QLabel* anketLabel4 = nullptr;
+    QTabWidget* tabs = nullptr;
+    QComboBox* combo = nullptr;
+    QStringList kinds;
+    std::array<QString, 6> words;
+    TLangMessages messages;
+};
+
+const QString kFixture = QStringLiteral("[Buttons]\r\nb20=Первая\r\nb25=Вторая\r\n"
+                                        "[Panels]\r\np13=Осуществить поиск\r\np24=Рубрикатор\r\n"
+                                        "[reg]\r\nl4=Телефон\r\n"
+                                        "[OPTIONS]\r\nts1=Карта\r\ncbox2=Средне\r\n"
+                                        "[Afisha]\r\nv2=событие\r\na6=Именины\r\n"
+                                        "[Types]\r\nt0=Ничто\r\nt55=Стройка без данных\r\nt66=Флаг\r\n"
+                                        "[transport]\r\nbus=автобус\r\n"
+                                        "[Messages]\r\nstop=Остановка\r\niss=ИСС Квелто = город\r\n");
+
+} // namespace
+
+TEST(LangMessages, FirstMatchWithoutRegardToCase) {
+    TLangMessages m;
+    m.add(QStringLiteral("Stop"), QStringLiteral("first"));
+    m.add(QStringLiteral("stop"), QStringLiteral("second"));
+    m.add(QStringLiteral("eq"), QStringLiteral("a=b"));
+    EXPECT_EQ(m.value(u"STOP"), QStringLiteral("first"));
+    EXPECT_EQ(m.value(u"eq"), QStringLiteral("a=b"));
+    EXPECT_TRUE(m.value(u"missing").isNull());
+}
+
+TEST(LanguageFile, SetsEveryTargetOfItsKeys) {
+    QTemporaryDir dir;
+    Windows w;
+    ASSERT_TRUE(applyLanguageFile(writeFile(dir, "rus.ini", kFixture), w.targets()));
+    // The later key wins where two name one control.
+    EXPECT_EQ(w.group3->title(), QStringLiteral("Вторая"));
+    // One key is the caption of one button and the hint of six others.
+    EXPECT_EQ(w.button("Button_MegaPoisk")->text(), QStringLiteral("Осуществить поиск"));
+    for (const char* name : {"Button_FIND", "Button_FindTransport", "Button_FindLan", "Button_FindMTransport",
+                             "Button_FindNP", "Button_FindPTransport"}) {
+        EXPECT_EQ(w.button(name)->toolTip(), QStringLiteral("Осуществить поиск")) << name;
+    }
+    // Two windows share one section.
+    EXPECT_EQ(w.regLabel3->text(), QStringLiteral("Телефон"));
+    EXPECT_EQ(w.anketLabel4->text(), QStringLiteral("Телефон"));
+    EXPECT_EQ(w.tabs->tabText(0), QStringLiteral("Карта"));
+    EXPECT_EQ(w.combo->itemText(1), QStringLiteral("Средне"));
+    EXPECT_EQ(w.words[1], QStringLiteral("событие"));
+    EXPECT_EQ(w.kinds[0], QStringLiteral("Ничто"));
+    EXPECT_EQ(w.kinds[66], QStringLiteral("Флаг"));
+    EXPECT_TRUE(w.kinds[1].isEmpty()); // a key the file lacks empties its text
+    EXPECT_EQ(w.messages.value(u"bus"), QStringLiteral("автобус"));
+    EXPECT_EQ(w.messages.value(u"rubrics"), QStringLiteral("Рубрикатор: "));
+    EXPECT_EQ(w.messages.value(u"a6"), QStringLiteral("Именины"));
+    EXPECT_EQ(w.messages.value(u"t55"), QStringLiteral("Стройка без данных"));
+    EXPECT_EQ(w.messages.value(u"iss"), QStringLiteral("ИСС Квелто = город"));
+}
+
+TEST(LanguageFile, ApplyingTwiceGivesTheSameDictionary) {
+    QTemporaryDir dir;
+    Windows w;
+    const QString path = writeFile(dir, "rus.ini", kFixture);
+    ASSERT_TRUE(applyLanguageFile(path, w.targets()));
+    const QStringList once = w.messages.lines();
+    ASSERT_TRUE(applyLanguageFile(path, w.targets()));
+    EXPECT_EQ(w.messages.lines(), once);
+    EXPECT_EQ(w.messages.count(), int(messageRows().size()));
+}
+
+TEST(LanguageFile, AMissingFileChangesNothing) {
+    QTemporaryDir dir;
+    Windows w;
+    w.group3->setTitle(QStringLiteral("Встроенный"));
+    w.messages.add(QStringLiteral("stop"), QStringLiteral("Остановка"));
+    EXPECT_FALSE(applyLanguageFile(dir.filePath("none.ini"), w.targets()));
+    EXPECT_EQ(w.group3->title(), QStringLiteral("Встроенный"));
+    EXPECT_EQ(w.messages.value(u"stop"), QStringLiteral("Остановка"));
+    EXPECT_EQ(w.kinds[0], QStringLiteral("kind"));
+}
+
+TEST(LanguageFile, WrittenTextsReadBackTheSame) {
+    QTemporaryDir dir;
+    Windows w;
+    ASSERT_TRUE(applyLanguageFile(writeFile(dir, "rus.ini", kFixture), w.targets()));
+    const QString out = dir.filePath("out.ini");
+    ASSERT_TRUE(writeLanguageFile(out, w.targets()));
+    Windows back;
+    ASSERT_TRUE(applyLanguageFile(out, back.targets()));
+    EXPECT_EQ(back.group3->title(), QStringLiteral("Вторая"));
+    EXPECT_EQ(back.anketLabel4->text(), QStringLiteral("Телефон"));
+    EXPECT_EQ(back.kinds, w.kinds);
+    EXPECT_EQ(back.words, w.words);
+    EXPECT_EQ(back.messages.value(u"stop"), QStringLiteral("Остановка"));
+}
+
+TEST(LanguageFile, TheMainWindowReportsAFileItCannotRead) {
+    TFormMain main;
+    QStringList shown;
+    main.ShowMessage = [&](const QString& text) { shown << text; };
+    QTemporaryDir dir;
+    EXPECT_FALSE(main.TranslateQuelto(dir.filePath("missing.ini")));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось открыть языковой файл")));
+    EXPECT_EQ(main.Memo3.size(), 67);
+    EXPECT_EQ(main.Memo3[58], QStringLiteral("Улица"));
+    EXPECT_TRUE(main.TranslateQuelto(writeFile(dir, "ukr.ini", kFixture)));
+    EXPECT_EQ(main.Memo3[66], QStringLiteral("Флаг"));
+    EXPECT_EQ(main.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
+}
+
+// The language files the program ships carry every key the scheme reads.
+class ShippedLanguageFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLanguageFile, HasEveryKey) {
+    const QString path = QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(GetParam()));
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    const IniFile ini(path);
+    for (const ControlTextRow& row : controlTextRows()) {
+        EXPECT_TRUE(ini.hasKey(QString::fromLatin1(row.section), QString::fromLatin1(row.key)))
+            << row.section << " " << row.key;
+    }
+    for (const MessageRow& row : messageRows()) {
+        EXPECT_TRUE(ini.hasKey(QString::fromLatin1(row.section), QString::fromLatin1(row.iniKey))) << row.key;
+    }
+    for (int i = 0; i < 67; ++i) {
+        EXPECT_TRUE(ini.hasKey(u"Types", QStringLiteral("t%1").arg(i))) << i;
+    }
+    // Read in Windows-1251: a Cyrillic text comes back whole.
+    EXPECT_FALSE(ini.readString(u"Types", u"t58", {}).contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(ini.readString(u"Load", u"b1", {}).startsWith(QStringLiteral("По")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::Values("rus", "ukr"));
