@@ -7,11 +7,14 @@
 #include "platform/IniFile.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -219,3 +222,24 @@ TEST_P(ShippedLanguageFile, HasEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::Values("rus", "ukr"));
+
+// Every message the code looks up by key is in the dictionary's table (and so in both files).
+TEST(LanguageFile, EveryMessageKeyTheCodeUsesIsInTheTable) {
+    QSet<QString> known;
+    for (const MessageRow& row : messageRows()) {
+        known.insert(QString::fromLatin1(row.key).toLower());
+    }
+    const QRegularExpression use(QStringLiteral(R"re(LangMessages\.value\(u"([^"]+)"\))re"));
+    QDirIterator it(QStringLiteral(QUELTO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = use.globalMatch(text); m.hasNext();) {
+            const QString key = m.next().captured(1);
+            EXPECT_TRUE(known.contains(key.toLower())) << key.toStdString() << " in " << path.toStdString();
+        }
+    }
+}
