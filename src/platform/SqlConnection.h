@@ -1,0 +1,53 @@
+// A database connection in the manner of the data module: a connection string names the file,
+// open() connects, close() closes every data set on it first. Module databases are SQLite files.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class SqlDataSet;
+
+class SqlConnection {
+public:
+    SqlConnection();
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // "Key=value;" pairs. Only "Data Source" matters to SQLite; the provider, the workgroup
+    // file, the user and the password of a module's connection string are accepted and unused.
+    const QString& connectionString() const { return connectionString_; }
+    // Closes the connection when it changes.
+    void setConnectionString(const QString& text);
+    // The value of a key of the connection string (keys without regard to case), or "".
+    static QString connectionValue(const QString& connectionString, QStringView key);
+    QString dataSource() const { return connectionValue(connectionString_, u"Data Source"); }
+
+    // Opens the file named by the data source. A missing file is an error, never a new empty
+    // database; so is a file that is no SQLite database.
+    bool open();
+    void close();
+    bool isOpen() const;
+    // Why the last open() failed.
+    const QString& errorString() const { return error_; }
+
+    // Table names as the database stores them.
+    QStringList tableNames() const;
+    // Whether a table of that name exists, compared without regard to case.
+    bool hasTable(QStringView name) const;
+
+    QSqlDatabase database() const;
+
+private:
+    friend class SqlDataSet;
+    void attach(SqlDataSet* dataSet);
+    void detach(SqlDataSet* dataSet);
+
+    QString name_;
+    QString connectionString_;
+    QString error_;
+    std::vector<SqlDataSet*> dataSets_;
+};

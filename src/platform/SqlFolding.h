@@ -1,0 +1,29 @@
+// Text comparison of the module databases as the catalogue expects it: without regard to case in
+// every alphabet (Cyrillic included), for the collation of text columns and for LIKE.
+#pragma once
+
+#include <QByteArrayView>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringView>
+
+namespace SqlFolding {
+
+// The collation that the schema gives every text column.
+inline constexpr char kCollation[] = "UNOCASE";
+
+// Order of the collation on UTF-8 text: letters compare after case folding, Cyrillic letters in
+// alphabet order (ґ after г, є after ё, і and ї after и); ё sorts with е and only a tie puts it
+// after е. Strings compare equal only when they are equal after case folding.
+int compareUtf8(QByteArrayView a, QByteArrayView b);
+int compare(QStringView a, QStringView b);
+
+// SQL LIKE: "%" any run of characters, "_" one character, `escape` (0 for none) makes the next
+// pattern character literal; letters match without regard to case.
+bool like(QStringView pattern, QStringView text, char16_t escape = 0);
+
+// Registers the collation and replaces like(), upper() and lower() on the connection's SQLite
+// handle. False when the connection is not an open SQLite connection.
+bool install(const QSqlDatabase& db);
+
+} // namespace SqlFolding
