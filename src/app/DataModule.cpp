@@ -1,7 +1,92 @@
-// The data module.
+// The data module: its fixed table and query texts, the connection strings and the module switch.
 #include "app/DataModule.h"
+
+#include "app/FormMain.h"
+#include "platform/Cp1251.h"
 
 TDataModule3* DataModule3 = nullptr;
 
 TDataModule3::TDataModule3(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    Table_V.setTableName(QStringLiteral("baseV"));
+    Table_Firm.setTableName(QStringLiteral("baseFirm"));
+    Table_Adress.setTableName(QStringLiteral("baseAdress"));
+    Table_FV.setTableName(QStringLiteral("baseFv"));
+    Table_Start.setTableName(QStringLiteral("baseMb"));
+    Table_PB.setTableName(QStringLiteral("basePb"));
+    Table_Podskaz.setTableName(QStringLiteral("basePodskaz"));
+    Table_Logo.setTableName(QStringLiteral("baseLogo"));
+    Table_gif.setTableName(QStringLiteral("baseGif"));
+    Table_Ostan.setTableName(QStringLiteral("baseOstan"));
+    Table_Marsh.setTableName(QStringLiteral("baseMarsh"));
+    Query_Marsh.setSql(QStringLiteral("select DISTINCT Marshrut from baseMarsh"));
+    Query_Ostan.setSql(QStringLiteral("select DISTINCT nameost from baseOstan"));
+    Query_MO.setSql(QStringLiteral("select * from baseMo where idOst=1"));
+}
+
+namespace {
+
+// The connection string of one database of a module, as the module files were always opened.
+QString connectionString(const QString& dataSource, const QString& modulePath, const QString& password) {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + dataSource +
+           QStringLiteral(";Persist Security Info=False;Jet OLEDB:System database=") + modulePath +
+           QStringLiteral(".wat;User ID=") + QLatin1String(DatabaseSettings::kUserId) +
+           QStringLiteral(";Password=") + password;
+}
+
+} // namespace
+
+QString TDataModule3::CatalogueConnectionString(const QString& modulePath) const {
+    return connectionString(modulePath + QStringLiteral(".dat"), modulePath,
+                            TFormMain::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
+}
+
+QString TDataModule3::UserConnectionString(const QString& modulePath) const {
+    return connectionString(modulePath + QStringLiteral(".udb"), modulePath,
+                            TFormMain::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
+}
+
+bool TDataModule3::openTable(SqlTable& table) {
+    if (table.open()) {
+        return true;
+    }
+    error_ = table.tableName() + QStringLiteral(": ") + table.errorString();
+    return false;
+}
+
+bool TDataModule3::ConnectDB(const QString& modulePath, TModuleKind kind) {
+    for (SqlTable* t : {&Table_Firm, &Table_Adress, &Table_FV, &Table_gif, &Table_V, &Table_Marsh, &Table_PB,
+                        &Table_Ostan, &Table_Podskaz}) {
+        t->close();
+    }
+    QueryZametkaMap.close();
+    // Closing the connection closes every other table and query on it too, so that nothing of
+    // the previous module can be read after the switch.
+    ADOConnection1.close();
+
+    error_.clear();
+    ADOConnection1.setConnectionString(CatalogueConnectionString(modulePath));
+    QueryZametkaMap.setConnectionString(UserConnectionString(modulePath));
+
+    QueryZametkaMap.setSql(QStringLiteral("SELECT * FROM Group_zametka"));
+    bool ok = QueryZametkaMap.open();
+    if (!ok) {
+        error_ = QueryZametkaMap.errorString();
+    }
+    ok = ok && openTable(Table_gif) && openTable(Table_Podskaz);
+    if (ok && kind == TModuleKind::City) {
+        for (SqlTable* t : {&Table_Firm, &Table_Adress, &Table_FV, &Table_V, &Table_Marsh, &Table_PB,
+                            &Table_Ostan, &Table_Podskaz}) {
+            if (!openTable(*t)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (!ok) {
+        // A half-connected module would mix with the next one; the caller reports the error.
+        QueryZametkaMap.close();
+        ADOConnection1.close();
+    }
+    return ok;
+}

@@ -1,6 +1,15 @@
 // The data module: the catalogue and user database connections of the open module and the
-// queries over them. One instance lives for the whole run.
+// tables and queries over them that every part of the program uses by name. One instance lives
+// for the whole run.
 #pragma once
+
+#include "app/DatabaseSettings.h"
+#include "app/OpenModule.h"
+
+#include "platform/SqlConnection.h"
+#include "platform/SqlDataSource.h"
+#include "platform/SqlQuery.h"
+#include "platform/SqlTable.h"
 
 #include <QObject>
 
@@ -8,6 +17,71 @@ class TDataModule3 : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule3(QObject* parent = nullptr);
+
+    // Connection to the catalogue database; declared first, so it outlives its data sets.
+    SqlConnection ADOConnection1;
+
+    SqlTable Table_V{ADOConnection1};       // baseV
+    SqlTable Table_Firm{ADOConnection1};    // baseFirm
+    SqlTable Table_Adress{ADOConnection1};  // baseAdress
+    SqlTable Table_FV{ADOConnection1};      // baseFv
+    SqlTable Table_Start{ADOConnection1};   // baseMb
+    SqlTable Table_PB{ADOConnection1};      // basePb
+    SqlTable Table_Podskaz{ADOConnection1}; // basePodskaz
+    SqlTable Table_Logo{ADOConnection1};    // baseLogo
+    SqlTable Table_gif{ADOConnection1};     // baseGif
+    SqlTable Table_Ostan{ADOConnection1};   // baseOstan
+    SqlTable Table_Marsh{ADOConnection1};   // baseMarsh
+    SqlTable tab{ADOConnection1};           // any table, chosen by the table browser
+
+    SqlQuery Query_Marsh{ADOConnection1};
+    SqlQuery Query_Ostan{ADOConnection1};
+    SqlQuery Query_MO{ADOConnection1};
+    SqlQuery Query_Firm{ADOConnection1};
+    SqlQuery Query_Mesto{ADOConnection1};
+    SqlQuery Query1{ADOConnection1};
+    SqlQuery Query2{ADOConnection1};
+    SqlQuery Query3{ADOConnection1};
+    SqlQuery Query4{ADOConnection1};
+    SqlQuery Query_Info{ADOConnection1};
+    SqlQuery Query_FSeti{ADOConnection1};
+    SqlQuery Query_Dom{ADOConnection1};
+    SqlQuery Query_Zametka{ADOConnection1};
+    SqlQuery QueryAllTemp{ADOConnection1};
+    SqlQuery QueryAllTemp2{ADOConnection1};
+    SqlQuery query_zastroy{ADOConnection1};
+    // On a connection of its own to the user database.
+    SqlQuery QueryZametkaMap;
+
+    SqlDataSource DataSource_Firm{&Table_Firm};
+    SqlDataSource DataSource_Adress{&Table_Adress};
+    SqlDataSource DataSource_V{&Table_V};
+    SqlDataSource DataSource_FV{&Table_FV};
+    SqlDataSource DataSource_gif{&Table_gif};
+    SqlDataSource DataSource_Marsh{&Table_Marsh};
+    SqlDataSource DataSource_MO{&Query_MO};
+    SqlDataSource DataSource_Ostan{&Table_Ostan};
+    SqlDataSource dstest{&tab};
+
+    // The scrambled password and the scrambler of the connection strings.
+    QByteArray ScrambledPassword = DatabaseSettings::kScrambledPassword;
+    TScrambler Scrambler = DatabaseSettings::kScrambler;
+
+    // Switches both connections to the module at `modulePath` (without extension): closes every
+    // table and query, connects the catalogue ".dat" and the user database ".udb", opens the
+    // notes groups and the tables of the module's kind. On failure nothing stays open and
+    // ErrorString() says why.
+    bool ConnectDB(const QString& modulePath, TModuleKind kind);
+    const QString& ErrorString() const { return error_; }
+
+    // The connection strings of a module, as the connection is given them.
+    QString CatalogueConnectionString(const QString& modulePath) const;
+    QString UserConnectionString(const QString& modulePath) const;
+
+private:
+    bool openTable(SqlTable& table);
+
+    QString error_;
 };
 
 // The single data module of the program.

@@ -5,6 +5,7 @@
 #include "map/Plentor.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 TFormMain* FormMain = nullptr;
 
@@ -14,6 +15,9 @@ TFormMain::TFormMain(QWidget* parent)
     setCentralWidget(Map);
     Map2 = new TPlentor(this);
     Map2->hide();
+    TimerBlink = new QTimer(this);
+    TimerBlink->setSingleShot(true);
+    TimerBlink->setInterval(Appearance.BlinkTime * 1000);
     resize(1024, 720);
     setObjectName(QStringLiteral("FormMain"));
     Memo3 = builtInMapKindNames();

@@ -2,15 +2,21 @@
 // several files by feature; each group below names the file that holds it.
 #pragma once
 
+#include "app/AppearanceRecord.h"
+#include "app/DatabaseSettings.h"
 #include "app/LangMessages.h"
+#include "app/OpenModule.h"
+#include "app/OptIni.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class TPlentor;
+class QTimer;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -39,8 +45,69 @@ public:
     // Where the notebook rebuilds its headings after a language switch.
     std::function<void()> OnLanguageChanged;
 
+    // ---- Database password (FormMainSettings.cpp) ----
+    // Each character code c of the (at most 255 first) characters becomes
+    // ((c xor mask) + addend) mod 256 in Windows-1251.
+    static QString DescrambleString(const QString& Scrambled,
+                                    TScrambler Scrambler = DatabaseSettings::kScrambler);
+
+    // ---- Settings files (FormMainSettings.cpp) ----
+    // The folders of the run; each ends in '/'.
+    QString ProgramDir;
+    QString UserDataDir;
+    // The module that is open, set by the loader; the shutdown writes its favourites.
+    TOpenModule OpenModule;
+    // "set.ini": the module menu's "Запомнить", the interface language (applied with
+    // TranslateQuelto), the internet dialog and the traffic-arrows switch.
+    bool RememberModule = false;
+    QString Language = QStringLiteral("none");
+    bool ShowInetDialog = true;
+    bool ShowNaprav = false;
+    // The appearance settings as the options window stores them, and the record as last read:
+    // the fields no control edits are written back from it.
+    TAppearance Appearance;
+    TAppearance AppearanceAsRead;
+    // Working copies that lists and the map painting use.
+    TColor ListColor1 = TAppearance().ListColor1;
+    TColor ListColor2 = TAppearance().ListColor2;
+    TColor ClickedObjectColor = TAppearance().ClickedColor;
+    // Ends the blinking of found objects; its interval is the blink time.
+    QTimer* TimerBlink = nullptr;
+    // What the controls kept in "Opt.ini" show.
+    TOptIni OptIni;
+
+    void LoadSetIni();
+    bool SaveAutoload();
+    void LoadInetDlgOption();
+    bool SaveInetDlgOption();
+    bool SaveShowNaprav();
+    void LoadOptIni();
+    bool SaveOptIni();
+    void LoadMapObr();
+    bool SaveMapObr();
+    QString SetIniFile() const { return ProgramDir + QStringLiteral("set.ini"); }
+    QString OptIniFile() const { return ProgramDir + QStringLiteral("Opt.ini"); }
+    QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
+
+    // ---- Shutdown (FormMainClose.cpp) ----
+    // Firm ids of the favourites list, in its order.
+    std::vector<qint32> FavouriteFirmIds;
+
+    // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region.
+    bool SaveFavourites();
+    // Every write of the shutdown, each on its own; the names of what could not be saved.
+    QStringList SaveOnClose();
+    void FormClose();
+    void N_CloseClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void switchLanguage(const QString& code, bool remember);
+    void applyAppearance();
+    void applyOptIni();
+    QString lastSaveError_;
 };
 
 // The single main window of the program.

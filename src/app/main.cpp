@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     DataModule3 = &dataModule;
     TFormMain mainWindow;
     FormMain = &mainWindow;
+    mainWindow.ProgramDir = QCoreApplication::applicationDirPath() + u'/';
+    mainWindow.UserDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/';
     mainWindow.show();
     return QApplication::exec();
 }

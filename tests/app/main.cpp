@@ -1,4 +1,5 @@
-// The map tests need a GUI application for fonts and widgets; it runs on the offscreen platform.
+// The application tests need a GUI application for the main window and its map; it runs on the
+// offscreen platform.
 #include <QApplication>
 
 #include <gtest/gtest.h>

@@ -1,0 +1,153 @@
+// The main window's settings files: "set.ini", "Opt.ini" and the appearance record, read into
+// the settings, applied to the map, and written back; and the database password's scrambler.
+#include "app/FormMain.h"
+
+#include "map/Plentor.h"
+#include "platform/Cp1251.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+const QString kOpt = QStringLiteral("opt");
+
+// A language name becomes part of a file name: letters, digits and "_" only.
+bool isLanguageName(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return re.match(name).hasMatch();
+}
+
+} // namespace
+
+QString TFormMain::DescrambleString(const QString& Scrambled, TScrambler Scrambler) {
+    QByteArray bytes = Cp1251::encode(Scrambled).left(255);
+    for (char& c : bytes) {
+        c = char(((std::uint8_t(c) ^ Scrambler.Mask) + Scrambler.Addend) & 0xFF);
+    }
+    return Cp1251::decode(bytes);
+}
+
+void TFormMain::LoadSetIni() {
+    const IniFile ini(SetIniFile());
+    RememberModule = ini.readBool(kOpt, u"autoload", false);
+    Language = ini.readString(u"language", u"language", QStringLiteral("none"));
+    if (Language.compare(u"none", Qt::CaseInsensitive) == 0 || !isLanguageName(Language)) {
+        return;
+    }
+    TranslateQuelto(ProgramDir + QStringLiteral("DataA/") + Language + QStringLiteral(".ini"));
+}
+
+namespace {
+
+// One key of "set.ini" written; false with `error` when the file cannot be written.
+bool writeSetIniBool(const QString& file, QStringView key, bool value, QString& error) {
+    IniFile ini(file);
+    ini.writeBool(kOpt, key, value);
+    if (ini.updateFile()) {
+        return true;
+    }
+    error = file + QStringLiteral(": ") + ini.errorString();
+    return false;
+}
+
+} // namespace
+
+bool TFormMain::SaveAutoload() {
+    return writeSetIniBool(SetIniFile(), u"autoload", RememberModule, lastSaveError_);
+}
+
+void TFormMain::LoadInetDlgOption() {
+    ShowInetDialog = IniFile(SetIniFile()).readBool(kOpt, u"ShowInetDlg", true);
+}
+
+bool TFormMain::SaveInetDlgOption() {
+    return writeSetIniBool(SetIniFile(), u"ShowInetDlg", ShowInetDialog, lastSaveError_);
+}
+
+bool TFormMain::SaveShowNaprav() {
+    return writeSetIniBool(SetIniFile(), u"ShowNaprav", ShowNaprav, lastSaveError_);
+}
+
+void TFormMain::LoadOptIni() {
+    // A missing or unreadable file leaves every value as it is.
+    OptIni.Read(IniFile(OptIniFile()));
+    applyOptIni();
+}
+
+void TFormMain::applyOptIni() {
+    tQobMapOptions& o = Map->Options();
+    o.SetView3D(OptIni.View3D);
+    o.SetUseGDIPlus(OptIni.Smoothing);
+    o.SetmpNumberDomSizeFont(OptIni.HouseNumberFontSize);
+    o.SetmpNumberDomBold(OptIni.BoldHouseNumbers);
+}
+
+bool TFormMain::SaveOptIni() {
+    IniFile ini(OptIniFile());
+    OptIni.Write(ini);
+    if (ini.updateFile()) {
+        return true;
+    }
+    lastSaveError_ = OptIniFile() + QStringLiteral(": ") + ini.errorString();
+    return false;
+}
+
+void TFormMain::LoadMapObr() {
+    const QString user = MapObrFile();
+    if (!QFileInfo::exists(user)) {
+        QDir().mkpath(QFileInfo(user).absolutePath());
+        QFile::copy(ProgramDir + QStringLiteral("mapobr.qel"), user); // a failed copy leaves the defaults
+    }
+    std::optional<TAppearance> record;
+    QFile file(user);
+    // Anything larger than a record is no record; read one byte more to tell.
+    if (file.open(QIODevice::ReadOnly)) {
+        record = TAppearance::FromBytes(file.read(TAppearance::kRecordSize + 1));
+    }
+    Appearance = record.value_or(TAppearance::Defaults());
+    AppearanceAsRead = Appearance;
+    OptIni.BoldHouseNumbers = Appearance.BoldNumbers;
+    applyAppearance();
+}
+
+void TFormMain::applyAppearance() {
+    const TAppearance& a = Appearance;
+    ListColor1 = a.ListColor1;
+    ListColor2 = a.ListColor2;
+    Map->SetBackgroundColor(a.BackgroundColor);
+    TimerBlink->setInterval(a.BlinkTime * 1000);
+    tQobMapOptions& o = Map->Options();
+    o.SetObjectView(10 - a.Detail);
+    o.SetView3DAngle(a.Angle3D);
+    o.SetmpNumberDomBold(OptIni.BoldHouseNumbers);
+    o.SetAntiAliasing(a.AntiAliasingMode());
+    o.SetMinScaleAddress(a.MinScaleAddress);
+    o.SetMinScale3D(float(a.MinScale3D));
+    Map->SetScaleFind(a.ScaleFind);
+    ClickedObjectColor = a.ClickedColor;
+}
+
+bool TFormMain::SaveMapObr() {
+    TAppearance record = Appearance;
+    record.BoldNumbers = OptIni.BoldHouseNumbers;
+    // No control edits these: they keep what the last load read.
+    record.MinScaleAddress = AppearanceAsRead.MinScaleAddress;
+    record.MinScale3D = AppearanceAsRead.MinScale3D;
+    record.DropDown = AppearanceAsRead.DropDown;
+    record.Reserved = AppearanceAsRead.Reserved;
+    const QString path = MapObrFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray bytes = record.ToBytes();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        return true;
+    }
+    lastSaveError_ = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}

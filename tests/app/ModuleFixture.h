@@ -1,0 +1,44 @@
+// A program folder in a temporary directory with module databases made from the schema.
+#pragma once
+
+#include "app/ModuleSchema.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlQuery.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class ModuleFixture {
+public:
+    QString ProgramDir() const { return dir_.path() + u'/'; }
+    QString ModulePath(const QString& name) const { return ProgramDir() + QStringLiteral("DataA/") + name; }
+
+    // The catalogue and the user database of a module, without the tables in `omit`.
+    void MakeModule(const QString& name, const QStringList& omit = {}) {
+        ASSERT_TRUE(QDir().mkpath(ProgramDir() + QStringLiteral("DataA")));
+        QString error;
+        ASSERT_TRUE(ModuleSchema::CreateDatabase(ModulePath(name) + ".dat", ModuleSchema::CatalogueDdl(),
+                                                 omit, error))
+            << error.toStdString();
+        ASSERT_TRUE(
+            ModuleSchema::CreateDatabase(ModulePath(name) + ".udb", ModuleSchema::UserDdl(), {}, error))
+            << error.toStdString();
+    }
+
+    // Runs statements on a database file of the folder.
+    static void Exec(const QString& file, const QStringList& statements) {
+        SqlConnection conn;
+        conn.setConnectionString("Data Source=" + file);
+        ASSERT_TRUE(conn.open()) << conn.errorString().toStdString();
+        for (const QString& s : statements) {
+            SqlQuery q(conn);
+            q.setSql(s);
+            ASSERT_TRUE(q.execSql()) << s.toStdString() << ": " << q.errorString().toStdString();
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,100 @@
+// Shutdown: the favourites go to the open module's file, every write is tried on its own, one
+// message names what could not be saved, and the window closes whatever failed.
+#include "ModuleFixture.h"
+
+#include "app/FormMain.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ShutdownTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(folder.ProgramDir() + "DataA"));
+        form = std::make_unique<TFormMain>();
+        form->ProgramDir = folder.ProgramDir();
+        form->UserDataDir = user.path() + "/";
+        form->ShowMessage = [this](const QString& text) { messages << text; };
+    }
+    QString dmy(const QString& name) const { return folder.ModulePath(name) + ".dmy"; }
+
+    ModuleFixture folder;
+    QTemporaryDir user;
+    std::unique_ptr<TFormMain> form;
+    QStringList messages;
+};
+
+TEST_F(ShutdownTest, FavouritesGoToTheOpenModuleOnly) {
+    QFile other(dmy("Другой"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("\x07\x00\x00\x00", 4);
+    other.close();
+    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->FavouriteFirmIds = {5, 70000, -1};
+    EXPECT_TRUE(form->SaveOnClose().isEmpty());
+    EXPECT_EQ(readAll(dmy("Город")), QByteArray("\x05\x00\x00\x00\x70\x11\x01\x00\xFF\xFF\xFF\xFF", 12));
+    EXPECT_EQ(readAll(dmy("Другой")), QByteArray("\x07\x00\x00\x00", 4));
+}
+
+TEST_F(ShutdownTest, RegionModuleGetsAnEmptyFileAndNoModuleGetsNone) {
+    form->FavouriteFirmIds = {5};
+    EXPECT_TRUE(form->SaveOnClose().isEmpty());
+    EXPECT_TRUE(QDir(folder.ProgramDir() + "DataA").entryList(QDir::Files).isEmpty());
+
+    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Край", TModuleKind::Region);
+    EXPECT_TRUE(form->SaveOnClose().isEmpty());
+    ASSERT_TRUE(QFile::exists(dmy("Край")));
+    EXPECT_EQ(readAll(dmy("Край")).size(), 0);
+}
+
+TEST_F(ShutdownTest, UnwritableSetIniStillSavesTheRestAndTheWindowCloses) {
+    // A folder in the place of "set.ini" cannot be written, whoever runs the test.
+    ASSERT_TRUE(QDir().mkpath(folder.ProgramDir() + "set.ini"));
+    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->FavouriteFirmIds = {42};
+    form->Appearance.Detail = 2;
+    form->OptIni.TreeHeight = 77;
+    form->show();
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("set.ini"));
+    // Both "set.ini" writes failed alike; the message names the file once.
+    EXPECT_EQ(messages[0].count("set.ini"), 1);
+    EXPECT_EQ(readAll(dmy("Город")), QByteArray("\x2A\x00\x00\x00", 4));
+    EXPECT_EQ(TAppearance::FromBytes(readAll(form->MapObrFile()))->Detail, 2);
+    EXPECT_TRUE(readAll(form->OptIniFile()).contains("TrH=77"));
+}
+
+TEST_F(ShutdownTest, EveryFailureIsListedInOneMessage) {
+    // No module folder: the favourites cannot be written; nor can the record or "Opt.ini".
+    form->OpenModule = TOpenModule::For(folder.ProgramDir() + "gone/", "Город", TModuleKind::City);
+    ASSERT_TRUE(QDir().mkpath(folder.ProgramDir() + "Opt.ini"));
+    ASSERT_TRUE(QDir().mkpath(form->MapObrFile()));
+    form->FormClose();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Город.dmy"));
+    EXPECT_TRUE(messages[0].contains("mapobr.qel"));
+    EXPECT_TRUE(messages[0].contains("Opt.ini"));
+    EXPECT_FALSE(messages[0].contains("set.ini"));
+    EXPECT_TRUE(readAll(form->SetIniFile()).contains("ShowInetDlg=1"));
+    EXPECT_TRUE(readAll(form->SetIniFile()).contains("ShowNaprav=0"));
+}
+
+TEST_F(ShutdownTest, NothingFailedShowsNoMessageAndExitClosesTheWindow) {
+    form->show();
+    form->N_CloseClick();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(form->MapObrFile()));
+}
+
+} // namespace
