@@ -9,6 +9,7 @@ TPlentor::TPlentor(QWidget* parent)
     : TMyImage(parent) {
     errorBitmap_ = errorIconImage();
     scrollAnchor_ = scrollAnchorImage();
+    createBuiltInIcons();
     setCursor(plentorCursor(crDefault));
     blinkTimer_.setInterval(750);
     blinkTimer_.start();
@@ -16,6 +17,9 @@ TPlentor::TPlentor(QWidget* parent)
 }
 
 TPlentor::~TPlentor() {
+    if (qobMapIcon_) {
+        qobMapIcon_->RemoveLink(&iconLink_);
+    }
     blinkTimer_.stop();
     options_.OnChange = nullptr;
 }

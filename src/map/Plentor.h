@@ -5,13 +5,13 @@
 
 #include "map/MyImage.h"
 #include "map/PlentorCore.h"
+#include "map/QobIcon.h"
 
 #include <QImage>
 #include <QTimer>
 
 class TSmallPreView;
 class TQobHugeBitmap;
-class TQobIcon;
 class TPlentorProperty;
 
 class TPlentor : public TMyImage, public TPlentorCore {
@@ -39,8 +39,17 @@ public:
     void SetSmallView(TSmallPreView* v) { smallView_ = v; }
     TQobHugeBitmap* ScanMap() const { return scanMap_; }
     void SetScanMap(TQobHugeBitmap* v) { scanMap_ = v; }
+
+    // ---- Icon sets (PlentorIcons.cpp) ----
+    // The external set linked by the host; none means the control's built-in set is used.
     TQobIcon* QobMapIcon() const { return qobMapIcon_; }
-    void SetQobMapIcon(TQobIcon* v) { qobMapIcon_ = v; }
+    void SetQobMapIcon(TQobIcon* v);
+    TQobIcon& BuiltInIcons() { return *builtInIcons_; }
+    // The set notes are drawn with: the external one when linked, else the built-in one.
+    const TQobIcon& ActiveIcons() const { return qobMapIcon_ ? *qobMapIcon_ : *builtInIcons_; }
+    // The note picture of a library and icon, or the "Error!" picture when there is none.
+    QImage GetIconBitmap(const QString& Library, const QString& Icon) const;
+
     TPlentorProperty* PlentorProperty() const { return plentorProperty_; }
     void SetPlentorProperty(TPlentorProperty* v) { plentorProperty_ = v; }
 
@@ -81,6 +90,17 @@ private:
     QTimer blinkTimer_;
     TSmallPreView* smallView_ = nullptr;
     TQobHugeBitmap* scanMap_ = nullptr;
+    // Icon sets: the built-in one holds the library "Default"; the external one tells us when
+    // it goes away.
+    struct IconLink : TQobIconLink {
+        explicit IconLink(TPlentor& map)
+            : Map(map) {}
+        void IconSetDestroyed(TQobIcon*) override { Map.SetQobMapIcon(nullptr); }
+        TPlentor& Map;
+    };
+    void createBuiltInIcons();
+    std::unique_ptr<TQobIcon> builtInIcons_;
+    IconLink iconLink_{*this};
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
     // A full render was asked for and has not run yet.

@@ -1,0 +1,302 @@
+// The QPainter drawing engine: both profiles of every operation.
+#include "map/PainterDrawEngine.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// A path of cubic segments; points past the last whole segment are left out.
+QPainterPath bezierPath(std::span<const QPoint> points) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (points.size() < 4) {
+        return path;
+    }
+    path.moveTo(points[0]);
+    for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
+        path.cubicTo(points[i + 1], points[i + 2], points[i + 3]);
+    }
+    return path;
+}
+
+int screenDpi() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            return std::max(1, qRound(screen->logicalDotsPerInchY()));
+        }
+    }
+    return 96;
+}
+
+} // namespace
+
+bool smoothingAntialiases(std::uint8_t mode) {
+    return mode == 2 || mode == 4;
+}
+
+void applyDrawProfile(QPainter& painter, const DrawProfile& profile) {
+    const bool aa = profile.Smooth && smoothingAntialiases(profile.SmoothingMode);
+    painter.setRenderHint(QPainter::Antialiasing, aa);
+    // The smoothing engine always antialiases text; the plain one never does.
+    painter.setRenderHint(QPainter::TextAntialiasing, profile.Smooth);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, profile.Smooth);
+    painter.setOpacity(1);
+}
+
+PainterDrawEngine::PainterDrawEngine()
+    : PainterDrawEngine(screenDpi()) {}
+
+PainterDrawEngine::PainterDrawEngine(int dpi)
+    : dpi_(dpi > 0 ? dpi : 96) {}
+
+void PainterDrawEngine::SetUseGDIPlus(bool Value) {
+    profile_.Smooth = Value;
+    if (painter_) {
+        applyDrawProfile(*painter_, profile_);
+    }
+}
+
+void PainterDrawEngine::SetSmoothingMode(std::uint8_t Mode) {
+    profile_.SmoothingMode = Mode;
+    if (painter_) {
+        applyDrawProfile(*painter_, profile_);
+    }
+}
+
+void PainterDrawEngine::SetCanvas(QPainter* Canvas) {
+    painter_ = Canvas;
+    if (painter_) {
+        base_ = painter_->worldTransform();
+        offset_ = QTransform::fromTranslate(0.5, 0.5) * base_;
+        applyDrawProfile(*painter_, profile_);
+    }
+}
+
+void PainterDrawEngine::prepare(bool geometry) {
+    painter_->setOpacity(profile_.Smooth ? Alpha / 255.0 : 1.0);
+    // Integer points lie on pixel centres for the smoothing engine; Qt puts them on corners.
+    // Set every time: host callbacks draw on the same painter and may have moved it.
+    painter_->setWorldTransform(geometry && antialiased() ? offset_ : base_);
+}
+
+QPen PainterDrawEngine::drawingPen() const {
+    if (!profile_.Smooth || Pen.style() == Qt::NoPen) {
+        return Pen;
+    }
+    QPen pen = Pen;
+    if (CapMode == 1) {
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
+    if (!painter_ || Points.empty()) {
+        return;
+    }
+    prepare(true);
+    painter_->setPen(drawingPen());
+    painter_->setBrush(Brush);
+    painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
+}
+
+void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
+    if (!painter_ || Points.empty()) {
+        return;
+    }
+    prepare(true);
+    painter_->setPen(drawingPen());
+    painter_->drawPolyline(Points.data(), int(Points.size()));
+}
+
+void PainterDrawEngine::PolyBezier(std::span<const QPoint> Points) {
+    if (!painter_ || Points.size() < 4) {
+        return;
+    }
+    prepare(true);
+    painter_->strokePath(bezierPath(Points), drawingPen());
+}
+
+void PainterDrawEngine::ClosedBezier(std::span<const QPoint> Points) {
+    if (!painter_ || Points.size() < 4) {
+        return;
+    }
+    prepare(true);
+    QPainterPath path = bezierPath(Points);
+    path.closeSubpath();
+    painter_->setPen(drawingPen());
+    painter_->setBrush(Brush);
+    painter_->drawPath(path);
+}
+
+void PainterDrawEngine::Ellipse(int X1, int Y1, int X2, int Y2) {
+    if (!painter_ || X1 == X2 || Y1 == Y2) {
+        return;
+    }
+    prepare(true);
+    painter_->setPen(drawingPen());
+    painter_->setBrush(Brush);
+    if (profile_.Smooth) {
+        // The smoothing engine takes the first corner and the extents.
+        painter_->drawEllipse(QRectF(X1, Y1, std::abs(X2 - X1), std::abs(Y2 - Y1)));
+    } else {
+        painter_->drawEllipse(QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized());
+    }
+}
+
+void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
+    if (!painter_ || Text.isEmpty()) {
+        return;
+    }
+    const bool smooth = profile_.Smooth;
+    int em;
+    if (smooth) {
+        em = MapFonts::emForSmoothSize(Font.Size, dpi_);
+    } else if (Font.Size > 0) {
+        em = fonts_.emForCellHeight(Font.Name, Font.Size, Font.Bold);
+    } else {
+        em = -Font.Size;
+    }
+    if (em <= 0) {
+        return;
+    }
+    const MapFont& f = fonts_.font(Font.Name, em, Font.Bold, smooth);
+    prepare(false);
+    QTransform t = base_;
+    t.translate(X, Y);
+    if (Angle != 0) {
+        t.rotate(-Angle / 10.0);
+    }
+    painter_->setWorldTransform(t);
+    // The smoothing engine sets its text one descent lower than the cell's top.
+    const double top = smooth ? f.Descent : 0;
+    if (Brush.style() == Qt::SolidPattern) {
+        painter_->fillRect(QRectF(0, top, f.Metrics.horizontalAdvance(Text), f.Height), Brush.color());
+    }
+    if (Angle != 0 && !smooth) {
+        // Turned glyphs are rasterised anew for every angle; their aliased outlines fill faster
+        // and are kept per text.
+        painter_->translate(0, top + f.Ascent);
+        painter_->fillPath(fonts_.textPath(f, Text), toQColor(Font.Color));
+        return;
+    }
+    painter_->setFont(f.Font);
+    painter_->setPen(toQColor(Font.Color));
+    painter_->drawText(QPointF(0, top + f.Ascent), Text);
+}
+
+void PainterDrawEngine::Draw(int X, int Y, const QImage& Graphic) {
+    if (!painter_ || Graphic.isNull()) {
+        return;
+    }
+    prepare(false);
+    painter_->drawImage(X, Y, Graphic);
+}
+
+void PainterDrawEngine::drawMapped(const QImage& image, QPointF a, QPointF b, QPointF d) {
+    const double w = image.width();
+    const double h = image.height();
+    if (a.y() == b.y() && a.x() == d.x() && b.x() > a.x() && d.y() > a.y()) {
+        painter_->drawImage(QRectF(a, QPointF(b.x(), d.y())), image);
+        return;
+    }
+    const QTransform map((b.x() - a.x()) / w, (b.y() - a.y()) / w, (d.x() - a.x()) / h, (d.y() - a.y()) / h,
+                         a.x(), a.y());
+    if (std::abs(map.determinant()) < 1e-12) {
+        return;
+    }
+    painter_->setWorldTransform(map * base_);
+    painter_->drawImage(0, 0, image);
+}
+
+void PainterDrawEngine::StretchDraw(const QRect& Rect, const QImage& Bitmap) {
+    if (!painter_ || Bitmap.isNull()) {
+        return;
+    }
+    prepare(false);
+    // A rectangle given right to left or bottom to top mirrors the picture.
+    const QPointF a(Rect.left(), Rect.top());
+    const QPointF b(Rect.left() + Rect.width(), Rect.top());
+    const QPointF d(Rect.left(), Rect.top() + Rect.height());
+    drawMapped(Bitmap, a, b, d);
+}
+
+void PainterDrawEngine::DrawRotated(QPoint P1, const QImage& Bitmap, QPoint P2, QPoint P3, QPoint P4) {
+    if (!painter_ || Bitmap.isNull()) {
+        return;
+    }
+    const double angle = std::atan2(double(P2.y() - P1.y()), double(P2.x() - P1.x()));
+    if (std::abs(angle) <= 0.0001) {
+        StretchDraw(QRect(P1, QSize(P3.x() - P1.x(), P3.y() - P1.y())), Bitmap);
+        return;
+    }
+    // The plain profile turns pictures without smoothing and opacity, as it stretches them.
+    prepare(false);
+    drawMapped(Bitmap, P1, P2, P4);
+}
+
+const MapFont& PainterDrawEngine::canvasFont(const CanvasFont& font) {
+    return fonts_.font(font.Name, MapFonts::pixelsForPoints(font.PointSize, dpi_), font.Bold, false);
+}
+
+QSize PainterDrawEngine::CanvasTextExtent(const CanvasFont& Font, const QString& Text) {
+    const MapFont& f = canvasFont(Font);
+    return {qRound(f.Metrics.horizontalAdvance(Text)), qRound(f.Height)};
+}
+
+void PainterDrawEngine::CanvasTextOut(int X, int Y, const QString& Text, const CanvasFont& Font) {
+    if (!painter_ || Text.isEmpty()) {
+        return;
+    }
+    const MapFont& f = canvasFont(Font);
+    prepare(false);
+    painter_->setOpacity(1);
+    const bool textAa = painter_->testRenderHint(QPainter::TextAntialiasing);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    if (Brush.style() == Qt::SolidPattern) {
+        painter_->fillRect(QRectF(X, Y, f.Metrics.horizontalAdvance(Text), f.Height), Brush.color());
+    }
+    painter_->setFont(f.Font);
+    painter_->setPen(toQColor(Font.Color));
+    painter_->drawText(QPointF(X, Y + f.Ascent), Text);
+    painter_->setRenderHint(QPainter::TextAntialiasing, textAa);
+}
+
+void PainterDrawEngine::CanvasPolyline(std::span<const QPoint> Points) {
+    if (!painter_ || Points.empty()) {
+        return;
+    }
+    prepare(false);
+    painter_->setOpacity(1);
+    const bool aa = painter_->testRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(Pen);
+    painter_->drawPolyline(Points.data(), int(Points.size()));
+    painter_->setRenderHint(QPainter::Antialiasing, aa);
+}
+
+void PainterDrawEngine::NodeMarker(const QRect& Rect) {
+    if (!painter_ || Rect.isEmpty()) {
+        return;
+    }
+    prepare(false);
+    painter_->save();
+    painter_->setOpacity(1);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    // Fill and frame do not overlap, so no pixel is xor-ed twice.
+    painter_->fillRect(Rect.adjusted(1, 1, -1, -1), Qt::red);
+    painter_->setPen(QPen(Qt::white, 1));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(Rect.adjusted(0, 0, -1, -1));
+    painter_->restore();
+}

@@ -1,0 +1,82 @@
+// The drawing engine over QPainter with its two profiles: plain (aliased, opacity ignored, fonts
+// sized by their character cell) and smooth (antialiased, with opacity, a half-pixel offset and
+// fonts sized by the smoothing engine's rule).
+#pragma once
+
+#include "map/DrawEngine.h"
+#include "map/MapFonts.h"
+
+#include <QTransform>
+
+#include <cstdint>
+
+// The profile of a render: which engine binding, and the smoothing mode (0..4: default, high
+// speed, high quality, none, antialias) that the smooth binding applies.
+struct DrawProfile {
+    bool Smooth = false;
+    std::uint8_t SmoothingMode = 1;
+};
+
+// Whether a smoothing mode antialiases geometry: high quality and antialias do.
+bool smoothingAntialiases(std::uint8_t mode);
+
+// The one place where a profile becomes QPainter render hints.
+void applyDrawProfile(QPainter& painter, const DrawProfile& profile);
+
+class PainterDrawEngine : public DrawEngine {
+public:
+    // Takes the screen's vertical resolution from the primary screen (96 without one).
+    PainterDrawEngine();
+    explicit PainterDrawEngine(int screenDpi);
+
+    // Binds every operation to the smoothing engine or to the plain one.
+    void SetUseGDIPlus(bool Value);
+    bool UseGDIPlus() const override { return profile_.Smooth; }
+    // Binds the engine to an active painter (null unbinds) and applies the profile to it.
+    void SetCanvas(QPainter* Canvas);
+    void SetSmoothingMode(std::uint8_t Mode);
+    std::uint8_t SmoothingMode() const { return profile_.SmoothingMode; }
+    const DrawProfile& Profile() const { return profile_; }
+    // Drops the cached fonts.
+    void ClearCaches() { fonts_.clear(); }
+    MapFonts& Fonts() { return fonts_; }
+
+    int ScreenDpi() const override { return dpi_; }
+
+    void Polygon(std::span<const QPoint> Points) override;
+    void Polyline(std::span<const QPoint> Points) override;
+    void PolyBezier(std::span<const QPoint> Points) override;
+    void ClosedBezier(std::span<const QPoint> Points) override;
+    void Ellipse(int X1, int Y1, int X2, int Y2) override;
+    void TextOut(int X, int Y, const QString& Text, int Angle) override;
+    void Draw(int X, int Y, const QImage& Graphic) override;
+    void StretchDraw(const QRect& Rect, const QImage& Bitmap) override;
+    void DrawRotated(QPoint P1, const QImage& Bitmap, QPoint P2, QPoint P3, QPoint P4) override;
+
+    QSize CanvasTextExtent(const CanvasFont& Font, const QString& Text) override;
+    void CanvasTextOut(int X, int Y, const QString& Text, const CanvasFont& Font) override;
+    void CanvasPolyline(std::span<const QPoint> Points) override;
+    void NodeMarker(const QRect& Rect) override;
+
+    QPainter* Canvas() override { return painter_; }
+
+private:
+    // Sets opacity and transform for geometry (with the half-pixel offset when smoothing) or for
+    // pictures and text (without it).
+    void prepare(bool geometry);
+    QPen drawingPen() const;
+    bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
+    // Draws the picture with its top-left, top-right and bottom-left corners at a, b and d.
+    void drawMapped(const QImage& image, QPointF a, QPointF b, QPointF d);
+    const MapFont& canvasFont(const CanvasFont& font);
+
+    QPainter* painter_ = nullptr;
+    QTransform base_;
+    QTransform offset_;
+    DrawProfile profile_;
+    int dpi_ = 96;
+    MapFonts fonts_;
+};
+
+// The engine of a map control goes by this name.
+using TDrawObject = PainterDrawEngine;

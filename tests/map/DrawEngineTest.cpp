@@ -1,0 +1,263 @@
+// The QPainter engine where pixels are the contract: colour key, opacity on the smooth path
+// only, text turned upward, clear brushes, turned pictures; and two rendered scenes written as
+// PNG files under the build folder.
+#include "PainterFixtures.h"
+
+#include "map/JpegDecoder.h"
+#include "map/MapFonts.h"
+#include "map/MapPicture.h"
+#include "map/PainterDrawEngine.h"
+#include "map/Plentor.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+QImage canvas(int w, int h, QColor fill) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+// The box of the pixels that differ from `background`.
+QRect inkBox(const QImage& img, QColor background) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) != background) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+void saveRender(const QImage& img, const QString& name) {
+    const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(img.save(dir + QLatin1Char('/') + name)) << name.toStdString();
+}
+
+} // namespace
+
+class EngineProfiles : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EngineProfiles, ColourKeyedPixelsLeaveTheTargetAlone) {
+    QImage icon(4, 4, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    icon.setPixelColor(1, 1, QColor(0, 255, 255));
+    icon.setPixelColor(2, 3, QColor(0, 255, 255));
+    const QImage keyed = applyColourKey(icon, clAqua);
+    QImage img = canvas(8, 8, Qt::red);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetUseGDIPlus(GetParam());
+    e.SetCanvas(&p);
+    e.StretchDraw(QRect(2, 2, 4, 4), keyed);
+    p.end();
+    EXPECT_EQ(img.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(4, 5), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST_P(EngineProfiles, TextAtNinetyDegreesReadsUpward) {
+    QImage img = canvas(200, 200, Qt::white);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetUseGDIPlus(GetParam());
+    e.SetCanvas(&p);
+    e.Brush = QBrush(Qt::NoBrush);
+    e.Font = {QStringLiteral("Arial Cyr"), 20, clBlack, false};
+    e.TextOut(50, 150, QStringLiteral("MMMMMM"), 900);
+    p.end();
+    const QRect box = inkBox(img, Qt::white);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GT(box.height(), 2 * box.width());
+    EXPECT_GE(box.left(), 49);
+    EXPECT_LE(box.right(), 75);
+    EXPECT_LE(box.bottom(), 151);
+    EXPECT_LT(box.top(), 100);
+}
+
+TEST_P(EngineProfiles, ClearBrushFillsNothingButTheOutlineIsDrawn) {
+    QImage img = canvas(40, 40, Qt::white);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetUseGDIPlus(GetParam());
+    e.SetSmoothingMode(qobSmoothingModeAntiAlias);
+    e.SetCanvas(&p);
+    e.Pen = QPen(Qt::red, 3);
+    e.Brush = QBrush(Qt::blue, Qt::NoBrush);
+    const QPoint square[4] = {{5, 5}, {35, 5}, {35, 35}, {5, 35}};
+    e.Polygon(square);
+    p.end();
+    EXPECT_EQ(img.pixelColor(20, 20), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(20, 5), QColor(Qt::red));
+}
+
+TEST_P(EngineProfiles, PictureTurnedAQuarterMapsItsCorners) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(1, 0, Qt::green);
+    picture.setPixelColor(0, 1, Qt::blue);
+    picture.setPixelColor(1, 1, Qt::yellow);
+    QImage img = canvas(20, 20, Qt::black);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetUseGDIPlus(GetParam());
+    e.SetCanvas(&p);
+    // Top edge pointing down the screen: the picture turned clockwise.
+    e.DrawRotated({15, 5}, picture, {15, 15}, {5, 15}, {5, 5});
+    p.end();
+    auto near = [&](int x, int y, QColor want) {
+        const QColor c = img.pixelColor(x, y);
+        return std::abs(c.red() - want.red()) < 60 && std::abs(c.green() - want.green()) < 60 &&
+               std::abs(c.blue() - want.blue()) < 60;
+    };
+    EXPECT_TRUE(near(13, 7, Qt::red));
+    EXPECT_TRUE(near(13, 12, Qt::green));
+    EXPECT_TRUE(near(7, 7, Qt::blue));
+    EXPECT_TRUE(near(7, 12, Qt::yellow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EngineProfiles, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smooth" : "Plain"; });
+
+TEST(PainterDrawEngine, OpacityOnlyOnTheSmoothPath) {
+    for (bool smooth : {false, true}) {
+        QImage img = canvas(20, 20, Qt::black);
+        QPainter p(&img);
+        PainterDrawEngine e(96);
+        e.SetUseGDIPlus(smooth);
+        e.SetCanvas(&p);
+        e.Alpha = 128;
+        e.Pen = QPen(Qt::NoPen);
+        e.Brush = QBrush(Qt::white);
+        const QPoint square[4] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+        e.Polygon(square);
+        QImage keyed(2, 2, QImage::Format_RGB32);
+        keyed.fill(Qt::white);
+        e.StretchDraw(QRect(0, 0, 2, 2), keyed);
+        p.end();
+        const int expected = smooth ? 128 : 255;
+        EXPECT_NEAR(img.pixelColor(10, 10).red(), expected, 2) << smooth;
+        EXPECT_NEAR(img.pixelColor(1, 1).red(), smooth ? 192 : 255, 3) << smooth;
+    }
+}
+
+TEST(PainterDrawEngine, UprightPictureIsStretchedIntoItsFrame) {
+    QImage picture(1, 1, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QImage img = canvas(20, 20, Qt::black);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetCanvas(&p);
+    e.DrawRotated({2, 3}, picture, {12, 3}, {12, 9}, {2, 9});
+    p.end();
+    EXPECT_EQ(inkBox(img, Qt::black), QRect(QPoint(2, 3), QPoint(11, 8)));
+}
+
+TEST(PainterDrawEngine, FontSizeRules) {
+    EXPECT_EQ(MapFonts::emForSmoothSize(20, 96), 16);
+    EXPECT_EQ(MapFonts::pixelsForPoints(8, 96), 11);
+    EXPECT_EQ(mulDiv(-8, 96, 72), -11);
+    // A cell height is more than the em it holds.
+    MapFonts fonts;
+    const int em = fonts.emForCellHeight(QStringLiteral("Arial Cyr"), 20, false);
+    EXPECT_GT(em, 14);
+    EXPECT_LT(em, 20);
+}
+
+TEST(PainterDrawEngine, NodeMarkersXorAndVanishWhenDrawnTwice) {
+    QImage img = canvas(20, 20, QColor(10, 200, 30));
+    const QImage before = img;
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetCanvas(&p);
+    e.NodeMarker(QRect(4, 4, 8, 8));
+    p.end();
+    EXPECT_EQ(img.pixelColor(4, 4), QColor(245, 55, 225)); // the white frame inverts
+    EXPECT_EQ(img.pixelColor(8, 8), QColor(245, 200, 30)); // the red fill flips red
+    QPainter again(&img);
+    e.SetCanvas(&again);
+    e.NodeMarker(QRect(4, 4, 8, 8));
+    again.end();
+    EXPECT_EQ(img, before);
+}
+
+// A small scene of every object type, rendered on both paths.
+TEST(PainterRender, SceneOnBothPaths) {
+    TPlentor map;
+    map.resize(320, 200);
+    for (bool smooth : {false, true}) {
+        tQobMapOptions options;
+        options.SetmpNumberDom(true);
+        options.SetMinScaleAddress(10);
+        options.SetView3D(true);
+        options.SetView3DAngle(70);
+        options.SetMinScale3D(10);
+        PaintParams params;
+        params.Options = &options;
+        params.Target = QSize(320, 200);
+        params.Window = {-10, -10, 330, 210};
+        params.Icons = &map.ActiveIcons();
+        params.MissingIcon = map.ErrorBitmap();
+        referenceLine3D(QPointF(160, 100), 70, params.Reference1, params.Reference2);
+
+        QImage img = canvas(320, 200, QColor(0, 128, 0));
+        QPainter p(&img);
+        PainterDrawEngine e(96);
+        e.SetUseGDIPlus(smooth);
+        e.SetSmoothingMode(qobSmoothingModeHighQuality);
+        e.SetCanvas(&p);
+        ObjectPainter painter;
+
+        TQOBMapObjectMem house = squareObject(20, 60, 50, {clBlack, 0, 1, 0}, {rgbColor(240, 220, 180), 0});
+        house.Height = 15;
+        giveAddress(house, QStringLiteral("12"), QStringLiteral("1"));
+        const TQOBMapObjectMem road = shapeObject(cLine, {{0, 150}, {320, 150}},
+                                                  {clWhite, 0, 6, kPenDoubleLine}, {rgbColor(90, 90, 90), 0});
+        const TQOBMapObjectMem hatch = squareObject(100, 20, 40, {clBlue, 0, 1, 0}, {clBlue, 4});
+        const TQOBMapObjectMem curve = shapeObject(cBezierFill, {{160, 20}, {200, 0}, {220, 60}, {180, 70}},
+                                                   {clRed, 0, 2, 0}, {clYellow, 0});
+        const TQOBMapObjectMem ellipse = shapeObject(cEllipse, {{230, 20}, {300, 20}, {300, 60}, {230, 60}},
+                                                     {clNavy, 1, 2, 0}, {clAqua, 0});
+        const TQOBMapObjectMem label = textObject({120, 90, 150, 0, 16, QStringLiteral("Ленина")}, clWhite);
+        const TQOBMapObjectMem note = noteObject(260, 110, QStringLiteral("default"), QStringLiteral("3"));
+        const TQOBMapObjectMem missing = noteObject(290, 110, QStringLiteral("NOWHERE"), QStringLiteral("1"));
+        for (const TQOBMapObjectMem* o : {&road, &hatch, &curve, &ellipse, &label, &note, &missing}) {
+            painter.DrawObject(*o, e, params, false);
+        }
+        painter.DrawObject(road, e, params, true);
+        painter.DrawObject(house, e, params, false);
+        p.end();
+        saveRender(img, smooth ? QStringLiteral("painter-smooth.png") : QStringLiteral("painter-plain.png"));
+
+        EXPECT_EQ(img.pixelColor(45, 150), QColor(Qt::white)) << "road centre";
+        if (smooth) {
+            EXPECT_NE(img.pixelColor(45, 146), QColor(0, 128, 0)) << "road casing";
+        } else {
+            EXPECT_EQ(img.pixelColor(45, 146), QColor(90, 90, 90)) << "road casing";
+        }
+        EXPECT_EQ(img.pixelColor(255, 40), QColor(Qt::cyan)) << "ellipse fill";
+        EXPECT_EQ(img.pixelColor(290, 110), QColor(Qt::red)) << "missing icon";
+        EXPECT_NE(img.pixelColor(260, 110), QColor(0, 128, 0)) << "note icon";
+    }
+}
+
+TEST(PainterRender, BuiltInIconSheet) {
+    TPlentor map;
+    const TQobIconList& library = map.ActiveIcons().Library(0);
+    QImage sheet = canvas(10 * 36, 7 * 36, QColor(230, 230, 200));
+    QPainter p(&sheet);
+    for (int i = 0; i < library.Count(); ++i) {
+        p.drawImage((i % 10) * 36 + 2, (i / 10) * 36 + 2, library.GetBitmapByIndex(i));
+    }
+    p.end();
+    saveRender(sheet, QStringLiteral("icons-default.png"));
+    EXPECT_EQ(library.Count(), 62);
+}
