@@ -189,6 +189,25 @@ TEST(PainterDrawEngine, NodeMarkersXorAndVanishWhenDrawnTwice) {
     EXPECT_EQ(img, before);
 }
 
+TEST(PainterDrawEngine, OutlinedLabelHasItsOutlineRoundAFilledInside) {
+    QImage img = canvas(120, 40, Qt::gray);
+    QPainter p(&img);
+    QFont font(QStringLiteral("Arial Cyr"));
+    font.setPixelSize(24);
+    drawOutlinedText(p, 5, 5, 0, font, QStringLiteral("L= 1"), Qt::black, 3, Qt::white);
+    p.end();
+    int white = 0, black = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            white += img.pixelColor(x, y) == QColor(Qt::white);
+            black += img.pixelColor(x, y) == QColor(Qt::black);
+        }
+    }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(black, white); // the outline is wider than the strokes it goes round
+    EXPECT_EQ(img.pixelColor(115, 35), QColor(Qt::gray));
+}
+
 // A small scene of every object type, rendered on both paths.
 TEST(PainterRender, SceneOnBothPaths) {
     TPlentor map;
