@@ -693,3 +693,28 @@ TEST_F(PainterTest, NodeMarkersWhileDrawingLines) {
     draw(shapeObject(cLine, {{10, 10}, {50, 10}}));
     EXPECT_TRUE(calls("NodeMarker").empty());
 }
+
+TEST(PaintParamsFromControl, ViewWindowAndHooksOfTheControl) {
+    TPlentorCore map;
+    map.SetClientSize(200, 100);
+    map.SetScale(50);
+    map.SetXWind(10);
+    map.SetYWind(20);
+    bool called = false;
+    map.OnPaintObject = [&](const TQOBMapObjectMem&, std::uint8_t&, QPen&, QBrush&) { called = true; };
+    const PaintParams p = makePaintParams(map);
+    EXPECT_EQ(p.View.Scale, 50);
+    EXPECT_EQ(p.View.toPixel({30, 40}), QPoint(10, 10));
+    EXPECT_EQ(p.Target, QSize(200, 100));
+    EXPECT_FLOAT_EQ(p.Window.Left, 7);
+    EXPECT_FLOAT_EQ(p.Window.Right, 10 + 400 + 3);
+    EXPECT_EQ(p.Options, &map.Options());
+    // Walls lean right at angle 0: the reference line is far to the left, upright.
+    EXPECT_LT(p.Reference1.x(), -1e8);
+    EXPECT_NEAR(p.Reference1.x(), p.Reference2.x(), 1);
+    std::uint8_t alpha = 0;
+    QPen pen;
+    QBrush brush;
+    p.OnPaintObject(TQOBMapObjectMem(), alpha, pen, brush);
+    EXPECT_TRUE(called);
+}
