@@ -5,7 +5,9 @@
 #include "map/Plentor.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 TFormMain* FormMain = nullptr;
 
@@ -22,6 +24,26 @@ TFormMain::TFormMain(QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     Memo3 = builtInMapKindNames();
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+
+    // Placed by the window frame; the module menu already shows and hides them.
+    Panel_Right = new QWidget(this);
+    Panel_Right->setObjectName(QStringLiteral("Panel_Right"));
+    Panel_Right->hide();
+    Button_UpDate = new QPushButton(this);
+    Button_UpDate->setObjectName(QStringLiteral("Button_UpDate"));
+    Button_UpDate->hide();
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->hide();
+    TreeView2 = new QTreeWidget(this);
+    TreeView2->setObjectName(QStringLiteral("TreeView2"));
+    TreeView2->setHeaderHidden(true);
+    TreeView2->hide();
+
+    SCTimer.setInterval(100);
+    SCTimer.setSingleShot(false);
+    connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 }
 
 TFormMain::~TFormMain() = default;

@@ -3,20 +3,25 @@
 #pragma once
 
 #include "app/AppearanceRecord.h"
+#include "app/CityList.h"
 #include "app/DatabaseSettings.h"
 #include "app/LangMessages.h"
+#include "app/ModuleFiles.h"
 #include "app/OpenModule.h"
 #include "app/OptIni.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
 #include <vector>
 
 class TPlentor;
-class QTimer;
+class QPushButton;
+class QTreeWidget;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -100,11 +105,59 @@ public:
     void FormClose();
     void N_CloseClick();
 
+    // ---- Start-up (FormMainCreate.cpp) ----
+    // The private working folder of this run, set before FormCreate; it ends in '/'.
+    QString TempDir;
+    bool HalfScreen = false; // "monitors": the window takes the left half of its monitor
+    bool FirstShowDone = false;
+    QStringList FeedbackAddresses;
+    double LayerSwitchScale = 4.0;
+    QString PhoneChangeNotice;
+    // Set once the program has been told to end; the start-up flow then shows nothing more.
+    bool Terminated = false;
+    // Replaces how the program ends (tests record it instead).
+    std::function<void()> TerminateHandler;
+
+    void FormCreate();
+    // Every show of the window.
+    void FormShow();
+    // The first show: the module menu runs modally, then the window appears.
+    void ShowFirstTime();
+    // Ends the message loop once the running handler returns.
+    void TerminateApplication();
+
+    // ---- Module list (FormMainModules.cpp) ----
+    std::vector<TCity> CityModules;
+    // Today for the module states; tests set their own clock.
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+    QWidget* Panel_Right = nullptr;
+    QPushButton* Button_UpDate = nullptr;
+    QTimer SCTimer;
+
+    void LoadCityFile();
+    void SaveCityFile();
+    void Button_LoadkraiClick();
+    void SCTimerTimer();
+
+    // ---- Enciphered module files (FormMainDecrypt.cpp) ----
+    QTreeWidget* TreeView1 = nullptr; // the rubric tree
+    QTreeWidget* TreeView2 = nullptr; // rubric names with their ids, kept hidden
+    int HighlightedRubric = 0;        // index of the highlighted rubric
+    // Hands the deciphered map file to the map control; false when the map cannot read it.
+    std::function<bool(const QByteArray& MapFile)> ReadMapStream;
+
+    TModuleFileResult DecryptMap(const QString& FileName);
+    TModuleFileResult DecryptSuperTree1(const QString& FileName);
+    TModuleFileResult DecryptSuperTree2(const QString& FileName);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void switchLanguage(const QString& code, bool remember);
+    void applyHalfScreen(bool setState);
+    TModuleFileResult decryptTree(QTreeWidget& view, const QString& FileName);
     void applyAppearance();
     void applyOptIni();
     QString lastSaveError_;

@@ -1,4 +1,4 @@
-// The application tests need a GUI application for the main window and its map; it runs on the
+// The application tests need a GUI application for windows, message boxes and the map; it runs on the
 // offscreen platform.
 #include <QApplication>
 

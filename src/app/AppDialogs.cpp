@@ -1,0 +1,29 @@
+// Message boxes.
+#include "app/AppDialogs.h"
+
+#include "app/AppSettings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// Boxes without an owner sit over the window the user is working in.
+QWidget* owner(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox::critical(owner(parent), AppSettings::kApplicationTitle, text, QMessageBox::Ok);
+}
+
+void ShowInfoBox(QWidget* parent, const QString& text) {
+    QMessageBox::information(owner(parent), AppSettings::kApplicationTitle, text, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    return QMessageBox::question(owner(parent), AppSettings::kApplicationTitle, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}

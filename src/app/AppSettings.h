@@ -1,0 +1,32 @@
+// Settings of the program's own files and addresses, kept in one place. They are fixed for an
+// installation, not chosen by the user.
+#pragma once
+
+#include <QString>
+
+namespace AppSettings {
+
+// Pass phrase of the map and the two rubric tree files of every module.
+inline const QString kModuleFilePhrase = QStringLiteral("503917246");
+// Pass phrase of the module list.
+inline const QString kModuleListPhrase = QStringLiteral("wm5184");
+
+// The module list, relative to the program folder.
+inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
+
+// The maker's web site, and the one for the second country's modules.
+inline const QString kMakerSite = QStringLiteral("https://quelto.example");
+inline const QString kMakerSiteUa = QStringLiteral("https://ua.quelto.example");
+
+// Bounds on what the enciphered module files may hold; anything larger is a damaged file.
+inline constexpr qint64 kMaxModuleFileSize = qint64(1) << 30;
+inline constexpr qint64 kMaxMapFileSize = qint64(1) << 30;
+inline constexpr qint64 kMaxModuleListSize = qint64(1) << 20;
+
+// Name of the single-instance guard.
+inline const QString kInstanceName = QStringLiteral("OwnMutexQel");
+
+// The application title.
+inline const QString kApplicationTitle = QStringLiteral("Квелто");
+
+} // namespace AppSettings

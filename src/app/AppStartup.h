@@ -1,0 +1,33 @@
+// The program's start: the single-instance guard, the folders of the run, the data module and
+// every window in their fixed order, then the message loop.
+#pragma once
+
+#include <memory>
+
+class TDataModule3;
+class TFormLoad;
+class TFormMain;
+class TFormMenu;
+class TWorkFolder;
+
+// The data module and the windows, created once and destroyed in reverse order at the end.
+class TAppWindows {
+public:
+    TAppWindows();
+    ~TAppWindows();
+    TAppWindows(const TAppWindows&) = delete;
+    TAppWindows& operator=(const TAppWindows&) = delete;
+
+    // Creates them in order and runs each creation handler; false (with a message) when the main
+    // window cannot be created, since nothing works without it.
+    bool Create(const TWorkFolder& workFolder);
+
+private:
+    std::unique_ptr<TDataModule3> dataModule_;
+    std::unique_ptr<TFormMain> formMain_;
+    std::unique_ptr<TFormLoad> formLoad_;
+    std::unique_ptr<TFormMenu> formMenu_;
+};
+
+// The whole run; the process's exit code.
+int RunQuelto(int argc, char** argv);

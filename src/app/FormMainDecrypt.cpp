@@ -1,0 +1,58 @@
+// The main window: the enciphered map and rubric trees of a module.
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+
+#include "app/AppDialogs.h"
+#include "app/AppSettings.h"
+#include "app/TreeText.h"
+#include "map/Plentor.h"
+#include "platform/Cp1251.h"
+
+#include <QProgressBar>
+#include <QTreeWidget>
+
+TModuleFileResult TFormMain::DecryptMap(const QString& FileName) {
+    std::optional<QByteArray> archive =
+        ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
+    if (archive && FormLoad && FormLoad->ProgressBar) {
+        FormLoad->ProgressBar->setValue(40);
+    }
+    std::optional<QByteArray> mapFile;
+    if (archive) {
+        mapFile = UnZipMapStream(*archive);
+        archive.reset();
+    }
+    // Whatever fails, the previous module's map must not stay in the control.
+    if (!mapFile) {
+        Map->ClearMap();
+        ShowErrorBox(nullptr, kReadErrorText);
+        return TModuleFileResult::ReadError;
+    }
+    if (!ReadMapStream || !ReadMapStream(*mapFile)) {
+        Map->ClearMap();
+        return TModuleFileResult::FormatError;
+    }
+    return TModuleFileResult::Loaded;
+}
+
+TModuleFileResult TFormMain::DecryptSuperTree1(const QString& FileName) {
+    HighlightedRubric = 0;
+    return decryptTree(*TreeView1, FileName);
+}
+
+TModuleFileResult TFormMain::DecryptSuperTree2(const QString& FileName) {
+    return decryptTree(*TreeView2, FileName);
+}
+
+TModuleFileResult TFormMain::decryptTree(QTreeWidget& view, const QString& FileName) {
+    const std::optional<QByteArray> text =
+        ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
+    if (!text) {
+        ShowErrorBox(nullptr, kReadErrorText);
+        return TModuleFileResult::ReadError;
+    }
+    if (!LoadTreeFromText(view, Cp1251::decode(*text))) {
+        return TModuleFileResult::FormatError;
+    }
+    return TModuleFileResult::Loaded;
+}

@@ -1,0 +1,337 @@
+// The module menu: layout and handlers.
+#include "app/FormMenu.h"
+
+#include "app/AppDialogs.h"
+#include "app/AppSettings.h"
+#include "app/CityTree.h"
+#include "app/FormMain.h"
+#include "platform/ShellOpen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFormMenu* FormMenu = nullptr;
+
+namespace {
+
+// Download codes of the maker's site by module name.
+QString downloadCode(const QString& name) {
+    static const std::pair<const char16_t*, const char*> kCodes[] = {
+        {u"Красноярский край", "kkpc2d"}, {u"Красноярск", "kraspc2d"},  {u"Канск", "kanskpc2d"},
+        {u"Абакан", "abakanpc2d"},        {u"Норильск", "norilskpc2d"}, {u"Ачинск", "achinskpc2d"},
+    };
+    for (const auto& [module, code] : kCodes) {
+        if (name == QString::fromUtf16(module)) {
+            return QString::fromLatin1(code);
+        }
+    }
+    return QString();
+}
+
+// Places the memo names beside a module: the towns its data also cover.
+QStringList coveredPlaces(const QString& name) {
+    if (name == QStringLiteral("Красноярск")) {
+        return {QStringLiteral("Железногорск"), QStringLiteral("Дивногорск"), QStringLiteral("Сосновоборск"),
+                QStringLiteral("Емельяново"), QStringLiteral("Солонцы")};
+    }
+    if (name == QStringLiteral("Красноярский край")) {
+        return {QStringLiteral("Республика Хакасия")};
+    }
+    if (name == QStringLiteral("Абакан")) {
+        return {QStringLiteral("Минусинск")};
+    }
+    return {};
+}
+
+} // namespace
+
+TFormMenu::TFormMenu(QWidget* parent)
+    : QDialog(parent) {
+    buildLayout();
+    Timer1.setInterval(250);
+    connect(&Timer1, &QTimer::timeout, this, &TFormMenu::Timer1Timer);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1DblClick(); });
+    connect(Button1, &QPushButton::clicked, this, &TFormMenu::TreeView1DblClick);
+    connect(RzBmpButton2, &QPushButton::clicked, this, &TFormMenu::TreeView1DblClick);
+    connect(Button2, &QPushButton::clicked, this, &TFormMenu::Button2Click);
+    connect(RzBmpButton3, &QPushButton::clicked, this, &TFormMenu::Button2Click);
+    connect(RzBmpButton1, &QPushButton::clicked, this, &TFormMenu::RzBmpButton1Click);
+    connect(RzBmpButton4, &QPushButton::clicked, this, &TFormMenu::RzBmpButton4Click);
+    connect(RzCheckBox1, &QCheckBox::clicked, this, &TFormMenu::RzCheckBox1Click);
+}
+
+TFormMenu::~TFormMenu() = default;
+
+void TFormMenu::buildLayout() {
+    // Object names are how the language files find the window and its controls.
+    setObjectName(QStringLiteral("TFormMenu"));
+    setWindowTitle(AppSettings::kApplicationTitle);
+    // No close box: the menu is left by opening a module, going back to the open one, or "Выход".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(600, 420);
+
+    Label1 = new QLabel(QStringLiteral("Выберите город или регион:"), this);
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setIconSize(QSize(32, 16));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+
+    RzCheckBox1 = new QCheckBox(QStringLiteral("Запомнить"), this);
+    RzCheckBox1->setToolTip(
+        QStringLiteral("Запам'ятати вибраний модуль та наступного разу завантажити його автоматично"));
+
+    const auto button = [this](const QString& text, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button1 = button(QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton);
+    Button1->hide();
+    Button2 = button(QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
+    RzBmpButton1 = button(QStringLiteral("Наш сайт"), QStyle::SP_DriveNetIcon);
+    RzBmpButton2 = button(QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton);
+    RzBmpButton3 = button(QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
+    RzBmpButton3->hide();
+    RzBmpButton4 = button(QStringLiteral("Вернуться"), QStyle::SP_ArrowBack);
+    RzBmpButton4->hide();
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(TreeView1, 3);
+    lists->addWidget(Memo1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RzCheckBox1);
+    buttons->addStretch(1);
+    for (QPushButton* b : {RzBmpButton1, RzBmpButton4, Button1, RzBmpButton2, RzBmpButton3, Button2}) {
+        buttons->addWidget(b);
+    }
+    const std::pair<QWidget*, const char*> names[] = {
+        {Label1, "Label1"},
+        {TreeView1, "TreeView1"},
+        {Memo1, "Memo1"},
+        {RzCheckBox1, "RzCheckBox1"},
+        {Button1, "Button1"},
+        {Button2, "Button2"},
+        {RzBmpButton1, "RzBmpButton1"},
+        {RzBmpButton2, "RzBmpButton2"},
+        {RzBmpButton3, "RzBmpButton3"},
+        {RzBmpButton4, "RzBmpButton4"},
+    };
+    for (const auto& [widget, name] : names) {
+        widget->setObjectName(QString::fromLatin1(name));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+}
+
+int TFormMenu::ShowModal() {
+    FormShow();
+    if (FormMain && FormMain->Terminated) {
+        return QDialog::Rejected;
+    }
+    show();
+    raise();
+    activateWindow();
+    return exec();
+}
+
+void TFormMenu::FormCreate() {
+    KeepRememberedCity = false;
+}
+
+void TFormMenu::FormShow() {
+    TreeBuilt = false;
+    FormMain->LoadCityFile();
+    FillCityTree(*TreeView1, FormMain->CityModules, FormMain->Clock());
+    TreeView1->expandToDepth(0);
+    FormMain->LoadSetIni();
+    RzCheckBox1->setChecked(FormMain->RememberModule);
+    if (QTreeWidgetItem* node = TreeView1->currentItem()) {
+        TreeView1->scrollToItem(node);
+        // The texts of the interface language arrive after the tree selected its node.
+        Memo1->setPlainText(memoLines(node).join(QLatin1Char('\n')));
+    }
+    TreeBuilt = true;
+    if (RzCheckBox1->isChecked() && RzBmpButton4->isHidden()) {
+        Timer1.start();
+    }
+}
+
+const TCity* TFormMenu::recordOf(const QTreeWidgetItem* node) const {
+    const std::vector<TCity>& cities = FormMain->CityModules;
+    const TCity* found = nullptr;
+    for (const TCity& c : cities) {
+        if (c.Name == node->text(0)) {
+            found = &c;
+        }
+    }
+    if (!found && !cities.empty()) {
+        found = &cities.front();
+    }
+    return found;
+}
+
+QStringList TFormMenu::memoLines(const QTreeWidgetItem* node) const {
+    const QString name = node->text(0);
+    const TCity* record = recordOf(node);
+    const QString date =
+        record ? QLocale::system().toString(record->DataDate, QLocale::ShortFormat) : QString();
+    QStringList lines{name};
+    lines += coveredPlaces(name);
+    switch (NodeStateIndex(node)) {
+    case kCityStateOld:
+        lines << FormMain->LangMessages.value(u"version_from") + QLatin1Char(' ') + date
+              << FormMain->LangMessages.value(u"version_access");
+        break;
+    case kCityStateNotInstalled:
+        lines << FormMain->LangMessages.value(u"load_module");
+        break;
+    case kCityStateCurrent:
+        lines << FormMain->LangMessages.value(u"version_from") + QLatin1Char(' ') + date;
+        break;
+    default:
+        break;
+    }
+    return lines;
+}
+
+void TFormMenu::TreeView1Change() {
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!node) {
+        return;
+    }
+    QStringList lines = memoLines(node);
+    const int state = NodeStateIndex(node);
+    if (TreeBuilt && node->childCount() > 0 && NodeImageIndex(node) != kImageTopNode) {
+        if (state == kCityStateOld) {
+            FormMain->Button_UpDate->show();
+            lines << FormMain->LangMessages.value(u"version_access");
+        } else if (state == kCityStateCurrent) {
+            FormMain->Button_UpDate->hide();
+        }
+        if (state == kCityStateOld || state == kCityStateCurrent) {
+            FormMain->Panel_Right->show();
+            markRemembered(node->text(0));
+            FormMain->SaveCityFile();
+        }
+    }
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TFormMenu::TreeView1DblClick() {
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!node) {
+        return;
+    }
+    const QString name = node->text(0);
+    switch (NodeStateIndex(node)) {
+    case kCityStateOld:
+        FormMain->Panel_Right->show();
+        FormMain->Button_UpDate->show();
+        markRemembered(name);
+        FormMain->SaveCityFile();
+        openModule(name);
+        break;
+    case kCityStateCurrent:
+        FormMain->Button_UpDate->hide();
+        FormMain->Panel_Right->show();
+        markRemembered(name);
+        FormMain->SaveCityFile();
+        openModule(name);
+        break;
+    case kCityStateNotInstalled:
+        offerDownload(name);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormMenu::markRemembered(const QString& name) {
+    if (KeepRememberedCity) {
+        return;
+    }
+    for (TCity& c : FormMain->CityModules) {
+        c.Remembered = c.Name == name;
+    }
+}
+
+void TFormMenu::openModule(const QString& name) {
+    ChosenModule = name;
+    if (ShowLoadScreen) {
+        ShowLoadScreen();
+    }
+    done(QDialog::Accepted);
+}
+
+void TFormMenu::offerDownload(const QString& name) {
+    if (name == QStringLiteral("Киевская область")) {
+        ShowInfoBox(this,
+                    QStringLiteral("На даний час цей модуль поки що не доступний – слідкуйте за новинами на "
+                                   "сайті ") +
+                        AppSettings::kMakerSiteUa);
+        return;
+    }
+    const QString question = FormMain->LangMessages.value(u"city") + QLatin1Char(' ') + name +
+                             QLatin1Char(' ') + FormMain->LangMessages.value(u"module_not_instaled") +
+                             QLatin1Char(' ') + name + QLatin1Char('?');
+    if (!AskYesNo(this, question)) {
+        return;
+    }
+    ShellOpen(QUrl(AppSettings::kMakerSite + QStringLiteral("/get.php?action=") + downloadCode(name)));
+    ShowInfoBox(this, FormMain->LangMessages.value(u"close_app"));
+}
+
+void TFormMenu::Button2Click() {
+    FormMain->TerminateApplication();
+}
+
+void TFormMenu::RzBmpButton1Click() {
+    ShellOpen(QUrl(AppSettings::kMakerSite));
+}
+
+void TFormMenu::RzBmpButton4Click() {
+    done(QDialog::Rejected);
+}
+
+void TFormMenu::RzCheckBox1Click() {
+    KeepRememberedCity = false;
+    FormMain->RememberModule = RzCheckBox1->isChecked();
+    if (!FormMain->SaveAutoload()) {
+        ShowErrorBox(this, kWriteErrorText);
+    }
+}
+
+void TFormMenu::Timer1Timer() {
+    Timer1.stop();
+    // Only an installed module opens by itself, with the same state actions as a double click.
+    const int state = NodeStateIndex(TreeView1->currentItem());
+    if (state == kCityStateOld || state == kCityStateCurrent) {
+        TreeView1DblClick();
+    }
+}
+
+void TFormMenu::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormMenu::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}

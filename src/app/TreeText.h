@@ -1,0 +1,23 @@
+// Tree views loaded from text: one node per line, the number of leading tabs giving its depth.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+class QTreeWidget;
+
+struct TTreeTextNode {
+    int Depth = 0;
+    QString Text;
+};
+
+// The nodes in order with their depths, or nullopt when a line goes more than one level deeper
+// than the node before it. The first line is a top node whatever its tabs.
+std::optional<std::vector<TTreeTextNode>> ParseTreeText(QStringView text);
+
+// Replaces every node of the view with the nodes of the text; false (and an empty view) when the
+// text is not a tree.
+bool LoadTreeFromText(QTreeWidget& view, QStringView text);

@@ -1,0 +1,64 @@
+// Program, user and working folders.
+#include "platform/ProgramFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
+
+namespace ProgramFolders {
+namespace {
+
+QString withSlash(QString path) {
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+    return path;
+}
+
+} // namespace
+
+QString programDir() {
+    return withSlash(QCoreApplication::applicationDirPath());
+}
+
+QString userDataDir() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty()) {
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    return withSlash(base) + QStringLiteral("Quelto/");
+}
+
+bool makeFolder(const QString& path) {
+    return QDir().mkpath(path);
+}
+
+bool removeTree(const QString& path) {
+    std::error_code error;
+    // remove_all deletes a symbolic link as a link and does not descend through it.
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    return !error;
+}
+
+} // namespace ProgramFolders
+
+TWorkFolder::TWorkFolder(const QString& base) {
+    const QString parent = base.isEmpty() ? QDir::tempPath() : base;
+    // mkdtemp: a fresh name and mode 0700, so no other user can plant or read files in it.
+    QTemporaryDir dir(parent + QStringLiteral("/quelto-XXXXXX"));
+    if (dir.isValid()) {
+        dir.setAutoRemove(false);
+        path_ = dir.path() + QLatin1Char('/');
+    }
+}
+
+TWorkFolder::~TWorkFolder() {
+    if (isValid()) {
+        ProgramFolders::removeTree(path_);
+    }
+}
