@@ -5,7 +5,6 @@
 #include "map/Plentor.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -14,32 +13,23 @@ TFormMain* FormMain = nullptr;
 TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent) {
     Map = new TPlentor(this);
-    setCentralWidget(Map);
     Map2 = new TPlentor(this);
     Map2->hide();
     TimerBlink = new QTimer(this);
     TimerBlink->setSingleShot(true);
     TimerBlink->setInterval(Appearance.BlinkTime * 1000);
-    resize(1024, 720);
-    setObjectName(QStringLiteral("FormMain"));
-    Memo3 = builtInMapKindNames();
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
-
-    // Placed by the window frame; the module menu already shows and hides them.
-    Panel_Right = new QWidget(this);
-    Panel_Right->setObjectName(QStringLiteral("Panel_Right"));
-    Panel_Right->hide();
-    Button_UpDate = new QPushButton(this);
-    Button_UpDate->setObjectName(QStringLiteral("Button_UpDate"));
-    Button_UpDate->hide();
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
-    TreeView1->hide();
     TreeView2 = new QTreeWidget(this);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
     TreeView2->setHeaderHidden(true);
     TreeView2->hide();
+    buildFrame(); // FormMainFrame.cpp
+    resize(1024, 720);
+    setObjectName(QStringLiteral("FormMain"));
+    Memo3 = builtInMapKindNames();
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     SCTimer.setInterval(100);
     SCTimer.setSingleShot(false);

@@ -3,6 +3,7 @@
 // takes the paths from here, never from the module menu's current selection.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 enum class TModuleKind { None, City, Region };
@@ -11,13 +12,14 @@ struct TOpenModule {
     QString Name;                         // the module's name, the base name of its files
     TModuleKind Kind = TModuleKind::None; // None while no module is loaded
     QString Path;                         // the folder "DataA/" + Name, without an extension
+    QDate DataDate;                       // the data date of its record in the module list
 
     static TOpenModule For(const QString& programDir, const QString& name, TModuleKind kind) {
         QString dir = programDir;
         if (!dir.isEmpty() && !dir.endsWith(u'/')) {
             dir += u'/';
         }
-        return TOpenModule{name, kind, dir + QStringLiteral("DataA/") + name};
+        return TOpenModule{name, kind, dir + QStringLiteral("DataA/") + name, QDate()};
     }
 
     bool IsOpen() const { return Kind != TModuleKind::None && !Name.isEmpty(); }

@@ -1,0 +1,166 @@
+// The main menu and what it opens: the questionnaire and update pages, the letters to the
+// developers, the help file, and the entry points of map and firm-list printing.
+#include "app/FormMain.h"
+
+#include "app/AppSettings.h"
+#include "app/MainLayout.h"
+#include "app/MainLinks.h"
+#include "map/Plentor.h"
+#include "platform/ShellOpen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const QString& text, bool enabled = true) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    a->setEnabled(enabled);
+    return a;
+}
+
+QMenu* subMenu(QMenu* menu, const char* name, const QString& text) {
+    QMenu* m = menu->addMenu(text);
+    m->setObjectName(QLatin1String(name));
+    return m;
+}
+
+} // namespace
+
+void TFormMain::buildMainMenu() {
+    PopupMainMenu = new QMenu(this);
+    PopupMainMenu->setObjectName(QStringLiteral("PopupMainMenu"));
+    QMenu* m = PopupMainMenu;
+    // Items that lead to windows and commands still to come stay disabled until those exist.
+    N4 = item(m, "N4", QStringLiteral("Анкета организаций"));
+    N12 = item(m, "N12", QStringLiteral("Регистрация пользователя"), false);
+    N12->setVisible(false);
+    N10 = subMenu(m, "N10", QStringLiteral("Файл"));
+    N_SavePic = item(N10, "N_SavePic", QStringLiteral("Сохранить текущий фрагмент карты"), false);
+    N26 = item(N10, "N26", QStringLiteral("Печать текущего фрагмента карты"), false);
+    N10->addSeparator();
+    N_PrintMap = item(N10, "N_PrintMap", QStringLiteral("Печать фрагмента карты"), false);
+    N_PrintFirm = item(N10, "N_PrintFirm", QStringLiteral("Печать список фирм выбранной вкладки"), false);
+    N10->addSeparator();
+    N8 = item(N10, "N8", QStringLiteral("Экспорт заметок"), false);
+    N9 = item(N10, "N9", QStringLiteral("Импорт заметок"), false);
+    N10->addSeparator();
+    N16 = item(N10, "N16", QStringLiteral("Экспорт собственного описания"), false);
+    N17 = item(N10, "N17", QStringLiteral("Импорт собственного описания"), false);
+    N3 = subMenu(m, "N3", QStringLiteral("Вид"));
+    N_minimap = item(N3, "N_minimap", QStringLiteral("Миникарта"), false);
+    N_3dView = item(N3, "N_3dView", QStringLiteral("3D вид домов"), false);
+    N_Sglag = item(N3, "N_Sglag", QStringLiteral("Сглаживание"), false);
+    N_MapGuidLine = item(N3, "N_MapGuidLine", QStringLiteral("Координатная сетка"), false);
+    for (QAction* a : {N_minimap, N_3dView, N_Sglag, N_MapGuidLine}) {
+        a->setCheckable(true);
+    }
+    N3->addSeparator();
+    N_InfoPanel = item(N3, "N_InfoPanel", QStringLiteral("Информирующее окно"));
+    N21 = subMenu(m, "N21", QStringLiteral("Локализация"));
+    N22 = item(N21, "N22", QStringLiteral("Русский язык"));
+    N24 = item(N21, "N24", QStringLiteral("Українська мова"));
+    N7 = subMenu(m, "N7", QStringLiteral("Помощь"));
+    N_Podskaz = item(N7, "N_Podskaz", QStringLiteral("Подсказки"), false);
+    N_Help_program = item(N7, "N_Help_program", QStringLiteral("О программе"));
+    N_Help_about = item(N7, "N_Help_about", QStringLiteral("Об авторах"), false);
+    m->addSeparator();
+    N20 = item(m, "N20", QStringLiteral("Найти все фирмы с собственным описанием"), false);
+    N_Options = item(m, "N_Options", QStringLiteral("Настройки"), false);
+    N_letter = subMenu(m, "N_letter", QStringLiteral("Написать письмо разработчикам"));
+    N_letter_map = item(N_letter, "N_letter_map", QStringLiteral("Ошибка на карте"));
+    N_letter_base = item(N_letter, "N_letter_base", QStringLiteral("Ошибка в базе данных"));
+    N_letter_prog = item(N_letter, "N_letter_prog", QStringLiteral("Ошибка в программе"));
+    N_letter_predlog = item(N_letter, "N_letter_predlog", QStringLiteral("Пожелания и предложения"));
+    m->addSeparator();
+    N_Close = item(m, "N_Close", QStringLiteral("Выход"));
+    N13 = subMenu(m, "N13", QStringLiteral("Город"));
+    N13->menuAction()->setVisible(false);
+
+    connect(N4, &QAction::triggered, this, &TFormMain::N4Click);
+    connect(N_PrintMap, &QAction::triggered, this, &TFormMain::N_PrintMapClick);
+    connect(N_PrintFirm, &QAction::triggered, this, &TFormMain::N_PrintFirmClick);
+    connect(N_InfoPanel, &QAction::triggered, this, &TFormMain::N_InfoPanelClick);
+    connect(N22, &QAction::triggered, this, &TFormMain::N22Click);
+    connect(N24, &QAction::triggered, this, &TFormMain::N24Click);
+    connect(N_Help_program, &QAction::triggered, this, &TFormMain::N_Help_programClick);
+    connect(N_letter_map, &QAction::triggered, this, &TFormMain::N_letter_mapClick);
+    connect(N_letter_base, &QAction::triggered, this, &TFormMain::N_letter_baseClick);
+    connect(N_letter_prog, &QAction::triggered, this, &TFormMain::N_letter_progClick);
+    connect(N_letter_predlog, &QAction::triggered, this, &TFormMain::N_letter_predlogClick);
+    connect(N_Close, &QAction::triggered, this, &TFormMain::N_CloseClick);
+}
+
+QPoint TFormMain::MainMenuDropPoint() const {
+    // Where the platform keeps window positions to itself, the menu drops under its button.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return Button_Menu->mapToGlobal(QPoint(0, Button_Menu->height()));
+    }
+    return MainMenuPoint(pos()); // the window's outer corner
+}
+
+void TFormMain::Button_MenuClick() {
+    PopupMainMenu->popup(MainMenuDropPoint());
+}
+
+void TFormMain::Button9Click() {
+    ShellOpen(UpdateServicesUrl(AppSettings::kMakerSite));
+}
+
+void TFormMain::N4Click() {
+    ShellOpen(QuestionnaireUrl(OpenModule.Name, AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
+}
+
+void TFormMain::N_Help_programClick() {
+    ShellOpen(QUrl::fromLocalFile(ProgramDir + QStringLiteral("quelto_help.chm")));
+}
+
+void TFormMain::openLetter(int topic) {
+    const auto t = TLetterTopic(topic);
+    // The open module's own record, not whatever the module menu shows at the moment.
+    ShellOpen(LetterUrl(LineValue(FeedbackAddresses, LetterAddressKey(t)), t, OpenModule.Name,
+                        ShortDateText(OpenModule.DataDate)));
+}
+
+void TFormMain::N_letter_mapClick() {
+    openLetter(int(TLetterTopic::Map));
+}
+void TFormMain::N_letter_baseClick() {
+    openLetter(int(TLetterTopic::Base));
+}
+void TFormMain::N_letter_progClick() {
+    openLetter(int(TLetterTopic::Program));
+}
+void TFormMain::N_letter_predlogClick() {
+    openLetter(int(TLetterTopic::Wishes));
+}
+
+void TFormMain::N_PrintMapClick() {
+    PrintAreaMode = true;
+    Map->SetInstrument(iRegionRect);
+    Map2->SetInstrument(iRegionRect);
+    ShowMessage(QStringLiteral("Выделите курсором мыши фрагмент карты."));
+    // Until the fragment is selected; the map's release handler restores the cursor.
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+}
+
+void TFormMain::N_PrintFirmClick() {
+    try {
+        if (ShowPrintSp) {
+            ShowPrintSp(PrintListChoice(PageControl_Main->currentIndex()));
+        }
+    } catch (...) {
+        // Errors of the print dialog are ignored.
+    }
+}
+
+void TFormMain::N_InfoPanelClick() {
+    Panel_InfoStreet->show();
+    Panel_InfoStreet->raise();
+}

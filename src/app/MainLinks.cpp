@@ -1,0 +1,84 @@
+// Building the web addresses and letters of the main menu.
+#include "app/MainLinks.h"
+
+#include <QLocale>
+
+namespace {
+
+QUrl onSite(const QString& site, const QString& relative) {
+    QString base = site.trimmed();
+    if (!base.endsWith(u'/')) {
+        base += u'/';
+    }
+    return QUrl(base).resolved(QUrl(relative));
+}
+
+} // namespace
+
+QUrl QuestionnaireUrl(const QString& moduleName, const QString& makerSite, const QString& secondSite) {
+    if (moduleName == QStringLiteral("Киев")) {
+        return onSite(secondSite, QStringLiteral("index.php?id=anketa&lng=ua"));
+    }
+    return onSite(makerSite, QStringLiteral("?id=anketa"));
+}
+
+QUrl UpdateServicesUrl(const QString& makerSite) {
+    return onSite(makerSite, QStringLiteral("services.php?t=0&serv_id=1"));
+}
+
+QString LetterAddressKey(TLetterTopic topic) {
+    switch (topic) {
+    case TLetterTopic::Map:
+        return QStringLiteral("map_error");
+    case TLetterTopic::Base:
+        return QStringLiteral("db_error");
+    case TLetterTopic::Program:
+        return QStringLiteral("app_error");
+    case TLetterTopic::Wishes:
+        break;
+    }
+    return QStringLiteral("wishes");
+}
+
+QString LetterSubject(TLetterTopic topic, const QString& moduleName, const QString& dateText) {
+    QString words;
+    switch (topic) {
+    case TLetterTopic::Map:
+        words = QStringLiteral("Ошибка на карте города ");
+        break;
+    case TLetterTopic::Base:
+        words = QStringLiteral("Ошибка в базе Quelto ");
+        break;
+    case TLetterTopic::Program:
+        words = QStringLiteral("Ошибка в программе Quelto ");
+        break;
+    case TLetterTopic::Wishes:
+        words = QStringLiteral("Предложение для разработчиков Quelto ");
+        break;
+    }
+    return words + moduleName + QStringLiteral(" вер. от ") + dateText;
+}
+
+QUrl LetterUrl(const QString& address, TLetterTopic topic, const QString& moduleName,
+               const QString& dateText) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address.trimmed(), QUrl::DecodedMode);
+    const QByteArray subject = QUrl::toPercentEncoding(LetterSubject(topic, moduleName, dateText));
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(subject), QUrl::StrictMode);
+    return url;
+}
+
+QString LineValue(const QStringList& lines, const QString& key) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && QStringView(line).left(eq).compare(key, Qt::CaseInsensitive) == 0) {
+            return line.mid(eq + 1);
+        }
+    }
+    return {};
+}
+
+QString ShortDateText(QDate date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}

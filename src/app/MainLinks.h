@@ -1,0 +1,33 @@
+// The addresses the main window opens: the questionnaire and update pages on the maker's sites and
+// the letters to the developers.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+enum class TLetterTopic { Map, Base, Program, Wishes };
+
+// The questionnaire page: the second-country site's own page for "Киев", the maker's otherwise.
+QUrl QuestionnaireUrl(const QString& moduleName, const QString& makerSite, const QString& secondSite);
+
+// The maker's update services page.
+QUrl UpdateServicesUrl(const QString& makerSite);
+
+// The key of the topic's line in the feedback addresses ("map_error", ...).
+QString LetterAddressKey(TLetterTopic topic);
+
+// The decoded subject: the topic's words, the module's name, " вер. от " and the data date.
+QString LetterSubject(TLetterTopic topic, const QString& moduleName, const QString& dateText);
+
+// "mailto:" the address with the subject. Both are encoded, so neither a Cyrillic name nor a '?'
+// or '&' in the address can add fields of its own to the letter.
+QUrl LetterUrl(const QString& address, TLetterTopic topic, const QString& moduleName,
+               const QString& dateText);
+
+// The value of the first "key=value" line whose key matches without regard to case.
+QString LineValue(const QStringList& lines, const QString& key);
+
+// A date as the system's short date format writes it.
+QString ShortDateText(QDate date);

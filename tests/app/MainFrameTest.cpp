@@ -1,0 +1,543 @@
+// The main window's frame: page buttons, folding, the main menu and what it opens, the tray and
+// the Tab rule, driven through the real window on the offscreen platform.
+#include "app/AppSettings.h"
+#include "app/FormMain.h"
+#include "app/LanguageFile.h"
+#include "app/LanguageTable.h"
+#include "app/MainLayout.h"
+#include "app/MainLinks.h"
+#include "map/Plentor.h"
+#include "platform/IniFile.h"
+#include "platform/ShellOpen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class FrameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousShell_ = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
+        w = std::make_unique<TFormMain>();
+        w->ProgramDir = QStringLiteral("/opt/quelto/");
+        w->ShowMessage = [this](const QString& text) { messages << text; };
+        w->resize(1000, 700 + kTopBar);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override {
+        w.reset();
+        SetShellOpenHandler(previousShell_);
+    }
+
+    void openModule(const QString& name, TModuleKind kind) {
+        w->OpenModule = TOpenModule::For(QStringLiteral("/program/"), name, kind);
+        w->OpenModule.DataDate = QDate(2026, 2, 1);
+    }
+    QSize client() const { return w->centralWidget()->size(); }
+    int openRightHeight() const { return client().height() - 68 - 26; }
+    int openMapWidth() const { return client().width() - 279 - 34; }
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    static constexpr int kTopBar = 38;
+    std::unique_ptr<TFormMain> w;
+    QList<QUrl> opened;
+    QStringList messages;
+
+private:
+    TShellOpenHandler previousShell_;
+};
+
+TEST_F(FrameWindow, StartsOpenWithTheMapBesideTheRightPanel) {
+    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+    EXPECT_EQ(w->Map->x(), 34);
+    EXPECT_EQ(w->Panel_Right->x(), client().width() - 279);
+    EXPECT_TRUE(w->Map2->isHidden());
+    EXPECT_TRUE(w->Panel1->isHidden());
+    // The map sits left of the right panel, the top bar above both.
+    EXPECT_EQ(w->Panel_Top->height(), 38);
+    EXPECT_LE(w->Panel_Top->mapTo(w.get(), QPoint(0, 0)).y() + 38, w->centralWidget()->y());
+}
+
+TEST_F(FrameWindow, ResizingKeepsTheOffsets) {
+    w->resize(1300, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(client().width(), 1300);
+    EXPECT_EQ(w->Panel_Right->x(), 1300 - 279);
+    EXPECT_EQ(w->Panel_GifBaner->x(), 1300 - 279);
+    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+    EXPECT_EQ(w->Panel_catalog->x(), w->Panel_Right->x() - 272);
+    EXPECT_EQ(w->Panel_MegaPoisk->geometry().topLeft(), w->Panel_Right->pos() + QPoint(-273, 41));
+    EXPECT_EQ(w->Panel_TextZam->x(), w->Panel_Right->x() - 337);
+    EXPECT_EQ(w->Panel_InfoStreet->y(), client().height() - w->Panel_Bottom->height() - 122);
+    EXPECT_EQ(w->Panel1->width(), 1300);
+}
+
+struct PageButtonCase {
+    const char* button;
+    int page;
+};
+
+class PageButtons : public FrameWindow, public ::testing::WithParamInterface<PageButtonCase> {};
+
+TEST_P(PageButtons, AfterFoldingAnyPageButtonGivesBackTheFullPanel) {
+    openModule(QStringLiteral("Красноярск"), TModuleKind::City);
+    click(w->Button_HidePanel);
+    ASSERT_EQ(w->Button_HidePanelTag, 1);
+    EXPECT_EQ(w->Panel_Right->height(), 35);
+    EXPECT_EQ(w->Panel_RightTag, openRightHeight());
+    EXPECT_EQ(w->Map->width(), client().width() - 34);
+    EXPECT_TRUE(w->Panel_catalog->isHidden());
+    EXPECT_TRUE(w->Panel_MegaPoisk->isHidden());
+    // Resizing while folded keeps the folded height.
+    w->resize(1100, 760);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Panel_Right->height(), 35);
+    EXPECT_EQ(w->Map->width(), client().width() - 34);
+
+    auto* button = w->findChild<QToolButton*>(QLatin1String(GetParam().button));
+    ASSERT_NE(button, nullptr);
+    click(button);
+    EXPECT_EQ(w->Button_HidePanelTag, 0);
+    EXPECT_FALSE(w->Button_HidePanel->isChecked());
+    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+    EXPECT_EQ(w->PageControl_Main->currentIndex(), GetParam().page);
+    // Radio-like: only the pressed one is down.
+    for (QToolButton* b :
+         {w->Button_Catal, w->Button_Poisk, w->Button_Transport, w->Button_Izbran, w->Button_LAN}) {
+        EXPECT_EQ(b->isChecked(), b == button) << b->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PageButtons,
+                         ::testing::Values(PageButtonCase{"Button_Catal", PageCatalogPoisk},
+                                           PageButtonCase{"Button_Poisk", PageCatalogPoisk},
+                                           PageButtonCase{"Button_Transport", PageTransport},
+                                           PageButtonCase{"Button_Izbran", PageIzbran},
+                                           PageButtonCase{"Button_LAN", PageLAN}));
+
+TEST_F(FrameWindow, EachPageButtonShowsItsOwnPanels) {
+    openModule(QStringLiteral("Красноярск"), TModuleKind::City);
+    w->Panel_MegaPoisk->show();
+    click(w->Button_Catal);
+    EXPECT_TRUE(w->Panel_catalog->isVisible());
+    EXPECT_EQ(w->Panel_catalog->height(), w->Panel_Right->height());
+    EXPECT_EQ(w->GroupBox_Poisk->height(), 0);
+    EXPECT_TRUE(w->Panel_MegaPoisk->isHidden());
+    EXPECT_TRUE(w->Button_Undo->isVisible());
+    EXPECT_TRUE(w->StatusPane_KolvoFirm->isVisible());
+
+    click(w->Button_Izbran);
+    EXPECT_TRUE(w->Panel_catalog->isHidden());
+    EXPECT_TRUE(w->Button_Undo->isHidden());
+    EXPECT_TRUE(w->StatusPane_KolvoFirm->isHidden());
+    EXPECT_TRUE(w->Panel_Bottom1->isVisible());
+
+    click(w->Button_LAN);
+    EXPECT_TRUE(w->Panel_Bottom1->isHidden());
+    EXPECT_FALSE(w->Button_Izbran->isChecked());
+
+    click(w->Button_Poisk);
+    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
+    EXPECT_TRUE(w->Panel_Bottom1->isVisible());
+    EXPECT_TRUE(w->Button_Redo->isVisible());
+    EXPECT_TRUE(w->StatusPane_KolvoFirm->isVisible());
+}
+
+TEST_F(FrameWindow, TransportInARegionModuleKeepsThePageAndStillLaysOut) {
+    openModule(QStringLiteral("Красноярский край"), TModuleKind::Region);
+    w->PageControl_Main->setCurrentIndex(PageMFind);
+    click(w->Button_HidePanel);
+    click(w->Button_Transport);
+    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageMFind);
+    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+    EXPECT_TRUE(w->Panel_Bottom1->isHidden());
+    // The catalogue and search pages switch only for a city module too.
+    click(w->Button_Poisk);
+    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageMFind);
+    // Favourites and networks switch for any module.
+    click(w->Button_Izbran);
+    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageIzbran);
+}
+
+TEST_F(FrameWindow, FoldingTwiceRestoresAndAHiddenRightPanelLeavesTheMapsWhole) {
+    click(w->Button_HidePanel);
+    click(w->Button_HidePanel);
+    EXPECT_EQ(w->Button_HidePanelTag, 0);
+    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+    EXPECT_EQ(w->Map2->geometry(), w->Map->geometry());
+
+    w->Panel_Right->hide();
+    click(w->Button_HidePanel);
+    click(w->Button_HidePanel);
+    EXPECT_EQ(w->Map->width(), client().width() - 34);
+    EXPECT_EQ(w->Map2->width(), client().width() - 34);
+}
+
+TEST_F(FrameWindow, PoiskOpensTheFoldedSearchGroupWithoutTouchingItsFlag) {
+    openModule(QStringLiteral("Красноярск"), TModuleKind::City);
+    click(w->Button_findHide);
+    EXPECT_FALSE(w->SearchGroupOpen);
+    EXPECT_EQ(w->GroupBox_Poisk->height(), 13);
+    EXPECT_EQ(w->Button_findHide->toolTip(), QStringLiteral("Показать панель поиска"));
+    EXPECT_TRUE(w->Button_findHide->isVisible()); // the folded strip still shows its button
+
+    click(w->Button_Poisk);
+    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
+    EXPECT_FALSE(w->SearchGroupOpen);
+
+    click(w->Button_findHide);
+    EXPECT_TRUE(w->SearchGroupOpen);
+    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
+    EXPECT_EQ(w->Button_findHide->toolTip(), QStringLiteral("Скрыть панель поиска"));
+}
+
+TEST_F(FrameWindow, CatalogueEndsARegionCaptureWithThePickTool) {
+    w->Map->SetInstrument(iRegion);
+    click(w->Button_Catal);
+    EXPECT_EQ(w->Map->Instrument(), iPick);
+}
+
+TEST_F(FrameWindow, FloatingPanelsCloseAndTheInfoPanelReturnsFromTheMenu) {
+    click(w->Button_Catal);
+    ASSERT_TRUE(w->Panel_catalog->isVisible());
+    click(w->Button_HidePanelCatal);
+    EXPECT_TRUE(w->Panel_catalog->isHidden());
+
+    w->N_InfoPanel->trigger();
+    EXPECT_TRUE(w->Panel_InfoStreet->isVisible());
+    click(w->Button_HideInfoStreet);
+    EXPECT_TRUE(w->Panel_InfoStreet->isHidden());
+}
+
+TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
+    w->move(-300, 10);
+    QApplication::processEvents();
+    // The platform may keep part of the frame on the screen; the corner stays far enough left.
+    ASSERT_LE(w->pos().x(), -250);
+    ASSERT_EQ(w->pos().y(), 10);
+    EXPECT_EQ(w->MainMenuDropPoint(), QPoint(0, 48));
+    w->move(40, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(w->MainMenuDropPoint(), w->pos() + QPoint(250, 38));
+    click(w->Button_Menu);
+    EXPECT_TRUE(w->PopupMainMenu->isVisible());
+    w->PopupMainMenu->close();
+}
+
+// Every item of the main menu in its order; hidden ones are there but not shown.
+TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
+    auto names = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            out << (a->menu() ? a->menu()->objectName() : a->objectName());
+        }
+        return out;
+    };
+    EXPECT_EQ(names(w->PopupMainMenu), QStringList({"N4", "N12", "N10", "N3", "N21", "N7", "N20", "N_Options",
+                                                    "N_letter", "N_Close", "N13"}));
+    EXPECT_EQ(names(w->N10),
+              QStringList({"N_SavePic", "N26", "N_PrintMap", "N_PrintFirm", "N8", "N9", "N16", "N17"}));
+    EXPECT_EQ(names(w->N3),
+              QStringList({"N_minimap", "N_3dView", "N_Sglag", "N_MapGuidLine", "N_InfoPanel"}));
+    EXPECT_EQ(names(w->N21), QStringList({"N22", "N24"}));
+    EXPECT_EQ(names(w->N7), QStringList({"N_Podskaz", "N_Help_program", "N_Help_about"}));
+    EXPECT_EQ(names(w->N_letter),
+              QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
+    EXPECT_FALSE(w->N12->isVisible());
+    EXPECT_FALSE(w->N13->menuAction()->isVisible());
+    // What leads to windows still to come is there, disabled.
+    for (QAction* a :
+         {w->N_SavePic, w->N26, w->N_PrintMap, w->N_PrintFirm, w->N8, w->N9, w->N16, w->N17, w->N_minimap,
+          w->N_3dView, w->N_Sglag, w->N_MapGuidLine, w->N_Podskaz, w->N_Help_about, w->N20, w->N_Options}) {
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    for (QAction* a :
+         {w->N4, w->N_InfoPanel, w->N22, w->N24, w->N_Help_program, w->N_letter_map, w->N_Close}) {
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    EXPECT_FALSE(w->SpeedButton1->isEnabled() && w->N_PrintFirm->isEnabled());
+}
+
+TEST_F(FrameWindow, PrintFirmPreselectsTheListOfTheActivePage) {
+    QList<int> choices;
+    w->ShowPrintSp = [&](int choice) { choices << choice; };
+    w->N_PrintFirm->setEnabled(true);
+    for (int page : {int(PageCatalogPoisk), int(PageIzbran), int(PageTransport)}) {
+        w->PageControl_Main->setCurrentIndex(page);
+        w->N_PrintFirm->trigger();
+    }
+    EXPECT_EQ(choices, QList<int>({0, 1, 1}));
+    // The print button of the bottom panel goes the same way; errors of the dialog are ignored.
+    w->ShowPrintSp = [&](int choice) {
+        choices << choice;
+        throw std::runtime_error("no printer");
+    };
+    w->PageControl_Main->setCurrentIndex(PageCatalogPoisk);
+    w->SpeedButton1->setEnabled(true);
+    click(w->SpeedButton1);
+    EXPECT_EQ(choices.last(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FrameWindow, PrintMapStartsTheFragmentSelection) {
+    w->N_PrintMapClick();
+    EXPECT_TRUE(w->PrintAreaMode);
+    EXPECT_EQ(w->Map->Instrument(), iRegionRect);
+    EXPECT_EQ(w->Map2->Instrument(), iRegionRect);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Выделите курсором мыши фрагмент карты."));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+}
+
+struct LetterItemCase {
+    const char* item;
+    const char* address;
+    const char* words;
+};
+
+class LetterItems : public FrameWindow, public ::testing::WithParamInterface<LetterItemCase> {};
+
+TEST_P(LetterItems, NameTheOpenModuleAndItsDataDate) {
+    openModule(QStringLiteral("Красноярский край"), TModuleKind::Region);
+    w->FeedbackAddresses = QStringList({"map_error=map@maker.example", "db_error=db@maker.example",
+                                        "app_error=app@maker.example", "wishes=wish@maker.example"});
+    auto* item = w->findChild<QAction*>(QLatin1String(GetParam().item));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl& url = opened[0];
+    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(url.path(), QLatin1String(GetParam().address));
+    const QString subject = QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+    const QString date = ShortDateText(QDate(2026, 2, 1));
+    EXPECT_EQ(subject,
+              QString::fromUtf8(GetParam().words) + QStringLiteral("Красноярский край вер. от ") + date);
+    EXPECT_FALSE(subject.endsWith(u' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Topics, LetterItems,
+    ::testing::Values(LetterItemCase{"N_letter_map", "map@maker.example", "Ошибка на карте города "},
+                      LetterItemCase{"N_letter_base", "db@maker.example", "Ошибка в базе Quelto "},
+                      LetterItemCase{"N_letter_prog", "app@maker.example", "Ошибка в программе Quelto "},
+                      LetterItemCase{"N_letter_predlog", "wish@maker.example",
+                                     "Предложение для разработчиков Quelto "}));
+
+TEST_F(FrameWindow, WebPagesAndHelpGoThroughTheShell) {
+    openModule(QStringLiteral("Киев"), TModuleKind::City);
+    w->N4->trigger();
+    openModule(QStringLiteral("Абакан"), TModuleKind::City);
+    w->N4->trigger();
+    w->Button_UpDate->show();
+    click(w->Button_UpDate);
+    w->N_Help_program->trigger();
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened[0],
+              QuestionnaireUrl(QStringLiteral("Киев"), AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
+    EXPECT_TRUE(opened[0].toString().startsWith(AppSettings::kMakerSiteUa));
+    EXPECT_TRUE(opened[0].toString().endsWith(QStringLiteral("index.php?id=anketa&lng=ua")));
+    EXPECT_EQ(opened[1].toString(), AppSettings::kMakerSite + QStringLiteral("/?id=anketa"));
+    EXPECT_EQ(opened[2].toString(), AppSettings::kMakerSite + QStringLiteral("/services.php?t=0&serv_id=1"));
+    EXPECT_TRUE(opened[3].isLocalFile());
+    EXPECT_EQ(opened[3].toLocalFile(), QStringLiteral("/opt/quelto/quelto_help.chm"));
+}
+
+TEST(MainHelp, TheBuildPutsAHelpPageIntoTheProgramFolder) {
+    QFile help(QStringLiteral(QUELTO_PROGRAM_DIR "/quelto_help.chm"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(help.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<html")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Квелто")));
+}
+
+TEST_F(FrameWindow, WithoutATrayTheWindowMinimisesNormallyAndStaysReachable) {
+    w->Appearance.Tray = true;
+    w->TrayAvailable = [] { return false; };
+    w->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->LMDTrayIcon1, nullptr);
+}
+
+TEST_F(FrameWindow, WithTheTraySettingOffNoIconAppears) {
+    w->Appearance.Tray = false;
+    w->TrayAvailable = [] { return true; };
+    w->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->LMDTrayIcon1, nullptr);
+}
+
+TEST_F(FrameWindow, InTheTrayTheIconBringsTheWindowBack) {
+    w->Appearance.Tray = true;
+    w->TrayAvailable = [] { return true; };
+    w->showMinimized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(w->LMDTrayIcon1, nullptr);
+    EXPECT_EQ(w->LMDTrayIcon1->toolTip(), QStringLiteral("ИСС Квелто"));
+    EXPECT_TRUE(w->LMDTrayIcon1->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    w->LMDTrayIcon1Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_FALSE(w->LMDTrayIcon1->isVisible());
+}
+
+TEST_F(FrameWindow, TabMovesNoFocusSoTheSearchBoxKeepsIt) {
+    auto* layout = qobject_cast<QVBoxLayout*>(w->Tab_catalogPoisk->layout());
+    ASSERT_NE(layout, nullptr);
+    auto* first = new QLineEdit(w->Tab_catalogPoisk);
+    auto* second = new QLineEdit(w->Tab_catalogPoisk);
+    layout->insertWidget(1, first);
+    layout->insertWidget(2, second);
+    first->show();
+    second->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_FALSE(second->hasFocus());
+}
+
+// A language file reaches every caption and hint of the frame by the controls' object names.
+TEST_F(FrameWindow, LanguageFileTextsReachTheFrame) {
+    const QSet<QString> frame{"Button_Menu",
+                              "Button_Biz",
+                              "Button_Loadkrai",
+                              "Button_UpDate",
+                              "N12",
+                              "N4",
+                              "N10",
+                              "N3",
+                              "N7",
+                              "N20",
+                              "N_Options",
+                              "N_letter",
+                              "N_Close",
+                              "N_SavePic",
+                              "N_PrintMap",
+                              "N_PrintFirm",
+                              "N8",
+                              "N9",
+                              "N16",
+                              "N17",
+                              "N_minimap",
+                              "N_3dView",
+                              "N_Sglag",
+                              "N_MapGuidLine",
+                              "N_InfoPanel",
+                              "N_Podskaz",
+                              "N_Help_program",
+                              "N_Help_about",
+                              "N_letter_map",
+                              "N_letter_base",
+                              "N_letter_prog",
+                              "N_letter_predlog",
+                              "N21",
+                              "GroupBox_Poisk",
+                              "Label1",
+                              "Button_Poisk",
+                              "Button_Izbran",
+                              "Button_Transport",
+                              "Button_LAN",
+                              "Button_HidePanel",
+                              "Check_InfoStreet",
+                              "SpeedButton1"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.ini"));
+    {
+        IniFile ini(path);
+        for (const ControlTextRow& row : controlTextRows()) {
+            ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
+                            QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)));
+        }
+        ASSERT_TRUE(ini.updateFile());
+    }
+    ASSERT_TRUE(w->TranslateQuelto(path));
+    QSet<QString> reached;
+    for (const ControlTextRow& row : controlTextRows()) {
+        const QString name = QString::fromLatin1(row.control);
+        if (*row.window != '\0' || !frame.contains(name)) {
+            continue;
+        }
+        QObject* target = w->findChild<QObject*>(name);
+        ASSERT_NE(target, nullptr) << row.control;
+        EXPECT_EQ(controlText(target, int(row.role), row.item),
+                  QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)))
+            << row.control;
+        reached.insert(name);
+    }
+    EXPECT_EQ(reached, frame);
+    EXPECT_EQ(w->Button_Menu->text(), QStringLiteral("Main.mb1"));
+    EXPECT_EQ(w->Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
+}
+
+TEST(MainFirstPaint, ShowsTheTipsOnceAfterALoad) {
+    TFormMain w;
+    int shown = 0;
+    w.PodskazAtStart = [] { return true; };
+    w.ShowPodskaz = [&] { ++shown; };
+    w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    w.Map->repaint();
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(MainFirstPaint, IsSpentEvenWhenNoModuleIsLoadedYet) {
+    TFormMain w;
+    int shown = 0;
+    w.PodskazAtStart = [] { return true; };
+    w.ShowPodskaz = [&] { ++shown; };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.PodskazRuleSpent);
+    w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
+    w.Map->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 0);
+}
+
+} // namespace
