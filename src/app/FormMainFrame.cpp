@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,6 +53,25 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             owner_->FormPaint();
+        }
+        return false;
+    }
+
+private:
+    TFormMain* owner_;
+};
+
+// The maps follow the right panel when the module menu shows or hides it.
+class TShownWatch : public QObject {
+public:
+    TShownWatch(TFormMain* owner)
+        : QObject(owner)
+        , owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            owner_->WMSize();
         }
         return false;
     }
@@ -136,11 +156,15 @@ void TFormMain::buildFrame() {
     Panel_GifBaner = panel("Panel_GifBaner", frameClient_);
     Panel_GifBaner->setFrameShape(QFrame::StyledPanel);
     buildRightPanel();
+    // Hidden until the module menu picks a module.
+    Panel_Right->hide();
+    Panel_Right->installEventFilter(new TShownWatch(this));
     buildBottomPanel();
     buildFloatingPanels();
     buildDeveloperPanel();
     buildMainMenu();
-    setMinimumSize(820, 560);
+    // Small enough for the half-screen placement on a small monitor.
+    setMinimumSize(360, 300);
 }
 
 void TFormMain::buildBottomPanel() {

@@ -42,7 +42,7 @@ TMainLayout ComputeMainLayout(const TMainLayoutInput& in) {
     l.Panel_MegaPoisk =
         QRect(rightLeft - kMegaPoiskOffset, floatTop, kMegaPoiskWidth, std::min(kMegaPoiskHeight, floatRoom));
     l.Panel_InfoStreet =
-        QRect(kInstrWidth + 6, h - kBottomHeight - kInfoStreetRise, kInfoStreetWidth, kInfoStreetHeight);
+        QRect(kInfoStreetLeft, h - kBottomHeight - kInfoStreetRise, kInfoStreetWidth, kInfoStreetHeight);
     return l;
 }
 

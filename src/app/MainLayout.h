@@ -45,6 +45,7 @@ inline constexpr int kMegaPoiskWidth = kMegaPoiskOffset;
 inline constexpr int kMegaPoiskHeight = 440;
 inline constexpr int kTextZamWidth = kTextZamOffset;
 inline constexpr int kTextZamHeight = 260;
+inline constexpr int kInfoStreetLeft = 1;
 inline constexpr int kInfoStreetWidth = 330;
 inline constexpr int kInfoStreetHeight = kInfoStreetRise - 6;
 inline constexpr int kPanel1Height = 34;

@@ -1,7 +1,9 @@
 // The main window's frame: page buttons, folding, the main menu and what it opens, the tray and
 // the Tab rule, driven through the real window on the offscreen platform.
 #include "app/AppSettings.h"
+#include "app/CityList.h"
 #include "app/FormMain.h"
+#include "app/FormMenu.h"
 #include "app/LanguageFile.h"
 #include "app/LanguageTable.h"
 #include "app/MainLayout.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -45,6 +49,8 @@ protected:
         w->resize(1000, 700 + kTopBar);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // As the module menu does once a module is chosen.
+        w->Panel_Right->show();
     }
     void TearDown() override {
         w.reset();
@@ -68,6 +74,13 @@ protected:
 private:
     TShellOpenHandler previousShell_;
 };
+
+TEST_F(FrameWindow, TheMapsTakeTheWholeAreaUntilAModuleShowsTheRightPanel) {
+    w->Panel_Right->hide();
+    EXPECT_EQ(w->Map->width(), client().width() - 34);
+    w->Panel_Right->show();
+    EXPECT_EQ(w->Map->width(), openMapWidth());
+}
 
 TEST_F(FrameWindow, StartsOpenWithTheMapBesideTheRightPanel) {
     EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
@@ -506,6 +519,69 @@ TEST_F(FrameWindow, LanguageFileTextsReachTheFrame) {
     EXPECT_EQ(reached, frame);
     EXPECT_EQ(w->Button_Menu->text(), QStringLiteral("Main.mb1"));
     EXPECT_EQ(w->Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
+}
+
+TCity listed(const char* name, const char* parent, QDate date, bool remembered = false) {
+    TCity c;
+    c.Name = QString::fromUtf8(name);
+    c.Parent = QString::fromUtf8(parent);
+    c.Installed = true;
+    c.Remembered = remembered;
+    c.DataDate = date;
+    c.Date2 = date;
+    c.Date3 = date;
+    return c;
+}
+
+// Browsing the module menu and going back to the open module leaves the letters with that module.
+TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
+    QTemporaryDir dir;
+    TFormMain main;
+    TFormMenu menu;
+    FormMain = &main;
+    FormMenu = &menu;
+    main.ProgramDir = dir.path() + u'/';
+    QDir(dir.path()).mkpath(QStringLiteral("DataA"));
+    main.Clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); };
+    const QDate krasnoyarsk(2026, 2, 20);
+    const QDate abakan(2025, 12, 5);
+    ASSERT_TRUE(WriteCityFile(
+        main.ProgramDir + AppSettings::kModuleListFile, AppSettings::kModuleListPhrase,
+        {listed("Россия", "none", krasnoyarsk), listed("Красноярский край", "Россия", krasnoyarsk),
+         listed("Красноярск", "Красноярский край", krasnoyarsk, true),
+         listed("Республика Хакасия", "Россия", abakan), listed("Абакан", "Республика Хакасия", abakan)}));
+    // What the loader keeps of the module it opened.
+    menu.ShowLoadScreen = [&] {
+        for (const TCity& c : main.CityModules) {
+            if (c.Name == menu.ChosenModule) {
+                main.OpenModule = TOpenModule::For(main.ProgramDir, c.Name, TModuleKind::City);
+                main.OpenModule.DataDate = c.DataDate;
+            }
+        }
+    };
+    QList<QUrl> opened;
+    const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& url) { opened << url; });
+    auto browse = [&](const char* name) {
+        menu.FormShow();
+        const auto items =
+            menu.TreeView1->findItems(QString::fromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty());
+        menu.TreeView1->setCurrentItem(items[0]);
+    };
+    browse("Красноярск");
+    menu.TreeView1DblClick();
+    ASSERT_EQ(main.OpenModule.Name, QStringLiteral("Красноярск"));
+    browse("Абакан");
+    menu.RzBmpButton4Click();
+    main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
+    main.N_letter_map->trigger();
+    SetShellOpenHandler(previous);
+    FormMenu = nullptr;
+    FormMain = nullptr;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Ошибка на карте города Красноярск вер. от ") + ShortDateText(krasnoyarsk));
+    EXPECT_TRUE(main.IsCityModule());
 }
 
 TEST(MainFirstPaint, ShowsTheTipsOnceAfterALoad) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {449, 67, 272, 606},
                    {448, 108, 273, 440},
                    {384, 108, 337, 260},
-                   {40, 552, 330, 116},
+                   {1, 552, 330, 116},
                    {0, 0, 1000, 34}},
         LayoutCase{{1400, 900},
                    false,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {849, 67, 272, 806},
                    {848, 108, 273, 440},
                    {784, 108, 337, 260},
-                   {40, 752, 330, 116},
+                   {1, 752, 330, 116},
                    {0, 0, 1400, 34}},
         // Small: the floating panels keep to the room above the bottom panel.
         LayoutCase{{800, 400},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {249, 67, 272, 306},
                    {248, 108, 273, 266},
                    {184, 108, 337, 260},
-                   {40, 252, 330, 116},
+                   {1, 252, 330, 116},
                    {0, 0, 800, 34}},
         // Collapsed: 35 pixels of the right panel remain and the maps take the area beside the strip.
         LayoutCase{{1000, 700},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {449, 67, 272, 35},
                    {448, 108, 273, 440},
                    {384, 108, 337, 260},
-                   {40, 552, 330, 116},
+                   {1, 552, 330, 116},
                    {0, 0, 1000, 34}},
         LayoutCase{{1400, 900},
                    true,
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {849, 67, 272, 35},
                    {848, 108, 273, 440},
                    {784, 108, 337, 260},
-                   {40, 752, 330, 116},
+                   {1, 752, 330, 116},
                    {0, 0, 1400, 34}},
         // Right panel hidden: open state, yet the maps take the whole area.
         LayoutCase{{1000, 700},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {449, 67, 272, 606},
                    {448, 108, 273, 440},
                    {384, 108, 337, 260},
-                   {40, 552, 330, 116},
+                   {1, 552, 330, 116},
                    {0, 0, 1000, 34}}));
 
 TEST(MainLayout, ATinyClientGivesNoNegativeSizes) {
