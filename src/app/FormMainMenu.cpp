@@ -142,12 +142,15 @@ void TFormMain::N_letter_predlogClick() {
 }
 
 void TFormMain::N_PrintMapClick() {
+    const bool selecting = PrintAreaMode;
     PrintAreaMode = true;
     Map->SetInstrument(iRegionRect);
     Map2->SetInstrument(iRegionRect);
     ShowMessage(QStringLiteral("Выделите курсором мыши фрагмент карты."));
-    // Until the fragment is selected; the map's release handler restores the cursor.
-    QApplication::setOverrideCursor(Qt::CrossCursor);
+    // Until the fragment is selected: the map's release handler restores the cursor, once.
+    if (!selecting) {
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+    }
 }
 
 void TFormMain::N_PrintFirmClick() {

@@ -331,7 +331,10 @@ TEST_F(FrameWindow, PrintMapStartsTheFragmentSelection) {
     EXPECT_EQ(messages[0], QStringLiteral("Выделите курсором мыши фрагмент карты."));
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    // Asking again while selecting stacks no second cursor.
+    w->N_PrintMapClick();
     QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 struct LetterItemCase {
