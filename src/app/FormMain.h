@@ -31,7 +31,6 @@ class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class QTreeWidget;
 
