@@ -9,10 +9,6 @@
 
 namespace {
 
-QString programFile(const QString& relative) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-}
-
 LanguageTargets targetsOf(TFormMain* main) {
     LanguageTargets t;
     t.window = [main](const QString& name) -> QWidget* {
@@ -44,11 +40,11 @@ bool TFormMain::TranslateQuelto(const QString& path) {
 }
 
 void TFormMain::switchLanguage(const QString& code, bool remember) {
-    if (!TranslateQuelto(programFile(QStringLiteral("DataA/%1.ini").arg(code)))) {
+    if (!TranslateQuelto(ProgramDir + QStringLiteral("DataA/%1.ini").arg(code))) {
         return;
     }
     if (remember) {
-        IniFile set(programFile(QStringLiteral("set.ini")));
+        IniFile set(SetIniFile());
         set.writeString(u"language", u"language", code);
         if (!set.updateFile()) {
             ShowMessage(QStringLiteral("Не удалось сохранить выбор языка: %1").arg(set.errorString()));

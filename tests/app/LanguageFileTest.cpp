@@ -1,12 +1,15 @@
 // Interface language files and the message dictionary.
 #include "app/LanguageFile.h"
+#include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "app/FormMenu.h"
 #include "app/LangMessages.h"
 #include "app/LanguageTable.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -241,5 +244,74 @@ TEST(LanguageFile, EveryMessageKeyTheCodeUsesIsInTheTable) {
             const QString key = m.next().captured(1);
             EXPECT_TRUE(known.contains(key.toLower())) << key.toStdString() << " in " << path.toStdString();
         }
+    }
+}
+
+// The language menu remembers the choice in "set.ini"; the developer switch does not.
+TEST(LanguageFile, TheMenuSwitchRemembersTheLanguage) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("DataA"));
+    writeFile(dir, "DataA/ukr.ini", kFixture);
+    writeFile(dir, "DataA/rus.ini", kFixture);
+    TFormMain main;
+    main.ProgramDir = dir.path() + QLatin1Char('/');
+    int rebuilt = 0;
+    main.OnLanguageChanged = [&] { ++rebuilt; };
+    main.TranslateToUkrClick();
+    EXPECT_FALSE(QFile::exists(dir.filePath("set.ini")));
+    main.N24Click();
+    EXPECT_EQ(IniFile(dir.filePath("set.ini")).readString(u"language", u"language", {}),
+              QStringLiteral("ukr"));
+    main.N22Click();
+    EXPECT_EQ(IniFile(dir.filePath("set.ini")).readString(u"language", u"language", {}),
+              QStringLiteral("rus"));
+    EXPECT_EQ(rebuilt, 3);
+}
+
+namespace {
+
+// Controls the language scheme names that are not built yet; each later window or panel removes
+// its own names from here as it lands, so the scheme and the windows stay in step.
+QStringList missingControls() {
+    TFormMain main;
+    TFormLoad load;
+    load.setObjectName(QStringLiteral("TFormLoad"));
+    TFormMenu menu;
+    menu.setObjectName(QStringLiteral("TFormMenu"));
+    const std::map<QString, QWidget*> windows{
+        {QString(), &main}, {QStringLiteral("TFormLoad"), &load}, {QStringLiteral("TFormMenu"), &menu}};
+    QStringList missing;
+    for (const ControlTextRow& row : controlTextRows()) {
+        if (row.role == TextRole::NotebookWord) {
+            continue;
+        }
+        const QString window = QString::fromLatin1(row.window);
+        const auto it = windows.find(window);
+        const QString control = QString::fromLatin1(row.control);
+        const bool found = it != windows.end() &&
+                           (it->second->objectName() == control || it->second->findChild<QObject*>(control));
+        const QString name =
+            (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') + control;
+        if (!found && !missing.contains(name)) {
+            missing << name;
+        }
+    }
+    return missing;
+}
+
+} // namespace
+
+TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
+    const QStringList missing = missingControls();
+    QFile pending(QStringLiteral(QUELTO_SOURCE_DIR "/tests/app/PendingLanguageControls.txt"));
+    ASSERT_TRUE(pending.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected = QString::fromUtf8(pending.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& name : missing) {
+        EXPECT_TRUE(expected.contains(name))
+            << name.toStdString() << " is named by the language scheme but missing";
+    }
+    for (const QString& name : expected) {
+        EXPECT_TRUE(missing.contains(name))
+            << name.toStdString() << " exists now: remove it from the pending list";
     }
 }
