@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/MapDocument.h"
+#include "map/MapFileResult.h"
 #include "map/MapObject.h"
 #include "map/MapOptions.h"
 #include "map/MapPrinterSettings.h"
@@ -19,6 +20,7 @@
 #include <span>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 class TPlentorCore;
 
@@ -281,6 +283,20 @@ public:
 
     // ---- Progress (PlentorCore.cpp) ----
     void DoProgress(int ObjectsDone, int ObjectTotal);
+
+    // ---- Map file (PlentorFile.cpp, PlentorCheck.cpp) ----
+    // A load replaces the map even when the data is damaged; the result tells what was lost.
+    TMapLoadResult LoadFromFile();
+    TMapLoadResult LoadFromStream(QIODevice& Stream, bool Check = false, int MaxObjects = 0);
+    TMapLoadResult LoadFromStream(QByteArrayView Data, bool Check = false, int MaxObjects = 0);
+    TMapSaveResult SaveToStream(QIODevice& Stream);
+    // Replaces FileName at once or not at all.
+    TMapSaveResult SaveToFile();
+    // Deletes the objects that cannot be drawn and reports them in "errors.log".
+    TMapCheckResult CheckObjects();
+    QString CheckLogPath() const;
+    // Provisional until the dictionary work lands (PlentorPack.cpp).
+    void PackDictionaries();
 
     // ---- Events, in declaration order ----
     TFilteredObjectEvent OnFilteredObject;
