@@ -193,12 +193,11 @@ TMapSaveResult TMapFileWriter::write(QIODevice& device) {
     ByteWriter w(kChunkSize + kChunkSize / 4);
     QString error;
     const bool ok = writeAll(w, [&](ByteWriter& buffer, bool) {
-        const QByteArray bytes = buffer.take();
-        buffer = ByteWriter(kChunkSize + kChunkSize / 4);
-        if (device.write(bytes) != bytes.size()) {
+        if (device.write(buffer.data()) != buffer.size()) {
             error = device.errorString();
             return false;
         }
+        buffer.clear();
         return true;
     });
     return {ok, ok ? QString() : error};

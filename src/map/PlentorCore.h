@@ -285,7 +285,8 @@ public:
     void DoProgress(int ObjectsDone, int ObjectTotal);
 
     // ---- Map file (PlentorFile.cpp, PlentorCheck.cpp) ----
-    // A load replaces the map even when the data is damaged; the result tells what was lost.
+    // A load replaces the map even when the data is damaged, and the result tells what was lost;
+    // only a file or stream that cannot be read at all leaves the map as it was.
     TMapLoadResult LoadFromFile();
     TMapLoadResult LoadFromStream(QIODevice& Stream, bool Check = false, int MaxObjects = 0);
     TMapLoadResult LoadFromStream(QByteArrayView Data, bool Check = false, int MaxObjects = 0);

@@ -14,6 +14,8 @@ public:
     const QByteArray& data() const { return data_; }
     QByteArray take() { return std::move(data_); }
     qsizetype size() const { return data_.size(); }
+    // Empties the buffer but keeps its memory for what is written next.
+    void clear() { data_.resize(0); }
 
     void u8(std::uint8_t v);
     void i16(std::int16_t v);
