@@ -24,6 +24,11 @@ QByteArray saved(TPlentorCore& map) {
 
 } // namespace
 
+// Font caches that fontconfig keeps until the process ends are not leaks of the reader.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Text frames are measured with fonts, which need the application object.
