@@ -52,12 +52,13 @@ TMapLoadResult TPlentorCore::LoadFromStream(QIODevice& Stream, bool Check, int M
 
 TMapLoadResult TPlentorCore::LoadFromStream(QByteArrayView Data, bool Check, int MaxObjects) {
     TMapDocument& doc = *document_;
+    ClearUndo();
     const bool locked = options_.mpLocked();
     // Old text and note forms are converted through the setters, which a lock would refuse.
     options_.SetmpLocked(false);
     fire(OnBeforeLoad);
 
-    ClearMap(); // the undo history goes with the old map
+    ClearMap();
     const bool indexOn = doc.Index.enabled();
     doc.Index.Enable(false);
 
@@ -84,6 +85,7 @@ TMapLoadResult TPlentorCore::LoadFromStream(QByteArrayView Data, bool Check, int
         SetScale(view.Scale);
         xWind_ = view.XWind;
         yWind_ = view.YWind;
+        DrawPreviewFrame();
         viewChanged(true);
     }
     RedrawPending = true;
