@@ -223,7 +223,7 @@ void TMapFileReader::readObjects(ByteReader& r, TMapLoadResult& result) {
     }
 }
 
-TMapFileReader::Outcome TMapFileReader::dropped() const {
+TMapFileReader::Outcome TMapFileReader::unreadable() const {
     return version_ >= 13 ? Outcome::Dropped : Outcome::Corrupt;
 }
 
@@ -364,7 +364,7 @@ TMapFileReader::Outcome TMapFileReader::readShape(ByteReader& r, TQOBMapObjectMe
 
 TMapFileReader::Outcome TMapFileReader::readNodes(ByteReader& r, TQOBMapObjectMem& o) {
     if (o.Count < 0) {
-        return dropped();
+        return unreadable();
     }
     if (!has(r, qint64(o.Count) * 8)) {
         return Outcome::Truncated;
@@ -409,7 +409,7 @@ TMapFileReader::Outcome TMapFileReader::readText(ByteReader& r, TQOBMapObjectMem
         data->Block = packTextBlock(text);
     } else {
         if (o.Count < 0) {
-            return dropped();
+            return unreadable();
         }
         if (!has(r, o.Count)) {
             return Outcome::Truncated;
@@ -428,7 +428,7 @@ TMapFileReader::Outcome TMapFileReader::readNote(ByteReader& r, TQOBMapObjectMem
     auto data = std::make_shared<TShapeData>();
     if (layout_->Note == NoteForm::Block) {
         if (o.Count < 0) {
-            return dropped();
+            return unreadable();
         }
         if (!has(r, o.Count)) {
             return Outcome::Truncated;
@@ -469,7 +469,7 @@ TMapFileReader::Outcome TMapFileReader::readBitmap(ByteReader& r, TQOBMapObjectM
         data->Block = r.bytes(kBitmapBlockSize);
         const std::int32_t size = ByteReader(QByteArrayView(data->Block).sliced(kBitmapSizeOffset)).i32();
         if (size < 0) {
-            return dropped();
+            return unreadable();
         }
         if (!has(r, size)) {
             return Outcome::Truncated;
@@ -490,7 +490,7 @@ TMapFileReader::Outcome TMapFileReader::readBitmap(ByteReader& r, TQOBMapObjectM
         bitmap.TransparentColor = kOldBitmapTransparentColor;
         const std::int32_t size = r.i32();
         if (size < 0) {
-            return dropped();
+            return unreadable();
         }
         if (!has(r, size)) {
             return Outcome::Truncated;
@@ -518,7 +518,7 @@ TMapFileReader::Outcome TMapFileReader::readBitmap(ByteReader& r, TQOBMapObjectM
 TMapFileReader::Outcome TMapFileReader::readGroup(ByteReader& r, TQOBMapObjectMem& o, int depth,
                                                   int& dropped) {
     if (o.Count < 0) {
-        return this->dropped();
+        return unreadable();
     }
     if (!layout_->Groups) {
         // The oldest versions have no groups; whatever the record claims is skipped.

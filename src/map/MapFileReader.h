@@ -60,7 +60,7 @@ private:
     Outcome readBitmap(ByteReader& r, TQOBMapObjectMem& object);
     Outcome readGroup(ByteReader& r, TQOBMapObjectMem& object, int depth, int& dropped);
     // An object that cannot be read stops old versions; the newest two leave it out and go on.
-    Outcome dropped() const;
+    Outcome unreadable() const;
 
     QByteArrayView data_;
     TMapDocument& doc_;

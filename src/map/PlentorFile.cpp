@@ -54,7 +54,7 @@ TMapLoadResult TPlentorCore::LoadFromStream(QByteArrayView Data, bool Check, int
     TMapDocument& doc = *document_;
     ClearUndo();
     const bool locked = options_.mpLocked();
-    // Old text and note forms are converted through the setters, which a lock would refuse.
+    // The lock is off while the map is replaced, and it comes back whatever the load meets.
     options_.SetmpLocked(false);
     fire(OnBeforeLoad);
 
