@@ -52,6 +52,9 @@ inline constexpr int kOldNextTownIdOffset = 606;
 inline constexpr int kDictionaryEntrySize = 43;
 inline constexpr int kDictionaryNameCapacity = 40;
 
+// The record of the current version.
+inline constexpr int kRecordSize = 56;
+
 // Object records.
 enum class RecordForm : std::uint8_t {
     R70, // versions 1-3: id, frame, no Aux, no centre, integer pen width

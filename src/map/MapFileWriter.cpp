@@ -6,6 +6,7 @@
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QIODevice>
 
@@ -82,6 +83,36 @@ void writeBitmap(ByteWriter& w, const TQOBMapObjectMem& o) {
 TMapFileWriter::TMapFileWriter(const TMapDocument& document, const TMapFileView& view)
     : doc_(document)
     , view_(view) {}
+
+qint64 TMapFileWriter::objectSize(const TQOBMapObjectMem& o) {
+    qint64 size =
+        kRecordSize + (o.HasAddress == 1 ? kAddressBlockSize : 0) + (o.HasExtra == 1 ? kExtraBlockSize : 0);
+    if (o.isNodeType()) {
+        return size + qint64(o.nodes().size()) * 8;
+    }
+    switch (o.ObjectType) {
+    case cText:
+    case cZametka:
+        return size + (o.Data ? o.Data->Block.size() : 0);
+    case cBitmap:
+        return size + kBitmapBlockSize + (o.Data ? o.Data->Image.size() : 0);
+    case cGroup:
+        for (const TQOBMapObjectMem& child : o.children()) {
+            size += objectSize(child);
+        }
+        return size;
+    default:
+        return size;
+    }
+}
+
+qint64 TMapFileWriter::byteSize() const {
+    qint64 size = kHeaderSize + qint64(doc_.Streets.size() + doc_.Towns.size()) * kDictionaryEntrySize;
+    for (const TQOBMapObjectMem& object : doc_.Objects) {
+        size += objectSize(object);
+    }
+    return size;
+}
 
 QByteArray TMapFileWriter::copyrightLine() {
     return QStringLiteral("Quelto map (c) %1 Quelto")
@@ -175,7 +206,7 @@ bool TMapFileWriter::writeAll(ByteWriter& w, const Flush& flush) {
 }
 
 QByteArray TMapFileWriter::toByteArray() {
-    ByteWriter w(kHeaderSize + qsizetype(doc_.ObjectCount()) * 128);
+    ByteWriter w(byteSize());
     QByteArray out;
     writeAll(w, [&](ByteWriter& buffer, bool last) {
         if (last) {
@@ -189,6 +220,10 @@ QByteArray TMapFileWriter::toByteArray() {
 TMapSaveResult TMapFileWriter::write(QIODevice& device) {
     if (!device.isWritable()) {
         return {false, QStringLiteral("the stream is not open for writing")};
+    }
+    // A memory stream grows by each piece it is given; told the final size, it grows once.
+    if (auto* buffer = qobject_cast<QBuffer*>(&device)) {
+        buffer->buffer().reserve(buffer->pos() + byteSize());
     }
     ByteWriter w(kChunkSize + kChunkSize / 4);
     QString error;

@@ -26,6 +26,10 @@ public:
     // Writes in pieces as it goes; a failed write stops it and is reported.
     TMapSaveResult write(QIODevice& device);
 
+    // The length of the file write() produces.
+    qint64 byteSize() const;
+    static qint64 objectSize(const TQOBMapObjectMem& object);
+
     // The copyright line a saved file starts with (at most 40 characters).
     static QByteArray copyrightLine();
     // One object: its record, address and extra blocks and shape data, a group's children after it.

@@ -59,6 +59,7 @@ TEST(MapFileSave, VersionFourteenRoundTripsByteForByte) {
     const QByteArray again = saved(map);
     ASSERT_EQ(again.size(), original.size());
     EXPECT_EQ(again.mid(41), original.mid(41));
+    EXPECT_EQ(TMapFileWriter(map.Document(), {}).byteSize(), again.size());
     EXPECT_EQ(ByteReader(again).shortString(40), TMapFileWriter::copyrightLine());
 }
 
