@@ -1,9 +1,9 @@
 // The drawability test of the integrity check.
 #include "map/MapObjectCheck.h"
 
+#include "map/JpegDecoder.h"
+#include "map/MapPicture.h"
 #include "platform/ByteReader.h"
-
-#include <QImage>
 
 #include <cmath>
 
@@ -33,10 +33,11 @@ bool pictureDecodes(const TQOBMapObjectMem& o) {
             return false;
         }
     }
-    const char* format = bitmap.Format == kBitmapFormatBmp    ? "BMP"
-                         : bitmap.Format == kBitmapFormatJpeg ? "JPEG"
-                                                              : nullptr;
-    return format && !QImage::fromData(o.Data->Image, format).isNull();
+    // The painter's own decoders; the smallest JPEG decoding is enough to tell.
+    if (bitmap.Format == kBitmapFormatBmp) {
+        return !decodeBmp(o.Data->Image).isNull();
+    }
+    return bitmap.Format == kBitmapFormatJpeg && !JpegDecoder::decode(o.Data->Image, 8).isNull();
 }
 
 } // namespace

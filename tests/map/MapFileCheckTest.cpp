@@ -16,6 +16,8 @@
 #include <functional>
 #include <limits>
 
+using namespace mapfile;
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 
+using namespace mapfile;
+
 namespace {
 
 void patchI32(QByteArray& bytes, qsizetype at, std::int32_t v) {

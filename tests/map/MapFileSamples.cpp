@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mapfile {
+
 TQOBMapObjectMem figureObject(std::uint8_t type, std::vector<TQobMapPoint> nodes, std::int32_t id) {
     TQOBMapObjectMem o;
     o.ID = id;
@@ -230,3 +232,5 @@ void expectSameObject(const TQOBMapObjectMem& a, const TQOBMapObjectMem& e, cons
         expectSameObject(a.children()[i], e.children()[i], where + QStringLiteral(" child %1").arg(i));
     }
 }
+
+} // namespace mapfile

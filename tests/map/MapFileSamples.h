@@ -9,6 +9,9 @@
 
 #include <vector>
 
+// Kept apart from the helpers of other test files in the same executable.
+namespace mapfile {
+
 TQOBMapObjectMem figureObject(std::uint8_t type, std::vector<TQobMapPoint> nodes, std::int32_t id = 1);
 TQOBMapObjectMem textObject(const TQOBMapText& text, std::int32_t id = 1);
 TQOBMapObjectMem noteObject(const TQOBMapZametka& note, std::int32_t id = 1);
@@ -31,3 +34,5 @@ FixtureMap polygonMap(int version, int count);
 
 // Every field, every block and every child of the two records are equal (floats by value).
 void expectSameObject(const TQOBMapObjectMem& actual, const TQOBMapObjectMem& expected, const QString& where);
+
+} // namespace mapfile

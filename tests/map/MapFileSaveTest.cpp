@@ -18,6 +18,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace mapfile;
+
 namespace {
 
 QByteArray saved(TPlentorCore& map) {

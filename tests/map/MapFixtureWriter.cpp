@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace mapfile {
+
 namespace {
 
 bool isNodeType(std::uint8_t type) {
@@ -302,3 +304,5 @@ QByteArray tinyBmp() {
 QByteArray tinyJpeg() {
     return encodedPicture("JPEG");
 }
+
+} // namespace mapfile

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+// Kept apart from the helpers of other test files in the same executable.
+namespace mapfile {
+
 struct FixtureMap {
     std::int32_t Version = 14;
     QByteArray Copyright = "fixture";
@@ -46,3 +49,5 @@ QByteArray writeFixtureObject(int version, const TQOBMapObjectMem& object);
 // Files of a small red picture.
 QByteArray tinyBmp();
 QByteArray tinyJpeg();
+
+} // namespace mapfile
