@@ -3,13 +3,22 @@
 
 #include "platform/Cp1251.h"
 
-QByteArray TMapDictionary::keyOf(const QString& name) {
-    QByteArray key = Cp1251::upper(Cp1251::encode(name.trimmed()));
-    if (key.size() > kNameCapacity) {
-        key.truncate(kNameCapacity);
+#include <vector>
+
+namespace {
+
+QByteArray cutKey(QByteArray key) {
+    if (key.size() > TMapDictionary::kNameCapacity) {
+        key.truncate(TMapDictionary::kNameCapacity);
         key = key.trimmed();
     }
     return key;
+}
+
+} // namespace
+
+QByteArray TMapDictionary::keyOf(const QString& name) {
+    return cutKey(Cp1251::upper(Cp1251::encode(name.trimmed())));
 }
 
 int TMapDictionary::add(const QString& name) {
@@ -52,6 +61,44 @@ int TMapDictionary::findKey(QByteArrayView key) const {
     }
     const auto it = byName_.find(key.toByteArray());
     return it == byName_.end() ? -1 : it->second;
+}
+
+int TMapDictionary::findLike(const QString& query) const {
+    const QByteArray q = Cp1251::upper(Cp1251::encode(query.trimmed()));
+    if (q.isEmpty()) {
+        return -1;
+    }
+    const int exact = findKey(cutKey(q));
+    if (exact >= 0) {
+        return exact;
+    }
+    std::vector<QByteArrayView> words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < q.size(); ++i) {
+        if (q[i] == ' ') {
+            words.push_back(QByteArrayView(q).sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < q.size()) {
+        words.push_back(QByteArrayView(q).sliced(start));
+    }
+    for (const auto& [key, id] : byName_) {
+        QByteArrayView rest(key);
+        bool match = true;
+        for (const QByteArrayView word : words) {
+            const qsizetype at = word.isEmpty() ? -1 : rest.indexOf(word);
+            if (at < 0) {
+                match = false;
+                break;
+            }
+            rest = rest.sliced(at + word.size());
+        }
+        if (match) {
+            return id;
+        }
+    }
+    return -1;
 }
 
 QString TMapDictionary::name(int id) const {

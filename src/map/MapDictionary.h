@@ -29,6 +29,10 @@ public:
     // The id of the name, or -1.
     int find(const QString& name) const;
     int findKey(QByteArrayView key) const;
+    // The exact name, else the first entry in sorted order that holds the query's words in
+    // their order (every space ends a word, so two in a row make an empty word that matches
+    // nothing), else -1.
+    int findLike(const QString& query) const;
     // The name of an id, or an empty text.
     QString name(int id) const;
     QByteArray keyOfId(int id) const;

@@ -4,7 +4,8 @@
 #include <QDateTime>
 
 TMapDocument::TMapDocument()
-    : Index(Objects) {
+    : Index(Objects)
+    , Lookup(Objects) {
     Objects.reserve(20000);
 }
 

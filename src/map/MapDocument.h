@@ -4,6 +4,7 @@
 
 #include "map/MapDictionary.h"
 #include "map/MapIndex.h"
+#include "map/MapLookup.h"
 #include "map/MapObject.h"
 
 #include <QByteArray>
@@ -41,6 +42,14 @@ public:
     TMapDictionary Towns;
     TQobMapIndex Index;
     TMapExtent Extent;
+    // Id and street tables over Objects; kept right through the three calls below.
+    TMapLookup Lookup;
+
+    // Every change of Objects is reported here: an append, a replacement of one object (with
+    // what the lookup knew of it before), or anything else.
+    void objectAppended(int index) { Lookup.appended(index); }
+    void objectReplaced(int index, const TLookupKey& before) { Lookup.replaced(index, before); }
+    void objectsChanged() { Lookup.invalidate(); }
 
     int ObjectCount() const { return static_cast<int>(Objects.size()); }
     bool validIndex(int index) const { return index >= 0 && index < ObjectCount(); }

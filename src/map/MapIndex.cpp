@@ -18,12 +18,46 @@ void TQobMapIndex::allocate() {
     cells_.assign(size_t(columns_) * rows_, {});
 }
 
+namespace {
+
+// The unclamped cell of a coordinate, in a type wide enough that neither a saturated rounding
+// nor the offset and margin added to it overflow.
+std::int64_t cellCoordinate(float v, int cellSize, int offset) {
+    return std::int64_t(roundInt(double(v) / cellSize)) + offset;
+}
+
+int clampCell(std::int64_t cell, int count) {
+    return int(std::clamp<std::int64_t>(cell, 0, count - 1));
+}
+
+// Merges the ascending runs of `values` (run k from bounds[k] to bounds[k + 1]) into one
+// ascending sequence, pairwise, with `scratch` as the second buffer.
+void mergeRuns(std::vector<std::int32_t>& values, std::vector<size_t>& bounds,
+               std::vector<std::int32_t>& scratch) {
+    scratch.resize(values.size());
+    while (bounds.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t k = 0; k + 1 < bounds.size(); k += 2) {
+            const auto first = values.begin() + std::ptrdiff_t(bounds[k]);
+            const auto middle = values.begin() + std::ptrdiff_t(bounds[k + 1]);
+            const size_t end = k + 2 < bounds.size() ? bounds[k + 2] : bounds[k + 1];
+            std::merge(first, middle, middle, values.begin() + std::ptrdiff_t(end),
+                       scratch.begin() + std::ptrdiff_t(bounds[k]));
+            merged.push_back(end);
+        }
+        values.swap(scratch);
+        bounds.swap(merged);
+    }
+}
+
+} // namespace
+
 int TQobMapIndex::columnOf(float x) const {
-    return std::clamp(roundInt(double(x) / cellWidth_) + columnOffset_, 0, columns_ - 1);
+    return clampCell(cellCoordinate(x, cellWidth_, columnOffset_), columns_);
 }
 
 int TQobMapIndex::rowOf(float y) const {
-    return std::clamp(roundInt(double(y) / cellHeight_) + rowOffset_, 0, rows_ - 1);
+    return clampCell(cellCoordinate(y, cellHeight_, rowOffset_), rows_);
 }
 
 TCellRange TQobMapIndex::cellsOf(float x0, float y0, float x1, float y1) const {
@@ -52,13 +86,18 @@ void TQobMapIndex::AddObject(int index) {
     const TCellRange r = ObjectCells(index);
     for (int c = r.FirstColumn; c <= r.LastColumn; ++c) {
         for (int row = r.FirstRow; row <= r.LastRow; ++row) {
+            // Cells are kept ascending, so a query merges them instead of sorting.
             std::vector<std::int32_t>& cell = cellAt(c, row);
-            if (std::find(cell.begin(), cell.end(), index) == cell.end()) {
+            const auto at = std::lower_bound(cell.begin(), cell.end(), index);
+            if (at == cell.end() || *at != index) {
                 if (cell.size() == cell.capacity()) {
                     // Grow by about a tenth of the cell size so dense cells are not reallocated per object.
-                    cell.reserve(cell.size() + std::max(1, cellWidth_ / 10));
+                    const ptrdiff_t offset = at - cell.begin();
+                    cell.reserve(cell.size() + size_t(std::max(1, cellWidth_ / 10)));
+                    cell.insert(cell.begin() + offset, index);
+                } else {
+                    cell.insert(at, index);
                 }
-                cell.push_back(index);
             }
         }
     }
@@ -71,49 +110,72 @@ void TQobMapIndex::RemoveObject(const TCellRange& range, int index) {
     for (int c = std::max(range.FirstColumn, 0); c <= std::min(range.LastColumn, columns_ - 1); ++c) {
         for (int row = std::max(range.FirstRow, 0); row <= std::min(range.LastRow, rows_ - 1); ++row) {
             std::vector<std::int32_t>& cell = cellAt(c, row);
-            const auto it = std::find(cell.begin(), cell.end(), index);
-            if (it != cell.end()) {
+            const auto it = std::lower_bound(cell.begin(), cell.end(), index);
+            if (it != cell.end() && *it == index) {
                 cell.erase(it);
             }
         }
     }
 }
 
-const std::vector<std::int32_t>& TQobMapIndex::Query(float x0, float y0, float x1, float y1) {
-    result_.clear();
-    if (!enabled_) {
-        return result_;
-    }
+TCellRange TQobMapIndex::queryCells(float x0, float y0, float x1, float y1) const {
     // Unclamped cells first, so the margin reaches past a border cell only where the grid goes on.
-    int firstColumn = roundInt(double(x0) / cellWidth_) + columnOffset_ - 1;
-    int firstRow = roundInt(double(y0) / cellHeight_) + rowOffset_ - 1;
-    int lastColumn = roundInt(double(x1) / cellWidth_) + columnOffset_ + 1;
-    int lastRow = roundInt(double(y1) / cellHeight_) + rowOffset_ + 1;
+    // The corners are put in order before the margin is added: widening a rectangle given from
+    // its lower right corner first would narrow it instead.
+    std::int64_t firstColumn = cellCoordinate(x0, cellWidth_, columnOffset_);
+    std::int64_t firstRow = cellCoordinate(y0, cellHeight_, rowOffset_);
+    std::int64_t lastColumn = cellCoordinate(x1, cellWidth_, columnOffset_);
+    std::int64_t lastRow = cellCoordinate(y1, cellHeight_, rowOffset_);
     if (firstRow > lastRow) {
         std::swap(firstRow, lastRow);
     }
     if (firstColumn > lastColumn) {
         std::swap(firstColumn, lastColumn);
     }
-    firstColumn = std::clamp(firstColumn, 0, columns_ - 1);
-    lastColumn = std::clamp(lastColumn, 0, columns_ - 1);
-    firstRow = std::clamp(firstRow, 0, rows_ - 1);
-    lastRow = std::clamp(lastRow, 0, rows_ - 1);
+    --firstColumn;
+    --firstRow;
+    ++lastColumn;
+    ++lastRow;
+    return {clampCell(firstColumn, columns_), clampCell(firstRow, rows_), clampCell(lastColumn, columns_),
+            clampCell(lastRow, rows_)};
+}
+
+void TQobMapIndex::collect(const TCellRange& r, std::vector<std::int32_t>& out,
+                           std::vector<std::int32_t>& scratch) const {
+    out.clear();
+    if (!enabled_) {
+        return;
+    }
     size_t total = 0;
-    for (int c = firstColumn; c <= lastColumn; ++c) {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            total += cellAt(c, row).size();
+    for (int c = r.FirstColumn; c <= r.LastColumn; ++c) {
+        for (int row = r.FirstRow; row <= r.LastRow; ++row) {
+            total += cell(c, row).size();
         }
     }
-    result_.reserve(total);
-    for (int c = firstColumn; c <= lastColumn; ++c) {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const std::vector<std::int32_t>& cell = cellAt(c, row);
-            result_.insert(result_.end(), cell.begin(), cell.end());
+    out.reserve(total);
+    std::vector<size_t> bounds{0};
+    for (int c = r.FirstColumn; c <= r.LastColumn; ++c) {
+        for (int row = r.FirstRow; row <= r.LastRow; ++row) {
+            const std::vector<std::int32_t>& items = cell(c, row);
+            if (!items.empty()) {
+                out.insert(out.end(), items.begin(), items.end());
+                bounds.push_back(out.size());
+            }
         }
     }
-    std::sort(result_.begin(), result_.end());
+    mergeRuns(out, bounds, scratch);
+}
+
+const std::vector<std::int32_t>& TQobMapIndex::Query(float x0, float y0, float x1, float y1) {
+    collect(queryCells(x0, y0, x1, y1), result_, scratch_);
     return result_;
+}
+
+std::vector<std::int32_t> TQobMapIndex::candidates(float x0, float y0, float x1, float y1) const {
+    std::vector<std::int32_t> out;
+    std::vector<std::int32_t> scratch;
+    collect(queryCells(x0, y0, x1, y1), out, scratch);
+    return out;
 }
 
 void TQobMapIndex::ShiftDown(int from) {

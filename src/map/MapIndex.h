@@ -28,8 +28,11 @@ public:
     // Removes the first occurrence of `index` from every cell of the range.
     void RemoveObject(const TCellRange& range, int index);
     // Candidates for a world rectangle and a one-cell margin: sorted, an object spanning several
-    // cells repeated once per cell. Also kept as the index's last result.
+    // cells repeated once per cell. Kept as the index's last result, which the next query
+    // overwrites; code that may run inside another query's loop uses candidates() instead.
     const std::vector<std::int32_t>& Query(float x0, float y0, float x1, float y1);
+    // The same candidates as a value of the caller's own; the last result is left alone.
+    std::vector<std::int32_t> candidates(float x0, float y0, float x1, float y1) const;
     // Every stored index at or above `from` goes down (up) by one.
     void ShiftDown(int from);
     void ShiftUp(int from);
@@ -49,6 +52,9 @@ public:
     TCellRange cellsOf(float x0, float y0, float x1, float y1) const;
 
 private:
+    TCellRange queryCells(float x0, float y0, float x1, float y1) const;
+    void collect(const TCellRange& range, std::vector<std::int32_t>& out,
+                 std::vector<std::int32_t>& scratch) const;
     int columnOf(float x) const;
     int rowOf(float y) const;
     std::vector<std::int32_t>& cellAt(int column, int row) { return cells_[size_t(column) * rows_ + row]; }
@@ -64,4 +70,5 @@ private:
     bool enabled_ = false;
     std::vector<std::vector<std::int32_t>> cells_;
     std::vector<std::int32_t> result_;
+    std::vector<std::int32_t> scratch_;
 };

@@ -51,25 +51,20 @@ void FlattenBezier(std::span<const TQobMapPoint> Points, int LastIndex, std::vec
 }
 
 bool PointInPolygon(std::span<const TQobMapPoint> Points, float X, float Y) {
+    // Half-open crossings: an edge counts when exactly one of its ends lies below the point's row,
+    // so a vertex on that row is counted once, by the edge that leaves it downwards. Counting
+    // every edge whose lower end is on the row would count a side vertex twice and put whole rows
+    // of a diamond outside it.
     const std::size_t n = Points.size();
     bool inside = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TQobMapPoint a = Points[i];
-        const TQobMapPoint b = Points[(i + 1) % n];
-        if (a.Y == b.Y || (Y > a.Y && Y > b.Y)) {
-            continue;
-        }
-        const float hi = std::max(a.Y, b.Y);
-        const float lo = std::min(a.Y, b.Y);
-        if (Y == hi) {
-            inside = !inside;
-            continue;
-        }
-        if (Y == lo) {
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const TQobMapPoint a = Points[j];
+        const TQobMapPoint b = Points[i];
+        if ((a.Y > Y) == (b.Y > Y)) {
             continue;
         }
         const double t = (double(Y) - a.Y) / (double(b.Y) - a.Y);
-        if (t > 0 && t < 1 && X <= a.X + t * (double(b.X) - a.X)) {
+        if (X <= a.X + t * (double(b.X) - a.X)) {
             inside = !inside;
         }
     }

@@ -20,7 +20,8 @@ std::array<QPointF, 13> EllipseToBezier(QPointF A, QPointF B, QPointF C, QPointF
 // segment and the segment's end point.
 void FlattenBezier(std::span<const TQobMapPoint> Points, int LastIndex, std::vector<TQobMapPoint>& out);
 
-// Even-odd test of a point against a closed polygon, with the map's edge rules.
+// Even-odd test of a point against a closed polygon with half-open crossings: of two edges
+// meeting on the point's row only the one going down from it counts.
 bool PointInPolygon(std::span<const TQobMapPoint> Points, float X, float Y);
 
 // Moves (X, Y) inside a polygon object: it stays when inside, else it goes to the nearest of

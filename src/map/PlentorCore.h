@@ -7,14 +7,17 @@
 #include "map/MapObject.h"
 #include "map/MapOptions.h"
 #include "map/MapPrinterSettings.h"
+#include "map/MapTools.h"
 
 #include <QBrush>
 #include <QLineF>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -238,13 +241,48 @@ public:
     QString TownName(int Id) const;
     int FindStreet(const QString& Name) const;
     int FindTown(const QString& Name) const;
+    int FindStreetLike(const QString& Query) const;
+    int FindTownLike(const QString& Query) const;
+    // Fill FoundObjects with the objects at the address (any kind below 0, any town when Town
+    // is empty) and return the first, or -1.
+    int FindAddress(int Kind, const QString& Town, const QString& Street, const QString& House);
+    int FindAddressLike(int Kind, const QString& Town, const QString& Street, const QString& House);
     void GetObjectAddress(const TQOBMapObjectMem& Object, TAdres& Address) const;
+    // Keeps only the names that objects use, with their ids (PlentorPack.cpp).
+    void PackDictionaries();
+    void GetStreets(NamedIdList& Strings) const;
+    void GetTowns(NamedIdList& Strings) const;
     void GetKindList(NamedIdList& Strings) const;
 
-    // ---- Geometry (PlentorGeometry.cpp) ----
+    // ---- Geometry (PlentorGeometry.cpp, PlentorTransform.cpp) ----
     void CalcBounds(TQOBMapObjectMem& Object) const;
     void ExtendExtent(const TQobMapPoint& P0, const TQobMapPoint& P2);
     void CalcExtent();
+    static bool PointInPolygon(std::span<const TQobMapPoint> Points, float X, float Y);
+    // Whether P lies within Width / 2 of the segment P1 P2.
+    static bool PointOnLine(double Width, const TQobMapPoint& P1, const TQobMapPoint& P2,
+                            const TQobMapPoint& P);
+    static TQobMapPoint BuildPoint(float X, float Y);
+    // Moves and turns (degrees, counter-clockwise on the screen) leave the frame to the post.
+    void OffsetObject(TQOBMapObjectMem& Object, float DX, float DY);
+    void RotateObject(TQOBMapObjectMem& Object, double Angle, float CX, float CY);
+    static void ResetObjectCentre(TQOBMapObjectMem& Object);
+    void MoveEditObject(float DX, float DY);
+    void RotateEditObject(double Angle);
+    void RotateEditObjectAt(double Angle, float X, float Y);
+
+    // ---- Search by point and by id (PlentorSearch.cpp, PlentorHitTest.cpp) ----
+    // One visibility bit per kind, used while Filter is on; kinds outside the set are visible.
+    static constexpr int kKindWords = 32002;
+    void SetKindBit(int Kind, bool Visible);
+    bool KindVisible(int Kind) const;
+    TPlentorCore& SetKindVisible(int Kind, bool Visible);
+    // Index when world point X, Y lies on object Index of List (the objects or a group's
+    // children), else -1.
+    int HitTestObject(float X, float Y, int Index, const TQobMapList& List);
+    bool FindObjectsAt(float X, float Y);
+    int LocateObject(float X, float Y);
+    int FindObjectById(int Id);
 
     // ---- Linked maps (PlentorLink.cpp) ----
     // A linked control shows its main control's document: objects, header, dictionaries, index
@@ -296,8 +334,6 @@ public:
     // Deletes the objects that cannot be drawn and reports them in "errors.log".
     TMapCheckResult CheckObjects();
     QString CheckLogPath() const;
-    // Provisional until the dictionary work lands (PlentorPack.cpp).
-    void PackDictionaries();
 
     // ---- Events, in declaration order ----
     TFilteredObjectEvent OnFilteredObject;
@@ -349,6 +385,10 @@ protected:
     // The window follows drawing options that only it has: the drawing engine's binding, opacity
     // and smoothing, the house-number box and the property frame.
     virtual void drawingOptionsChanged() {}
+    // The size of a note's icon picture; the window asks its icon set.
+    virtual QSize noteIconSize(const TQOBMapObjectMem& Note) const;
+    // The linked property frame shows the edit buffer again.
+    virtual void refreshPropertyFrame() {}
     void fire(const TNotifyEvent& event) {
         if (event) {
             event(this);
@@ -396,4 +436,11 @@ private:
     int cursorNumber_ = 0;
     bool drawingEnabled_ = true;
     QLineF referenceLine3D_;
+
+    // Search state (PlentorSearch.cpp, PlentorHitTest.cpp).
+    bool hitPolygon3D(float X, float Y, std::span<const TQobMapPoint> Nodes, float Height) const;
+    bool hitPolyline(float X, float Y, std::span<const TQobMapPoint> Points, double Tolerance) const;
+    void orderFound();
+    std::vector<std::uint16_t> kindBits_ = std::vector<std::uint16_t>(kKindWords, 0xFFFF);
+    std::vector<TQobMapPoint> flattened_;
 };

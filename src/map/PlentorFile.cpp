@@ -73,6 +73,8 @@ TMapLoadResult TPlentorCore::LoadFromStream(QByteArrayView Data, bool Check, int
         result.ObjectsRemovedByCheck = CheckObjects().Removed;
     }
 
+    // The list was filled behind the store's back: the id, street and hit tables start again.
+    doc.objectsChanged();
     CalcExtent();
     doc.Index.Enable(indexOn);
     SetSelectedObject(false);

@@ -1,11 +1,13 @@
-// Frames of objects and the extent of the map.
+// Frames of objects, the extent of the map and the point tests of polygons and lines.
 #include "map/PlentorCore.h"
 
+#include "map/MapRound.h"
+#include "map/MapTools.h"
+#include "map/PainterGeometry.h"
 #include "map/TextMetrics.h"
 
-#include <QTransform>
-
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,17 +48,15 @@ void TPlentorCore::CalcBounds(TQOBMapObjectMem& Object) const {
         const QString face = text.Font == 1 ? options_.FontSystem1() : options_.FontSystem();
         const QSizeF size = TextMetrics::measure(face, text.Size, text.Text);
         const TQobMapPoint a{text.X, text.Y};
+        const float w = float(size.width());
+        const float h = float(size.height());
         // The box turns about the anchor, counter-clockwise on the screen for a positive angle.
-        QTransform turn;
-        turn.translate(a.X, a.Y).rotate(-text.Angle / 10.0).translate(-a.X, -a.Y);
-        const QPointF corners[4] = {{a.X, a.Y},
-                                    {a.X + size.width(), a.Y},
-                                    {a.X + size.width(), a.Y + size.height()},
-                                    {a.X, a.Y + size.height()}};
         Object.Frame[0] = a;
+        Object.Frame[1] = {a.X + w, a.Y};
+        Object.Frame[2] = {a.X + w, a.Y + h};
+        Object.Frame[3] = {a.X, a.Y + h};
         for (int i = 1; i < 4; ++i) {
-            const QPointF p = turn.map(corners[i]);
-            Object.Frame[i] = {float(p.x()), float(p.y())};
+            RotatePointF(Object.Frame[i].X, Object.Frame[i].Y, text.Angle / 10.0, a.X, a.Y);
         }
         return;
     }
@@ -132,4 +132,33 @@ void TPlentorCore::CalcExtent() {
     for (const TQOBMapObjectMem& o : doc.Objects) {
         ExtendExtent(o.Frame[0], o.Frame[2]);
     }
+}
+
+bool TPlentorCore::PointInPolygon(std::span<const TQobMapPoint> Points, float X, float Y) {
+    return ::PointInPolygon(Points, X, Y);
+}
+
+bool TPlentorCore::PointOnLine(double Width, const TQobMapPoint& P1, const TQobMapPoint& P2,
+                               const TQobMapPoint& P) {
+    const double margin = Width == 0 ? 0.5 : Width / 2;
+    if (P.X < std::min(P1.X, P2.X) - margin || P.X > std::max(P1.X, P2.X) + margin ||
+        P.Y < std::min(P1.Y, P2.Y) - margin || P.Y > std::max(P1.Y, P2.Y) + margin) {
+        return false;
+    }
+    const double bx = double(P2.X) - P1.X, by = double(P2.Y) - P1.Y;
+    const double base = std::hypot(bx, by);
+    double height = 0;
+    if (base == 0) {
+        // A segment of no length stands for one of 0.001: the triangle's height is then the
+        // distance from the point, the product under the root kept from going negative.
+        constexpr double eps = 0.001;
+        const double a = std::hypot(double(P.X) - P1.X, double(P.Y) - P1.Y);
+        const double s = (2 * a + eps) / 2;
+        height = 2 * std::sqrt(std::max(0.0, s * (s - a) * (s - a) * (s - eps))) / eps;
+    } else {
+        // The cross product gives twice the area without the cancellation that makes the
+        // triangle formula negative for points on the segment.
+        height = std::fabs(bx * (double(P.Y) - P1.Y) - by * (double(P.X) - P1.X)) / base;
+    }
+    return roundInt(height) <= Width / 2;
 }

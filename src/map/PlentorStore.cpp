@@ -2,6 +2,7 @@
 // (delete, re-order, group, ungroup, clear, selection).
 #include "map/PlentorCore.h"
 
+#include "map/ShapeTransform.h"
 #include "platform/Cp1251.h"
 
 #include <algorithm>
@@ -19,40 +20,6 @@ void detachBlocks(TQOBMapObjectMem& record) {
     record.Extra.reset();
     record.HasAddress = 0;
     record.HasExtra = 0;
-}
-
-void moveShapeData(TQOBMapObjectMem& object, float dx, float dy) {
-    if (!object.Data) {
-        return;
-    }
-    TShapeData& data = *object.Data;
-    switch (object.ObjectType) {
-    case cText:
-    case cZametka:
-        if (data.Block.size() >= 8) {
-            const TQobMapPoint anchor = blockAnchor(data.Block);
-            setBlockAnchor(data.Block, {anchor.X + dx, anchor.Y + dy});
-        }
-        break;
-    case cBitmap: {
-        TQOBMapBitmap bitmap = unpackBitmapBlock(data.Block);
-        for (TQobMapPoint& p : bitmap.Corners) {
-            p.X += dx;
-            p.Y += dy;
-        }
-        bitmap.Image = data.Image;
-        data.Block = packBitmapBlock(bitmap);
-        break;
-    }
-    case cGroup:
-        break; // children are moved by the caller, one by one
-    default:
-        for (TQobMapPoint& p : data.Nodes) {
-            p.X += dx;
-            p.Y += dy;
-        }
-        break;
-    }
 }
 
 } // namespace
@@ -132,6 +99,7 @@ void TPlentorCore::postNewObject() {
                     o.Frame[0].Y + std::abs(o.Frame[0].Y - o.Frame[2].Y) / 2};
     }
     doc.Objects.push_back(o);
+    doc.objectAppended(CurrentIndex);
     doc.Index.AddObject(CurrentIndex);
     ++doc.Header.NextId;
     SaveUndo(CurrentIndex, opUndoAppend);
@@ -155,6 +123,8 @@ void TPlentorCore::PostObject() {
         TMapDocument& doc = *document_;
         const bool existing = doc.validIndex(CurrentIndex);
         const TCellRange oldCells = existing ? doc.Index.ObjectCells(CurrentIndex) : TCellRange();
+        // Taken before the address is written: the buffer may share the stored address block.
+        const TLookupKey before = existing ? TLookupKey::of(doc.Objects[size_t(CurrentIndex)]) : TLookupKey();
         CalcBufferBounds();
         setAddressFromBuffer();
         if (!existing) {
@@ -162,6 +132,7 @@ void TPlentorCore::PostObject() {
         } else {
             doc.Index.RemoveObject(oldCells, CurrentIndex);
             doc.Objects[size_t(CurrentIndex)] = CurrentObject;
+            doc.objectReplaced(CurrentIndex, before);
             doc.Index.AddObject(CurrentIndex);
         }
         SyncLinkedMaps();
@@ -178,7 +149,7 @@ TQOBMapObjectMem TPlentorCore::CopyObjectMoved(const TQOBMapObjectMem& Record, f
     std::int32_t& counter = document_->Header.NextId;
     copy.ID = counter;
     std::function<void(TQOBMapObjectMem&)> move = [&](TQOBMapObjectMem& o) {
-        moveShapeData(o, DX, DY);
+        offsetShapeData(o, DX, DY);
         o.Center.X += DX;
         o.Center.Y += DY;
         if (TQobMapList* children = o.mutableChildren()) {
@@ -219,6 +190,7 @@ void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
     doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
     doc.Index.ShiftDown(Index);
     RemoveObject(doc.Objects, Index);
+    doc.objectsChanged();
     SetSelectedObject(false);
     SelectedObjects.clear();
     if (RecalcExtent) {
@@ -244,6 +216,7 @@ void TPlentorCore::BringObjectToFront(int Index) {
     doc.Index.ShiftDown(Index);
     const auto it = doc.Objects.begin() + Index;
     std::rotate(it, it + 1, doc.Objects.end());
+    doc.objectsChanged();
     doc.Index.AddObject(ObjectCount() - 1);
     RedrawPending = true;
 }
@@ -258,6 +231,7 @@ void TPlentorCore::SendObjectToBack(int Index) {
     doc.Index.ShiftUp(0);
     const auto it = doc.Objects.begin() + Index;
     std::rotate(doc.Objects.begin(), it, it + 1);
+    doc.objectsChanged();
     doc.Index.AddObject(0);
     RedrawPending = true;
 }
@@ -316,6 +290,7 @@ void TPlentorCore::UngroupObject() {
         undoIndexes.push_back(ObjectCount());
         doc.Objects.push_back(child);
     }
+    doc.objectsChanged();
     UndoArmed = true;
     SaveUndoList(undoIndexes, opUndoUngroup);
     for (TQOBMapObjectMem& child : children) {
@@ -332,6 +307,7 @@ void TPlentorCore::ClearMap() {
     FoundObjects.clear();
     doc.Index.Clear();
     doc.Objects.clear();
+    doc.objectsChanged();
     ClearUndo();
     doc.Streets.clear();
     doc.Towns.clear();

@@ -2,7 +2,11 @@
 #include "map/MapIndex.h"
 #include "map/PlentorCore.h"
 
+#include "MapTestObjects.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -26,8 +30,45 @@ TEST(MapIndex, IndexSizeRoundsDownToHundredsAndRefusesTheUnusable) {
     EXPECT_EQ(map.IndexSize(), 200);
     map.SetIndexSize(200000); // no column would be left
     EXPECT_EQ(map.IndexSize(), 200);
-    map.SetIndexSize(128000);
+    map.SetIndexSize(128100);
+    EXPECT_EQ(map.IndexSize(), 200);
+    map.SetIndexSize(128099); // 128000 after rounding: one column
     EXPECT_EQ(map.Document().Index.columns(), 1);
+}
+
+TEST(MapIndex, CandidatesByValueLeaveTheLastResultAlone) {
+    TQobMapList list{boxAt(0, 0, 10, 10), boxAt(20000, 20000, 20010, 20010)};
+    TQobMapIndex index(list);
+    index.Enable(true);
+    const auto& last = index.Query(0, 0, 0, 0);
+    const std::vector<std::int32_t> inner = index.candidates(20000, 20000, 20000, 20000);
+    EXPECT_EQ(inner, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(last, (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(TQobMapIndex(list).candidates(0, 0, 0, 0).empty()); // switched off
+}
+
+TEST(MapIndex, NaNAndHugeCoordinatesLandInCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    TQobMapList list{boxAt(nan, nan, nan, nan), boxAt(-1e30f, -1e30f, 1e30f, 1e30f), boxAt(-inf, 0, inf, 0)};
+    TQobMapIndex index(list);
+    index.Enable(true);
+    EXPECT_EQ(index.cell(index.columns() / 2, index.rows() / 2), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(index.cell(0, 0), (std::vector<std::int32_t>{1}));
+    const auto found = index.Query(1e30f, nan, -inf, 3e38f);
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    index.RemoveObject(index.ObjectCells(1), 1);
+    EXPECT_EQ(index.cell(0, 0), (std::vector<std::int32_t>{}));
+}
+
+TEST(MapIndex, TheMarginFindsANoteWhoseIconReachesIntoTheNextCell) {
+    TPlentorCore map;
+    map.SetUseIndex(true);
+    // Cells are 1000 wide, centred on multiples of 1000: x = 500 is a cell border.
+    maptest::addNote(map, 490, 0);
+    EXPECT_TRUE(map.FindObjectsAt(505, 0));
+    maptest::addNote(map, -490, 0);
+    EXPECT_TRUE(map.FindObjectsAt(-505, 0));
 }
 
 TEST(MapIndex, PointQueryReturnsTheNeighbourCellsSortedWithRepeats) {
@@ -38,6 +79,15 @@ TEST(MapIndex, PointQueryReturnsTheNeighbourCellsSortedWithRepeats) {
     const auto& r = index.Query(0, 0, 0, 0);
     EXPECT_EQ(r, (std::vector<std::int32_t>{0, 1, 1, 1, 1}));
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+}
+
+TEST(MapIndex, ARectangleGivenFromItsLowerRightCornerKeepsItsMargin) {
+    TQobMapList list{boxAt(-2900, -70, -2700, -5)};
+    TQobMapIndex index(list);
+    index.SetCellSize(500, 500);
+    index.Enable(true);
+    EXPECT_EQ(index.Query(-3300, -1900, -2000, -40), (std::vector<std::int32_t>{0, 0})); // two cells
+    EXPECT_EQ(index.Query(-2000, -40, -3300, -1900), (std::vector<std::int32_t>{0, 0}));
 }
 
 TEST(MapIndex, ObjectsBeyondTheGridLandInTheBorderCells) {

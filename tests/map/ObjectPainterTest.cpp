@@ -512,20 +512,21 @@ TEST_F(PainterTest, StreetPiecesWithoutAHouseGetNoLabel) {
 TEST_F(PainterTest, LShapedBuildingGetsItsNumberInside) {
     options.SetmpNumberDom(true);
     options.SetMinScaleAddress(10);
-    // An L whose frame centre (35, 35) lies in the cut-out corner; of the grid points inside, the
-    // corner-row point (30, 20) and (20, 30) are nearest, and the row met first wins.
+    // An L whose frame centre (35, 35) lies in the cut-out corner. The nearest grid points, (30, 20)
+    // and (20, 30), lie on its inner edges: with half-open crossings a point on a lower edge is
+    // outside and one on a right edge inside, so (20, 30) is taken.
     TQOBMapObjectMem house =
         shapeObject(cPolygon, {{0, 0}, {70, 0}, {70, 20}, {20, 20}, {20, 70}, {0, 70}}, {}, {clWhite, 0});
     giveAddress(house, QStringLiteral("1"));
     float x = 35, y = 35;
     LabelPoint(house, x, y);
-    EXPECT_FLOAT_EQ(x, 30);
-    EXPECT_FLOAT_EQ(y, 20);
+    EXPECT_FLOAT_EQ(x, 20);
+    EXPECT_FLOAT_EQ(y, 30);
     draw(house);
     draw(house); // the second time from the remembered position
     auto t = calls("CanvasTextOut");
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].Points[0], QPoint(27, 14));
+    EXPECT_EQ(t[0].Points[0], QPoint(17, 24));
     EXPECT_EQ(t[1].Points[0], t[0].Points[0]);
     // Moved in place, away from its (stale) frame: no grid point is inside, the centre stays.
     for (TQobMapPoint& p : house.Data->Nodes) {

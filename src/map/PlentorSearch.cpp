@@ -1,0 +1,173 @@
+// Search by point and by id: the kind visibility set, the objects at a world point in drawing
+// order, the locate step that loads the topmost one, and the lookup of an object by its id.
+#include "map/PlentorCore.h"
+
+#include <algorithm>
+#include <limits>
+
+void TPlentorCore::SetKindBit(int Kind, bool Visible) {
+    if (Kind < 0 || Kind >= kKindWords * 16) {
+        return;
+    }
+    const std::uint16_t bit = std::uint16_t(1u << (Kind % 16));
+    std::uint16_t& word = kindBits_[size_t(Kind / 16)];
+    word = Visible ? std::uint16_t(word | bit) : std::uint16_t(word & ~bit);
+}
+
+bool TPlentorCore::KindVisible(int Kind) const {
+    if (Kind < 0 || Kind >= kKindWords * 16) {
+        return true;
+    }
+    return (kindBits_[size_t(Kind / 16)] >> (Kind % 16)) & 1u;
+}
+
+TPlentorCore& TPlentorCore::SetKindVisible(int Kind, bool Visible) {
+    SetKindBit(Kind, Visible);
+    return *this;
+}
+
+QSize TPlentorCore::noteIconSize(const TQOBMapObjectMem& /*Note*/) const {
+    return {32, 32};
+}
+
+bool TPlentorCore::FindObjectsAt(float X, float Y) {
+    FoundObjects.clear();
+    TMapDocument& doc = *document_;
+    const auto consider = [&](int i) {
+        if (!doc.validIndex(i)) {
+            return;
+        }
+        if (doc.Objects[size_t(i)].ObjectType == cZametka && Scale() < options_.MinScaleIcon()) {
+            return;
+        }
+        if (HitTestObject(X, Y, i, doc.Objects) < 0) {
+            return;
+        }
+        if (filter_) {
+            bool visible = KindVisible(doc.Objects[size_t(i)].Kind);
+            if (OnFilteredObject) {
+                OnFilteredObject(doc.Objects[size_t(i)], visible);
+            }
+            if (!visible) {
+                return;
+            }
+        }
+        FoundObjects.push_back(i);
+    };
+    if (ObjectCount() > 0) {
+        if (useIndex_ && doc.Index.enabled()) {
+            // A copy of the candidates: a handler may search again while this loop runs.
+            std::vector<std::int32_t> candidates = doc.Index.candidates(X, Y, X, Y);
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            for (const std::int32_t i : candidates) {
+                consider(i);
+            }
+        } else {
+            for (int i = 0; i < ObjectCount(); ++i) {
+                consider(i);
+            }
+        }
+    }
+    const bool found = !FoundObjects.empty();
+    if (found) {
+        orderFound();
+    }
+    if (OnAfterFind) {
+        OnAfterFind(this, found);
+    }
+    return found;
+}
+
+void TPlentorCore::orderFound() {
+    TMapDocument& doc = *document_;
+    struct Entry {
+        std::int64_t key;
+        std::int64_t depth;
+        int index;
+        int layer;
+    };
+    const std::int64_t span = std::int64_t(ObjectCount()) + 1;
+    std::vector<Entry> entries;
+    entries.reserve(FoundObjects.size());
+    for (const int i : FoundObjects) {
+        const int layer = doc.validIndex(i) ? doc.Objects[size_t(i)].Layer : 0;
+        entries.push_back({std::int64_t(layer) * span + i, i, i, layer});
+    }
+    // By layer, then by list order: the order the objects are drawn in.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+
+    if (options_.View3D() && Scale() >= options_.MinScale3D()) {
+        const TMapPointX line1{referenceLine3D_.x1(), referenceLine3D_.y1()};
+        const TMapPointX line2{referenceLine3D_.x2(), referenceLine3D_.y2()};
+        // Buildings nearer the far reference line are drawn later, so they come later.
+        for (Entry& e : entries) {
+            if (!doc.validIndex(e.index) || doc.Objects[size_t(e.index)].ObjectType != cPolygon) {
+                continue;
+            }
+            float height = doc.Objects[size_t(e.index)].Height;
+            if (OnHeightObject) {
+                OnHeightObject(doc.Objects[size_t(e.index)], height);
+            }
+            if (height > 0 && doc.validIndex(e.index)) {
+                std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+                for (const TQobMapPoint& p : doc.Objects[size_t(e.index)].Frame) {
+                    nearest = std::min<std::int64_t>(nearest, DistanceToLine(line1, line2, {p.X, p.Y}));
+                }
+                e.depth = nearest;
+            }
+        }
+        for (auto run = entries.begin(); run != entries.end();) {
+            const auto end =
+                std::find_if(run, entries.end(), [&](const Entry& e) { return e.layer != run->layer; });
+            if (end - run >= 2) {
+                std::stable_sort(run, end, [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+            }
+            run = end;
+        }
+    }
+    for (size_t k = 0; k < entries.size(); ++k) {
+        FoundObjects[k] = entries[k].index;
+    }
+}
+
+int TPlentorCore::LocateObject(float X, float Y) {
+    bool found = FindObjectsAt(X, Y);
+    int result = -1;
+    if (found && !filter_) {
+        result = FoundObjects.back();
+    } else if (found) {
+        const std::vector<int> candidates = FoundObjects;
+        for (auto it = candidates.rbegin(); it != candidates.rend() && result < 0; ++it) {
+            const TQOBMapObjectMem* o = objectAt(*it);
+            if (!o || !KindVisible(o->Kind)) {
+                continue;
+            }
+            bool visible = true;
+            if (OnFilteredObject) {
+                OnFilteredObject(*o, visible);
+            }
+            if (visible) {
+                result = *it;
+            }
+        }
+        found = result >= 0;
+    }
+    if (result >= 0) {
+        EditObject(result);
+    } else {
+        EditActive = false;
+    }
+    if (OnAfterLocate) {
+        OnAfterLocate(this, found);
+    }
+    refreshPropertyFrame();
+    return result;
+}
+
+int TPlentorCore::FindObjectById(int Id) {
+    const int index = document_->Lookup.firstIndexOfId(Id);
+    if (OnAfterFind) {
+        OnAfterFind(this, index >= 0);
+    }
+    return index;
+}
