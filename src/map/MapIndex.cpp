@@ -171,6 +171,19 @@ const std::vector<std::int32_t>& TQobMapIndex::Query(float x0, float y0, float x
     return result_;
 }
 
+void TQobMapIndex::gather(float x0, float y0, float x1, float y1, std::vector<std::int32_t>& out) const {
+    if (!enabled_) {
+        return;
+    }
+    const TCellRange r = queryCells(x0, y0, x1, y1);
+    for (int c = r.FirstColumn; c <= r.LastColumn; ++c) {
+        for (int row = r.FirstRow; row <= r.LastRow; ++row) {
+            const std::vector<std::int32_t>& items = cell(c, row);
+            out.insert(out.end(), items.begin(), items.end());
+        }
+    }
+}
+
 std::vector<std::int32_t> TQobMapIndex::candidates(float x0, float y0, float x1, float y1) const {
     std::vector<std::int32_t> out;
     std::vector<std::int32_t> scratch;

@@ -33,6 +33,9 @@ public:
     const std::vector<std::int32_t>& Query(float x0, float y0, float x1, float y1);
     // The same candidates as a value of the caller's own; the last result is left alone.
     std::vector<std::int32_t> candidates(float x0, float y0, float x1, float y1) const;
+    // The same candidates appended to `out` cell by cell, unsorted, for callers that filter
+    // them before they order them.
+    void gather(float x0, float y0, float x1, float y1, std::vector<std::int32_t>& out) const;
     // Every stored index at or above `from` goes down (up) by one.
     void ShiftDown(int from);
     void ShiftUp(int from);

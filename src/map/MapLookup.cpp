@@ -1,9 +1,53 @@
-// Id and street lookup tables of the object list.
+// Lookup tables of the object list.
 #include "map/MapLookup.h"
+
+#include <algorithm>
+#include <limits>
 
 TLookupKey TLookupKey::of(const TQOBMapObjectMem& object) {
     const TAddressBlock* a = object.address();
     return {object.ID, a ? a->StreetId : std::int16_t(-1), a ? a->Street1Id : std::int16_t(-1)};
+}
+
+THitBox THitBox::of(const TQOBMapObjectMem& o, float height) {
+    if (o.ObjectType == cZametka) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        return {-inf, -inf, inf, inf};
+    }
+    THitBox b{o.Frame[0].X, o.Frame[0].Y, o.Frame[0].X, o.Frame[0].Y};
+    for (const TQobMapPoint& p : o.Frame) {
+        b.MinX = std::min(b.MinX, p.X);
+        b.MinY = std::min(b.MinY, p.Y);
+        b.MaxX = std::max(b.MaxX, p.X);
+        b.MaxY = std::max(b.MaxY, p.Y);
+    }
+    // A frame without width or height still catches a click on it.
+    if (b.MaxX - b.MinX == 0) {
+        b.MinX -= 1;
+        b.MaxX += 1;
+    }
+    if (b.MaxY - b.MinY == 0) {
+        b.MinY -= 1;
+        b.MaxY += 1;
+    }
+    if (o.ObjectType != cText) {
+        b.MinX -= height;
+        b.MinY -= height;
+        b.MaxX += height;
+        b.MaxY += height;
+    }
+    return b;
+}
+
+THitBox THitBox::stored(const TQOBMapObjectMem& o) {
+    if (o.ObjectType != cZametka) {
+        return of(o, o.Height);
+    }
+    if (!o.Data || o.Data->Block.size() < 8) {
+        return {}; // no anchor, no icon: never hit, so any box will do
+    }
+    const TQobMapPoint a = blockAnchor(o.Data->Block);
+    return {a.X, a.Y, a.X, a.Y, true};
 }
 
 TMapLookup::TMapLookup(const TQobMapList& list)
@@ -12,6 +56,7 @@ TMapLookup::TMapLookup(const TQobMapList& list)
 void TMapLookup::invalidate() {
     idsValid_ = false;
     streetsValid_ = false;
+    boxesValid_ = false;
 }
 
 void TMapLookup::appended(int index) {
@@ -32,6 +77,11 @@ void TMapLookup::appended(int index) {
     } else {
         streetsValid_ = false;
     }
+    if (boxesValid_ && boxes_.size() == size_t(index)) {
+        boxes_.push_back(THitBox::stored(list_[size_t(index)]));
+    } else {
+        boxesValid_ = false;
+    }
 }
 
 void TMapLookup::replaced(int index, const TLookupKey& before) {
@@ -45,6 +95,9 @@ void TMapLookup::replaced(int index, const TLookupKey& before) {
     }
     if (now.Street != before.Street || now.Street1 != before.Street1) {
         streetsValid_ = false;
+    }
+    if (boxesValid_ && boxes_.size() == list_.size()) {
+        boxes_[size_t(index)] = THitBox::stored(list_[size_t(index)]);
     }
 }
 
@@ -64,6 +117,22 @@ std::span<const std::int32_t> TMapLookup::objectsOfStreet(int streetId) {
         return {};
     }
     return streets_[size_t(streetId)];
+}
+
+std::span<const THitBox> TMapLookup::hitBoxes() {
+    if (!boxesValid_ || boxes_.size() != list_.size()) {
+        buildBoxes();
+    }
+    return boxes_;
+}
+
+void TMapLookup::buildBoxes() {
+    boxes_.clear();
+    boxes_.reserve(list_.size());
+    for (const TQOBMapObjectMem& o : list_) {
+        boxes_.push_back(THitBox::stored(o));
+    }
+    boxesValid_ = true;
 }
 
 void TMapLookup::buildIds() {

@@ -385,8 +385,10 @@ protected:
     // The window follows drawing options that only it has: the drawing engine's binding, opacity
     // and smoothing, the house-number box and the property frame.
     virtual void drawingOptionsChanged() {}
-    // The size of a note's icon picture; the window asks its icon set.
+    // The size of a note's icon picture, and a size no note's icon exceeds; the window asks its
+    // icon set. The point search skips notes farther than the largest icon reaches.
     virtual QSize noteIconSize(const TQOBMapObjectMem& Note) const;
+    virtual QSize largestNoteIconSize() const;
     // The linked property frame shows the edit buffer again.
     virtual void refreshPropertyFrame() {}
     void fire(const TNotifyEvent& event) {
@@ -440,6 +442,8 @@ private:
     // Search state (PlentorSearch.cpp, PlentorHitTest.cpp).
     bool hitPolygon3D(float X, float Y, std::span<const TQobMapPoint> Nodes, float Height) const;
     bool hitPolyline(float X, float Y, std::span<const TQobMapPoint> Points, double Tolerance) const;
+    // Objects that may lie under the point, ascending, each once; the rest surely do not.
+    std::vector<std::int32_t> pointCandidates(float X, float Y);
     void orderFound();
     std::vector<std::uint16_t> kindBits_ = std::vector<std::uint16_t>(kKindWords, 0xFFFF);
     std::vector<TQobMapPoint> flattened_;

@@ -13,30 +13,6 @@ namespace {
 constexpr size_t kMaxWallNodes = 500;
 constexpr float kMinWallHeight = 0.000001f;
 
-struct Box {
-    float minX, minY, maxX, maxY;
-};
-
-Box frameBox(const TQOBMapObjectMem& o) {
-    Box b{o.Frame[0].X, o.Frame[0].Y, o.Frame[0].X, o.Frame[0].Y};
-    for (const TQobMapPoint& p : o.Frame) {
-        b.minX = std::min(b.minX, p.X);
-        b.minY = std::min(b.minY, p.Y);
-        b.maxX = std::max(b.maxX, p.X);
-        b.maxY = std::max(b.maxY, p.Y);
-    }
-    // A frame without width or height still catches a click on it.
-    if (b.maxX - b.minX == 0) {
-        b.minX -= 1;
-        b.maxX += 1;
-    }
-    if (b.maxY - b.minY == 0) {
-        b.minY -= 1;
-        b.maxY += 1;
-    }
-    return b;
-}
-
 } // namespace
 
 bool TPlentorCore::hitPolygon3D(float X, float Y, std::span<const TQobMapPoint> Nodes, float Height) const {
@@ -91,11 +67,10 @@ int TPlentorCore::HitTestObject(float X, float Y, int Index, const TQobMapList& 
     if (!options_.mpEdit() && o.Kind == 0) {
         return -1;
     }
-    if (o.ObjectType != cText && o.ObjectType != cZametka) {
-        const Box b = frameBox(o);
-        if (X < b.minX - height || X > b.maxX + height || Y < b.minY - height || Y > b.maxY + height) {
-            return -1;
-        }
+    // Texts and notes have no box test of their own, but a text's box holds its turned frame and
+    // a note's box is unbounded, so the one test serves every type.
+    if (THitBox::of(o, height).excludes(X, Y)) {
+        return -1;
     }
     const double tolerance = options_.ZoneFindLine() * 100.0 / Scale() + o.Pen.Width;
     const auto nodes = o.nodes();

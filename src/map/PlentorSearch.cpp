@@ -26,22 +26,68 @@ TPlentorCore& TPlentorCore::SetKindVisible(int Kind, bool Visible) {
     return *this;
 }
 
+// Until icon libraries are linked every note shows the 32 x 32 error picture.
 QSize TPlentorCore::noteIconSize(const TQOBMapObjectMem& /*Note*/) const {
     return {32, 32};
+}
+
+QSize TPlentorCore::largestNoteIconSize() const {
+    return {32, 32};
+}
+
+std::vector<std::int32_t> TPlentorCore::pointCandidates(float X, float Y) {
+    TMapDocument& doc = *document_;
+    // Without a height handler in 3D, the stored heights decide the hit boxes, so the compact box
+    // table rejects most objects before their records are read.
+    const bool heightsAsStored = !(options_.View3D() && Scale() >= options_.MinScale3D() && OnHeightObject);
+    const std::span<const THitBox> boxes =
+        heightsAsStored ? doc.Lookup.hitBoxes() : std::span<const THitBox>();
+    // No note is hit beyond the largest icon's half size from its anchor, none below the icon scale.
+    const QSize icon = largestNoteIconSize();
+    const bool notesShown = Scale() >= options_.MinScaleIcon();
+    const double iconHalfW = icon.width() * 100.0 / Scale() / 2;
+    const double iconHalfH = icon.height() * 100.0 / Scale() / 2;
+    const auto mayHit = [&](std::int32_t i) {
+        if (boxes.empty() || size_t(i) >= boxes.size()) {
+            return true;
+        }
+        const THitBox& b = boxes[size_t(i)];
+        return b.IconAnchor ? notesShown && !b.excludes(X, Y, iconHalfW, iconHalfH) : !b.excludes(X, Y);
+    };
+    std::vector<std::int32_t> candidates;
+    if (useIndex_ && doc.Index.enabled()) {
+        std::vector<std::int32_t> cells;
+        doc.Index.gather(X, Y, X, Y, cells);
+        for (const std::int32_t i : cells) {
+            if (mayHit(i)) {
+                candidates.push_back(i);
+            }
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    } else {
+        for (int i = 0; i < ObjectCount(); ++i) {
+            if (mayHit(i)) {
+                candidates.push_back(i);
+            }
+        }
+    }
+    return candidates;
 }
 
 bool TPlentorCore::FindObjectsAt(float X, float Y) {
     FoundObjects.clear();
     TMapDocument& doc = *document_;
-    const auto consider = [&](int i) {
-        if (!doc.validIndex(i)) {
-            return;
-        }
-        if (doc.Objects[size_t(i)].ObjectType == cZametka && Scale() < options_.MinScaleIcon()) {
-            return;
+    // The candidates are collected first: a handler may search again while they are tested.
+    const std::vector<std::int32_t> candidates =
+        ObjectCount() > 0 ? pointCandidates(X, Y) : std::vector<std::int32_t>();
+    for (const std::int32_t i : candidates) {
+        if (!doc.validIndex(i) ||
+            (doc.Objects[size_t(i)].ObjectType == cZametka && Scale() < options_.MinScaleIcon())) {
+            continue;
         }
         if (HitTestObject(X, Y, i, doc.Objects) < 0) {
-            return;
+            continue;
         }
         if (filter_) {
             bool visible = KindVisible(doc.Objects[size_t(i)].Kind);
@@ -49,24 +95,10 @@ bool TPlentorCore::FindObjectsAt(float X, float Y) {
                 OnFilteredObject(doc.Objects[size_t(i)], visible);
             }
             if (!visible) {
-                return;
+                continue;
             }
         }
         FoundObjects.push_back(i);
-    };
-    if (ObjectCount() > 0) {
-        if (useIndex_ && doc.Index.enabled()) {
-            // A copy of the candidates: a handler may search again while this loop runs.
-            std::vector<std::int32_t> candidates = doc.Index.candidates(X, Y, X, Y);
-            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-            for (const std::int32_t i : candidates) {
-                consider(i);
-            }
-        } else {
-            for (int i = 0; i < ObjectCount(); ++i) {
-                consider(i);
-            }
-        }
     }
     const bool found = !FoundObjects.empty();
     if (found) {

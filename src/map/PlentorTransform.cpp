@@ -27,20 +27,22 @@ void offsetRecord(TQOBMapObjectMem& object, float dx, float dy) {
 void rotateRecord(TQOBMapObjectMem& object, double angle, float cx, float cy) {
     if (object.ObjectType == cText) {
         // Turning a text by less than a tenth of a degree would only add rounding noise.
-        if (std::fabs(angle) < 0.1 || !object.Data || object.Data->Block.size() < kTextBlockFixed) {
+        if (std::fabs(angle) < 0.1) {
             return;
         }
-        TQOBMapText text = unpackTextBlock(object.Data->Block);
-        TQobMapPoint anchor{text.X, text.Y};
-        TQobMapPoint corner = object.Frame[1];
-        RotatePointF(anchor.X, anchor.Y, angle, cx, cy);
-        RotatePointF(corner.X, corner.Y, angle, cx, cy);
-        text.X = anchor.X;
-        text.Y = anchor.Y;
-        text.Angle = roundInt(LineAngle(anchor, corner) * 10);
-        object.Data->Block = packTextBlock(text);
-        object.Frame[0] = anchor;
-        object.Frame[1] = corner;
+        if (object.Data && object.Data->Block.size() >= kTextBlockFixed) {
+            TQOBMapText text = unpackTextBlock(object.Data->Block);
+            TQobMapPoint anchor{text.X, text.Y};
+            TQobMapPoint corner = object.Frame[1];
+            RotatePointF(anchor.X, anchor.Y, angle, cx, cy);
+            RotatePointF(corner.X, corner.Y, angle, cx, cy);
+            text.X = anchor.X;
+            text.Y = anchor.Y;
+            text.Angle = roundInt(LineAngle(anchor, corner) * 10);
+            object.Data->Block = packTextBlock(text);
+            object.Frame[0] = anchor;
+            object.Frame[1] = corner;
+        }
     } else if (TQobMapList* children = object.mutableChildren()) {
         for (TQOBMapObjectMem& child : *children) {
             rotateRecord(child, angle, cx, cy);

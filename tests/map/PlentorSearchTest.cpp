@@ -380,3 +380,24 @@ TEST(FindObjectById, ListsFilledWithoutTheStoreAreSeen) {
     TPlentorCore::AddRecordCopy(map.Objects(), o);
     EXPECT_EQ(map.FindObjectById(5), 0);
 }
+
+namespace {
+
+// A window whose icon set holds 64-pixel icons.
+class LargeIcons : public TPlentorCore {
+protected:
+    QSize noteIconSize(const TQOBMapObjectMem&) const override { return {64, 48}; }
+    QSize largestNoteIconSize() const override { return {64, 48}; }
+};
+
+} // namespace
+
+TEST(FindObjectsAt, NotesAreHitByTheSizeOfTheirIcon) {
+    LargeIcons map;
+    maptest::addNote(map, 500, 500);
+    EXPECT_TRUE(map.FindObjectsAt(532, 476));
+    EXPECT_FALSE(map.FindObjectsAt(533, 500));
+    EXPECT_FALSE(map.FindObjectsAt(500, 525));
+    map.SetUseIndex(true);
+    EXPECT_TRUE(map.FindObjectsAt(468, 524));
+}

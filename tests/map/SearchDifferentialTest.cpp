@@ -153,7 +153,12 @@ protected:
         const bool filter = below(3) == 0;
         const bool view3D = below(2) == 0;
         const int hidden = below(4) == 0 ? 58 : -5;
+        const bool doubleHeights = below(2) == 0;
         both([&](TPlentorCore& m) {
+            m.OnHeightObject = nullptr;
+            if (doubleHeights) {
+                m.OnHeightObject = [](const TQOBMapObjectMem&, float& h) { h *= 2; };
+            }
             m.SetScale(scale);
             m.SetFilter(filter);
             m.Options().SetView3D(view3D);
@@ -176,6 +181,19 @@ protected:
             const bool b = scanned.FindObjectsAt(p.X, p.Y);
             ASSERT_EQ(a, b);
             ASSERT_EQ(indexed.FoundObjects, scanned.FoundObjects) << p.X << "," << p.Y;
+            // Every object on which the point lies, tested one by one without any table.
+            std::vector<int> expected;
+            for (int i = 0; i < scanned.ObjectCount(); ++i) {
+                const TQOBMapObjectMem& o = scanned.Objects()[size_t(i)];
+                if ((o.ObjectType != cZametka || scanned.Scale() >= scanned.Options().MinScaleIcon()) &&
+                    scanned.HitTestObject(p.X, p.Y, i, scanned.Objects()) == i &&
+                    (!scanned.Filter() || scanned.KindVisible(o.Kind))) {
+                    expected.push_back(i);
+                }
+            }
+            std::vector<int> got = scanned.FoundObjects;
+            std::sort(got.begin(), got.end());
+            ASSERT_EQ(got, expected) << p.X << "," << p.Y;
             hits += indexed.FoundObjects.size();
             ASSERT_EQ(indexed.LocateObject(p.X, p.Y), scanned.LocateObject(p.X, p.Y));
         }
