@@ -77,6 +77,9 @@ protected:
     void bufferResized() override;
     void viewScrolled(QPoint shift, const std::vector<QRect>& strips) override;
     void showCursor(int number) override;
+    // Note icons for the point search, from the active icon set (PlentorIcons.cpp).
+    QSize noteIconSize(const TQOBMapObjectMem& Note) const override;
+    QSize largestNoteIconSize() const override;
 
 private:
     int borderWidth_ = 0;

@@ -2,7 +2,11 @@
 // locating and the lookup by id.
 #include "MapTestObjects.h"
 
+#include "map/Plentor.h"
 #include "map/PlentorCore.h"
+#include "map/QobIcon.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -400,4 +404,37 @@ TEST(FindObjectsAt, NotesAreHitByTheSizeOfTheirIcon) {
     EXPECT_FALSE(map.FindObjectsAt(500, 525));
     map.SetUseIndex(true);
     EXPECT_TRUE(map.FindObjectsAt(468, 524));
+}
+
+namespace {
+
+QByteArray bmpOfSize(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+} // namespace
+
+TEST(FindObjectsAt, TheWindowHitsNotesByTheirIconsInItsIconSet) {
+    TQobIcon icons;
+    icons.AddLibrary(QStringLiteral("Города")).AddIcon({QStringLiteral("БОЛЬШОЙ"), 0, 0, bmpOfSize(64, 40)});
+    TPlentor map;
+    map.SetQobMapIcon(&icons);
+    map.SetInstrument(iZametka);
+    map.AppendObject();
+    map.SetZametka({500, 500, QStringLiteral("города"), QStringLiteral("большой"), QStringLiteral("т")});
+    map.PostObject();
+    maptest::addNote(map, 2000, 2000); // its icon is missing: the 32-pixel error picture
+    EXPECT_TRUE(map.FindObjectsAt(532, 520));
+    EXPECT_FALSE(map.FindObjectsAt(500, 521));
+    EXPECT_TRUE(map.FindObjectsAt(2016, 2016));
+    EXPECT_FALSE(map.FindObjectsAt(2017, 2000));
+    map.SetQobMapIcon(nullptr); // the built-in set has no such library either
+    EXPECT_FALSE(map.FindObjectsAt(532, 520));
+    EXPECT_TRUE(map.FindObjectsAt(516, 516));
 }
