@@ -1,0 +1,363 @@
+// Rubrics and firms of the demo catalogue: names, addresses at houses of the map, telephones,
+// web and e-mail addresses, keywords, information, rubric memberships and places, synonyms, and
+// the firms behind logos, court districts, new buildings and advertising sites.
+#include "DemoCatalogParts.h"
+
+#include "DemoPictures.h"
+#include "DemoWords.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace Demo::CatalogParts {
+
+void planRubrics(Catalogue& data) {
+    struct Pending {
+        const Words::RubricSpec* Spec;
+        int Parent;
+        int Level;
+    };
+    std::deque<Pending> queue;
+    for (const Words::RubricSpec& top : Words::rubricTree()) {
+        queue.push_back({&top, 0, 0});
+    }
+    while (!queue.empty()) {
+        const Pending p = queue.front();
+        queue.pop_front();
+        Rubric r;
+        r.Id = int(data.Rubrics.size()) + 1;
+        r.Name = p.Spec->Name;
+        r.Parent = p.Parent;
+        r.Level = p.Level;
+        r.Noun = p.Spec->Noun;
+        r.Keywords = p.Spec->Keywords;
+        r.Leaf = p.Spec->Children.empty();
+        data.Rubrics.push_back(r);
+        for (const Words::RubricSpec& child : p.Spec->Children) {
+            queue.push_back({&child, r.Id, p.Level + 1});
+        }
+    }
+}
+
+const Rubric* rubricNamed(const Catalogue& data, const QString& name) {
+    for (const Rubric& r : data.Rubrics) {
+        if (r.Name == name) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+QString telephone(Random& random, int count) {
+    QStringList numbers;
+    for (int k = 0; k < count; ++k) {
+        numbers << QString::number(random.range(2, 2)) + QString::number(random.range(100000, 999999));
+    }
+    return numbers.join(u',');
+}
+
+void attachRubric(Firm& firm, const Rubric& rubric) {
+    if (std::find(firm.Rubrics.begin(), firm.Rubrics.end(), rubric.Id) == firm.Rubrics.end()) {
+        firm.Rubrics.push_back(rubric.Id);
+    }
+}
+
+namespace {
+
+QString nameFor(const Rubric& rubric, const QString& brand, int serial, Random& random) {
+    const QString quoted = QString::fromUtf8("«") + brand + QString::fromUtf8("»");
+    const QString& n = rubric.Noun;
+    if (n == QString::fromUtf8("Школа") || n == QString::fromUtf8("Поликлиника") ||
+        n == QString::fromUtf8("Больница") || n == QString::fromUtf8("Отделение связи")) {
+        return n + QString::fromUtf8(" № ") + QString::number(serial);
+    }
+    if (n == QString::fromUtf8("Детский сад")) {
+        return n + QString::fromUtf8(" № ") + QString::number(serial) + u' ' + quoted;
+    }
+    if (n == QString::fromUtf8("Суд")) {
+        return QString::fromUtf8("Судебный участок № ") + QString::number(serial);
+    }
+    const double roll = random.unit();
+    if (roll < 0.55) {
+        return n + u' ' + quoted;
+    }
+    if (roll < 0.85) {
+        return random.pick(Words::legalForms()) + u' ' + quoted;
+    }
+    return n + u' ' + quoted + QStringLiteral(", ") + random.pick(Words::legalForms());
+}
+
+QString head(Random& random) {
+    const QString& first = random.pick(Words::initials());
+    const QString& second = random.pick(Words::initials());
+    QString surname = random.pick(Words::surnames());
+    if (random.chance(0.35)) {
+        surname += QString::fromUtf8("а");
+    }
+    return (surname + u' ' + first + second).left(20);
+}
+
+} // namespace
+
+Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, Random& random) {
+    Firm firm;
+    firm.Id = id;
+    const QString brand = random.pick(Words::brandWords());
+    firm.Name = nameFor(rubric, brand, serial, random);
+    attachRubric(firm, rubric);
+
+    QStringList words = rubric.Keywords;
+    random.shuffle(words);
+    const int keywordCount = std::min<int>(int(words.size()), random.range(3, 6));
+    firm.Keywords = words.mid(0, keywordCount).join(QStringLiteral(", "));
+    if (random.chance(0.65)) {
+        QStringList sentences;
+        const int count = random.range(1, 3);
+        for (int k = 0; k < count; ++k) {
+            QString s = random.pick(Words::infoSentences());
+            if (s.contains(QStringLiteral("%1"))) {
+                s = s.arg(random.pick(rubric.Keywords));
+            }
+            if (!sentences.contains(s)) {
+                sentences << s;
+            }
+        }
+        firm.DopInfo = sentences.join(u' ');
+    }
+    const QString slug = Words::latin(brand) + u'-' + QString::number(id);
+    if (random.chance(0.4)) {
+        firm.Http = (random.chance(0.1) ? QStringLiteral("*www.") : QStringLiteral("www.")) + slug +
+                    QStringLiteral(".example");
+    }
+    if (random.chance(0.5)) {
+        firm.Email = QStringLiteral("info@") + slug + QStringLiteral(".example");
+        if (random.chance(0.08)) {
+            firm.Email += QStringLiteral("*sale@") + slug + QStringLiteral(".example");
+        }
+    }
+    if (random.chance(0.5)) {
+        firm.Rukovoditel = head(random);
+    }
+    if (random.chance(0.1)) {
+        firm.Alias = Words::latin(brand);
+        firm.Alias[0] = firm.Alias[0].toUpper();
+    }
+    firm.Start = random.chance(0.015);
+    firm.Vvsp = random.chance(0.03);
+    firm.SpecFirm = rubric.Name == QString::fromUtf8("Больницы") ||
+                    rubric.Name == QString::fromUtf8("Администрация") ||
+                    (rubric.Name == QString::fromUtf8("Поликлиники") && random.chance(0.5));
+    firm.Prioritet = random.chance(0.05) ? random.range(1, 5) : 0;
+    firm.Date = QDateTime(options.Today.addDays(-random.range(0, 400)), QTime(0, 0));
+    if (random.chance(0.08)) {
+        QStringList lines;
+        lines << firm.Keywords << firm.DopInfo;
+        firm.Page = Pictures::page(firm.Name, lines);
+        firm.Chmbool = true;
+    }
+    return firm;
+}
+
+FirmAddress addressAt(const House& house, bool second, Random& random) {
+    FirmAddress a;
+    a.House = house.Id;
+    a.Ulica = second ? house.Street1 : house.Street;
+    a.Dom = second ? house.Number1 : house.Number;
+    const double roll = random.unit();
+    if (roll < 0.35) {
+        a.Office = random.pick(Words::officeWords()) + u' ' + QString::number(random.range(1, 420));
+    } else if (roll < 0.5) {
+        a.Office = QString::fromUtf8("этаж ") + QString::number(random.range(1, std::max(1, house.Floors)));
+    }
+    a.Phone = telephone(random, random.chance(0.3) ? 2 : 1);
+    if (random.chance(0.1)) {
+        a.Phone = QStringLiteral("(391)") + a.Phone.section(u',', 0, 0);
+    } else if (random.chance(0.03)) {
+        a.Phone = a.Phone.section(u',', 0, 0) + QStringLiteral("=>") + telephone(random, 1);
+    }
+    if (random.chance(0.3)) {
+        a.Faks = telephone(random, 1);
+    }
+    static const char* const details[] = {"вход со двора",   "цокольный этаж",
+                                          "круглосуточно",   "вход с торца здания",
+                                          "обед с 13 до 14", "суббота, воскресенье - выходной"};
+    if (random.chance(0.2)) {
+        a.DopSved = QString::fromUtf8(random.pick(details));
+    }
+    return a;
+}
+
+namespace {
+
+QString brandOf(const QString& name) {
+    const int open = int(name.indexOf(QString::fromUtf8("«")));
+    const int close = int(name.indexOf(QString::fromUtf8("»")));
+    return open >= 0 && close > open ? name.mid(open + 1, close - open - 1) : name;
+}
+
+QColor colourOf(int k) {
+    static const QColor colours[] = {QColor(200, 40, 40),  QColor(30, 90, 180),  QColor(30, 140, 70),
+                                     QColor(230, 140, 20), QColor(120, 50, 160), QColor(20, 140, 160)};
+    return colours[k % 6];
+}
+
+} // namespace
+
+void planCityFirms(Catalogue& data, Plan& city, const Options& options, Random& random) {
+    const int total = options.Large ? 50000 : 400;
+    std::vector<const Rubric*> leaves;
+    for (const Rubric& r : data.Rubrics) {
+        if (r.Leaf && r.Name != QString::fromUtf8(Words::kCourtsRubric) &&
+            r.Name != QString::fromUtf8(Words::kNewBuildingsRubric)) {
+            leaves.push_back(&r);
+        }
+    }
+    std::vector<int> commercial;
+    std::vector<int> any;
+    for (size_t h = 0; h < city.Houses.size(); ++h) {
+        const House& house = city.Houses[h];
+        if (house.Kind == Kind::BuildingSite) {
+            continue;
+        }
+        any.push_back(int(h));
+        if (house.Commercial) {
+            commercial.push_back(int(h));
+        }
+    }
+    std::map<int, int> serials;
+    auto newFirm = [&](const Rubric& r) -> Firm& {
+        data.Firms.push_back(makeFirm(int(data.Firms.size()) + 1, r, ++serials[r.Id], options, random));
+        return data.Firms.back();
+    };
+    auto pickHouse = [&]() -> int {
+        return !commercial.empty() && random.chance(0.7) ? random.pick(commercial) : random.pick(any);
+    };
+    auto addAddresses = [&](Firm& firm, int count) {
+        std::set<int> used;
+        for (const FirmAddress& a : firm.Addresses) {
+            used.insert(a.House);
+        }
+        for (int k = 0, tries = 0; k < count && tries < count * 10; ++tries) {
+            const House& house = city.Houses[size_t(pickHouse())];
+            if (!used.insert(house.Id).second) {
+                continue;
+            }
+            firm.Addresses.push_back(
+                addressAt(house, !house.Street1.isEmpty() && random.chance(0.2), random));
+            ++k;
+        }
+    };
+    auto addressCount = [&]() {
+        const double r = random.unit();
+        return r < 0.6 ? 1 : r < 0.85 ? 2 : r < 0.95 ? 3 : random.range(4, 5);
+    };
+
+    // Courts, one for each court district.
+    if (const Rubric* courts = rubricNamed(data, QString::fromUtf8(Words::kCourtsRubric))) {
+        for (const std::int32_t district : city.CourtDistricts) {
+            Firm& firm = newFirm(*courts);
+            addAddresses(firm, 1);
+            data.Courts.push_back({firm.Id, district});
+        }
+    }
+    // New buildings: the first ones are built at the building site.
+    if (const Rubric* site = rubricNamed(data, QString::fromUtf8(Words::kNewBuildingsRubric))) {
+        const int count = options.Large ? 30 : 4;
+        for (int k = 0; k < count; ++k) {
+            Firm& firm = newFirm(*site);
+            if (city.BuildingSite.Id != 0 && k < (options.Large ? 6 : 2)) {
+                firm.Addresses.push_back(addressAt(city.BuildingSite, false, random));
+            }
+            addAddresses(firm, 1);
+        }
+        data.NewBuildingsTable = true;
+    }
+    // The firms behind the logos stand at the logo's house.
+    for (size_t k = 0; k < city.Logos.size(); ++k) {
+        FirmObject& logo = city.Logos[k];
+        Firm& firm = newFirm(*random.pick(leaves));
+        firm.Addresses.push_back(addressAt(city.Houses[size_t(logo.House)], false, random));
+        if (random.chance(0.3)) {
+            addAddresses(firm, 1);
+        }
+        logo.Firm = firm.Id;
+        TQOBMapBitmap& picture = city.Bitmaps[size_t(city.Items[size_t(logo.Item)].Bitmap)];
+        picture.Image = Pictures::logoBmp(brandOf(firm.Name), colourOf(int(k)));
+        data.Logos.push_back({logo.Id, firm.Id});
+    }
+    // Internet providers come early, so that networks find them.
+    if (const Rubric* providers = rubricNamed(data, QString::fromUtf8(Words::kProvidersRubric))) {
+        const int count = options.Large ? 20 : 3;
+        for (int k = 0; k < count; ++k) {
+            addAddresses(newFirm(*providers), 1);
+        }
+    }
+    while (int(data.Firms.size()) < total) {
+        Firm& firm = newFirm(*random.pick(leaves));
+        addAddresses(firm, addressCount());
+        if (random.chance(0.25)) {
+            attachRubric(firm, *random.pick(leaves));
+        }
+    }
+
+    // Advertisers own the advertising sites, about three sites each.
+    const int advertisers = std::max<int>(1, int(city.AdSites.size()) / 3);
+    std::vector<int> owners;
+    for (int k = 0; k < advertisers; ++k) {
+        owners.push_back(random.range(1, int(data.Firms.size())));
+    }
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    data.AdFirms = owners;
+    for (size_t k = 0; k < city.AdSites.size(); ++k) {
+        FirmObject& site = city.AdSites[k];
+        site.Firm = owners[k % owners.size()];
+        data.AdSites.push_back({site.Firm, site.Id});
+    }
+
+    // Banners in the firm lists, linked firms and a few favourites.
+    for (Firm& firm : data.Firms) {
+        if (random.chance(0.02)) {
+            firm.Baner = Pictures::gif(Pictures::banner(brandOf(firm.Name), firm.Keywords.section(u',', 0, 0),
+                                                        colourOf(firm.Id), 160, 40));
+        }
+    }
+    for (int k = 0; k < 5 && data.Firms.size() > 10; ++k) {
+        const int a = random.range(1, int(data.Firms.size()));
+        const int b = random.range(1, int(data.Firms.size()));
+        if (a != b) {
+            data.LinkedFirms.push_back({a, b});
+            FirmAddress linked = data.Firms[size_t(b - 1)].Addresses.front();
+            linked.House = a;
+            data.LinkedAddresses.push_back(linked);
+        }
+    }
+    for (int k = 0; k < 3 && k < int(data.Firms.size()); ++k) {
+        data.Favourites.push_back(data.Firms[size_t(random.range(0, int(data.Firms.size()) - 1))].Id);
+    }
+}
+
+void planPlaces(Catalogue& data, Random& random) {
+    std::map<int, std::vector<int>> members;
+    for (const Firm& firm : data.Firms) {
+        for (const int r : firm.Rubrics) {
+            members[r].push_back(firm.Id);
+        }
+    }
+    for (auto& [rubric, firms] : members) {
+        // Firms with a priority are placed first, then a few others.
+        std::stable_sort(firms.begin(), firms.end(), [&](int a, int b) {
+            return data.Firms[size_t(a - 1)].Prioritet > data.Firms[size_t(b - 1)].Prioritet;
+        });
+        const int placed = std::min<int>(int(firms.size()) / 2, random.range(1, 3));
+        for (int k = 0; k < placed; ++k) {
+            data.Firms[size_t(firms[size_t(k)] - 1)].Places.push_back({rubric, k + 1});
+        }
+    }
+}
+
+} // namespace Demo::CatalogParts
