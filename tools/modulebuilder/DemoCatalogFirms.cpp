@@ -114,7 +114,14 @@ Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, 
     random.shuffle(words);
     const int keywordCount = std::min<int>(int(words.size()), random.range(3, 6));
     firm.Keywords = words.mid(0, keywordCount).join(QStringLiteral(", "));
-    if (random.chance(0.65)) {
+    static const QStringList publicNouns = QString::fromUtf8("Суд|Школа|Детский сад|Поликлиника|Больница|"
+                                                             "Администрация|Отделение связи|Вуз|Университет")
+                                               .split(u'|');
+    if (publicNouns.contains(rubric.Noun)) {
+        // Public offices list their hours rather than offers.
+        firm.DopInfo =
+            QString::fromUtf8("Прием граждан: понедельник - пятница с 9 до 18 часов, перерыв с 13 до 14.");
+    } else if (random.chance(0.65)) {
         QStringList sentences;
         const int count = random.range(1, 3);
         for (int k = 0; k < count; ++k) {

@@ -306,7 +306,7 @@ const QStringList& infoSentences() {
 }
 
 const QStringList& officeWords() {
-    static const QStringList words = split("офис|оф.|пом.|этаж|павильон|киоск|цоколь");
+    static const QStringList words = split("офис|оф.|пом.|киоск");
     return words;
 }
 
