@@ -12,7 +12,6 @@ Plan planCity(const Options& options) {
     Random gridRandom = random.fork(1);
     Random areaRandom = random.fork(2);
     Random landmarkRandom = random.fork(3);
-    Random streetRandom = random.fork(4);
     Random houseRandom = random.fork(5);
     Random serviceRandom = random.fork(6);
     Random transportRandom = random.fork(7);
@@ -20,7 +19,7 @@ Plan planCity(const Options& options) {
     CityLayout::planBlockUse(plan, grid, options, gridRandom);
     CityLayout::planAreas(plan, grid, areaRandom);
     CityLayout::planLandmarks(plan, grid, landmarkRandom);
-    CityLayout::planStreets(plan, grid, streetRandom);
+    CityLayout::planStreets(plan, grid);
     CityLayout::planHouses(plan, grid, houseRandom);
     CityLayout::planServices(plan, grid, serviceRandom);
     CityLayout::planTransport(plan, grid, options, transportRandom);

@@ -52,7 +52,7 @@ void planAreas(Plan& plan, const Grid& grid, Random& random);
 // Water, parks, squares with monuments, the building site, the picture.
 void planLandmarks(Plan& plan, Grid& grid, Random& random);
 // Street pieces, bridges, traffic arrows and street labels.
-void planStreets(Plan& plan, const Grid& grid, Random& random);
+void planStreets(Plan& plan, const Grid& grid);
 // Houses along every block side with their numbers.
 void planHouses(Plan& plan, const Grid& grid, Random& random);
 // Railway, stations, metro stations, advertising sites and logo places.

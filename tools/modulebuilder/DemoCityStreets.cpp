@@ -4,6 +4,8 @@
 
 #include "DemoWords.h"
 
+#include <algorithm>
+
 namespace Demo::CityLayout {
 
 namespace {
@@ -77,7 +79,7 @@ void addLabel(Plan& plan, const QString& text, TQobMapPoint a, TQobMapPoint b, b
 
 } // namespace
 
-void planStreets(Plan& plan, const Grid& grid, Random& random) {
+void planStreets(Plan& plan, const Grid& grid) {
     struct Piece {
         TQobMapPoint A, B;
     };
@@ -112,12 +114,22 @@ void planStreets(Plan& plan, const Grid& grid, Random& random) {
             addPiece(plan, int(s), p.A, p.B);
         }
     }
+    // At least two one-way streets, flowing opposite ways, so that both arrow kinds occur.
+    int oneWay = int(
+        std::count_if(plan.Streets.begin(), plan.Streets.end(), [](const Street& s) { return s.OneWay; }));
+    for (size_t s = 0; s < plan.Streets.size() && oneWay < 2; ++s) {
+        if (!plan.Streets[s].Avenue && !plan.Streets[s].OneWay) {
+            plan.Streets[s].OneWay = true;
+            ++oneWay;
+        }
+    }
+    int flowing = 0;
     for (size_t s = 0; s < plan.Streets.size(); ++s) {
         const Street& street = plan.Streets[s];
         if (!street.OneWay) {
             continue;
         }
-        const bool forward = random.chance(0.5);
+        const bool forward = flowing++ % 2 == 0;
         for (const Piece& p : pieces[s]) {
             addArrow(plan, p.A, p.B, forward);
         }

@@ -271,7 +271,8 @@ Plan planRegion(const Options& options) {
                                             [&](const MapItem& i) { return i.Id == d.Id; });
         const TQobMapPoint c{(item.Nodes[0].X + item.Nodes[2].X) / 2,
                              (item.Nodes[0].Y + item.Nodes[2].Y) / 2};
-        addLabel(plan, Kind::LowScale, d.Name, c, 9000);
+        // Kind 67 is the region's settlements; district names are plain labels.
+        addLabel(plan, Kind::Label, d.Name, c, 9000);
     }
     return plan;
 }
