@@ -159,12 +159,24 @@ void planServices(Plan& plan, Grid& grid, Random& random) {
             }
         }
     }
-    const float districtSize = grid.nx() > 40 ? 260 : 90;
+    std::vector<std::pair<float, float>> spans(plan.Districts.size(), {1e30f, -1e30f});
+    for (int j = 0; j < grid.ny() - 1; ++j) {
+        for (int i = 0; i < grid.nx() - 1; ++i) {
+            const int d = grid.District[size_t(grid.block(i, j))];
+            if (d >= 0) {
+                spans[size_t(d)].first = std::min(spans[size_t(d)].first, grid.X[size_t(i)]);
+                spans[size_t(d)].second = std::max(spans[size_t(d)].second, grid.X[size_t(i + 1)]);
+            }
+        }
+    }
     for (size_t d = 0; d < plan.Districts.size(); ++d) {
         const auto& [sum, n] = sums[d];
         if (n > 0) {
-            addLabel(plan, Kind::LowScale, plan.Districts[d].Name + QString::fromUtf8(" район"),
-                     {sum.X / float(n), sum.Y / float(n)}, districtSize);
+            // The name takes two thirds of the district's width.
+            const QString name = plan.Districts[d].Name + QString::fromUtf8(" район");
+            const float width = spans[d].second - spans[d].first;
+            addLabel(plan, Kind::LowScale, name, {sum.X / float(n), sum.Y / float(n)},
+                     width * 0.66f / (0.56f * float(name.size())));
         }
     }
     const auto river = std::find_if(plan.Landmarks.begin(), plan.Landmarks.end(),
