@@ -9,6 +9,7 @@
 #include "app/ModuleFiles.h"
 #include "app/ModuleSchema.h"
 #include "app/TreeText.h"
+#include "map/QobIcon.h"
 #include "platform/ByteReader.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
@@ -299,4 +300,18 @@ TEST(DemoModuleFiles, SettingsFileHoldsFeedbackAddressesAndTransferStops) {
     const IniFile region(d.modulePath(d.Region) + QStringLiteral(".ini"));
     EXPECT_TRUE(region.readString(u"e_mail", u"wishes", {}).contains(u'@'));
     EXPECT_FALSE(region.hasSection(u"transport"));
+}
+
+TEST(DemoModuleFiles, IconLibraryHoldsTheFirmFlags) {
+    const BuiltDemo& d = demo();
+    for (const Demo::Module* m : {&d.City, &d.Region}) {
+        TQobIcon icons;
+        ASSERT_TRUE(icons.LoadLibrary(d.modulePath(*m) + QStringLiteral(".dll"))) << s(icons.ErrorString());
+        // The firm flags of the lists look for the icons "1" to "7" of the library "DEFLIB".
+        ASSERT_EQ(icons.IconCount(QStringLiteral("DEFLIB")), 7);
+        for (int k = 1; k <= 7; ++k) {
+            const QImage flag = icons.GetBitmap(QStringLiteral("deflib"), QString::number(k));
+            EXPECT_EQ(flag.size(), QSize(32, 32)) << k;
+        }
+    }
 }

@@ -260,7 +260,7 @@ void planCityFirms(Catalogue& data, Plan& city, const Options& options, Random& 
     };
     auto addressCount = [&]() {
         const double r = random.unit();
-        return r < 0.6 ? 1 : r < 0.85 ? 2 : r < 0.95 ? 3 : random.range(4, 5);
+        return r < 0.4 ? 1 : r < 0.75 ? 2 : r < 0.9 ? 3 : random.range(4, 5);
     };
 
     // Courts, one for each court district.
