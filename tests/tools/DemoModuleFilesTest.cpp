@@ -120,6 +120,13 @@ TEST(DemoModuleFiles, CityMapHoldsEveryKindTheProgramExplains) {
     }
     EXPECT_GT(texts, 0);
     EXPECT_GT(jpegs, 0);
+    std::set<int> types;
+    for (const TQOBMapObjectMem& o : map->Objects()) {
+        types.insert(o.ObjectType);
+    }
+    // Every type a map file stores for a city, besides the notes that the program adds.
+    EXPECT_EQ(types, (std::set<int>{cPolygon, cLine, cPixel, cText, cBitmap, cBezier, cEllipse, cGroup,
+                                    cBezierFill}));
 }
 
 TEST(DemoModuleFiles, RegionMapHoldsSettlementsStationsAndDistricts) {

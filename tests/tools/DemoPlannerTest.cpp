@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -84,9 +85,15 @@ TEST(DemoPlanner, StopsAlongADirectionHaveDistinctNeighbourNames) {
 TEST(DemoPlanner, ObjectIdsAreUniqueAndTheTransferStopsKeepTheirs) {
     const Demo::Plan& plan = builtDemo().City.Map;
     std::set<std::int32_t> ids;
-    for (const Demo::MapItem& item : plan.Items) {
+    std::function<void(const Demo::MapItem&)> visit = [&](const Demo::MapItem& item) {
         EXPECT_GT(item.Id, 0);
         EXPECT_TRUE(ids.insert(item.Id).second) << item.Id;
+        for (const Demo::MapItem& child : item.Children) {
+            visit(child);
+        }
+    };
+    for (const Demo::MapItem& item : plan.Items) {
+        visit(item);
     }
     ASSERT_EQ(plan.Hubs.size(), std::size(Demo::kTransferStops));
     for (size_t h = 0; h < plan.Hubs.size(); ++h) {

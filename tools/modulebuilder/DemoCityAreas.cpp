@@ -37,6 +37,16 @@ void nameCorner(Grid& grid, int i, int j, const QString& name) {
     }
 }
 
+// A closed Bezier curve through four points of an ellipse: 3 nodes per segment and the first again.
+std::vector<TQobMapPoint> closedCurve(TQobMapPoint c, float rx, float ry) {
+    constexpr float k = 0.5523f; // control distance of a quarter circle
+    return {{c.X + rx, c.Y}, {c.X + rx, c.Y + ry * k}, {c.X + rx * k, c.Y + ry},
+            {c.X, c.Y + ry}, {c.X - rx * k, c.Y + ry}, {c.X - rx, c.Y + ry * k},
+            {c.X - rx, c.Y}, {c.X - rx, c.Y - ry * k}, {c.X - rx * k, c.Y - ry},
+            {c.X, c.Y - ry}, {c.X + rx * k, c.Y - ry}, {c.X + rx, c.Y - ry * k},
+            {c.X + rx, c.Y}};
+}
+
 QString numbered(const QStringList& names, int& next, const QString& fallback) {
     const int k = next++;
     return k < names.size() ? names[k] : fallback.arg(k - names.size() + 2);
@@ -160,14 +170,32 @@ void planLandmarks(Plan& plan, Grid& grid, Random& random) {
                     {plan.Items.back().Id, Kind::Park, name,
                      name + QString::fromUtf8(": аллеи, детская площадка, летняя эстрада."), centre});
                 nameCorner(grid, i, j, name);
+                // A pond drawn as a closed curve, a path through the park and a fountain.
                 MapItem pond;
                 pond.Kind = Kind::Water;
+                pond.Type = cBezierFill;
                 pond.Layer = -2;
                 pond.Pen = {rgb(110, 160, 215), 0, 0, 0};
                 pond.Brush = {rgb(165, 205, 240), 0};
-                pond.Nodes = roundShape({centre.X - (x1 - x0) / 5, centre.Y}, (x1 - x0) / 8, (y1 - y0) / 10,
-                                        16, random, 0.15f);
+                pond.Nodes = closedCurve({centre.X - (x1 - x0) / 5, centre.Y}, (x1 - x0) / 8, (y1 - y0) / 10);
                 plan.add(std::move(pond));
+                MapItem path;
+                path.Kind = Kind::Green;
+                path.Type = cBezier;
+                path.Layer = -2;
+                path.Pen = {rgb(205, 190, 150), 0, 3, 0};
+                path.Nodes = {{x0, y1 - 10},
+                              {centre.X - 20, centre.Y + 40},
+                              {centre.X + 20, centre.Y - 40},
+                              {x1, y0 + 10}};
+                plan.add(std::move(path));
+                MapItem fountain;
+                fountain.Kind = 59;
+                fountain.Type = cPixel;
+                fountain.Layer = 1;
+                fountain.Pen = {rgb(60, 120, 220), 0, 6, 0};
+                fountain.Nodes = {{centre.X, centre.Y + (y1 - y0) / 4}};
+                plan.add(std::move(fountain));
                 if (!haveZoo && nextPark == 2) {
                     haveZoo = true;
                     MapItem zoo;
@@ -222,13 +250,30 @@ void planLandmarks(Plan& plan, Grid& grid, Random& random) {
             nameCorner(grid, i, j, name);
             const QString monument =
                 numbered(Words::monumentNames(), nextMonument, QString::fromUtf8("Памятный знак № %1"));
+            // The monument is a group: a plinth and the figure on it.
+            MapItem plinth;
+            plinth.Kind = Kind::Monument;
+            plinth.Layer = 1;
+            plinth.Pen = {rgb(90, 80, 70), 0, 1, 0};
+            plinth.Brush = {rgb(180, 170, 160), 0};
+            plinth.Height = 2;
+            plinth.Nodes = roundShape(centre, 9, 9, 8, random, 0);
+            MapItem figure;
+            figure.Kind = Kind::Monument;
+            figure.Type = cEllipse;
+            figure.Layer = 1;
+            figure.Pen = {rgb(60, 50, 40), 0, 1, 0};
+            figure.Brush = {rgb(140, 110, 80), 0};
+            figure.Height = 12;
+            figure.Nodes = ellipseBox(centre, 3, 3);
             MapItem item;
             item.Kind = Kind::Monument;
+            item.Type = cGroup;
             item.Layer = 1;
-            item.Pen = {rgb(90, 80, 70), 0, 1, 0};
-            item.Brush = {rgb(160, 140, 120), 0};
-            item.Height = 12;
-            item.Nodes = roundShape(centre, 7, 7, 8, random, 0);
+            item.Id = plan.takeId();
+            plinth.Id = plan.takeId();
+            figure.Id = plan.takeId();
+            item.Children = {std::move(plinth), std::move(figure)};
             plan.add(std::move(item));
             plan.Landmarks.push_back(
                 {plan.Items.back().Id, Kind::Monument, monument,

@@ -88,9 +88,10 @@ struct MapItem {
     std::uint8_t Alpha = 255;
     float Height = 0;
     std::vector<TQobMapPoint> Nodes;
-    int Address = -1; // index into Plan::Addresses
-    int Text = -1;    // index into Plan::Texts (type cText)
-    int Bitmap = -1;  // index into Plan::Bitmaps (type cBitmap)
+    int Address = -1;              // index into Plan::Addresses
+    int Text = -1;                 // index into Plan::Texts (type cText)
+    int Bitmap = -1;               // index into Plan::Bitmaps (type cBitmap)
+    std::vector<MapItem> Children; // type cGroup
 };
 
 struct Street {
