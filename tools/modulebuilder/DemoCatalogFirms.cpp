@@ -214,138 +214,191 @@ QColor colourOf(int k) {
 
 } // namespace
 
-void planCityFirms(Catalogue& data, Plan& city, const Options& options, Random& random) {
-    const int total = options.Large ? 50000 : 400;
-    std::vector<const Rubric*> leaves;
-    for (const Rubric& r : data.Rubrics) {
-        if (r.Leaf && r.Name != QString::fromUtf8(Words::kCourtsRubric) &&
-            r.Name != QString::fromUtf8(Words::kNewBuildingsRubric)) {
-            leaves.push_back(&r);
+namespace {
+
+// The city's firms, added group by group at houses of the map.
+class FirmPlanner {
+public:
+    FirmPlanner(Catalogue& data, Plan& city, const Options& options, Random& random)
+        : data_(data)
+        , city_(city)
+        , options_(options)
+        , random_(random) {
+        for (const Rubric& r : data.Rubrics) {
+            if (r.Leaf && r.Name != QString::fromUtf8(Words::kCourtsRubric) &&
+                r.Name != QString::fromUtf8(Words::kNewBuildingsRubric)) {
+                leaves_.push_back(&r);
+            }
+        }
+        for (size_t h = 0; h < city.Houses.size(); ++h) {
+            if (city.Houses[h].Kind != Kind::BuildingSite) {
+                any_.push_back(int(h));
+                if (city.Houses[h].Commercial) {
+                    commercial_.push_back(int(h));
+                }
+            }
         }
     }
-    std::vector<int> commercial;
-    std::vector<int> any;
-    for (size_t h = 0; h < city.Houses.size(); ++h) {
-        const House& house = city.Houses[h];
-        if (house.Kind == Kind::BuildingSite) {
-            continue;
-        }
-        any.push_back(int(h));
-        if (house.Commercial) {
-            commercial.push_back(int(h));
-        }
+
+    Firm& newFirm(const Rubric& r) {
+        data_.Firms.push_back(makeFirm(int(data_.Firms.size()) + 1, r, ++serials_[r.Id], options_, random_));
+        return data_.Firms.back();
     }
-    std::map<int, int> serials;
-    auto newFirm = [&](const Rubric& r) -> Firm& {
-        data.Firms.push_back(makeFirm(int(data.Firms.size()) + 1, r, ++serials[r.Id], options, random));
-        return data.Firms.back();
-    };
-    auto pickHouse = [&]() -> int {
-        return !commercial.empty() && random.chance(0.7) ? random.pick(commercial) : random.pick(any);
-    };
-    auto addAddresses = [&](Firm& firm, int count) {
+    const Rubric& anyLeaf() { return *random_.pick(leaves_); }
+
+    // Addresses at different houses, most of them commercial ones.
+    void addAddresses(Firm& firm, int count) {
         std::set<int> used;
         for (const FirmAddress& a : firm.Addresses) {
             used.insert(a.House);
         }
         for (int k = 0, tries = 0; k < count && tries < count * 10; ++tries) {
-            const House& house = city.Houses[size_t(pickHouse())];
-            if (!used.insert(house.Id).second) {
-                continue;
+            const int h =
+                !commercial_.empty() && random_.chance(0.7) ? random_.pick(commercial_) : random_.pick(any_);
+            const House& house = city_.Houses[size_t(h)];
+            if (used.insert(house.Id).second) {
+                firm.Addresses.push_back(
+                    addressAt(house, !house.Street1.isEmpty() && random_.chance(0.2), random_));
+                ++k;
             }
-            firm.Addresses.push_back(
-                addressAt(house, !house.Street1.isEmpty() && random.chance(0.2), random));
-            ++k;
         }
-    };
-    auto addressCount = [&]() {
-        const double r = random.unit();
-        return r < 0.4 ? 1 : r < 0.75 ? 2 : r < 0.9 ? 3 : random.range(4, 5);
-    };
+    }
+    int addressCount() {
+        const double r = random_.unit();
+        return r < 0.4 ? 1 : r < 0.75 ? 2 : r < 0.9 ? 3 : random_.range(4, 5);
+    }
 
-    // Courts, one for each court district.
-    if (const Rubric* courts = rubricNamed(data, QString::fromUtf8(Words::kCourtsRubric))) {
-        for (const std::int32_t district : city.CourtDistricts) {
+    void courts();
+    void newBuildings();
+    void logoFirms();
+    void providers();
+    void advertisers();
+    void extras();
+
+private:
+    Catalogue& data_;
+    Plan& city_;
+    const Options& options_;
+    Random& random_;
+    std::vector<const Rubric*> leaves_;
+    std::vector<int> commercial_;
+    std::vector<int> any_;
+    std::map<int, int> serials_;
+};
+
+// A court for each court district.
+void FirmPlanner::courts() {
+    if (const Rubric* courts = rubricNamed(data_, QString::fromUtf8(Words::kCourtsRubric))) {
+        for (const std::int32_t district : city_.CourtDistricts) {
             Firm& firm = newFirm(*courts);
             addAddresses(firm, 1);
-            data.Courts.push_back({firm.Id, district});
+            data_.Courts.push_back({firm.Id, district});
         }
     }
-    // New buildings: the first ones are built at the building site.
-    if (const Rubric* site = rubricNamed(data, QString::fromUtf8(Words::kNewBuildingsRubric))) {
-        const int count = options.Large ? 30 : 4;
-        for (int k = 0; k < count; ++k) {
-            Firm& firm = newFirm(*site);
-            if (city.BuildingSite.Id != 0 && k < (options.Large ? 6 : 2)) {
-                firm.Addresses.push_back(addressAt(city.BuildingSite, false, random));
-            }
-            addAddresses(firm, 1);
-        }
-        data.NewBuildingsTable = true;
+}
+
+// New buildings: the first ones are built at the building site.
+void FirmPlanner::newBuildings() {
+    const Rubric* site = rubricNamed(data_, QString::fromUtf8(Words::kNewBuildingsRubric));
+    if (!site) {
+        return;
     }
-    // The firms behind the logos stand at the logo's house.
-    for (size_t k = 0; k < city.Logos.size(); ++k) {
-        FirmObject& logo = city.Logos[k];
-        Firm& firm = newFirm(*random.pick(leaves));
-        firm.Addresses.push_back(addressAt(city.Houses[size_t(logo.House)], false, random));
-        if (random.chance(0.3)) {
+    const int count = options_.Large ? 30 : 4;
+    for (int k = 0; k < count; ++k) {
+        Firm& firm = newFirm(*site);
+        if (city_.BuildingSite.Id != 0 && k < (options_.Large ? 6 : 2)) {
+            firm.Addresses.push_back(addressAt(city_.BuildingSite, false, random_));
+        }
+        addAddresses(firm, 1);
+    }
+    data_.NewBuildingsTable = true;
+}
+
+// The firms behind the logos stand at the logo's house; the logo shows their name.
+void FirmPlanner::logoFirms() {
+    for (size_t k = 0; k < city_.Logos.size(); ++k) {
+        FirmObject& logo = city_.Logos[k];
+        Firm& firm = newFirm(anyLeaf());
+        firm.Addresses.push_back(addressAt(city_.Houses[size_t(logo.House)], false, random_));
+        if (random_.chance(0.3)) {
             addAddresses(firm, 1);
         }
         logo.Firm = firm.Id;
-        TQOBMapBitmap& picture = city.Bitmaps[size_t(city.Items[size_t(logo.Item)].Bitmap)];
+        TQOBMapBitmap& picture = city_.Bitmaps[size_t(city_.Items[size_t(logo.Item)].Bitmap)];
         picture.Image = Pictures::logoBmp(brandOf(firm.Name), colourOf(int(k)));
-        data.Logos.push_back({logo.Id, firm.Id});
+        data_.Logos.push_back({logo.Id, firm.Id});
     }
-    // Internet providers come early, so that networks find them.
-    if (const Rubric* providers = rubricNamed(data, QString::fromUtf8(Words::kProvidersRubric))) {
-        const int count = options.Large ? 20 : 3;
+}
+
+// Internet providers come early, so that the networks find them.
+void FirmPlanner::providers() {
+    if (const Rubric* providers = rubricNamed(data_, QString::fromUtf8(Words::kProvidersRubric))) {
+        const int count = options_.Large ? 20 : 3;
         for (int k = 0; k < count; ++k) {
             addAddresses(newFirm(*providers), 1);
         }
     }
-    while (int(data.Firms.size()) < total) {
-        Firm& firm = newFirm(*random.pick(leaves));
-        addAddresses(firm, addressCount());
-        if (random.chance(0.25)) {
-            attachRubric(firm, *random.pick(leaves));
-        }
-    }
+}
 
-    // Advertisers own the advertising sites, about three sites each.
-    const int advertisers = std::max<int>(1, int(city.AdSites.size()) / 3);
+// Advertisers own the advertising sites, about three sites each.
+void FirmPlanner::advertisers() {
+    const int count = std::max<int>(1, int(city_.AdSites.size()) / 3);
     std::vector<int> owners;
-    for (int k = 0; k < advertisers; ++k) {
-        owners.push_back(random.range(1, int(data.Firms.size())));
+    for (int k = 0; k < count; ++k) {
+        owners.push_back(random_.range(1, int(data_.Firms.size())));
     }
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    data.AdFirms = owners;
-    for (size_t k = 0; k < city.AdSites.size(); ++k) {
-        FirmObject& site = city.AdSites[k];
+    data_.AdFirms = owners;
+    for (size_t k = 0; k < city_.AdSites.size(); ++k) {
+        FirmObject& site = city_.AdSites[k];
         site.Firm = owners[k % owners.size()];
-        data.AdSites.push_back({site.Firm, site.Id});
+        data_.AdSites.push_back({site.Firm, site.Id});
     }
+}
 
-    // Banners in the firm lists, linked firms and a few favourites.
-    for (Firm& firm : data.Firms) {
-        if (random.chance(0.02)) {
+// Banners in the firm lists, linked firms and a few favourites.
+void FirmPlanner::extras() {
+    for (Firm& firm : data_.Firms) {
+        if (random_.chance(0.02)) {
             firm.Baner = Pictures::gif(Pictures::banner(brandOf(firm.Name), firm.Keywords.section(u',', 0, 0),
                                                         colourOf(firm.Id), 160, 40));
         }
     }
-    for (int k = 0; k < 5 && data.Firms.size() > 10; ++k) {
-        const int a = random.range(1, int(data.Firms.size()));
-        const int b = random.range(1, int(data.Firms.size()));
+    const int firms = int(data_.Firms.size());
+    for (int k = 0; k < 5 && firms > 10; ++k) {
+        const int a = random_.range(1, firms);
+        const int b = random_.range(1, firms);
         if (a != b) {
-            data.LinkedFirms.push_back({a, b});
-            FirmAddress linked = data.Firms[size_t(b - 1)].Addresses.front();
+            data_.LinkedFirms.push_back({a, b});
+            FirmAddress linked = data_.Firms[size_t(b - 1)].Addresses.front();
             linked.House = a;
-            data.LinkedAddresses.push_back(linked);
+            data_.LinkedAddresses.push_back(linked);
         }
     }
-    for (int k = 0; k < 3 && k < int(data.Firms.size()); ++k) {
-        data.Favourites.push_back(data.Firms[size_t(random.range(0, int(data.Firms.size()) - 1))].Id);
+    for (int k = 0; k < 3 && k < firms; ++k) {
+        data_.Favourites.push_back(data_.Firms[size_t(random_.range(0, firms - 1))].Id);
     }
+}
+
+} // namespace
+
+void planCityFirms(Catalogue& data, Plan& city, const Options& options, Random& random) {
+    FirmPlanner planner(data, city, options, random);
+    planner.courts();
+    planner.newBuildings();
+    planner.logoFirms();
+    planner.providers();
+    const int total = options.Large ? 50000 : 400;
+    while (int(data.Firms.size()) < total) {
+        Firm& firm = planner.newFirm(planner.anyLeaf());
+        planner.addAddresses(firm, planner.addressCount());
+        if (random.chance(0.25)) {
+            attachRubric(firm, planner.anyLeaf());
+        }
+    }
+    planner.advertisers();
+    planner.extras();
 }
 
 void planPlaces(Catalogue& data, Random& random) {

@@ -115,169 +115,141 @@ void planAreas(Plan& plan, const Grid& grid, Random& random) {
     }
 }
 
-void planLandmarks(Plan& plan, Grid& grid, Random& random) {
-    // The river between the two halves of the city.
-    {
-        const float top = grid.Y[size_t(grid.River)] + grid.halfWidth(plan, true, grid.River) + 40;
-        const float bottom = grid.Y[size_t(grid.River + 1)] - grid.halfWidth(plan, true, grid.River + 1) - 40;
-        const float x0 = grid.X.front() - 800;
-        const float x1 = grid.X.back() + 800;
-        MapItem item;
-        item.Kind = Kind::Water;
-        item.Layer = -8;
-        item.Pen = {rgb(110, 160, 215), 0, 1, 0};
-        item.Brush = {rgb(165, 205, 240), 0};
-        for (float x = x0; x < x1; x += 120) {
-            item.Nodes.push_back({x, top + float(random.range(0, 25))});
-        }
-        item.Nodes.push_back({x1, top});
-        for (float x = x1; x > x0; x -= 120) {
-            item.Nodes.push_back({x, bottom - float(random.range(0, 25))});
-        }
-        item.Nodes.push_back({x0, bottom});
-        plan.add(std::move(item));
-        plan.Landmarks.push_back({plan.Items.back().Id,
-                                  Kind::Water,
-                                  QString::fromUtf8("река Енисей"),
-                                  {},
-                                  {(x0 + x1) / 2, (top + bottom) / 2}});
-    }
+namespace {
 
+struct Box {
+    float X0, Y0, X1, Y1;
+    TQobMapPoint centre() const { return {(X0 + X1) / 2, (Y0 + Y1) / 2}; }
+    float width() const { return X1 - X0; }
+    float height() const { return Y1 - Y0; }
+};
+
+void addRiver(Plan& plan, const Grid& grid, Random& random) {
+    const float top = grid.Y[size_t(grid.River)] + grid.halfWidth(plan, true, grid.River) + 40;
+    const float bottom = grid.Y[size_t(grid.River + 1)] - grid.halfWidth(plan, true, grid.River + 1) - 40;
+    const float x0 = grid.X.front() - 800;
+    const float x1 = grid.X.back() + 800;
+    std::vector<TQobMapPoint> banks;
+    for (float x = x0; x < x1; x += 120) {
+        banks.push_back({x, top + float(random.range(0, 25))});
+    }
+    banks.push_back({x1, top});
+    for (float x = x1; x > x0; x -= 120) {
+        banks.push_back({x, bottom - float(random.range(0, 25))});
+    }
+    banks.push_back({x0, bottom});
+    plan.add(shape(Kind::Water, cPolygon, -8, {rgb(110, 160, 215), 0, 1, 0}, {rgb(165, 205, 240), 0}, banks));
+    plan.Landmarks.push_back({plan.Items.back().Id,
+                              Kind::Water,
+                              QString::fromUtf8("река Енисей"),
+                              {},
+                              {(x0 + x1) / 2, (top + bottom) / 2}});
+}
+
+// A pond drawn as a closed curve, a path through the park and a fountain.
+void addParkFeatures(Plan& plan, const Box& b) {
+    const TQobMapPoint c = b.centre();
+    plan.add(shape(Kind::Water, cBezierFill, -2, {rgb(110, 160, 215), 0, 0, 0}, {rgb(165, 205, 240), 0},
+                   closedCurve({c.X - b.width() / 5, c.Y}, b.width() / 8, b.height() / 10)));
+    plan.add(shape(Kind::Green, cBezier, -2, {rgb(205, 190, 150), 0, 3, 0}, {},
+                   {{b.X0, b.Y1 - 10}, {c.X - 20, c.Y + 40}, {c.X + 20, c.Y - 40}, {b.X1, b.Y0 + 10}}));
+    plan.add(shape(59, cPixel, 1, {rgb(60, 120, 220), 0, 6, 0}, {}, {{c.X, c.Y + b.height() / 4}}));
+}
+
+void addZoo(Plan& plan, const Box& b) {
+    const TQobMapPoint c = b.centre();
+    plan.add(shape(Kind::Zoo, cPolygon, -1, {rgb(150, 110, 60), 1, 1, 0}, {rgb(220, 240, 190), 0},
+                   rectangle(c.X, b.Y0 + 10, b.X1 - 10, b.Y1 - 10)));
+    plan.Landmarks.push_back({plan.Items.back().Id, Kind::Zoo, QString::fromUtf8("Зоопарк"),
+                              QString::fromUtf8("Зоопарк: медведи, рыси, олени, маралы и птицы Сибири. "
+                                                "Открыт ежедневно с 10 до 20 часов."),
+                              c});
+}
+
+// The photograph of the park, a JPEG picture object.
+void addPicture(Plan& plan, const Box& b, Random& random) {
+    TQOBMapBitmap picture;
+    picture.Format = kBitmapFormatJpeg;
+    picture.Image = Pictures::parkPhoto(320, 200, random);
+    const float pw = std::min(80.f, b.width() / 3);
+    const float ph = pw * 200 / 320;
+    const float px = b.centre().X + 8;
+    const float py = b.centre().Y - ph / 2;
+    picture.Corners[0] = {px, py};
+    picture.Corners[1] = {px + pw, py};
+    picture.Corners[2] = {px + pw, py + ph};
+    picture.Corners[3] = {px, py + ph};
+    plan.Bitmaps.push_back(picture);
+    MapItem item = shape(Kind::Green, cBitmap, 2, {}, {}, {});
+    item.Bitmap = int(plan.Bitmaps.size()) - 1;
+    plan.add(std::move(item));
+}
+
+// The monument is a group: a plinth and the figure on it.
+void addMonument(Plan& plan, const QString& name, TQobMapPoint c, Random& random) {
+    MapItem plinth = shape(Kind::Monument, cPolygon, 1, {rgb(90, 80, 70), 0, 1, 0}, {rgb(180, 170, 160), 0},
+                           roundShape(c, 9, 9, 8, random, 0));
+    plinth.Height = 2;
+    MapItem figure = shape(Kind::Monument, cEllipse, 1, {rgb(60, 50, 40), 0, 1, 0}, {rgb(140, 110, 80), 0},
+                           ellipseBox(c, 3, 3));
+    figure.Height = 12;
+    MapItem group = shape(Kind::Monument, cGroup, 1, {}, {}, {});
+    group.Id = plan.takeId();
+    plinth.Id = plan.takeId();
+    figure.Id = plan.takeId();
+    group.Children = {std::move(plinth), std::move(figure)};
+    plan.add(std::move(group));
+    plan.Landmarks.push_back({plan.Items.back().Id, Kind::Monument, name,
+                              name + QString::fromUtf8(", открыт в %1 году.").arg(random.range(1950, 2015)),
+                              c});
+}
+
+} // namespace
+
+void planLandmarks(Plan& plan, Grid& grid, Random& random) {
+    addRiver(plan, grid, random);
     int nextPark = 0;
     int nextSquare = 0;
     int nextMonument = 0;
-    bool havePicture = false;
-    bool haveZoo = false;
     for (int j = 0; j < grid.ny() - 1; ++j) {
         for (int i = 0; i < grid.nx() - 1; ++i) {
             const BlockUse use = grid.Use[size_t(grid.block(i, j))];
             if (use != BlockUse::Park && use != BlockUse::Square) {
                 continue;
             }
-            float x0, y0, x1, y1;
-            inner(plan, grid, i, j, 4, x0, y0, x1, y1);
-            const TQobMapPoint centre{(x0 + x1) / 2, (y0 + y1) / 2};
-            MapItem area;
-            area.Nodes = rectangle(x0, y0, x1, y1);
-            area.Pen = {rgb(120, 170, 100), 0, 0, 0};
+            Box b;
+            inner(plan, grid, i, j, 4, b.X0, b.Y0, b.X1, b.Y1);
             if (use == BlockUse::Park) {
                 const QString name = numbered(Words::parkNames(), nextPark, QString::fromUtf8("Сквер № %1"));
-                area.Kind = Kind::Park;
-                area.Layer = -3;
-                area.Brush = {rgb(185, 225, 165), 0};
-                plan.add(std::move(area));
+                plan.add(shape(Kind::Park, cPolygon, -3, {rgb(120, 170, 100), 0, 0, 0},
+                               {rgb(185, 225, 165), 0}, rectangle(b.X0, b.Y0, b.X1, b.Y1)));
                 plan.Landmarks.push_back(
                     {plan.Items.back().Id, Kind::Park, name,
-                     name + QString::fromUtf8(": аллеи, детская площадка, летняя эстрада."), centre});
+                     name + QString::fromUtf8(": аллеи, детская площадка, летняя эстрада."), b.centre()});
                 nameCorner(grid, i, j, name);
-                // A pond drawn as a closed curve, a path through the park and a fountain.
-                MapItem pond;
-                pond.Kind = Kind::Water;
-                pond.Type = cBezierFill;
-                pond.Layer = -2;
-                pond.Pen = {rgb(110, 160, 215), 0, 0, 0};
-                pond.Brush = {rgb(165, 205, 240), 0};
-                pond.Nodes = closedCurve({centre.X - (x1 - x0) / 5, centre.Y}, (x1 - x0) / 8, (y1 - y0) / 10);
-                plan.add(std::move(pond));
-                MapItem path;
-                path.Kind = Kind::Green;
-                path.Type = cBezier;
-                path.Layer = -2;
-                path.Pen = {rgb(205, 190, 150), 0, 3, 0};
-                path.Nodes = {{x0, y1 - 10},
-                              {centre.X - 20, centre.Y + 40},
-                              {centre.X + 20, centre.Y - 40},
-                              {x1, y0 + 10}};
-                plan.add(std::move(path));
-                MapItem fountain;
-                fountain.Kind = 59;
-                fountain.Type = cPixel;
-                fountain.Layer = 1;
-                fountain.Pen = {rgb(60, 120, 220), 0, 6, 0};
-                fountain.Nodes = {{centre.X, centre.Y + (y1 - y0) / 4}};
-                plan.add(std::move(fountain));
-                if (!haveZoo && nextPark == 2) {
-                    haveZoo = true;
-                    MapItem zoo;
-                    zoo.Kind = Kind::Zoo;
-                    zoo.Layer = -1;
-                    zoo.Pen = {rgb(150, 110, 60), 1, 1, 0};
-                    zoo.Brush = {rgb(220, 240, 190), 0};
-                    zoo.Nodes = rectangle(centre.X, y0 + 10, x1 - 10, y1 - 10);
-                    plan.add(std::move(zoo));
-                    plan.Landmarks.push_back(
-                        {plan.Items.back().Id, Kind::Zoo, QString::fromUtf8("Зоопарк"),
-                         QString::fromUtf8("Зоопарк: медведи, рыси, олени, маралы и птицы Сибири. "
-                                           "Открыт ежедневно с 10 до 20 часов."),
-                         centre});
-                }
-                if (!havePicture) {
-                    havePicture = true;
-                    TQOBMapBitmap picture;
-                    picture.Format = kBitmapFormatJpeg;
-                    picture.Image = Pictures::parkPhoto(320, 200, random);
-                    const float pw = std::min(80.f, (x1 - x0) / 3);
-                    const float ph = pw * 200 / 320;
-                    const float px = centre.X + 8;
-                    const float py = centre.Y - ph / 2;
-                    picture.Corners[0] = {px, py};
-                    picture.Corners[1] = {px + pw, py};
-                    picture.Corners[2] = {px + pw, py + ph};
-                    picture.Corners[3] = {px, py + ph};
-                    plan.Bitmaps.push_back(picture);
-                    MapItem item;
-                    item.Kind = Kind::Green;
-                    item.Type = cBitmap;
-                    item.Layer = 2;
-                    item.Bitmap = int(plan.Bitmaps.size()) - 1;
-                    plan.add(std::move(item));
+                addParkFeatures(plan, b);
+                if (nextPark == 1) {
+                    addPicture(plan, b, random);
+                } else if (nextPark == 2) {
+                    addZoo(plan, b);
                 }
                 continue;
             }
             const QString name =
                 numbered(Words::squareNames(), nextSquare, QString::fromUtf8("Площадь № %1"));
-            area.Kind = Kind::Square;
-            area.Layer = -3;
-            area.Pen = {rgb(170, 170, 160), 0, 0, 0};
-            area.Brush = {rgb(228, 226, 220), 0};
+            MapItem square = shape(Kind::Square, cPolygon, -3, {rgb(170, 170, 160), 0, 0, 0},
+                                   {rgb(228, 226, 220), 0}, rectangle(b.X0, b.Y0, b.X1, b.Y1));
             TAdres address;
             address.Town = name;
-            area.Address = plan.addAddress(address);
-            plan.add(std::move(area));
+            square.Address = plan.addAddress(address);
+            plan.add(std::move(square));
             plan.Landmarks.push_back({plan.Items.back().Id, Kind::Square, name,
                                       QString::fromUtf8("Место городских праздников, ярмарок и концертов."),
-                                      centre});
+                                      b.centre()});
             nameCorner(grid, i, j, name);
-            const QString monument =
-                numbered(Words::monumentNames(), nextMonument, QString::fromUtf8("Памятный знак № %1"));
-            // The monument is a group: a plinth and the figure on it.
-            MapItem plinth;
-            plinth.Kind = Kind::Monument;
-            plinth.Layer = 1;
-            plinth.Pen = {rgb(90, 80, 70), 0, 1, 0};
-            plinth.Brush = {rgb(180, 170, 160), 0};
-            plinth.Height = 2;
-            plinth.Nodes = roundShape(centre, 9, 9, 8, random, 0);
-            MapItem figure;
-            figure.Kind = Kind::Monument;
-            figure.Type = cEllipse;
-            figure.Layer = 1;
-            figure.Pen = {rgb(60, 50, 40), 0, 1, 0};
-            figure.Brush = {rgb(140, 110, 80), 0};
-            figure.Height = 12;
-            figure.Nodes = ellipseBox(centre, 3, 3);
-            MapItem item;
-            item.Kind = Kind::Monument;
-            item.Type = cGroup;
-            item.Layer = 1;
-            item.Id = plan.takeId();
-            plinth.Id = plan.takeId();
-            figure.Id = plan.takeId();
-            item.Children = {std::move(plinth), std::move(figure)};
-            plan.add(std::move(item));
-            plan.Landmarks.push_back(
-                {plan.Items.back().Id, Kind::Monument, monument,
-                 monument + QString::fromUtf8(", открыт в %1 году.").arg(random.range(1950, 2015)), centre});
+            addMonument(
+                plan, numbered(Words::monumentNames(), nextMonument, QString::fromUtf8("Памятный знак № %1")),
+                b.centre(), random);
         }
     }
 }

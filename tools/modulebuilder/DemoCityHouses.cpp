@@ -114,96 +114,103 @@ void alongSide(float from, float to, float minLength, float maxLength, float gap
     }
 }
 
-} // namespace
+// Houses planned block by block, with the street sides they face; numbered afterwards.
+class HousePlanner {
+public:
+    HousePlanner(Plan& plan, const Grid& grid, Random& random)
+        : plan_(plan)
+        , grid_(grid)
+        , random_(random) {}
 
-void planHouses(Plan& plan, const Grid& grid, Random& random) {
-    std::vector<Shape> shapes;
-    std::vector<Entry> entries;
-    auto newHouse = [&](int kind, int district, Shape s) {
+    void block(int i, int j);
+    void number();
+    void addObjects();
+
+private:
+    int newHouse(int kind, int district, Shape s) {
         House house;
         house.Kind = kind;
         house.District = district;
-        house.Floors = floorsFor(kind, random);
+        house.Floors = floorsFor(kind, random_);
         house.Commercial = commercial(kind);
         house.Center = {(s.X0 + s.X1) / 2, (s.Y0 + s.Y1) / 2};
-        plan.Houses.push_back(house);
-        shapes.push_back(s);
-        return int(plan.Houses.size()) - 1;
-    };
-
-    for (int j = 0; j < grid.ny() - 1; ++j) {
-        for (int i = 0; i < grid.nx() - 1; ++i) {
-            const int b = grid.block(i, j);
-            const BlockUse use = grid.Use[size_t(b)];
-            const int district = grid.District[size_t(b)];
-            const int north = grid.HStreet[size_t(j)];
-            const int south = grid.HStreet[size_t(j + 1)];
-            const int west = grid.VStreet[size_t(i)];
-            const int east = grid.VStreet[size_t(i + 1)];
-            const float x0 = grid.X[size_t(i)] + grid.halfWidth(plan, false, i) + 5;
-            const float x1 = grid.X[size_t(i + 1)] - grid.halfWidth(plan, false, i + 1) - 5;
-            const float y0 = grid.Y[size_t(j)] + grid.halfWidth(plan, true, j) + 5;
-            const float y1 = grid.Y[size_t(j + 1)] - grid.halfWidth(plan, true, j + 1) - 5;
-            if (use == BlockUse::Site) {
-                const int h = newHouse(Kind::BuildingSite, district, {x0 + 10, y0 + 10, x1 - 10, y1 - 10});
-                entries.push_back({h, north, true, (x0 + x1) / 2, false, false});
-                continue;
-            }
-            if (use != BlockUse::Houses && use != BlockUse::Private) {
-                continue;
-            }
-            const bool priv = use == BlockUse::Private;
-            const float depth = priv ? float(random.range(10, 13)) : float(random.range(12, 17));
-            const float minL = priv ? 9 : 16;
-            const float maxL = priv ? 14 : 34;
-            const float gapMin = priv ? 8 : 4;
-            const float gapMax = priv ? 14 : 9;
-            auto kindFor = [&]() {
-                return priv ? (random.chance(0.9) ? Kind::PrivateHouse : Kind::House) : centralKind(random);
-            };
-            // North and south sides own the corners.
-            for (int side = 0; side < 2; ++side) {
-                const bool top = side == 0;
-                alongSide(x0, x1, minL, maxL, gapMin, gapMax, random,
-                          [&](float a, float e, bool first, bool last) {
-                              const Shape s = top ? Shape{a, y0, e, y0 + depth} : Shape{a, y1 - depth, e, y1};
-                              const int h = newHouse(kindFor(), district, s);
-                              // A block's north side faces the south side of its north street: even numbers.
-                              entries.push_back({h, top ? north : south, top, (a + e) / 2, false, false});
-                              if (first) {
-                                  entries.push_back({h, west, true, (s.Y0 + s.Y1) / 2, false, true});
-                              } else if (last) {
-                                  entries.push_back({h, east, false, (s.Y0 + s.Y1) / 2, false, true});
-                              }
-                          });
-            }
-            for (int side = 0; side < 2; ++side) {
-                const bool left = side == 0;
-                alongSide(
-                    y0 + depth + gapMin, y1 - depth - gapMin, minL, maxL, gapMin, gapMax, random,
-                    [&](float a, float e, bool, bool) {
-                        const Shape s = left ? Shape{x0, a, x0 + depth, e} : Shape{x1 - depth, a, x1, e};
-                        const int h = newHouse(kindFor(), district, s);
-                        entries.push_back({h, left ? west : east, left, (a + e) / 2, false, false});
-                    });
-            }
-            const float innerW = x1 - x0 - 2 * depth;
-            const float innerH = y1 - y0 - 2 * depth;
-            if (!priv && innerW > 70 && innerH > 60 && random.chance(0.4)) {
-                static const int innerKinds[] = {Kind::School, Kind::Kindergarten, Kind::Kindergarten,
-                                                 Kind::Hospital, Kind::Sport};
-                const float cx = (x0 + x1) / 2;
-                const float cy = (y0 + y1) / 2;
-                const int h =
-                    newHouse(random.pick(innerKinds), district, {cx - 25, cy - 14, cx + 25, cy + 14});
-                entries.push_back({h, north, true, cx, true, false});
-            }
-        }
+        plan_.Houses.push_back(house);
+        shapes_.push_back(s);
+        return int(plan_.Houses.size()) - 1;
     }
 
-    // Numbers along each side of each street.
+    Plan& plan_;
+    const Grid& grid_;
+    Random& random_;
+    std::vector<Shape> shapes_;
+    std::vector<Entry> entries_;
+};
+
+void HousePlanner::block(int i, int j) {
+    const int b = grid_.block(i, j);
+    const BlockUse use = grid_.Use[size_t(b)];
+    const int district = grid_.District[size_t(b)];
+    const int north = grid_.HStreet[size_t(j)];
+    const int south = grid_.HStreet[size_t(j + 1)];
+    const int west = grid_.VStreet[size_t(i)];
+    const int east = grid_.VStreet[size_t(i + 1)];
+    const float x0 = grid_.X[size_t(i)] + grid_.halfWidth(plan_, false, i) + 5;
+    const float x1 = grid_.X[size_t(i + 1)] - grid_.halfWidth(plan_, false, i + 1) - 5;
+    const float y0 = grid_.Y[size_t(j)] + grid_.halfWidth(plan_, true, j) + 5;
+    const float y1 = grid_.Y[size_t(j + 1)] - grid_.halfWidth(plan_, true, j + 1) - 5;
+    if (use == BlockUse::Site) {
+        const int h = newHouse(Kind::BuildingSite, district, {x0 + 10, y0 + 10, x1 - 10, y1 - 10});
+        entries_.push_back({h, north, true, (x0 + x1) / 2, false, false});
+        return;
+    }
+    if (use != BlockUse::Houses && use != BlockUse::Private) {
+        return;
+    }
+    const bool priv = use == BlockUse::Private;
+    const float depth = priv ? float(random_.range(10, 13)) : float(random_.range(12, 17));
+    const float minL = priv ? 9 : 16;
+    const float maxL = priv ? 14 : 34;
+    const float gapMin = priv ? 8 : 4;
+    const float gapMax = priv ? 14 : 9;
+    auto kindFor = [&]() {
+        return priv ? (random_.chance(0.9) ? Kind::PrivateHouse : Kind::House) : centralKind(random_);
+    };
+    // North and south sides own the corners; a block's north side faces the south side of its
+    // north street, which has the even numbers.
+    for (const bool top : {true, false}) {
+        alongSide(x0, x1, minL, maxL, gapMin, gapMax, random_, [&](float a, float e, bool first, bool last) {
+            const Shape s = top ? Shape{a, y0, e, y0 + depth} : Shape{a, y1 - depth, e, y1};
+            const int h = newHouse(kindFor(), district, s);
+            entries_.push_back({h, top ? north : south, top, (a + e) / 2, false, false});
+            if (first) {
+                entries_.push_back({h, west, true, (s.Y0 + s.Y1) / 2, false, true});
+            } else if (last) {
+                entries_.push_back({h, east, false, (s.Y0 + s.Y1) / 2, false, true});
+            }
+        });
+    }
+    for (const bool left : {true, false}) {
+        alongSide(y0 + depth + gapMin, y1 - depth - gapMin, minL, maxL, gapMin, gapMax, random_,
+                  [&](float a, float e, bool, bool) {
+                      const Shape s = left ? Shape{x0, a, x0 + depth, e} : Shape{x1 - depth, a, x1, e};
+                      const int h = newHouse(kindFor(), district, s);
+                      entries_.push_back({h, left ? west : east, left, (a + e) / 2, false, false});
+                  });
+    }
+    // A school, a kindergarten or a clinic in the yard of a large block, numbered with a letter.
+    if (!priv && x1 - x0 - 2 * depth > 70 && y1 - y0 - 2 * depth > 60 && random_.chance(0.4)) {
+        static const int innerKinds[] = {Kind::School, Kind::Kindergarten, Kind::Kindergarten, Kind::Hospital,
+                                         Kind::Sport};
+        const float cx = (x0 + x1) / 2;
+        const float cy = (y0 + y1) / 2;
+        const int h = newHouse(random_.pick(innerKinds), district, {cx - 25, cy - 14, cx + 25, cy + 14});
+        entries_.push_back({h, north, true, cx, true, false});
+    }
+}
+
+void HousePlanner::number() {
     std::map<std::pair<int, bool>, std::vector<const Entry*>> sides;
-    for (const Entry& e : entries) {
+    for (const Entry& e : entries_) {
         sides[{e.Street, e.Even}].push_back(&e);
     }
     for (auto& [key, list] : sides) {
@@ -214,48 +221,56 @@ void planHouses(Plan& plan, const Grid& grid, Random& random) {
         for (const Entry* e : list) {
             QString text;
             if (e->Inner) {
-                const int base = std::max(number, key.second ? 2 : 1);
                 static const char16_t suffix[] = u"абвгд";
-                text = QString::number(base) + QChar(suffix[std::min(letters++, 4)]);
+                text = QString::number(std::max(number, key.second ? 2 : 1)) +
+                       QChar(suffix[std::min(letters++, 4)]);
             } else {
                 number += 2;
                 letters = 0;
                 text = QString::number(number);
             }
-            House& house = plan.Houses[size_t(e->House)];
-            const QString& street = plan.Streets[size_t(e->Street)].Name;
-            if (e->Second) {
-                house.Street1 = street;
-                house.Number1 = text;
-            } else {
-                house.Street = street;
-                house.Number = text;
-            }
+            House& house = plan_.Houses[size_t(e->House)];
+            const QString& street = plan_.Streets[size_t(e->Street)].Name;
+            (e->Second ? house.Street1 : house.Street) = street;
+            (e->Second ? house.Number1 : house.Number) = text;
         }
     }
+}
 
-    for (size_t h = 0; h < plan.Houses.size(); ++h) {
-        House& house = plan.Houses[h];
-        const Shape& s = shapes[h];
+void HousePlanner::addObjects() {
+    for (size_t h = 0; h < plan_.Houses.size(); ++h) {
+        House& house = plan_.Houses[h];
+        const Shape& s = shapes_[h];
         const Style style = styleFor(house.Kind);
-        MapItem item;
-        item.Kind = house.Kind;
-        item.Layer = house.Kind == Kind::BuildingSite ? -2 : 0;
-        item.Pen = {style.Pen, house.Kind == Kind::BuildingSite ? std::uint8_t(1) : std::uint8_t(0), 0, 0};
-        item.Brush = {style.Brush, house.Kind == Kind::BuildingSite ? std::uint8_t(5) : std::uint8_t(0)};
+        const bool site = house.Kind == Kind::BuildingSite;
+        MapItem item =
+            shape(house.Kind, cPolygon, site ? -2 : 0, {style.Pen, std::uint8_t(site ? 1 : 0), 0, 0},
+                  {style.Brush, std::uint8_t(site ? 5 : 0)}, rectangle(s.X0, s.Y0, s.X1, s.Y1));
         item.Height = house.Floors > 0 ? float(house.Floors * 3 + 1) : 0;
-        item.Nodes = rectangle(s.X0, s.Y0, s.X1, s.Y1);
         TAdres address;
         address.Street = house.Street;
         address.House = house.Number;
         address.Street1 = house.Street1;
         address.House1 = house.Number1;
-        item.Address = plan.addAddress(address);
-        house.Id = plan.Items[size_t(plan.add(std::move(item)))].Id;
-        if (house.Kind == Kind::BuildingSite) {
-            plan.BuildingSite = house;
+        item.Address = plan_.addAddress(address);
+        house.Id = plan_.Items[size_t(plan_.add(std::move(item)))].Id;
+        if (site) {
+            plan_.BuildingSite = house;
         }
     }
+}
+
+} // namespace
+
+void planHouses(Plan& plan, const Grid& grid, Random& random) {
+    HousePlanner houses(plan, grid, random);
+    for (int j = 0; j < grid.ny() - 1; ++j) {
+        for (int i = 0; i < grid.nx() - 1; ++i) {
+            houses.block(i, j);
+        }
+    }
+    houses.number();
+    houses.addObjects();
 }
 
 } // namespace Demo::CityLayout

@@ -56,7 +56,7 @@ void planStreets(Plan& plan, const Grid& grid);
 // Houses along every block side with their numbers.
 void planHouses(Plan& plan, const Grid& grid, Random& random);
 // Railway, stations, metro stations, advertising sites and logo places.
-void planServices(Plan& plan, Grid& grid, Random& random);
+void planServices(Plan& plan, const Grid& grid, Random& random);
 // Stops and both directions of every route.
 void planTransport(Plan& plan, const Grid& grid, const Options& options, Random& random);
 
@@ -69,6 +69,19 @@ std::vector<TQobMapPoint> roundShape(TQobMapPoint centre, float rx, float ry, in
 // Colours as the map stores them: $00BBGGRR.
 constexpr TColor rgb(int r, int g, int b) {
     return TColor(r | (g << 8) | (b << 16));
+}
+
+// A map object of a kind and type on a layer, drawn with a pen and a brush.
+inline MapItem shape(int kind, std::uint8_t type, int layer, TQOBMapPen pen, TQOBMapBrush brush,
+                     std::vector<TQobMapPoint> nodes) {
+    MapItem item;
+    item.Kind = kind;
+    item.Type = type;
+    item.Layer = layer;
+    item.Pen = pen;
+    item.Brush = brush;
+    item.Nodes = std::move(nodes);
+    return item;
 }
 
 } // namespace Demo::CityLayout

@@ -27,36 +27,24 @@ void addLabel(Plan& plan, int kind, const QString& text, TQobMapPoint centre, fl
     plan.add(std::move(item));
 }
 
-} // namespace
-
-void planServices(Plan& plan, Grid& grid, Random& random) {
-    // The railway runs along the southern edge of the city.
+// The railway runs along the southern edge of the city, with its stations beside it.
+void addRailway(Plan& plan, const Grid& grid) {
     const float railY = grid.Y.back() + 160;
     const float railX0 = grid.X.front() - 600;
     const float railX1 = grid.X.back() + 600;
-    {
-        MapItem rail;
-        rail.Kind = Kind::Railway;
-        rail.Type = cLine;
-        rail.Layer = 1;
-        rail.Pen = {rgb(80, 80, 80), 0, 5, kPenDoubleLine};
-        for (float x = railX0; x < railX1; x += 500) {
-            rail.Nodes.push_back({x, railY});
-        }
-        rail.Nodes.push_back({railX1, railY});
-        plan.add(std::move(rail));
+    std::vector<TQobMapPoint> line;
+    for (float x = railX0; x < railX1; x += 500) {
+        line.push_back({x, railY});
     }
+    line.push_back({railX1, railY});
+    plan.add(shape(Kind::Railway, cLine, 1, {rgb(80, 80, 80), 0, 5, kPenDoubleLine}, {}, line));
     const QStringList& stations = Words::stationNames();
     const int stationCount = grid.nx() > 40 ? 6 : 2;
     for (int s = 0; s < stationCount; ++s) {
         const float x = railX0 + (railX1 - railX0) * float(s + 1) / float(stationCount + 1);
-        MapItem station;
-        station.Kind = Kind::Station;
-        station.Layer = 2;
-        station.Pen = {rgb(90, 40, 40), 0, 1, 0};
-        station.Brush = {rgb(220, 120, 110), 0};
+        MapItem station = shape(Kind::Station, cPolygon, 2, {rgb(90, 40, 40), 0, 1, 0},
+                                {rgb(220, 120, 110), 0}, rectangle(x - 40, railY - 30, x + 40, railY - 12));
         station.Height = 10;
-        station.Nodes = rectangle(x - 40, railY - 30, x + 40, railY - 12);
         plan.add(std::move(station));
         const QString name = stations[s % stations.size()];
         plan.Landmarks.push_back({plan.Items.back().Id,
@@ -65,36 +53,34 @@ void planServices(Plan& plan, Grid& grid, Random& random) {
                                   QString::fromUtf8("Железнодорожная станция «%1»").arg(name),
                                   {x, railY - 21}});
     }
+}
 
-    // Metro stations under the first vertical avenue.
-    int metroStreet = 0;
+// Metro stations under the first vertical avenue that crosses the river.
+void addMetro(Plan& plan, const Grid& grid) {
+    int street = 0;
     for (int i = 0; i < grid.nx(); ++i) {
         if (plan.Streets[size_t(grid.VStreet[size_t(i)])].Avenue && grid.Bridge[size_t(i)]) {
-            metroStreet = i;
+            street = i;
             break;
         }
     }
-    const QStringList& metro = Words::metroNames();
-    int nextMetro = 0;
-    const int metroStep = grid.ny() > 40 ? 8 : 2;
-    for (int j = 1; j < grid.ny() && nextMetro < metro.size(); j += metroStep) {
-        const float x = grid.X[size_t(metroStreet)] + grid.halfWidth(plan, false, metroStreet) + 24;
-        const float y = (grid.Y[size_t(j - 1)] + grid.Y[size_t(j)]) / 2;
+    const QStringList& names = Words::metroNames();
+    int next = 0;
+    const int step = grid.ny() > 40 ? 8 : 2;
+    for (int j = 1; j < grid.ny() && next < names.size(); j += step) {
         if (j - 1 == grid.River) {
             continue;
         }
-        MapItem station;
-        station.Kind = Kind::Metro;
-        station.Type = cEllipse;
-        station.Layer = 3;
-        station.Pen = {rgb(200, 30, 30), 0, 2, 0};
-        station.Brush = {rgb(255, 255, 255), 0};
-        station.Nodes = ellipseBox({x, y}, 12, 12);
-        plan.add(std::move(station));
-        plan.Landmarks.push_back({plan.Items.back().Id, Kind::Metro, metro[nextMetro++], {}, {x, y}});
+        const TQobMapPoint at{grid.X[size_t(street)] + grid.halfWidth(plan, false, street) + 24,
+                              (grid.Y[size_t(j - 1)] + grid.Y[size_t(j)]) / 2};
+        plan.add(shape(Kind::Metro, cEllipse, 3, {rgb(200, 30, 30), 0, 2, 0}, {rgb(255, 255, 255), 0},
+                       ellipseBox(at, 12, 12)));
+        plan.Landmarks.push_back({plan.Items.back().Id, Kind::Metro, names[next++], {}, at});
     }
+}
 
-    // Advertising sites beside the avenues.
+// Advertising sites beside the avenues; the catalogue gives each its owner.
+void addAdvertising(Plan& plan, const Grid& grid, Random& random) {
     int site = 0;
     for (int j = 0; j < grid.ny(); ++j) {
         if (!plan.Streets[size_t(grid.HStreet[size_t(j)])].Avenue) {
@@ -103,20 +89,16 @@ void planServices(Plan& plan, Grid& grid, Random& random) {
         const float y = grid.Y[size_t(j)] - grid.halfWidth(plan, true, j) - 3;
         for (int i = 0; i + 1 < grid.nx(); i += 2) {
             const float x = (grid.X[size_t(i)] + grid.X[size_t(i + 1)]) / 2 + float(random.range(-40, 40));
-            MapItem board;
-            board.Kind = Kind::AdvertisingKinds[site % 4];
-            board.Layer = -63;
-            board.Pen = {rgb(160, 40, 120), 0, 1, 0};
-            board.Brush = {rgb(240, 150, 210), 0};
-            board.Nodes = rectangle(x - 5, y - 1.5f, x + 5, y + 1.5f);
-            plan.add(std::move(board));
-            plan.AdSites.push_back(
-                {plan.Items.back().Id, plan.Items.back().Kind, 0, -1, int(plan.Items.size()) - 1});
-            ++site;
+            const int kind = Kind::AdvertisingKinds[site++ % 4];
+            plan.add(shape(kind, cPolygon, -63, {rgb(160, 40, 120), 0, 1, 0}, {rgb(240, 150, 210), 0},
+                           rectangle(x - 5, y - 1.5f, x + 5, y + 1.5f)));
+            plan.AdSites.push_back({plan.Items.back().Id, kind, 0, -1, int(plan.Items.size()) - 1});
         }
     }
+}
 
-    // Logos stand above commercial houses; the catalogue gives each its firm and picture.
+// Logos stand above commercial houses; the catalogue gives each its firm and picture.
+void addLogoPlaces(Plan& plan, const Grid& grid, Random& random) {
     std::vector<int> candidates;
     for (size_t h = 0; h < plan.Houses.size(); ++h) {
         if (plan.Houses[h].Commercial) {
@@ -126,65 +108,67 @@ void planServices(Plan& plan, Grid& grid, Random& random) {
     random.shuffle(candidates);
     const size_t logos = std::min<size_t>(candidates.size(), grid.nx() > 40 ? 600 : 12);
     for (size_t k = 0; k < logos; ++k) {
-        const House& house = plan.Houses[size_t(candidates[k])];
+        const TQobMapPoint c = plan.Houses[size_t(candidates[k])].Center;
         TQOBMapBitmap picture;
         picture.Format = kBitmapFormatBmp;
-        const float w = 16;
-        const float h = 10;
-        const TQobMapPoint c = house.Center;
-        picture.Corners[0] = {c.X - w / 2, c.Y - h / 2};
-        picture.Corners[1] = {c.X + w / 2, c.Y - h / 2};
-        picture.Corners[2] = {c.X + w / 2, c.Y + h / 2};
-        picture.Corners[3] = {c.X - w / 2, c.Y + h / 2};
+        picture.Corners[0] = {c.X - 8, c.Y - 5};
+        picture.Corners[1] = {c.X + 8, c.Y - 5};
+        picture.Corners[2] = {c.X + 8, c.Y + 5};
+        picture.Corners[3] = {c.X - 8, c.Y + 5};
         plan.Bitmaps.push_back(picture);
-        MapItem item;
-        item.Kind = k % 3 == 0 ? Kind::LogoAlways : Kind::LogoSometimes;
-        item.Type = cBitmap;
-        item.Layer = 10;
+        const int kind = k % 3 == 0 ? Kind::LogoAlways : Kind::LogoSometimes;
+        MapItem item = shape(kind, cBitmap, 10, {}, {}, {});
         item.Bitmap = int(plan.Bitmaps.size()) - 1;
         plan.add(std::move(item));
-        plan.Logos.push_back(
-            {plan.Items.back().Id, plan.Items.back().Kind, 0, candidates[k], int(plan.Items.size()) - 1});
+        plan.Logos.push_back({plan.Items.back().Id, kind, 0, candidates[k], int(plan.Items.size()) - 1});
     }
+}
 
-    // District names show when the whole city is in view, the river's always.
-    std::vector<std::pair<TQobMapPoint, int>> sums(plan.Districts.size(), {{0, 0}, 0});
+// District names show when the whole city is in view, each across two thirds of its district;
+// the river's name always.
+void addAreaLabels(Plan& plan, const Grid& grid) {
+    struct Extent {
+        float X0 = 1e30f, X1 = -1e30f, SumX = 0, SumY = 0;
+        int Blocks = 0;
+    };
+    std::vector<Extent> extents(plan.Districts.size());
     for (int j = 0; j < grid.ny() - 1; ++j) {
         for (int i = 0; i < grid.nx() - 1; ++i) {
             const int d = grid.District[size_t(grid.block(i, j))];
-            if (d >= 0) {
-                sums[size_t(d)].first.X += (grid.X[size_t(i)] + grid.X[size_t(i + 1)]) / 2;
-                sums[size_t(d)].first.Y += (grid.Y[size_t(j)] + grid.Y[size_t(j + 1)]) / 2;
-                ++sums[size_t(d)].second;
+            if (d < 0) {
+                continue;
             }
-        }
-    }
-    std::vector<std::pair<float, float>> spans(plan.Districts.size(), {1e30f, -1e30f});
-    for (int j = 0; j < grid.ny() - 1; ++j) {
-        for (int i = 0; i < grid.nx() - 1; ++i) {
-            const int d = grid.District[size_t(grid.block(i, j))];
-            if (d >= 0) {
-                spans[size_t(d)].first = std::min(spans[size_t(d)].first, grid.X[size_t(i)]);
-                spans[size_t(d)].second = std::max(spans[size_t(d)].second, grid.X[size_t(i + 1)]);
-            }
+            Extent& e = extents[size_t(d)];
+            e.X0 = std::min(e.X0, grid.X[size_t(i)]);
+            e.X1 = std::max(e.X1, grid.X[size_t(i + 1)]);
+            e.SumX += (grid.X[size_t(i)] + grid.X[size_t(i + 1)]) / 2;
+            e.SumY += (grid.Y[size_t(j)] + grid.Y[size_t(j + 1)]) / 2;
+            ++e.Blocks;
         }
     }
     for (size_t d = 0; d < plan.Districts.size(); ++d) {
-        const auto& [sum, n] = sums[d];
-        if (n > 0) {
-            // The name takes two thirds of the district's width.
+        const Extent& e = extents[d];
+        if (e.Blocks > 0) {
             const QString name = plan.Districts[d].Name + QString::fromUtf8(" район");
-            const float width = spans[d].second - spans[d].first;
-            addLabel(plan, Kind::LowScale, name, {sum.X / float(n), sum.Y / float(n)},
-                     width * 0.66f / (0.56f * float(name.size())));
+            addLabel(plan, Kind::LowScale, name, {e.SumX / float(e.Blocks), e.SumY / float(e.Blocks)},
+                     (e.X1 - e.X0) * 0.66f / (0.56f * float(name.size())));
         }
     }
     const auto river = std::find_if(plan.Landmarks.begin(), plan.Landmarks.end(),
                                     [](const Landmark& l) { return l.Kind == Kind::Water; });
-    if (river == plan.Landmarks.end()) {
-        return;
+    if (river != plan.Landmarks.end()) {
+        addLabel(plan, Kind::Label, river->Name, river->Center, grid.nx() > 40 ? 120 : 40);
     }
-    addLabel(plan, Kind::Label, river->Name, river->Center, grid.nx() > 40 ? 120 : 40);
+}
+
+} // namespace
+
+void planServices(Plan& plan, const Grid& grid, Random& random) {
+    addRailway(plan, grid);
+    addMetro(plan, grid);
+    addAdvertising(plan, grid, random);
+    addLogoPlaces(plan, grid, random);
+    addAreaLabels(plan, grid);
 }
 
 } // namespace Demo::CityLayout
