@@ -322,3 +322,47 @@ TEST(DemoModuleFiles, IconLibraryHoldsTheFirmFlags) {
         }
     }
 }
+
+TEST(DemoModuleFiles, PicturesAndPagesOfTheCatalogueOpen) {
+    const BuiltDemo& d = demo();
+    auto db = openDatabase(d.modulePath(d.City) + QStringLiteral(".dat"));
+    ASSERT_TRUE(db);
+    int pictures = 0;
+    for (const char* sql : {"SELECT Pict FROM baseMb", "SELECT Gif FROM basePb", "SELECT Gif FROM baseGif",
+                            "SELECT Gif FROM baseBNGif", "SELECT Baner FROM baseFirm WHERE Baner IS NOT NULL",
+                            "SELECT Baner FROM baseFSeti"}) {
+        QSqlQuery q(db->database());
+        ASSERT_TRUE(q.exec(QString::fromLatin1(sql)));
+        while (q.next()) {
+            const QByteArray bytes = q.value(0).toByteArray();
+            ASSERT_TRUE(bytes.startsWith("GIF89a")) << sql;
+            const QImage image = QImage::fromData(bytes, "GIF");
+            ASSERT_FALSE(image.isNull()) << sql;
+            // The right half of every banner is lighter than its left: the gradient came through.
+            EXPECT_GT(qGray(image.pixel(image.width() - 2, image.height() - 2)),
+                      qGray(image.pixel(1, image.height() - 2)))
+                << sql;
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 10);
+    QSqlQuery pages(db->database());
+    ASSERT_TRUE(pages.exec(
+        QStringLiteral("SELECT Page FROM baseFirm WHERE Page<>'' UNION ALL SELECT Page FROM baseMb")));
+    int count = 0;
+    for (; pages.next(); ++count) {
+        EXPECT_TRUE(pages.value(0).toByteArray().startsWith("<!DOCTYPE html>"));
+    }
+    EXPECT_GT(count, 5);
+    // The logos of the map are BMP pictures.
+    QString error;
+    const auto map = readMap(d.modulePath(d.City) + QStringLiteral(".qem"), error);
+    ASSERT_TRUE(map) << s(error);
+    for (const TQOBMapObjectMem& o : map->Objects()) {
+        TQOBMapBitmap logo;
+        if ((o.Kind == 63 || o.Kind == 64) && map->GetObjectBitmapData(o, logo)) {
+            EXPECT_EQ(logo.Format, kBitmapFormatBmp);
+            EXPECT_FALSE(QImage::fromData(logo.Image, "BMP").isNull());
+        }
+    }
+}

@@ -59,13 +59,10 @@ void planNetworks(Catalogue& data, const Plan& city, Random& random) {
     }
 }
 
-void planCityPlaces(Catalogue& data, const Plan& city, Random& random) {
-    for (const District& d : city.Districts) {
-        data.Districts.push_back({d.Id, d.Name});
-    }
-    for (const Street& s : city.Streets) {
-        data.Streets << s.Name;
-    }
+namespace {
+
+// Postal codes by district, and information on some houses.
+void planHouseInfo(Catalogue& data, const Plan& city, Random& random) {
     for (size_t h = 0; h < city.Houses.size(); ++h) {
         const House& house = city.Houses[h];
         if (house.Street.isEmpty() || house.Number.isEmpty()) {
@@ -87,6 +84,10 @@ void planCityPlaces(Catalogue& data, const Plan& city, Random& random) {
                  QString::fromUtf8("Кружки и студии для детей и взрослых.\nКонцерты по выходным.")});
         }
     }
+}
+
+// What the click information and the stations tab say about landmarks.
+void planLandmarkInfo(Catalogue& data, const Plan& city) {
     for (const Landmark& l : city.Landmarks) {
         switch (l.Kind) {
         case Kind::Monument:
@@ -113,7 +114,19 @@ void planCityPlaces(Catalogue& data, const Plan& city, Random& random) {
     // Reserve objects that are not on the map yet.
     data.Landmarks.push_back({0, QString::fromUtf8("Резервный объект № 1")});
     data.Landmarks.push_back({0, QString::fromUtf8("Резервный объект № 2")});
+}
 
+} // namespace
+
+void planCityPlaces(Catalogue& data, const Plan& city, Random& random) {
+    for (const District& d : city.Districts) {
+        data.Districts.push_back({d.Id, d.Name});
+    }
+    for (const Street& s : city.Streets) {
+        data.Streets << s.Name;
+    }
+    planHouseInfo(data, city, random);
+    planLandmarkInfo(data, city);
     for (const Stop& stop : city.Stops) {
         data.Stops.push_back({stop.Id, stop.Name});
     }

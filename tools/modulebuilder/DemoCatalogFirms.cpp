@@ -103,39 +103,38 @@ QString head(Random& random) {
 
 } // namespace
 
-Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, Random& random) {
-    Firm firm;
-    firm.Id = id;
-    const QString brand = random.pick(Words::brandWords());
-    firm.Name = nameFor(rubric, brand, serial, random);
-    attachRubric(firm, rubric);
+namespace {
 
-    QStringList words = rubric.Keywords;
-    random.shuffle(words);
-    const int keywordCount = std::min<int>(int(words.size()), random.range(3, 6));
-    firm.Keywords = words.mid(0, keywordCount).join(QStringLiteral(", "));
+// The additional information: opening hours for public offices, a few sentences about the
+// goods and services for the others, or nothing.
+QString infoFor(const Rubric& rubric, Random& random) {
     static const QStringList publicNouns = QString::fromUtf8("Суд|Школа|Детский сад|Поликлиника|Больница|"
                                                              "Администрация|Отделение связи|Вуз|Университет")
                                                .split(u'|');
     if (publicNouns.contains(rubric.Noun)) {
-        // Public offices list their hours rather than offers.
-        firm.DopInfo =
-            QString::fromUtf8("Прием граждан: понедельник - пятница с 9 до 18 часов, перерыв с 13 до 14.");
-    } else if (random.chance(0.65)) {
-        QStringList sentences;
-        const int count = random.range(1, 3);
-        for (int k = 0; k < count; ++k) {
-            QString s = random.pick(Words::infoSentences());
-            if (s.contains(QStringLiteral("%1"))) {
-                s = s.arg(random.pick(rubric.Keywords));
-            }
-            if (!sentences.contains(s)) {
-                sentences << s;
-            }
-        }
-        firm.DopInfo = sentences.join(u' ');
+        return QString::fromUtf8("Прием граждан: понедельник - пятница с 9 до 18 часов, перерыв с 13 до 14.");
     }
-    const QString slug = Words::latin(brand) + u'-' + QString::number(id);
+    if (!random.chance(0.65)) {
+        return {};
+    }
+    QStringList sentences;
+    const int count = random.range(1, 3);
+    for (int k = 0; k < count; ++k) {
+        QString s = random.pick(Words::infoSentences());
+        if (s.contains(QStringLiteral("%1"))) {
+            s = s.arg(random.pick(rubric.Keywords));
+        }
+        if (!sentences.contains(s)) {
+            sentences << s;
+        }
+    }
+    return sentences.join(u' ');
+}
+
+// Web and e-mail addresses (some of them several, some behind the redirect), the head and an
+// alias that the synonym search finds.
+void addContacts(Firm& firm, const QString& brand, Random& random) {
+    const QString slug = Words::latin(brand) + u'-' + QString::number(firm.Id);
     if (random.chance(0.4)) {
         firm.Http = (random.chance(0.1) ? QStringLiteral("*www.") : QStringLiteral("www.")) + slug +
                     QStringLiteral(".example");
@@ -153,6 +152,22 @@ Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, 
         firm.Alias = Words::latin(brand);
         firm.Alias[0] = firm.Alias[0].toUpper();
     }
+}
+
+} // namespace
+
+Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, Random& random) {
+    Firm firm;
+    firm.Id = id;
+    const QString brand = random.pick(Words::brandWords());
+    firm.Name = nameFor(rubric, brand, serial, random);
+    attachRubric(firm, rubric);
+    QStringList words = rubric.Keywords;
+    random.shuffle(words);
+    firm.Keywords =
+        words.mid(0, std::min<int>(int(words.size()), random.range(3, 6))).join(QStringLiteral(", "));
+    firm.DopInfo = infoFor(rubric, random);
+    addContacts(firm, brand, random);
     firm.Start = random.chance(0.015);
     firm.Vvsp = random.chance(0.03);
     firm.SpecFirm = rubric.Name == QString::fromUtf8("Больницы") ||
@@ -161,9 +176,7 @@ Firm makeFirm(int id, const Rubric& rubric, int serial, const Options& options, 
     firm.Prioritet = random.chance(0.05) ? random.range(1, 5) : 0;
     firm.Date = QDateTime(options.Today.addDays(-random.range(0, 400)), QTime(0, 0));
     if (random.chance(0.08)) {
-        QStringList lines;
-        lines << firm.Keywords << firm.DopInfo;
-        firm.Page = Pictures::page(firm.Name, lines);
+        firm.Page = Pictures::page(firm.Name, {firm.Keywords, firm.DopInfo});
         firm.Chmbool = true;
     }
     return firm;

@@ -89,11 +89,10 @@ QImage banner(const QString& title, const QString& subtitle, QColor colour, int 
     return image;
 }
 
-QByteArray gif(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width();
-    const int h = image.height();
-    // The palette: a 6 x 6 x 6 colour cube and 40 greys.
+namespace {
+
+// The GIF palette: a 6 x 6 x 6 colour cube and 40 greys; and each pixel's index in it.
+QByteArray gifPalette() {
     QByteArray palette;
     for (int r = 0; r < 6; ++r) {
         for (int g = 0; g < 6; ++g) {
@@ -106,35 +105,30 @@ QByteArray gif(const QImage& source) {
         const char v = char(k * 255 / 39);
         palette.append(v).append(v).append(v);
     }
+    return palette;
+}
+
+std::vector<std::uint8_t> gifIndexes(const QImage& image) {
     std::vector<std::uint8_t> pixels;
-    pixels.reserve(size_t(w * h));
-    for (int y = 0; y < h; ++y) {
+    pixels.reserve(size_t(image.width()) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const int r = qRed(line[x]);
             const int g = qGreen(line[x]);
             const int b = qBlue(line[x]);
-            const int cube = ((r + 25) / 51) * 36 + ((g + 25) / 51) * 6 + (b + 25) / 51;
             const bool grey = std::abs(r - g) < 8 && std::abs(g - b) < 8;
+            const int cube = ((r + 25) / 51) * 36 + ((g + 25) / 51) * 6 + (b + 25) / 51;
             pixels.push_back(std::uint8_t(grey ? 216 + (r * 39 + 127) / 255 : cube));
         }
     }
+    return pixels;
+}
 
-    QByteArray out("GIF89a");
-    auto u16 = [&out](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    u16(w);
-    u16(h);
-    out.append(char(0xF7)).append(char(0)).append(char(0));
-    out.append(palette);
-    out.append(char(0x2C));
-    u16(0);
-    u16(0);
-    u16(w);
-    u16(h);
-    out.append(char(0));
-    out.append(char(8)); // minimum code size
-
-    // LZW with variable code sizes; the table restarts when it is full.
+// LZW with 8-bit symbols and codes of 9 to 12 bits; the table starts again when it is full.
+QByteArray lzw(const std::vector<std::uint8_t>& pixels) {
+    constexpr int clear = 256;
+    constexpr int end = 257;
     QByteArray data;
     std::uint32_t bitBuffer = 0;
     int bitCount = 0;
@@ -148,10 +142,8 @@ QByteArray gif(const QImage& source) {
             bitCount -= 8;
         }
     };
-    constexpr int clear = 256;
-    constexpr int end = 257;
     QHash<std::uint32_t, int> table;
-    int next = 258;
+    int next = end + 1;
     put(clear);
     int prefix = -1;
     for (const std::uint8_t px : pixels) {
@@ -167,13 +159,14 @@ QByteArray gif(const QImage& source) {
         put(prefix);
         if (next < 4096) {
             table.insert(key, next++);
+            // The decoder widens its codes one code later than the table grows here.
             if (next > (1 << codeSize) && codeSize < 12) {
                 ++codeSize;
             }
         } else {
             put(clear);
             table.clear();
-            next = 258;
+            next = end + 1;
             codeSize = 9;
         }
         prefix = px;
@@ -185,6 +178,27 @@ QByteArray gif(const QImage& source) {
     if (bitCount > 0) {
         data.append(char(bitBuffer & 0xFF));
     }
+    return data;
+}
+
+} // namespace
+
+QByteArray gif(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    QByteArray out("GIF89a");
+    auto u16 = [&out](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    u16(image.width());
+    u16(image.height());
+    out.append(char(0xF7)).append(char(0)).append(char(0)); // a global table of 256 colours
+    out.append(gifPalette());
+    out.append(char(0x2C)); // the image descriptor
+    u16(0);
+    u16(0);
+    u16(image.width());
+    u16(image.height());
+    out.append(char(0));
+    out.append(char(8)); // minimum code size
+    const QByteArray data = lzw(gifIndexes(image));
     for (qsizetype at = 0; at < data.size(); at += 255) {
         const qsizetype n = std::min<qsizetype>(255, data.size() - at);
         out.append(char(n)).append(data.mid(at, n));
