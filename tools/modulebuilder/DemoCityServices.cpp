@@ -18,11 +18,7 @@ void addLabel(Plan& plan, int kind, const QString& text, TQobMapPoint centre, fl
     label.Y = centre.Y - size / 2;
     label.Font = 1;
     plan.Texts.push_back(label);
-    MapItem item;
-    item.Kind = kind;
-    item.Type = cText;
-    item.Layer = 8;
-    item.Pen = {rgb(90, 70, 110), 0, 0, 0};
+    MapItem item = shape(kind, cText, 8, {rgb(90, 70, 110), 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
     item.Text = int(plan.Texts.size()) - 1;
     plan.add(std::move(item));
 }

@@ -68,11 +68,8 @@ void addLabel(Plan& plan, const QString& text, TQobMapPoint a, TQobMapPoint b, b
         label.Y = a.Y - size / 2;
     }
     plan.Texts.push_back(label);
-    MapItem item;
-    item.Kind = Kind::HighScale;
-    item.Type = cText;
-    item.Layer = 6;
-    item.Pen = {rgb(70, 70, 70), 0, 0, 0};
+    // Labels have no background: the text is drawn over the map.
+    MapItem item = shape(Kind::HighScale, cText, 6, {rgb(70, 70, 70), 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
     item.Text = int(plan.Texts.size()) - 1;
     plan.add(std::move(item));
 }

@@ -50,7 +50,7 @@ void addLabel(Plan& plan, int kind, const QString& text, TQobMapPoint at, float 
     label.X = at.X - size * 0.28f * float(text.size());
     label.Y = at.Y + size * 0.6f;
     plan.Texts.push_back(label);
-    MapItem item = shape(kind, cText, 8, {rgb(50, 50, 50), 0, 0, 0}, {}, {});
+    MapItem item = shape(kind, cText, 8, {rgb(50, 50, 50), 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
     item.Text = int(plan.Texts.size()) - 1;
     plan.add(std::move(item));
 }
