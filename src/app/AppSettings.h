@@ -17,6 +17,8 @@ inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
 // The maker's web site, and the one for the second country's modules.
 inline const QString kMakerSite = QStringLiteral("https://quelto.example");
 inline const QString kMakerSiteUa = QStringLiteral("https://ua.quelto.example");
+// Where letters to the developers go when a module's ".ini" names no address for the topic.
+inline const QString kFeedbackAddress = QStringLiteral("feedback@quelto.example");
 
 // Bounds on what the enciphered module files may hold; anything larger is a damaged file.
 inline constexpr qint64 kMaxModuleFileSize = qint64(1) << 30;

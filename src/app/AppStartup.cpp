@@ -7,6 +7,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "catalog/MorfSearch.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
 
@@ -38,6 +39,8 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
         FormMain->TempDir = workFolder.path();
         FormMain->UserDataDir = ProgramFolders::userDataDir();
         FormMain->FormCreate();
+        FormMain->WordSearch =
+            std::make_unique<SearchEngine>(FormMain->ProgramDir + QStringLiteral("zal.mcr"));
     } catch (const std::exception& error) {
         FormMain = nullptr;
         formMain_.reset();
@@ -51,6 +54,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     formMenu_ = std::make_unique<TFormMenu>();
     FormMenu = formMenu_.get();
     FormMenu->FormCreate();
+    FormMenu->ShowLoadScreen = [] { FormLoad->ShowModal(); };
     return true;
 }
 

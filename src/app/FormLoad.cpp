@@ -1,22 +1,93 @@
-// The load screen: construction and creation.
+// The load screen: its controls, the start banners, the working folder and the firm pages.
 #include "app/FormLoad.h"
 
+#include "app/CityTree.h"
+#include "app/DataModule.h"
 #include "app/FormMain.h"
+#include "app/FormMenu.h"
 #include "platform/ProgramFolders.h"
+#include "platform/ShellOpen.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QProgressBar>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTreeWidget>
+#include <QUrl>
 
 TFormLoad* FormLoad = nullptr;
+
+namespace {
+
+// The visiting orders of the start-banner slots.
+constexpr std::array<std::array<int, 4>, 6> kBannerOrders{{
+    {1, 2, 3, 4},
+    {1, 4, 2, 3},
+    {4, 1, 2, 3},
+    {2, 4, 1, 3},
+    {3, 2, 4, 1},
+    {2, 3, 1, 4},
+}};
+
+bool writeFile(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+} // namespace
 
 TFormLoad::TFormLoad(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("TFormLoad"));
-    auto* layout = new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Квелто"));
+    auto* layout = new QGridLayout(this);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMinimumSize(480, 120);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setText(QStringLiteral("<h1>Квелто</h1>"));
+    Image1->installEventFilter(this);
+    layout->addWidget(Image1, 0, 0, 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        Baner[std::size_t(i)] = new QLabel(this);
+        Baner[std::size_t(i)]->setObjectName(QStringLiteral("Baner%1").arg(i + 1));
+        Baner[std::size_t(i)]->setFixedSize(120, 60);
+        Baner[std::size_t(i)]->setScaledContents(true);
+        Baner[std::size_t(i)]->installEventFilter(this);
+        layout->addWidget(Baner[std::size_t(i)], 1, i);
+    }
+    Label_UpDate = new QLabel(QStringLiteral("Выпуск от "), this);
+    Label_UpDate->setObjectName(QStringLiteral("Label_UpDate"));
+    layout->addWidget(Label_UpDate, 2, 0, 1, 2, Qt::AlignRight);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(Label1, 2, 2, 1, 2);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
-    layout->addWidget(ProgressBar);
+    layout->addWidget(ProgressBar, 3, 0, 1, 4);
+    Button_Next = new QPushButton(QStringLiteral("Поехали:-)"), this);
+    Button_Next->setObjectName(QStringLiteral("Button_Next"));
+    Button_Next->setToolTip(QStringLiteral("Поехали:-)"));
+    Button_Next->hide();
+    layout->addWidget(Button_Next, 4, 0, 1, 4, Qt::AlignCenter);
+    lst = new QListWidget(this);
+    lst->setObjectName(QStringLiteral("lst"));
+    lst->hide();
+    connect(Button_Next, &QPushButton::clicked, this, &TFormLoad::Button_NextClick);
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(0);
+    connect(&Timer1, &QTimer::timeout, this, &TFormLoad::Timer1Timer);
 }
 
 TFormLoad::~TFormLoad() = default;
@@ -26,4 +97,202 @@ void TFormLoad::FormCreate() {
     if (FormMain && !FormMain->TempDir.isEmpty()) {
         ProgramFolders::makeFolder(FormMain->TempDir + QStringLiteral("temp/"));
     }
+}
+
+bool TFormLoad::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == Image1) {
+            Image1Click();
+            return true;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (watched == Baner[std::size_t(i)]) {
+                BanerClick(i + 1);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormLoad::ShowModal() {
+    QTreeWidgetItem* node = FormMenu ? FormMenu->TreeView1->currentItem() : nullptr;
+    if (!node) {
+        return false;
+    }
+    const TModuleKind kind = NodeImageIndex(node) == kImageRegion ? TModuleKind::Region : TModuleKind::City;
+    bool loaded = false;
+    const QMetaObject::Connection c = connect(this, &TFormLoad::Finished, this, [&](bool ok) {
+        loaded = ok;
+        if (!ok) {
+            reject();
+        }
+    });
+    module_ = TOpenModule::For(FormMain->ProgramDir, node->text(0), kind);
+    FormShow();
+    exec();
+    disconnect(c);
+    if (FormMenu) {
+        FormMenu->LoadFailed = !loaded;
+    }
+    return loaded;
+}
+
+void TFormLoad::FormShow() {
+    // The load begins once the screen is up, so that the bar shows from the first step.
+    Timer1.start();
+}
+
+void TFormLoad::Timer1Timer() {
+    Timer1.stop();
+    StartLoad(module_.Name, module_.Kind);
+}
+
+void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
+    module_ = TOpenModule::For(FormMain->ProgramDir, name, kind);
+    failed_ = false;
+    ProgressBar->setValue(0);
+    Button_Next->hide();
+    steps_.clear();
+    next_ = 0;
+    addSteps();
+    QTimer::singleShot(0, this, &TFormLoad::runNextStep);
+}
+
+void TFormLoad::Button_NextClick() {
+    if (!Button_Next->isVisible()) {
+        return;
+    }
+    FormMain->show();
+    if (Hooks.StartBannerRotation) {
+        Hooks.StartBannerRotation();
+    }
+    accept();
+    if (Hooks.ShowMiniMap) {
+        Hooks.ShowMiniMap();
+    }
+}
+
+void TFormLoad::Image1Click() {
+    if (Button_Next->isVisible()) {
+        Button_NextClick();
+    }
+}
+
+void TFormLoad::BanerClick(int slot) {
+    if (slot < 1 || slot > 4) {
+        return;
+    }
+    const QString page = FormMain->TempDir + QStringLiteral("temp/") +
+                         QString::number(FormMain->StartBannerIds[std::size_t(slot)]) +
+                         QStringLiteral("a.chm");
+    if (QFile::exists(page)) {
+        ShellOpen(QUrl::fromLocalFile(page));
+    }
+}
+
+void TFormLoad::InitLoadScreen() {
+    TFormMain& main = *FormMain;
+    const QString work = main.TempDir + QStringLiteral("temp");
+    for (QLabel* b : Baner) {
+        b->clear();
+    }
+    for (const TCity& c : main.CityModules) {
+        if (c.Name == module_.Name) {
+            module_.DataDate = c.DataDate;
+            module_.HasTransport = c.HasTransport;
+            module_.HasNetworks = c.HasNetworks;
+        }
+    }
+    // Nothing of the previous module stays open once its databases are closed.
+    main.OpenModule = TOpenModule();
+    if (!DataModule3->ConnectDB(module_.Path, module_.Kind)) {
+        throw std::runtime_error(DataModule3->ErrorString().toStdString());
+    }
+    main.StartBannerIds.fill(0);
+    Button_Next->hide();
+    Label1->setText(QLocale::system().toString(module_.DataDate, QLocale::ShortFormat));
+    DeleteDirTree(work);
+    ProgramFolders::makeFolder(work);
+    for (int i = 0; i < 10; ++i) {
+        main.StartBannerOrder = QRandomGenerator::global()->bounded(1, 7);
+    }
+    SqlQuery& q = DataModule3->Query1;
+    q.setSql(main.StartBannerOrder % 2 == 0
+                 ? QStringLiteral("select ID, Page, Pict from baseMb order by ID desc")
+                 : QStringLiteral("select ID, Page, Pict from baseMb order by ID"));
+    if (!q.open()) {
+        throw std::runtime_error(q.errorString().toStdString());
+    }
+    for (int slot = NextBannerSlot(main.StartBannerOrder, 0); slot != 0 && !q.eof();
+         slot = NextBannerSlot(main.StartBannerOrder, slot)) {
+        const int id = q.fieldByName(u"ID").asInteger();
+        main.StartBannerIds[std::size_t(slot)] = id;
+        const QByteArray page = q.fieldByName(u"Page").asBytes();
+        if (!page.isEmpty()) {
+            writeFile(work + QLatin1Char('/') + QString::number(id) + QStringLiteral("a.chm"), page);
+        }
+        QPixmap picture;
+        if (picture.loadFromData(q.fieldByName(u"Pict").asBytes())) {
+            Baner[std::size_t(slot - 1)]->setPixmap(picture);
+        }
+        q.next();
+    }
+    q.close();
+}
+
+int TFormLoad::NextBannerSlot(int order, int previous) {
+    if (order < 1 || order > 6) {
+        return 0;
+    }
+    const std::array<int, 4>& visits = kBannerOrders[std::size_t(order - 1)];
+    if (previous == 0) {
+        return visits[0];
+    }
+    for (std::size_t i = 0; i + 1 < visits.size(); ++i) {
+        if (visits[i] == previous) {
+            return visits[i + 1];
+        }
+    }
+    return 0;
+}
+
+bool TFormLoad::CanOpenExclusive(const QString& FileName) {
+    QFile file(FileName);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+void TFormLoad::DeleteDirTree(const QString& Folder) {
+    // Links inside are removed, never followed.
+    ProgramFolders::removeTree(Folder);
+}
+
+QString TFormLoad::FirmPageFile(int idf, bool network) const {
+    const TOpenModule& open = FormMain->OpenModule;
+    if (!open.IsOpen()) {
+        return {};
+    }
+    // One folder per module: firm ids of different modules collide.
+    const QString moduleKey = QString::fromLatin1(
+        QCryptographicHash::hash(open.Name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString folder = FormMain->TempDir + QStringLiteral("temp/pages/") + moduleKey + QLatin1Char('/');
+    const QString file =
+        folder + (network ? QStringLiteral("s") : QString()) + QString::number(idf) + QStringLiteral(".chm");
+    if (QFile::exists(file)) {
+        return file;
+    }
+    SqlQuery& q = DataModule3->QueryAllTemp2;
+    q.setSql(network ? QStringLiteral("select Page from baseFSeti where IdF = :id")
+                     : QStringLiteral("select Page from baseFirm where IDF = :id"));
+    q.setParam(QStringLiteral("id"), idf);
+    QByteArray page;
+    if (q.open() && !q.eof()) {
+        page = q.fieldByName(u"Page").asBytes();
+    }
+    q.close();
+    if (page.isEmpty() || !ProgramFolders::makeFolder(folder) || !writeFile(file, page)) {
+        return {};
+    }
+    return file;
 }

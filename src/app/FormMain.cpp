@@ -2,7 +2,9 @@
 #include "app/FormMain.h"
 
 #include "app/KindNames.h"
+#include "catalog/MorfSearch.h"
 #include "map/Plentor.h"
+#include "map/QobIcon.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -15,6 +17,8 @@ TFormMain::TFormMain(QWidget* parent)
     Map = new TPlentor(this);
     Map2 = new TPlentor(this);
     Map2->hide();
+    QobIcon1 = new TQobIcon(this);
+    Map->SetQobMapIcon(QobIcon1);
     TimerBlink = new QTimer(this);
     TimerBlink->setSingleShot(true);
     TimerBlink->setInterval(Appearance.BlinkTime * 1000);

@@ -18,8 +18,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+// A district of the module: its name and the id of its map object.
+struct TRaion {
+    QString Name;
+    int MapId = -1;
+};
+
+class SearchEngine;
 class TPlentor;
 class QAction;
 class QCheckBox;
@@ -28,6 +36,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class TQobIcon;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -300,6 +309,20 @@ public:
     void AppMinimize();
     void LMDTrayIcon1Click();
     void FormPaint();
+    // ---- What the module loader sets for the rest of the program (FormLoad*.cpp) ----
+    QString CurrentModuleName;
+    float MinMapScale = 0.5f;
+    std::vector<TRaion> Districts;
+    int DistrictCount = 0;
+    bool SynonymTableExists = false;
+    bool CourtTableExists = false;
+    bool CourtDistrictCity = false;
+    QString SynonymNames;                // every synonym followed by ","
+    std::vector<int> SynonymFirmIds;     // their firm ids, in the same order
+    std::array<int, 5> StartBannerIds{}; // the banner id of each start-banner slot; slot 0 holds 0
+    int StartBannerOrder = 1;
+    TQobIcon* QobIcon1 = nullptr;             // the module's icon libraries, shared by the maps
+    std::unique_ptr<SearchEngine> WordSearch; // the word index of the catalogue
 
 protected:
     void closeEvent(QCloseEvent* event) override;

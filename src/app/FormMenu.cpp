@@ -271,8 +271,12 @@ void TFormMenu::markRemembered(const QString& name) {
 
 void TFormMenu::openModule(const QString& name) {
     ChosenModule = name;
+    LoadFailed = false;
     if (ShowLoadScreen) {
         ShowLoadScreen();
+    }
+    if (LoadFailed) {
+        return;
     }
     done(QDialog::Accepted);
 }

@@ -45,6 +45,8 @@ public:
     QString ChosenModule;
     // Shows the load screen modally for the selected module.
     std::function<void()> ShowLoadScreen;
+    // Set by the load screen when the module could not be opened: the menu then stays.
+    bool LoadFailed = false;
 
     // Prepares the menu as its show does, then runs it modally.
     int ShowModal();

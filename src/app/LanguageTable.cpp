@@ -356,6 +356,7 @@ constexpr MessageRow kMessages[] = {
     {"hide_notes", "messages", "hide_notes", ""},
     {"version_from", "messages", "version_from", ""},
     {"version_access", "messages", "version_access", ""},
+    {"load_failed", "messages", "load_failed", ""},
     {"load_module", "messages", "load_module", ""},
     {"close_app", "messages", "close_app", ""},
     {"city", "messages", "city", ""},

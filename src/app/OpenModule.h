@@ -8,18 +8,54 @@
 
 enum class TModuleKind { None, City, Region };
 
+// What only some named modules have; the names are kept here, in one place.
+struct TModuleTraits {
+    bool TrafficDirections = false; // the traffic-directions button
+    bool NewBuildings = false;      // the new-buildings list and button
+    bool RouteFinder = false;       // the transfer route finder
+    bool Seminars = false;          // the seminars page of the business notebook
+    bool SportNotes = false;        // the shipped notes exchange file "Sport.zam"
+    bool CourtDistricts = false;    // court districts on the map
+    bool TownAsStreet = false;      // objects carry their town as the street of their address
+    bool UkrainianSite = false;     // the questionnaire of the second-country site
+    double LayerSwitchScale = 4.0;  // where map kind 67 gives way to kind 68
+
+    static TModuleTraits Of(const QString& name) {
+        TModuleTraits t;
+        if (name == QStringLiteral("Красноярск")) {
+            t.TrafficDirections = t.NewBuildings = t.RouteFinder = t.Seminars = t.SportNotes = true;
+        } else if (name == QStringLiteral("Красноярский край")) {
+            t.TownAsStreet = true;
+            t.LayerSwitchScale = 0.45;
+        } else if (name == QStringLiteral("Абакан")) {
+            t.CourtDistricts = true;
+        } else if (name == QStringLiteral("Киев")) {
+            t.UkrainianSite = true;
+        }
+        return t;
+    }
+};
+
 struct TOpenModule {
     QString Name;                         // the module's name, the base name of its files
     TModuleKind Kind = TModuleKind::None; // None while no module is loaded
     QString Path;                         // the folder "DataA/" + Name, without an extension
     QDate DataDate;                       // the data date of its record in the module list
+    bool HasTransport = false;
+    bool HasNetworks = false;
+    TModuleTraits Traits;
 
     static TOpenModule For(const QString& programDir, const QString& name, TModuleKind kind) {
         QString dir = programDir;
         if (!dir.isEmpty() && !dir.endsWith(u'/')) {
             dir += u'/';
         }
-        return TOpenModule{name, kind, dir + QStringLiteral("DataA/") + name, QDate()};
+        TOpenModule m;
+        m.Name = name;
+        m.Kind = kind;
+        m.Path = dir + QStringLiteral("DataA/") + name;
+        m.Traits = TModuleTraits::Of(name);
+        return m;
     }
 
     bool IsOpen() const { return Kind != TModuleKind::None && !Name.isEmpty(); }

@@ -1,0 +1,361 @@
+// The load screen: opening a city and a region module step by step, what the load sets for the
+// rest of the program, the way back to the menu when a file or table is bad, the banner order and
+// the natural order of strings.
+#include "app/FormLoad.h"
+#include "app/AppSettings.h"
+#include "app/CityTree.h"
+#include "app/DataModule.h"
+#include "app/FormMain.h"
+#include "app/FormMenu.h"
+#include "app/NaturalOrder.h"
+#include "catalog/MorfSearch.h"
+#include "map/Plentor.h"
+#include "platform/Cp1251.h"
+#include "platform/DataCipher.h"
+#include "platform/ZipFixture.h"
+
+#include "ModalAnswerer.h"
+#include "ModuleFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCity = QStringLiteral("Красноярск");
+const QString kRegion = QStringLiteral("Красноярский край");
+
+class Loader : public ::testing::Test {
+protected:
+    Loader() {
+        DataModule3 = &data;
+        FormMain = &main;
+        FormLoad = &load;
+        FormMenu = &menu;
+        main.ProgramDir = fixture.ProgramDir();
+        main.TempDir = work.path() + u'/';
+        main.UserDataDir = work.path() + QStringLiteral("/user/");
+        main.ShowMessage = [this](const QString& text) { messages.append(text); };
+        main.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
+        main.LangMessages.add("iss", "Квелто:");
+        main.LangMessages.add("load_failed", "Модуль не удалось открыть:");
+        main.ReadMapStream = [this](const QByteArray& bytes) {
+            mapBytes = bytes;
+            addSquare();
+            return true;
+        };
+        main.CityModules = {city(kRegion, "none"), city(kCity, kRegion)};
+        menu.FormCreate();
+    }
+    ~Loader() override {
+        FormMenu = nullptr;
+        FormLoad = nullptr;
+        FormMain = nullptr;
+        DataModule3 = nullptr;
+    }
+
+    static TCity city(const QString& name, const QString& parent) {
+        TCity c;
+        c.Name = name;
+        c.Parent = parent;
+        c.Installed = true;
+        c.DataDate = QDate(2024, 5, 20);
+        c.HasTransport = true;
+        return c;
+    }
+
+    void addSquare() {
+        TPlentor& map = *main.Map;
+        map.SetInstrument(iPolygon);
+        map.AppendObject();
+        map.SetPixel(0, 0, 0);
+        map.SetPixel(1, 1000, 0);
+        map.SetPixel(2, 1000, 800);
+        map.SetPixel(3, 0, 800);
+        map.PostObject();
+    }
+
+    void writeCiphered(const QString& file, const QByteArray& plain,
+                       const QString& phrase = AppSettings::kModuleFilePhrase) {
+        QFile f(fixture.ModulePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(DataCipher::crypt(plain, phrase));
+    }
+
+    // A module with two districts, three firms, a synonym, its map and its rubric trees.
+    void makeModule(const QString& name, const QStringList& omit = {}) {
+        fixture.MakeModule(name, omit);
+        const QString dat = fixture.ModulePath(name) + ".dat";
+        QStringList rows{
+            "INSERT INTO baseFirm (IDF, Name, keywords, DopInfo) VALUES (1, 'Хлеб', 'пекарня хлеб', 'булки')",
+            "INSERT INTO baseFirm (IDF, Name, keywords, DopInfo) VALUES (2, 'Шины', 'шиномонтаж', '')",
+            "INSERT INTO baseFirm (IDF, Name, keywords, DopInfo, Page) VALUES (3, 'Окна', '', 'окна двери', "
+            "x'3c68746d6c3e')",
+            "INSERT INTO baseSin (Name, IDF) VALUES ('булочная', 1)",
+            "INSERT INTO baseV (IDV, Vid, Parent) VALUES (1, 'Еда', 0)",
+        };
+        if (!omit.contains("baseDistrict")) {
+            rows << "INSERT INTO baseDistrict (id, name) VALUES (11, 'Центральный')"
+                 << "INSERT INTO baseDistrict (id, name) VALUES (12, 'Советский')";
+        }
+        ModuleFixture::Exec(dat, rows);
+        writeCiphered(name + ".qem", ZipFixture::build({{"DummyFileName", "QOB map", true, {}, {}}}));
+        writeCiphered(name + ".qth", Cp1251::encode(QStringLiteral("Еда\r\n\tХлеб\r\nАвто\r\n")));
+        writeCiphered(name + ".qtb", Cp1251::encode(QStringLiteral("Еда #1\r\n")));
+    }
+
+    // Runs a load to its end; true when it loaded.
+    bool runLoad(const QString& name, TModuleKind kind) {
+        QSignalSpy finished(&load, &TFormLoad::Finished);
+        load.StartLoad(name, kind);
+        EXPECT_TRUE(finished.wait(20000));
+        return !finished.isEmpty() && finished.front().front().toBool();
+    }
+
+    ModuleFixture fixture;
+    QTemporaryDir work;
+    TDataModule3 data;
+    TFormMain main;
+    TFormLoad load;
+    TFormMenu menu;
+    ModalAnswerer answerer;
+    QStringList messages;
+    QByteArray mapBytes;
+};
+
+TEST_F(Loader, CityModuleOpensWithEverythingTheOtherPartsRead) {
+    makeModule(kCity);
+    QList<int> positions;
+    QObject::connect(load.ProgressBar, &QProgressBar::valueChanged, [&](int v) { positions.append(v); });
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // The bar only moves forward, step by step, up to 100.
+    ASSERT_GE(positions.size(), 10);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(positions.back(), 100);
+
+    EXPECT_EQ(mapBytes, QByteArray("QOB map"));
+    EXPECT_EQ(main.Map->ObjectCount(), 1);
+    EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
+    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 4.0);
+    EXPECT_DOUBLE_EQ(main.Map->Options().MinScaleIcon(), 1.0);
+    EXPECT_EQ(main.CurrentModuleName, kCity);
+    EXPECT_EQ(main.OpenModule.Name, kCity);
+    EXPECT_TRUE(main.OpenModule.IsCity());
+    EXPECT_TRUE(main.OpenModule.Traits.NewBuildings);
+    EXPECT_EQ(main.OpenModule.DataDate, QDate(2024, 5, 20));
+    EXPECT_TRUE(main.windowTitle().contains(kCity));
+
+    ASSERT_EQ(main.DistrictCount, 2);
+    EXPECT_EQ(main.Districts[0].Name, "Центральный");
+    EXPECT_EQ(main.Districts[1].MapId, 12);
+    EXPECT_TRUE(main.SynonymTableExists);
+    EXPECT_EQ(main.SynonymNames, "булочная,");
+    EXPECT_EQ(main.SynonymFirmIds, std::vector<int>{1});
+    EXPECT_FALSE(main.CourtDistrictCity);
+
+    // Trees from the module files, collapsed.
+    ASSERT_EQ(main.TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(main.TreeView1->topLevelItem(0)->child(0)->text(0), "Хлеб");
+    EXPECT_FALSE(main.TreeView1->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(main.TreeView2->topLevelItemCount(), 1);
+
+    // Every firm in the word index, keywords and extra information together.
+    ASSERT_EQ(main.WordSearch->Documents().size(), 3u);
+    main.WordSearch->Search("булки", "AND");
+    ASSERT_EQ(main.WordSearch->FoundCount(), 1);
+    EXPECT_EQ(main.WordSearch->Results()[0].IDF, 1);
+    main.WordSearch->Search("двери", "AND");
+    ASSERT_EQ(main.WordSearch->FoundCount(), 1);
+    EXPECT_EQ(main.WordSearch->Results()[0].IDF, 3);
+
+    // Letters to the developers go to the maker when the module names nobody.
+    EXPECT_EQ(main.FeedbackAddresses.size(), 4);
+    EXPECT_EQ(main.FeedbackAddresses[0], "map_error=" + AppSettings::kFeedbackAddress);
+
+    // "Поехали:-)" shows the main window and closes the load screen.
+    ASSERT_TRUE(load.Button_Next->isVisibleTo(&load));
+    EXPECT_TRUE(menu.RzBmpButton4->isVisibleTo(&menu));
+    load.show();
+    QTest::mouseClick(load.Button_Next, Qt::LeftButton);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(load.isVisible());
+}
+
+TEST_F(Loader, RegionModuleOpensWithItsOwnLimits) {
+    makeModule(kRegion);
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
+    EXPECT_FLOAT_EQ(main.MinMapScale, 0.005f);
+    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
+    EXPECT_DOUBLE_EQ(main.Map->Options().MinScaleIcon(), 0.05);
+    EXPECT_EQ(main.OpenModule.Kind, TModuleKind::Region);
+    // A region has no rubric trees and no favourites; its firms are still indexed.
+    EXPECT_EQ(main.TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(main.WordSearch->Documents().size(), 3u);
+}
+
+TEST_F(Loader, FirmPageIsWrittenOnFirstUseUnderTheModulesOwnName) {
+    makeModule(kCity);
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    // Nothing is written at load time.
+    EXPECT_FALSE(QDir(main.TempDir + "temp/pages").exists());
+    const QString page = load.FirmPageFile(3);
+    ASSERT_FALSE(page.isEmpty());
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<html>"));
+    EXPECT_TRUE(load.FirmPageFile(1).isEmpty()); // no page
+
+    // The same firm id of another module gets a file of its own.
+    makeModule(kRegion);
+    ModuleFixture::Exec(fixture.ModulePath(kRegion) + ".dat",
+                        {"UPDATE baseFirm SET Page = x'4f' WHERE IDF = 3"});
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
+    const QString other = load.FirmPageFile(3);
+    ASSERT_FALSE(other.isEmpty());
+    EXPECT_NE(other, page);
+}
+
+TEST_F(Loader, EmptyDistrictTableStillGivesOneDistrict) {
+    makeModule(kCity);
+    ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat", {"DELETE FROM baseDistrict"});
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    ASSERT_EQ(main.DistrictCount, 1);
+    EXPECT_EQ(main.Districts[0].Name, "");
+    EXPECT_EQ(main.Districts[0].MapId, 0);
+}
+
+class LoaderFailure : public Loader, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoaderFailure, TellsWhatFailedAndLeavesNothingHalfOpen) {
+    // A module loaded before must not survive a failed load of another.
+    makeModule(kRegion);
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
+    menu.RzBmpButton4->show();
+
+    const int which = GetParam();
+    if (which == 0) {
+        makeModule(kCity, {"baseDistrict"});
+    } else {
+        makeModule(kCity);
+    }
+    if (which == 1) {
+        writeCiphered(kCity + ".qem", QByteArray(500, 'x'));
+    }
+    if (which == 2) {
+        writeCiphered(kCity + ".qem", ZipFixture::build({{"DummyFileName", "QOB map", true, {}, {}}}),
+                      "wrong phrase");
+    }
+    main.Map->ClearMap();
+    EXPECT_FALSE(runLoad(kCity, TModuleKind::City));
+    ASSERT_FALSE(messages.isEmpty());
+    const char* named[] = {"baseDistrict", ".qem", ".qem"};
+    EXPECT_TRUE(messages.back().contains(kCity)) << messages.back().toStdString();
+    EXPECT_TRUE(messages.back().contains(QString::fromLatin1(named[which]))) << messages.back().toStdString();
+    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_TRUE(main.CurrentModuleName.isEmpty());
+    EXPECT_FALSE(data.ADOConnection1.isOpen());
+    EXPECT_EQ(main.Map->ObjectCount(), 0);
+    EXPECT_EQ(main.WordSearch->Documents().size(), 0u);
+    EXPECT_FALSE(load.Button_Next->isVisibleTo(&load));
+    EXPECT_FALSE(menu.RzBmpButton4->isVisibleTo(&menu));
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingTableDamagedMapWrongPhrase, LoaderFailure, ::testing::Values(0, 1, 2));
+
+TEST_F(Loader, FailedLoadFromTheMenuLeavesTheMenuOpen) {
+    makeModule(kCity, {"baseDistrict"});
+    FillCityTree(*menu.TreeView1, main.CityModules, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    menu.ShowLoadScreen = [] { FormLoad->ShowModal(); };
+    const QList<QTreeWidgetItem*> nodes = menu.TreeView1->findItems(kCity, Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    menu.TreeView1->setCurrentItem(nodes.front());
+    menu.show();
+    menu.TreeView1DblClick();
+    EXPECT_TRUE(menu.LoadFailed);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(Loader, OpenedFromTheMenuThenGoShowsTheMainWindowWithTheCity) {
+    makeModule(kCity);
+    FillCityTree(*menu.TreeView1, main.CityModules, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    menu.ShowLoadScreen = [] { FormLoad->ShowModal(); };
+    menu.TreeView1->setCurrentItem(menu.TreeView1->findItems(kCity, Qt::MatchRecursive).value(0));
+    // Press "Поехали:-)" as soon as it shows.
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [this] {
+        if (load.Button_Next->isVisible()) {
+            QTest::mouseClick(load.Button_Next, Qt::LeftButton);
+        }
+    });
+    press.start(10);
+    menu.TreeView1DblClick();
+    EXPECT_FALSE(menu.LoadFailed);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.CurrentModuleName, kCity);
+
+    // What the user sees, kept beside the build for a look.
+    main.resize(1024, 720);
+    QTest::qWait(50);
+    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(main.grab().save(folder + "/main-window-city.png"));
+}
+
+TEST(NextBannerSlot, VisitsTheSlotsInEachOrder) {
+    const int orders[6][4] = {{1, 2, 3, 4}, {1, 4, 2, 3}, {4, 1, 2, 3},
+                              {2, 4, 1, 3}, {3, 2, 4, 1}, {2, 3, 1, 4}};
+    for (int order = 1; order <= 6; ++order) {
+        int slot = 0;
+        for (int expected : orders[order - 1]) {
+            slot = TFormLoad::NextBannerSlot(order, slot);
+            EXPECT_EQ(slot, expected) << "order " << order;
+        }
+        EXPECT_EQ(TFormLoad::NextBannerSlot(order, slot), 0) << "order " << order;
+    }
+    EXPECT_EQ(TFormLoad::NextBannerSlot(7, 0), 0);
+}
+
+struct TNaturalCase {
+    const char* A;
+    const char* B;
+    int Sign;
+};
+
+class CompareNaturalCases : public ::testing::TestWithParam<TNaturalCase> {};
+
+TEST_P(CompareNaturalCases, OrdersAsPeopleRead) {
+    const TNaturalCase c = GetParam();
+    const int r = CompareNatural(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
+    EXPECT_EQ((r > 0) - (r < 0), c.Sign) << c.A << " vs " << c.B;
+    const int back = CompareNatural(QString::fromUtf8(c.B), QString::fromUtf8(c.A));
+    EXPECT_EQ((back > 0) - (back < 0), -c.Sign) << c.B << " vs " << c.A;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CompareNaturalCases,
+                         ::testing::Values(TNaturalCase{"2", "10", -1}, TNaturalCase{"10a", "10b", -1},
+                                           TNaturalCase{"12", "12b", -1}, TNaturalCase{"1x", "a", -1},
+                                           TNaturalCase{" 12 ", "12", 0}, TNaturalCase{"a2", "a10", -1},
+                                           TNaturalCase{"", "a", -1}, TNaturalCase{"abc", "abc", 0},
+                                           TNaturalCase{"007", "7", 0},
+                                           TNaturalCase{"Маршрут 3", "Маршрут 21", -1},
+                                           // Only 18 digits make the number; the rest compare on.
+                                           TNaturalCase{"1234567890123456789", "1234567890123456788", 1}));
+
+TEST(TMyStringList, SortsRouteNumbersNaturally) {
+    TMyStringList routes{"10", "2", "2а", "1", "100", "21"};
+    routes.Sort();
+    EXPECT_EQ(routes, (QStringList{"1", "2", "2а", "10", "21", "100"}));
+}
+
+} // namespace
