@@ -39,8 +39,11 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
         FormMain->TempDir = workFolder.path();
         FormMain->UserDataDir = ProgramFolders::userDataDir();
         FormMain->FormCreate();
-        FormMain->WordSearch =
-            std::make_unique<SearchEngine>(FormMain->ProgramDir + QStringLiteral("zal.mcr"));
+        // A dictionary that cannot be read is told once the message loop runs; words are then stemmed.
+        FormMain->WordSearch = std::make_unique<SearchEngine>(
+            FormMain->ProgramDir + QStringLiteral("zal.mcr"), [](const QString& text) {
+                QTimer::singleShot(0, FormMain, [text] { FormMain->ShowMessage(text); });
+            });
     } catch (const std::exception& error) {
         FormMain = nullptr;
         formMain_.reset();

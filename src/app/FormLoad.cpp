@@ -155,6 +155,7 @@ void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
     ProgressBar->setValue(0);
     Button_Next->hide();
     steps_.clear();
+    StepTimes.clear();
     next_ = 0;
     addSteps();
     QTimer::singleShot(0, this, &TFormLoad::runNextStep);

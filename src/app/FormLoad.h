@@ -54,6 +54,13 @@ public:
 
     TLoadHooks Hooks;
 
+    // How long each step of the last load took, in order.
+    struct TStepTime {
+        QString What;
+        qint64 Nanoseconds = 0;
+    };
+    std::vector<TStepTime> StepTimes;
+
     // ---- Handlers ----
     // Makes the working folder "temp/" of the run.
     void FormCreate();

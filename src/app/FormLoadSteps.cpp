@@ -11,10 +11,12 @@
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolders.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -56,8 +58,11 @@ void TFormLoad::runNextStep() {
         return;
     }
     const TStep& step = steps_[next_];
+    QElapsedTimer clock;
+    clock.start();
     try {
         step.Run();
+        StepTimes.push_back(TStepTime{step.What, clock.nsecsElapsed()});
     } catch (const std::exception& error) {
         failLoad(step.What, QString::fromUtf8(error.what()));
         return;
@@ -139,12 +144,12 @@ void TFormLoad::addSteps() {
         }
         FormMain->LoadMapObr();
     });
-    addStep(-1, QString(), [this] { stepButtonsByKind(); });
+    addStep(-1, QStringLiteral("buttons"), [this] { stepButtonsByKind(); });
     addStep(45, module_.Name + QStringLiteral(".qem"), [this] { stepMap(); });
     if (city) {
         addStep(50, module_.Name + QStringLiteral(".qth, .qtb"), [this] { stepTrees(); });
     }
-    addStep(55, QString(), [this] { stepCaption(); });
+    addStep(55, QStringLiteral("Opt.ini"), [this] { stepCaption(); });
     addStep(60, QStringLiteral("basePb"), [this] { stepBannerPanel(); });
     addStep(70, module_.Name + QStringLiteral(".dmy"), [this] { stepFavourites(); });
     addStep(90, module_.Name + QStringLiteral(".ini"), [this, city] {
@@ -154,7 +159,7 @@ void TFormLoad::addSteps() {
         }
     });
     addStep(-1, QStringLiteral("baseOpis"), [this] { stepOwnDescriptions(); });
-    addStep(93, QString(), [this, city] {
+    addStep(93, QStringLiteral("lists"), [this, city] {
         if (Hooks.LinkMiniMap) {
             Hooks.LinkMiniMap();
         }
@@ -169,22 +174,22 @@ void TFormLoad::addSteps() {
         }
     });
     addStep(-1, QStringLiteral("Libzam.dll"), [this] { stepIconLibraries(); });
-    addStep(95, QString(), [this] {
+    addStep(95, QStringLiteral("map addresses"), [this] {
         FormMain->LayerSwitchScale = module_.Traits.LayerSwitchScale;
         stepTownAsStreet();
         stepTransportGroups();
     });
-    addStep(-1, QString(), [this] {
+    addStep(-1, QStringLiteral("notes"), [this] {
         if (Hooks.PlaceNotes) {
             Hooks.PlaceNotes();
         }
     });
     addStep(98, QStringLiteral("baseFirm"), [this] { stepWordIndex(); });
-    addStep(-1, QString(), [this] {
+    addStep(-1, QStringLiteral("baseGif"), [this] {
         stepLoadPicture();
         stepSearchBoxes();
     });
-    addStep(-1, QString(), [this] { FinishCityLoad(); });
+    addStep(-1, QStringLiteral("baseV, baseFv"), [this] { FinishCityLoad(); });
     addStep(100, QStringLiteral("Sport.zam"), [this] {
         if (Hooks.HideNetworks) {
             Hooks.HideNetworks();
@@ -527,6 +532,7 @@ void TFormLoad::stepSportNotes() {
         return;
     }
     if (Hooks.ImportNotesFile(file)) {
+        ProgramFolders::makeFolder(FormMain->UserDataDir);
         done.writeString(u"notes", module_.Name, stamp);
         done.updateFile();
         QFile::remove(file);

@@ -17,6 +17,7 @@
 #include "ModalAnswerer.h"
 #include "ModuleFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -310,6 +311,78 @@ TEST_F(Loader, OpenedFromTheMenuThenGoShowsTheMainWindowWithTheCity) {
     const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
     QDir().mkpath(folder);
     EXPECT_TRUE(main.grab().save(folder + "/main-window-city.png"));
+}
+
+// Which controls a city and a region module show, by the kind of module.
+TEST_F(Loader, ControlsFollowTheKindOfModule) {
+    const auto shown = [this](const char* name) {
+        QWidget* w = main.findChild<QWidget*>(QString::fromLatin1(name));
+        return w && !w->isHidden();
+    };
+    makeModule(kCity);
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    for (const char* name :
+         {"Button_Catal", "Button_Poisk", "Button_Izbran", "Button_Biz", "Button_Transport"}) {
+        EXPECT_TRUE(shown(name)) << name;
+    }
+    EXPECT_FALSE(shown("Button_LAN")); // the module has no networks
+
+    makeModule(kRegion);
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
+    for (const char* name : {"Button_Catal", "Button_Poisk", "Button_Izbran", "Button_Biz",
+                             "Button_Transport", "Panel_catalog", "Panel_MegaPoisk"}) {
+        EXPECT_FALSE(shown(name)) << name;
+    }
+}
+
+TEST_F(Loader, RubricTreesAreBuiltFromTheRubricTable) {
+    makeModule(kCity);
+    ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat",
+                        {"DELETE FROM baseV",
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (1, 'Транспорт', 0)",
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (2, 'Еда', 0)",
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (3, 'Шины', 1)",
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (4, 'Автобусы', 1)",
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (5, 'Зимние', 3)",
+                         // A rubric that is its own parent is listed once, not forever.
+                         "INSERT INTO baseV (IDV, Vid, Parent) VALUES (6, 'Петля', 6)"});
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    load.BuildVidTrees();
+    QTreeWidget& tree = *main.TreeView1;
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), "Еда");
+    QTreeWidgetItem* transport = tree.topLevelItem(1);
+    ASSERT_EQ(transport->childCount(), 2);
+    EXPECT_EQ(transport->child(0)->text(0), "Автобусы"); // sorted by text
+    ASSERT_EQ(transport->child(1)->childCount(), 1);
+    EXPECT_EQ(transport->child(1)->child(0)->text(0), "Зимние");
+    EXPECT_EQ(main.TreeView2->topLevelItem(1)->child(1)->text(0), "Шины #3");
+    EXPECT_TRUE(data.Table_FV.isActive());
+}
+
+TEST_F(Loader, ShippedNotesAreImportedOnceWhenTheFileStays) {
+    makeModule(kCity);
+    const QString file = fixture.ProgramDir() + "DataA/Sport.zam";
+    const QDateTime stamp(QDate(2024, 3, 1), QTime(10, 0));
+    const auto ship = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notes");
+        f.setFileTime(stamp, QFileDevice::FileModificationTime);
+    };
+    int imports = 0;
+    load.Hooks.ImportNotesFile = [&](const QString& path) {
+        EXPECT_EQ(path, file);
+        ++imports;
+        return true;
+    };
+    ship();
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_EQ(imports, 1);
+    // The same file again, as when it could not be deleted: not imported twice.
+    ship();
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_EQ(imports, 1);
 }
 
 TEST(NextBannerSlot, VisitsTheSlotsInEachOrder) {

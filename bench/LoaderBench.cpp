@@ -1,0 +1,85 @@
+// Speed of opening a module: the whole load of the large demo city, from the load screen's start
+// to "Поехали:-)", with each step's share reported as a counter (milliseconds).
+// The city is written by: cmake --build <build> --target quelto_demo_large
+#include "app/DataModule.h"
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+#include "app/FormMenu.h"
+#include "catalog/MorfSearch.h"
+#include "map/Plentor.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString programDir() {
+    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
+    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
+}
+
+void BM_LoadLargeCity(benchmark::State& state) {
+    const QString name = QStringLiteral("Красноярск");
+    const QString dir = programDir();
+    if (!QFile::exists(dir + QStringLiteral("DataA/") + name + QStringLiteral(".dat"))) {
+        state.SkipWithError("no large demo city: build the target quelto_demo_large");
+        return;
+    }
+    TDataModule3 data;
+    TFormMain main;
+    TFormLoad load;
+    DataModule3 = &data;
+    FormMain = &main;
+    FormLoad = &load;
+    main.ProgramDir = dir;
+    main.TempDir = dir + QStringLiteral("bench-temp/");
+    main.UserDataDir = dir + QStringLiteral("bench-user/");
+    QString failure;
+    main.ShowMessage = [&failure](const QString& text) { failure = text; };
+    main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
+    main.LoadCityFile();
+    std::map<QString, double> stepMs;
+    for (auto _ : state) {
+        QEventLoop loop;
+        bool loaded = false;
+        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
+            loaded = ok;
+            loop.quit();
+        });
+        load.StartLoad(name, TModuleKind::City);
+        loop.exec();
+        if (!loaded) {
+            state.SkipWithError(failure.toStdString().c_str());
+            break;
+        }
+        for (const TFormLoad::TStepTime& t : load.StepTimes) {
+            stepMs[t.What] += double(t.Nanoseconds) / 1e6;
+        }
+    }
+    for (const auto& [what, ms] : stepMs) {
+        state.counters[what.toStdString()] = benchmark::Counter(ms / double(state.iterations()));
+    }
+    state.counters["map objects"] = main.Map->ObjectCount();
+    state.counters["indexed firms"] = double(main.WordSearch->Documents().size());
+    FormLoad = nullptr;
+    FormMain = nullptr;
+    DataModule3 = nullptr;
+}
+BENCHMARK(BM_LoadLargeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
