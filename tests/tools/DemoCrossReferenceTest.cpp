@@ -106,6 +106,26 @@ TEST(DemoCrossReference, EveryFirmAddressIsAHouseOfTheMap) {
     EXPECT_GT(addresses, 400);
 }
 
+TEST(DemoCrossReference, TheMapsAddressSearchFindsOneHouseForEveryFirmAddress) {
+    const ModuleFiles& c = city();
+    ASSERT_TRUE(c.ok());
+    QSqlQuery q(c.Db->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT DISTINCT Ulica, Dom FROM baseAdress")));
+    while (q.next()) {
+        const QString street = q.value(0).toString();
+        const QString house = q.value(1).toString();
+        const int found = c.Map->FindAddress(-1, QString(), street, house);
+        ASSERT_GE(found, 0) << s(street) << ", " << s(house);
+        // House numbers are unique along a street: the search lands on one building.
+        EXPECT_EQ(c.Map->FoundObjects.size(), 1u) << s(street) << ", " << s(house);
+        EXPECT_NE(c.Map->Objects()[size_t(found)].Kind, 58);
+    }
+    // Every street of the street list has its pieces on the map.
+    for (const QString& street : column(*c.Db, QStringLiteral("SELECT Ulica FROM baseUlica"))) {
+        EXPECT_GE(c.Map->FindAddress(58, QString(), street, QString()), 0) << s(street);
+    }
+}
+
 TEST(DemoCrossReference, TheMapsUpperCaseStreetFindsTheFirmsOfAHouse) {
     const ModuleFiles& c = city();
     ASSERT_TRUE(c.ok());
@@ -337,6 +357,17 @@ TEST(DemoCrossReference, RegionTimetablesNameSettlementsAndStationsOfTheMap) {
                                  "SELECT COUNT(*) FROM baseMMarsh m WHERE EXISTS (SELECT * FROM baseMMNP a, "
                                  "baseMMNP b WHERE a.IDM=m.IDM AND b.IDM=m.IDM AND a.Mesto<b.Mesto)")),
               0);
+    // The region search finds a settlement by the name that its drop-down offers, the district
+    // in brackets included.
+    for (const Demo::Landmark& l : builtDemo().Region.Map.Landmarks) {
+        if (l.Kind == 75) {
+            TAdres a;
+            r.Map->GetObjectAddress(*r.ById.at(l.Id), a);
+            const int found = r.Map->FindAddressLike(-1, QString(), a.Street, QString());
+            ASSERT_GE(found, 0) << s(a.Street);
+            EXPECT_TRUE(std::set<int>({67, 75}).count(r.Map->Objects()[size_t(found)].Kind)) << s(a.Street);
+        }
+    }
     // Regional firms stand in settlements of the map.
     std::set<QString> towns;
     for (const TQOBMapObjectMem& o : r.Map->Objects()) {
