@@ -17,12 +17,12 @@ namespace Demo::CatalogParts {
 
 void planRubrics(Catalogue& data) {
     struct Pending {
-        const Words::RubricSpec* Spec;
+        const Words::RubricEntry* Entry;
         int Parent;
         int Level;
     };
     std::deque<Pending> queue;
-    for (const Words::RubricSpec& top : Words::rubricTree()) {
+    for (const Words::RubricEntry& top : Words::rubricTree()) {
         queue.push_back({&top, 0, 0});
     }
     while (!queue.empty()) {
@@ -30,14 +30,14 @@ void planRubrics(Catalogue& data) {
         queue.pop_front();
         Rubric r;
         r.Id = int(data.Rubrics.size()) + 1;
-        r.Name = p.Spec->Name;
+        r.Name = p.Entry->Name;
         r.Parent = p.Parent;
         r.Level = p.Level;
-        r.Noun = p.Spec->Noun;
-        r.Keywords = p.Spec->Keywords;
-        r.Leaf = p.Spec->Children.empty();
+        r.Noun = p.Entry->Noun;
+        r.Keywords = p.Entry->Keywords;
+        r.Leaf = p.Entry->Children.empty();
         data.Rubrics.push_back(r);
-        for (const Words::RubricSpec& child : p.Spec->Children) {
+        for (const Words::RubricEntry& child : p.Entry->Children) {
             queue.push_back({&child, r.Id, p.Level + 1});
         }
     }

@@ -171,18 +171,18 @@ const QStringList& firstNames() {
 
 namespace {
 
-RubricSpec leaf(const char* name, const char* noun, const char* keywords) {
+RubricEntry leaf(const char* name, const char* noun, const char* keywords) {
     return {QString::fromUtf8(name), QString::fromUtf8(noun), split(keywords), {}};
 }
 
-RubricSpec branch(const char* name, std::vector<RubricSpec> children) {
+RubricEntry branch(const char* name, std::vector<RubricEntry> children) {
     return {QString::fromUtf8(name), {}, {}, std::move(children)};
 }
 
 } // namespace
 
-const std::vector<RubricSpec>& rubricTree() {
-    static const std::vector<RubricSpec> tree = {
+const std::vector<RubricEntry>& rubricTree() {
+    static const std::vector<RubricEntry> tree = {
         branch(
             "Автомобили",
             {branch("Автосервис",

@@ -33,13 +33,13 @@ const QStringList& firstNames();
 
 // One rubric of the tree. A rubric without children holds firms: `Noun` starts their names and
 // `Keywords` are the goods and services the word search finds them by.
-struct RubricSpec {
+struct RubricEntry {
     QString Name;
     QString Noun;
     QStringList Keywords;
-    std::vector<RubricSpec> Children;
+    std::vector<RubricEntry> Children;
 };
-const std::vector<RubricSpec>& rubricTree();
+const std::vector<RubricEntry>& rubricTree();
 // The rubric whose firms are the new buildings, found by its name.
 inline const char* const kNewBuildingsRubric = "Новостройки";
 // The rubric of the courts that own court districts.
