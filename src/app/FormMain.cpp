@@ -33,6 +33,11 @@ TFormMain::TFormMain(QWidget* parent)
     resize(1024, 720);
     setObjectName(QStringLiteral("FormMain"));
     Memo3 = builtInMapKindNames();
+    // A map with a few unreadable objects still opens; anything worse does not.
+    ReadMapStream = [this](const QByteArray& bytes) {
+        const TMapLoadStatus status = Map->LoadFromStream(QByteArrayView(bytes)).Status;
+        return status == TMapLoadStatus::Ok || status == TMapLoadStatus::Damaged;
+    };
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     SCTimer.setInterval(100);

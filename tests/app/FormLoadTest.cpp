@@ -385,6 +385,48 @@ TEST_F(Loader, ShippedNotesAreImportedOnceWhenTheFileStays) {
     EXPECT_EQ(imports, 1);
 }
 
+// The demo modules that the build writes into the program folder, opened from a copy.
+class DemoModules : public Loader {
+protected:
+    DemoModules() {
+        main.ReadMapStream = [this](const QByteArray& bytes) {
+            const TMapLoadStatus status = main.Map->LoadFromStream(QByteArrayView(bytes)).Status;
+            return status == TMapLoadStatus::Ok;
+        };
+        const QDir source(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA"));
+        QDir().mkpath(fixture.ProgramDir() + "DataA");
+        for (const QString& file : source.entryList(QDir::Files)) {
+            QFile::copy(source.filePath(file), fixture.ProgramDir() + "DataA/" + file);
+        }
+        main.LoadCityFile();
+    }
+};
+
+TEST_F(DemoModules, DemoCityOpensAndTheMainWindowShowsIt) {
+    ASSERT_TRUE(QFile::exists(fixture.ModulePath(kCity) + ".qem"));
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    EXPECT_GT(main.Map->ObjectCount(), 100);
+    EXPECT_GT(main.DistrictCount, 1);
+    EXPECT_GT(main.TreeView1->topLevelItemCount(), 0);
+    EXPECT_GT(main.WordSearch->Documents().size(), 10u);
+    EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
+    load.show();
+    QTest::mouseClick(load.Button_Next, Qt::LeftButton);
+    ASSERT_TRUE(main.isVisible());
+    main.resize(1280, 800);
+    QTest::qWait(100);
+    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(main.grab().save(folder + "/main-window-demo-city.png"));
+}
+
+TEST_F(DemoModules, DemoRegionOpensWithTheRegionLimits) {
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
+    EXPECT_GT(main.Map->ObjectCount(), 10);
+    EXPECT_FLOAT_EQ(main.MinMapScale, 0.005f);
+    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
+}
+
 TEST(NextBannerSlot, VisitsTheSlotsInEachOrder) {
     const int orders[6][4] = {{1, 2, 3, 4}, {1, 4, 2, 3}, {4, 1, 2, 3},
                               {2, 4, 1, 3}, {3, 2, 4, 1}, {2, 3, 1, 4}};
