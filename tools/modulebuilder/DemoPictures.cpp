@@ -2,6 +2,7 @@
 #include "DemoPictures.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,12 +80,23 @@ QImage banner(const QString& title, const QString& subtitle, QColor colour, int 
     back.setColorAt(0, colour);
     back.setColorAt(1, colour.lighter(160));
     p.fillRect(image.rect(), back);
+    // Long firm names get a smaller type, then an ellipsis: a banner never shows a cut word.
+    auto fitted = [&p](const QString& text, int pixels, int least, bool bold, int room) {
+        for (; pixels > least; --pixels) {
+            if (QFontMetrics(font(pixels, bold)).horizontalAdvance(text) <= room) {
+                break;
+            }
+        }
+        p.setFont(font(pixels, bold));
+        return p.fontMetrics().elidedText(text, Qt::ElideRight, room);
+    };
+    const int room = width - 12;
     p.setPen(Qt::white);
-    p.setFont(font(std::max(10, height / 3), true));
-    p.drawText(QRect(6, 2, width - 12, height / 2 + 4), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString head = fitted(title, std::max(10, height / 3), 10, true, room);
+    p.drawText(QRect(6, 2, room, height / 2 + 4), Qt::AlignLeft | Qt::AlignVCenter, head);
     p.setPen(QColor(30, 30, 40));
-    p.setFont(font(std::max(8, height / 5), false));
-    p.drawText(QRect(6, height / 2, width - 12, height / 2 - 2), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    const QString foot = fitted(subtitle, std::max(8, height / 5), 8, false, room);
+    p.drawText(QRect(6, height / 2, room, height / 2 - 2), Qt::AlignLeft | Qt::AlignVCenter, foot);
     p.end();
     return image;
 }
