@@ -57,6 +57,9 @@ public:
     SqlField fieldByName(QStringView name) const;
     std::optional<SqlField> findField(QStringView name) const;
     bool hasField(QStringView name) const { return record_.indexOf(name.toString()) >= 0; }
+    // For loops over many records: look a field up once, then read it by its number.
+    int fieldIndex(QStringView name) const { return record_.indexOf(name.toString()); }
+    SqlField fieldAt(int index) const { return SqlField(current_.value(index)); }
     QStringList fieldNames() const;
 
     // "Field op value" conditions joined by AND; op is =, <>, <, >, <=, >= or LIKE; a value is a

@@ -1,0 +1,26 @@
+// Settings of the catalogue that are fixed for an installation, kept in one place.
+#pragma once
+
+#include <QString>
+
+namespace CatalogSettings {
+
+// The maker's redirect page; a firm's web link opens it with "?redir=" and the firm's address.
+inline const QString kRedirectAddress = QStringLiteral("https://quelto.example/redir.php");
+
+// The two developer phrases of the phone box: the hidden developer command and the rebuild of
+// the aliases.
+inline const QString kDeveloperPhrase = QStringLiteral("пахнуть стены облако");
+inline const QString kAliasPhrase = QStringLiteral("quibsotal");
+
+// The provider listed first at a house served by several networks.
+inline constexpr int kLeadProviderId = 20082;
+
+// The modules with court districts, and those whose cards leave out the director.
+inline const QString kCourtDistrictModule = QStringLiteral("Абакан");
+inline const QString kNoDirectorModules[] = {QStringLiteral("Абакан"), QStringLiteral("Канск")};
+
+// The phone and web searches list at most this many firms.
+inline constexpr int kQuickSearchLimit = 100;
+
+} // namespace CatalogSettings

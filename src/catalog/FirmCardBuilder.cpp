@@ -1,0 +1,141 @@
+// Building a firm card, item by item in the order the card has always shown them.
+#include "catalog/FirmCardBuilder.h"
+
+#include "catalog/CardText.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/FirmRowBuilder.h"
+
+namespace {
+
+constexpr int kNewPara = 0;
+constexpr int kNoWrapPara = int(TParaStyle::NoWrap);
+
+void addPhones(TRichContent& c, const QString& phones, TListImage image, int firmId) {
+    c.addImage(image, kNewPara);
+    const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
+    if (pieces.size() == 1) {
+        c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
+        return;
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        c.addText(QStringLiteral(" "), TRichStyle::Normal);
+        if (i % 2 == 0) {
+            c.addText(pieces[i], TRichStyle::Normal);
+        } else {
+            c.addLink(pieces[i], TRichStyle::Jump2, TListLink::phoneChange(firmId, pieces[i]));
+        }
+    }
+}
+
+void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& options, int firmId) {
+    if (options.CityModule && !a.Ulica.trimmed().isEmpty()) {
+        const QString text = a.Ulica + QStringLiteral(", ") + a.Dom;
+        c.addImage(TListImage::Address, kNewPara);
+        c.addText(QStringLiteral(" "), TRichStyle::Normal);
+        c.addLink(text, TRichStyle::Jump2, TListLink::address(firmId, text, a.Ulica, a.Dom));
+        c.addText(QStringLiteral(" ") + a.Office, TRichStyle::TextJump);
+    } else if (!options.CityModule && !a.Ulica.isEmpty()) {
+        c.addImage(TListImage::Address, kNewPara);
+        c.addText(QStringLiteral(" "), TRichStyle::Normal);
+        c.addLink(a.Ulica, TRichStyle::Jump2, TListLink::address(firmId, a.Ulica, a.Ulica, QString()));
+    }
+    if (!a.Phone.isEmpty()) {
+        addPhones(c, a.Phone, TListImage::Phone, firmId);
+    }
+    if (!a.Faks.isEmpty()) {
+        addPhones(c, a.Faks, TListImage::Fax, firmId);
+    }
+    if (!a.DopSved.isEmpty()) {
+        c.addTextLines(a.DopSved, TRichStyle::Normal);
+    }
+}
+
+void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& options) {
+    if (!card.Email.isEmpty()) {
+        for (const QString& part : card.Email.split(u'*')) {
+            c.addImage(TListImage::Email, kNewPara);
+            c.addText(QStringLiteral(" "), TRichStyle::Normal);
+            c.addLink(part, TRichStyle::Jump2, TListLink::email(card.IDF, part));
+        }
+    }
+    if (!card.Http.isEmpty()) {
+        if (card.Http.trimmed().startsWith(u'*')) {
+            // The address itself is not shown; the link reads it when clicked.
+            c.addImage(TListImage::Web, kNewPara);
+            c.addText(QStringLiteral(" "), TRichStyle::Normal);
+            c.addLink(options.MoreText, TRichStyle::Jump2,
+                      TListLink::web(card.IDF, options.MoreText, QString()));
+        } else {
+            for (const QString& part : card.Http.split(u'*')) {
+                c.addImage(TListImage::Web, kNewPara);
+                c.addText(QStringLiteral(" "), TRichStyle::Normal);
+                c.addLink(part, TRichStyle::Jump2, TListLink::web(card.IDF, part, part));
+            }
+        }
+    }
+}
+
+} // namespace
+
+TColor CardColor(const TFirmCard& card, TColor rowColor) {
+    return card.Vvsp ? card.FirmCol.value_or(kFirmHighlightColor) : rowColor;
+}
+
+TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
+    TRichContent c;
+    const int id = card.IDF;
+    if (card.HasPage) {
+        c.addLinkedImage(TListImage::Hotspot, TListLink::page(id));
+        c.addText(QString(), TRichStyle::Vid, kNewPara);
+    }
+    const bool dopInfo = !card.DopInfo.isEmpty();
+    if (dopInfo) {
+        QString text = card.DopInfo;
+        text.remove(u'/');
+        text.remove(u'\\');
+        c.addTextLines(text, TRichStyle::Bold);
+    }
+    c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
+    for (const TCardRubric& r : card.Rubrics) {
+        c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
+        c.addLink(r.Vid, TRichStyle::Jump1, TListLink::rubric(id, r.IDV, r.Vid));
+    }
+
+    c.addText(QString(), TRichStyle::Vid, kNewPara);
+    c.addText(options.Contact, TRichStyle::Vid, kNoWrapPara);
+    if (options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
+        c.addText(QString(), TRichStyle::Vid, kNewPara);
+        c.addLink(options.CourtText, TRichStyle::Jump1, TListLink::court(id, options.CourtText), kNoWrapPara);
+    }
+    if (!card.Addresses.empty()) {
+        c.addImage(TListImage::Flags, kNewPara);
+        c.addLink(options.SetFlag, TRichStyle::Jump2, TListLink::flags(id, options.SetFlag));
+    }
+    for (const TCardAddress& a : card.Addresses) {
+        addAddress(c, a, options, id);
+    }
+    addWebAndMail(c, card, options);
+
+    bool director = !card.Rukovoditel.isEmpty();
+    for (const QString& module : CatalogSettings::kNoDirectorModules) {
+        director = director && options.ModuleName != module;
+    }
+    if (director) {
+        c.addImage(TListImage::Director, kNewPara);
+        c.addText(QStringLiteral(" Руководитель: "), TRichStyle::FontStyle10);
+        c.addText(card.Rukovoditel, TRichStyle::Normal, kNewPara);
+    }
+    if (card.OwnDescription) {
+        c.addTextLines(*card.OwnDescription, TRichStyle::Bold);
+    }
+    if (!card.Keywords.isEmpty()) {
+        QString keywords = card.Keywords;
+        keywords.replace(u'\r', u' ');
+        keywords.replace(u'\n', u' ');
+        c.addText(QStringLiteral(" "), TRichStyle::Vid, kNoWrapPara);
+        c.addText(options.KeywordsTitle, TRichStyle::Vid, kNoWrapPara);
+        c.addText(QString(), TRichStyle::Vid, kNewPara);
+        c.addText(keywords, TRichStyle::Normal);
+    }
+    return c;
+}

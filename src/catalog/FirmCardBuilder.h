@@ -1,0 +1,29 @@
+// The card of a firm, the row a click opens under the firm's row: its page hotspot, more
+// information, rubrics, contacts with addresses, phones and faxes, e-mail and web addresses,
+// director, the user's own description and the keywords, with a link for every action.
+#pragma once
+
+#include "catalog/CatalogData.h"
+#include "catalog/RichContent.h"
+#include "map/MapColor.h"
+
+struct TCardOptions {
+    bool CityModule = true;
+    QString ModuleName;
+    bool CourtDistrictCity = false;
+    bool CourtTableExists = false;
+    // Message texts: "kind_act", "Contact", "setflagUA", "keywords".
+    QString KindAct;
+    QString Contact;
+    QString SetFlag;
+    QString KeywordsTitle;
+    // The court link's text.
+    QString CourtText = QStringLiteral("Показать судебный участок");
+    // The text of a stored web address that is kept out of sight.
+    QString MoreText = QStringLiteral("Подробнее");
+};
+
+TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options);
+
+// The card's colour: the firm row's, or the firm's highlight colour when it has one.
+TColor CardColor(const TFirmCard& card, TColor rowColor);

@@ -1,0 +1,107 @@
+// Result list rows: building, cards in and out, the ids of the firm rows.
+#include "catalog/FirmList.h"
+
+TFirmList::TFirmList(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void TFirmList::StartList() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+    ClickedRow = -1;
+    OpenCardRow = -1;
+    PopupRow = -1;
+}
+
+void TFirmList::AppendRows(std::vector<TFirmListRow> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    for (TFirmListRow& r : rows) {
+        r.Kind = TRowKind::Firm;
+        r.Serial = nextSerial_++;
+    }
+    const int first = count();
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    if (rows_.empty()) {
+        rows_ = std::move(rows);
+    } else {
+        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    endInsertRows();
+}
+
+QString TFirmList::idCell(int r) const {
+    return isFirmRow(r) ? QString::number(row(r).FirmId) : QString();
+}
+
+int TFirmList::firmOf(int r) const {
+    return validRow(r) ? row(r).FirmId : 0;
+}
+
+std::vector<int> TFirmList::firmIds() const {
+    std::vector<int> ids;
+    ids.reserve(rows_.size());
+    for (const TFirmListRow& r : rows_) {
+        if (r.Kind == TRowKind::Firm) {
+            ids.push_back(r.FirmId);
+        }
+    }
+    return ids;
+}
+
+int TFirmList::firmCount() const {
+    int n = 0;
+    for (const TFirmListRow& r : rows_) {
+        n += r.Kind == TRowKind::Firm ? 1 : 0;
+    }
+    return n;
+}
+
+bool TFirmList::InsertCard(int r, TRichContent content, TColor color) {
+    if (!isFirmRow(r) || cardOpen(r)) {
+        return false;
+    }
+    TFirmListRow card;
+    card.Kind = TRowKind::Card;
+    card.FirmId = row(r).FirmId;
+    card.Color = color;
+    card.Content = std::move(content);
+    card.Serial = nextSerial_++;
+    beginInsertRows(QModelIndex(), r + 1, r + 1);
+    rows_.insert(rows_.begin() + r + 1, std::move(card));
+    endInsertRows();
+    return true;
+}
+
+bool TFirmList::RemoveCard(int r) {
+    if (!cardOpen(r)) {
+        return false;
+    }
+    beginRemoveRows(QModelIndex(), r + 1, r + 1);
+    rows_.erase(rows_.begin() + r + 1);
+    endRemoveRows();
+    return true;
+}
+
+int TFirmList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TFirmList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !validRow(index.row())) {
+        return QVariant();
+    }
+    const TFirmListRow& r = row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return r.Content.plainText();
+    case Qt::BackgroundRole:
+        return toQColor(r.Color);
+    case RowRole:
+        return index.row();
+    default:
+        return QVariant();
+    }
+}

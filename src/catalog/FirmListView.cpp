@@ -1,0 +1,372 @@
+// Drawing, measuring and hit-testing the rows of a result list.
+#include "catalog/FirmListView.h"
+
+#include "catalog/ListIcons.h"
+#include "catalog/RichDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Rows laid out in full at a time: more than a screen holds, so scrolling back is cheap.
+constexpr std::size_t kDocumentCacheSize = 256;
+
+} // namespace
+
+// ---- Delegate ----
+
+TFirmListDelegate::TFirmListDelegate(TFirmListView* view)
+    : QStyledItemDelegate(view)
+    , view_(view) {}
+
+TFirmListDelegate::~TFirmListDelegate() = default;
+
+const QFontMetricsF& TFirmListDelegate::metrics(TRichStyle style) const {
+    auto& m = metrics_[std::size_t(style)];
+    if (!m) {
+        m.emplace(TRichStyleSheet::font(style));
+    }
+    return *m;
+}
+
+int TFirmListDelegate::contentWidth() const {
+    return std::max(60, view_->viewport()->width());
+}
+
+void TFirmListDelegate::invalidate() {
+    heights_.clear();
+    documents_.clear();
+    ages_.clear();
+}
+
+const QTextDocument& TFirmListDelegate::document(const TFirmListRow& row) const {
+    const int width = contentWidth();
+    auto it = documents_.find(row.Serial);
+    if (it != documents_.end() && it->second.width == width) {
+        ages_.splice(ages_.begin(), ages_, it->second.age);
+        return *it->second.doc;
+    }
+    if (it != documents_.end()) {
+        ages_.erase(it->second.age);
+        documents_.erase(it);
+    }
+    while (documents_.size() >= kDocumentCacheSize) {
+        documents_.erase(ages_.back());
+        ages_.pop_back();
+    }
+    ages_.push_front(row.Serial);
+    Document entry{width, BuildRichDocument(row.Content, width), ages_.begin()};
+    return *documents_.emplace(row.Serial, std::move(entry)).first->second.doc;
+}
+
+std::optional<int> TFirmListDelegate::singleLineHeight(const TFirmListRow& row, int width) const {
+    const auto& paragraphs = row.Content.paragraphs();
+    if (paragraphs.size() != 1) {
+        return std::nullopt;
+    }
+    qreal natural = 0;
+    std::uint32_t signature = 0;
+    for (const TRichItem& item : paragraphs.front().Items) {
+        switch (item.ItemKind) {
+        case TRichItem::Kind::Picture:
+            return std::nullopt;
+        case TRichItem::Kind::Image:
+            natural += kListIconSize;
+            signature |= 1u << 16;
+            break;
+        case TRichItem::Kind::Text:
+        case TRichItem::Kind::Link:
+            if (!item.Text.isEmpty()) {
+                natural += metrics(item.Style).horizontalAdvance(item.Text);
+                signature |= 1u << unsigned(item.Style);
+            }
+            break;
+        }
+    }
+    // Room for the rounding of each piece; a row this close to the edge is laid out in full.
+    const qreal room =
+        width - 2 * TRichStyleSheet::kMargin - 2.0 - 0.5 * qreal(paragraphs.front().Items.size());
+    if (natural > room) {
+        return std::nullopt;
+    }
+    if (const auto it = lineHeights_.find(signature); it != lineHeights_.end()) {
+        return it->second;
+    }
+    const QTextDocument& doc = document(row);
+    if (doc.blockCount() != 1 || doc.begin().layout()->lineCount() != 1) {
+        return std::nullopt;
+    }
+    const int height = int(std::ceil(doc.size().height()));
+    lineHeights_.emplace(signature, height);
+    return height;
+}
+
+int TFirmListDelegate::rowHeight(const TFirmListRow& row) const {
+    const int width = contentWidth();
+    if (const auto it = heights_.find(row.Serial); it != heights_.end() && it->second.width == width) {
+        return it->second.height;
+    }
+    int height = 0;
+    if (const auto line = singleLineHeight(row, width)) {
+        height = *line;
+    } else {
+        height = int(std::ceil(document(row).size().height()));
+    }
+    height += 1; // the line between rows
+    heights_[row.Serial] = {width, height};
+    return height;
+}
+
+QSize TFirmListDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
+    TFirmList* list = view_->list();
+    if (!list || !list->validRow(index.row())) {
+        return QSize();
+    }
+    return QSize(contentWidth(), rowHeight(list->row(index.row())));
+}
+
+void TFirmListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    TFirmList* list = view_->list();
+    if (!list || !list->validRow(index.row())) {
+        return;
+    }
+    const TFirmListRow& row = list->row(index.row());
+    const QRect r = option.rect;
+    const QColor background = toQColor(row.Color).isValid() ? toQColor(row.Color) : QColor(Qt::white);
+    painter->save();
+    painter->fillRect(r, background);
+    painter->setPen(background.darker(118));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+
+    const QTextDocument& doc = document(row);
+    painter->translate(r.topLeft());
+    painter->setClipRect(QRect(0, 0, r.width(), r.height() - 1));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = option.palette;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc.documentLayout()->draw(painter, context);
+
+    if (view_->focusedLinkRow() == index.row() && view_->hasFocus()) {
+        QPen dotted(option.palette.color(QPalette::Highlight), 1, Qt::DotLine);
+        painter->setPen(dotted);
+        painter->setBrush(Qt::NoBrush);
+        for (const QRectF& link : LinkRects(doc, view_->focusedLinkIndex())) {
+            painter->drawRect(link.adjusted(-1, 0, 0, -1));
+        }
+    }
+    painter->restore();
+
+    if ((option.state & QStyle::State_HasFocus) && view_->hasFocus() && view_->focusedLinkRow() < 0) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(0, 0, -1, -2));
+        painter->restore();
+    }
+}
+
+// ---- View ----
+
+TFirmListView::TFirmListView(QWidget* parent)
+    : QListView(parent)
+    , delegate_(new TFirmListDelegate(this)) {
+    setItemDelegate(delegate_);
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setSpacing(0);
+    setMouseTracking(true);
+    setFrameShape(QFrame::StyledPanel);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void TFirmListView::setList(TFirmList* list) {
+    if (list_) {
+        disconnect(list_, nullptr, this, nullptr);
+    }
+    list_ = list;
+    setModel(list);
+    delegate_->invalidate();
+    if (list_) {
+        connect(list_, &QAbstractItemModel::modelReset, this, [this] {
+            delegate_->invalidate();
+            rowsChanged();
+        });
+        connect(list_, &QAbstractItemModel::rowsInserted, this, &TFirmListView::rowsChanged);
+        connect(list_, &QAbstractItemModel::rowsRemoved, this, &TFirmListView::rowsChanged);
+    }
+}
+
+void TFirmListView::rowsChanged() {
+    clearLinkFocus();
+}
+
+int TFirmListView::rowAt(QPoint pos) const {
+    const QModelIndex index = indexAt(pos);
+    return index.isValid() ? index.row() : -1;
+}
+
+std::optional<TListLink> TFirmListView::linkAt(QPoint pos) const {
+    const int row = rowAt(pos);
+    if (row < 0 || !list_) {
+        return std::nullopt;
+    }
+    const QRect r = visualRect(list_->index(row));
+    const QTextDocument& doc = delegate_->document(list_->row(row));
+    const QString href = doc.documentLayout()->anchorAt(QPointF(pos - r.topLeft()));
+    return href.isEmpty() ? std::nullopt : TListLink::fromHref(href);
+}
+
+QRect TFirmListView::linkRect(int row, int linkIndex) const {
+    if (!list_ || !list_->validRow(row)) {
+        return QRect();
+    }
+    const QRect r = visualRect(list_->index(row));
+    QRectF out;
+    for (const QRectF& rect : LinkRects(delegate_->document(list_->row(row)), linkIndex)) {
+        out = out.united(rect);
+    }
+    return out.isNull() ? QRect() : out.toAlignedRect().translated(r.topLeft());
+}
+
+std::optional<TListLink> TFirmListView::focusedLink() const {
+    if (!list_ || !list_->validRow(focusRow_)) {
+        return std::nullopt;
+    }
+    const std::vector<TListLink> links = list_->row(focusRow_).Content.links();
+    if (focusLink_ < 0 || focusLink_ >= int(links.size())) {
+        return std::nullopt;
+    }
+    return links[std::size_t(focusLink_)];
+}
+
+bool TFirmListView::focusNextLink(bool forward) {
+    if (!list_ || list_->count() == 0) {
+        return false;
+    }
+    int row = focusRow_ >= 0 ? focusRow_ : std::max(0, currentIndex().row());
+    int link = focusRow_ >= 0 ? focusLink_ : (forward ? -1 : int(list_->row(row).Content.links().size()));
+    while (list_->validRow(row)) {
+        const int count = int(list_->row(row).Content.links().size());
+        link += forward ? 1 : -1;
+        if (link >= 0 && link < count) {
+            focusRow_ = row;
+            focusLink_ = link;
+            setCurrentIndex(list_->index(row));
+            scrollTo(list_->index(row));
+            const QRect rect = linkRect(row, link);
+            if (rect.isValid() && !viewport()->rect().contains(rect)) {
+                verticalScrollBar()->setValue(verticalScrollBar()->value() + rect.center().y() -
+                                              viewport()->height() / 2);
+            }
+            viewport()->update();
+            return true;
+        }
+        row += forward ? 1 : -1;
+        if (list_->validRow(row)) {
+            link = forward ? -1 : int(list_->row(row).Content.links().size());
+        }
+    }
+    return false;
+}
+
+void TFirmListView::clearLinkFocus() {
+    if (focusRow_ >= 0) {
+        focusRow_ = -1;
+        focusLink_ = -1;
+        viewport()->update();
+    }
+}
+
+void TFirmListView::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    const QPoint pos = event->position().toPoint();
+    const int row = rowAt(pos);
+    if (row < 0) {
+        return;
+    }
+    // The link is found before the release handler changes the rows.
+    const std::optional<TListLink> link =
+        event->button() == Qt::LeftButton ? linkAt(pos) : std::optional<TListLink>();
+    clearLinkFocus();
+    emit rowReleased(row, event->button(), event->modifiers());
+    if (event->button() == Qt::RightButton) {
+        emit popupRequested(row, event->globalPosition().toPoint());
+    } else if (link) {
+        emit linkActivated(*link, row);
+    }
+}
+
+void TFirmListView::mouseMoveEvent(QMouseEvent* event) {
+    QListView::mouseMoveEvent(event);
+    const bool overLink = linkAt(event->position().toPoint()).has_value();
+    viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TFirmListView::leaveEvent(QEvent* event) {
+    viewport()->unsetCursor();
+    QListView::leaveEvent(event);
+}
+
+void TFirmListView::keyPressEvent(QKeyEvent* event) {
+    const int row = currentIndex().row();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (const auto link = focusedLink(); link && event->key() != Qt::Key_Space) {
+            emit linkActivated(*link, focusRow_);
+        } else if (list_ && list_->validRow(row)) {
+            clearLinkFocus();
+            emit rowReleased(row, Qt::LeftButton, event->modifiers());
+        }
+        event->accept();
+        return;
+    case Qt::Key_Menu:
+        if (list_ && list_->validRow(row)) {
+            emit rowReleased(row, Qt::RightButton, event->modifiers());
+            emit popupRequested(row, viewport()->mapToGlobal(visualRect(list_->index(row)).center()));
+        }
+        event->accept();
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (focusNextLink(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier))) {
+            event->accept();
+            return;
+        }
+        clearLinkFocus();
+        break;
+    default:
+        clearLinkFocus();
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+bool TFirmListView::focusNextPrevChild(bool next) {
+    if (focusNextLink(next)) {
+        return true;
+    }
+    clearLinkFocus();
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TFirmListView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+}

@@ -1,0 +1,72 @@
+// Building the firm rows of a list.
+#include "catalog/FirmRowBuilder.h"
+
+#include <algorithm>
+
+bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds) {
+    return std::find(SynonymFirmIds.begin(), SynonymFirmIds.end(), Id) != SynonymFirmIds.end();
+}
+
+void AddHighlightedName(TRichContent& content, const QString& name, const QString& text) {
+    const QString t = text.trimmed().toUpper();
+    const QString upperName = name.toUpper();
+    // Positions in the upper-cased name must be positions in the name.
+    const qsizetype k = upperName.size() == name.size() ? upperName.indexOf(t) : -1;
+    if (k < 0) {
+        content.addText(name, TRichStyle::Bold);
+        return;
+    }
+    content.addText(name.left(k), TRichStyle::Bold);
+    content.addText(name.mid(k, t.size()), TRichStyle::BoldRed);
+    content.addText(name.mid(k + t.size()), TRichStyle::Bold);
+}
+
+TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options) {
+    TFirmListRow out;
+    out.Kind = TRowKind::Firm;
+    out.FirmId = firm.IDF;
+    out.Color = row % 2 == 1 ? options.Stripe1 : options.Stripe2;
+    TRichContent& c = out.Content;
+
+    const bool banner = !firm.Baner.isEmpty();
+    if (banner) {
+        c.addPicture(firm.Baner);
+        if (firm.HasPage) {
+            c.addImage(TListImage::Page, 0);
+        }
+        if (firm.HasDopInfo) {
+            c.addImage(TListImage::DopInfo, 0);
+        }
+    } else {
+        if (firm.HasPage) {
+            c.addImage(TListImage::Page);
+        }
+        if (firm.HasDopInfo) {
+            c.addImage(TListImage::DopInfo);
+        }
+    }
+    if (firm.Prioritet && *firm.Prioritet > 0) {
+        c.addImage(TListImage::Priority);
+    }
+    const bool marked = banner ? !firm.MyOpis.isEmpty() : !firm.MyOpis.trimmed().isEmpty();
+    if (marked && options.HasOwnDescription && options.HasOwnDescription(firm.IDF)) {
+        c.addImage(TListImage::OwnDescription);
+    }
+
+    bool highlight = options.Highlight;
+    if (highlight && options.SynonymSearch && options.SynonymFirmIds &&
+        options.SynonymNames.toUpper().contains(options.HighlightText.toUpper()) &&
+        IsSynonymFirm(firm.IDF, *options.SynonymFirmIds)) {
+        highlight = false;
+    }
+    if (highlight) {
+        AddHighlightedName(c, firm.Name, options.HighlightText);
+    } else {
+        c.addText(firm.Name, TRichStyle::Bold);
+    }
+
+    if (firm.Vvsp) {
+        out.Color = firm.FirmCol.value_or(kFirmHighlightColor);
+    }
+    return out;
+}

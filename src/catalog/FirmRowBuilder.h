@@ -1,0 +1,35 @@
+// The firm row of a result list: stripe or highlight colour, the banner and the marks of a page,
+// more information, a priority and an own description, and the name with the searched text in red.
+#pragma once
+
+#include "catalog/CatalogData.h"
+#include "catalog/FirmList.h"
+
+#include <functional>
+#include <vector>
+
+// A firm the list marks with its own colour ("Vvsp") when the record has none.
+inline constexpr TColor kFirmHighlightColor = 0x0004C7FF;
+
+struct TFirmRowOptions {
+    TColor Stripe1 = 0xF4F4F4; // odd rows
+    TColor Stripe2 = clWhite;  // even rows, the first one included
+    // The name search shows the typed text in the names.
+    bool Highlight = false;
+    QString HighlightText;
+    // Firms found through another of their names keep their names plain.
+    bool SynonymSearch = false;
+    QString SynonymNames;
+    const std::vector<int>* SynonymFirmIds = nullptr;
+    // Whether the user wrote an own description of a firm (asked only for marked firms).
+    std::function<bool(int Idf)> HasOwnDescription;
+};
+
+bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);
+
+// The row of a firm at list row `row` (which decides its stripe).
+TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);
+
+// The name in three pieces when the trimmed text occurs in it (without regard to case): before in
+// bold, the text in bold red, after in bold; else the whole name in bold.
+void AddHighlightedName(TRichContent& content, const QString& name, const QString& text);

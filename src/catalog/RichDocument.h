@@ -1,0 +1,27 @@
+// A row's content laid out for the screen: the list's text styles as character formats, its
+// pictures as document images, and every link as an anchor holding its payload and its number.
+#pragma once
+
+#include "catalog/RichContent.h"
+
+#include <QFont>
+#include <QTextCharFormat>
+#include <QTextDocument>
+
+#include <memory>
+
+struct TRichStyleSheet {
+    // Character format of a text style (links get their anchor on top).
+    static QTextCharFormat format(TRichStyle style);
+    static QFont font(TRichStyle style);
+    // The document property that numbers the links of a row from 0.
+    static constexpr int kLinkIndexProperty = QTextFormat::UserProperty + 1;
+    // Padding of the text within its row.
+    static constexpr int kMargin = 3;
+};
+
+// A laid-out row: built once per content and width.
+std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width);
+
+// The rectangles (document coordinates) of link number `linkIndex`.
+QList<QRectF> LinkRects(const QTextDocument& document, int linkIndex);
