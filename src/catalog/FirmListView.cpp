@@ -69,17 +69,33 @@ const QTextDocument& TFirmListDelegate::document(const TFirmListRow& row) const 
     return *documents_.emplace(row.Serial, std::move(entry)).first->second.doc;
 }
 
-std::optional<int> TFirmListDelegate::singleLineHeight(const TFirmListRow& row, int width) const {
+qreal TFirmListDelegate::textWidth(TRichStyle style, const QString& text) const {
+    // Names are mostly Cyrillic and Latin: summing cached advances skips shaping every name.
+    auto& widths = advances_[std::size_t(style)];
+    qreal sum = 0;
+    for (const QChar c : text) {
+        auto it = widths.find(c.unicode());
+        if (it == widths.end()) {
+            it = widths.emplace(c.unicode(), metrics(style).horizontalAdvance(c)).first;
+        }
+        sum += it->second;
+    }
+    return sum;
+}
+
+TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, int width) const {
     const auto& paragraphs = row.Content.paragraphs();
+    const auto exact = [&] { return Height{width, int(std::ceil(document(row).size().height())) + 1, true}; };
     if (paragraphs.size() != 1) {
-        return std::nullopt;
+        return exact();
     }
     qreal natural = 0;
+    qreal textLine = 0;
     std::uint32_t signature = 0;
     for (const TRichItem& item : paragraphs.front().Items) {
         switch (item.ItemKind) {
         case TRichItem::Kind::Picture:
-            return std::nullopt;
+            return exact();
         case TRichItem::Kind::Image:
             natural += kListIconSize;
             signature |= 1u << 16;
@@ -87,28 +103,32 @@ std::optional<int> TFirmListDelegate::singleLineHeight(const TFirmListRow& row, 
         case TRichItem::Kind::Text:
         case TRichItem::Kind::Link:
             if (!item.Text.isEmpty()) {
-                natural += metrics(item.Style).horizontalAdvance(item.Text);
+                natural += textWidth(item.Style, item.Text);
+                textLine = std::max(textLine, metrics(item.Style).height());
                 signature |= 1u << unsigned(item.Style);
             }
             break;
         }
     }
-    // Room for the rounding of each piece; a row this close to the edge is laid out in full.
-    const qreal room =
-        width - 2 * TRichStyleSheet::kMargin - 2.0 - 0.5 * qreal(paragraphs.front().Items.size());
-    if (natural > room) {
-        return std::nullopt;
+    const auto line = lineHeights_.find(signature);
+    if (line == lineHeights_.end()) {
+        // The first row of its kind is laid out in full; a one-line row gives the kind's height.
+        const Height h = exact();
+        const QTextDocument& doc = document(row);
+        if (doc.blockCount() == 1 && doc.begin().layout()->lineCount() == 1) {
+            lineHeights_.emplace(signature, h.height);
+        }
+        return h;
     }
-    if (const auto it = lineHeights_.find(signature); it != lineHeights_.end()) {
-        return it->second;
+    // Room for the rounding of each piece: a row this close to the edge may wrap after all.
+    const qreal room = width - 2 * TRichStyleSheet::kMargin;
+    const qreal slack = 2.0 + 0.5 * qreal(paragraphs.front().Items.size());
+    if (natural + slack <= room) {
+        return Height{width, line->second, true};
     }
-    const QTextDocument& doc = document(row);
-    if (doc.blockCount() != 1 || doc.begin().layout()->lineCount() != 1) {
-        return std::nullopt;
-    }
-    const int height = int(std::ceil(doc.size().height()));
-    lineHeights_.emplace(signature, height);
-    return height;
+    // A longer row wraps: an estimate, made exact when the row is first painted.
+    const int lines = int(std::ceil((natural + slack) / std::max<qreal>(room, 1)));
+    return Height{width, line->second + int(std::ceil((lines - 1) * textLine)), false};
 }
 
 int TFirmListDelegate::rowHeight(const TFirmListRow& row) const {
@@ -116,15 +136,23 @@ int TFirmListDelegate::rowHeight(const TFirmListRow& row) const {
     if (const auto it = heights_.find(row.Serial); it != heights_.end() && it->second.width == width) {
         return it->second.height;
     }
-    int height = 0;
-    if (const auto line = singleLineHeight(row, width)) {
-        height = *line;
-    } else {
-        height = int(std::ceil(document(row).size().height()));
+    const Height h = measure(row, width);
+    heights_[row.Serial] = h;
+    return h.height;
+}
+
+void TFirmListDelegate::confirmHeight(const TFirmListRow& row, const QModelIndex& index,
+                                      const QTextDocument& doc) const {
+    auto it = heights_.find(row.Serial);
+    if (it == heights_.end() || it->second.exact || it->second.width != contentWidth()) {
+        return;
     }
-    height += 1; // the line between rows
-    heights_[row.Serial] = {width, height};
-    return height;
+    const int height = int(std::ceil(doc.size().height())) + 1;
+    it->second.exact = true;
+    if (height != it->second.height) {
+        it->second.height = height;
+        emit const_cast<TFirmListDelegate*>(this)->sizeHintChanged(index);
+    }
 }
 
 QSize TFirmListDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
@@ -150,6 +178,7 @@ void TFirmListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawLine(r.bottomLeft(), r.bottomRight());
 
     const QTextDocument& doc = document(row);
+    confirmHeight(row, index, doc);
     painter->translate(r.topLeft());
     painter->setClipRect(QRect(0, 0, r.width(), r.height() - 1));
     QAbstractTextDocumentLayout::PaintContext context;

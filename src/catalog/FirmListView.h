@@ -38,15 +38,20 @@ public:
     void invalidate();
 
 private:
-    std::optional<int> singleLineHeight(const TFirmListRow& row, int width) const;
-    const QFontMetricsF& metrics(TRichStyle style) const;
-
-    TFirmListView* view_;
-    mutable std::array<std::optional<QFontMetricsF>, 11> metrics_;
     struct Height {
         int width;
         int height;
+        bool exact; // an estimate until the row is laid out in full
     };
+    Height measure(const TFirmListRow& row, int width) const;
+    // A painted row's laid-out height replaces its estimate.
+    void confirmHeight(const TFirmListRow& row, const QModelIndex& index, const QTextDocument& doc) const;
+    const QFontMetricsF& metrics(TRichStyle style) const;
+    qreal textWidth(TRichStyle style, const QString& text) const;
+
+    TFirmListView* view_;
+    mutable std::array<std::optional<QFontMetricsF>, 11> metrics_;
+    mutable std::array<std::unordered_map<char16_t, qreal>, 11> advances_;
     mutable std::unordered_map<std::uint64_t, Height> heights_;
     // Height of a one-line row by the fonts it uses and whether it holds pictures.
     mutable std::unordered_map<std::uint32_t, int> lineHeights_;

@@ -1,6 +1,8 @@
 // Building the firm rows of a list.
 #include "catalog/FirmRowBuilder.h"
 
+#include "platform/SqlDataSet.h"
+
 #include <algorithm>
 
 bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds) {
@@ -69,4 +71,15 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
         out.Color = firm.FirmCol.value_or(kFirmHighlightColor);
     }
     return out;
+}
+
+bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options) {
+    const TFirmRecordReader reader(query);
+    std::vector<TFirmListRow> rows;
+    int p = list.count();
+    for (; !query.eof(); query.next()) {
+        rows.push_back(BuildFirmRow(reader.read(), p++, options));
+    }
+    list.AppendRows(std::move(rows));
+    return reader.hasFirmColField();
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class SqlDataSet;
+
 // A firm the list marks with its own colour ("Vvsp") when the record has none.
 inline constexpr TColor kFirmHighlightColor = 0x0004C7FF;
 
@@ -29,6 +31,10 @@ bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);
 
 // The row of a firm at list row `row` (which decides its stripe).
 TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);
+
+// Appends a firm row to the list for every record of the query from its current record to its
+// end, in one step. Returns whether the query has the field "FirmCol".
+bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options);
 
 // The name in three pieces when the trimmed text occurs in it (without regard to case): before in
 // bold, the text in bold red, after in bold; else the whole name in bold.

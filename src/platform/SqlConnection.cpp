@@ -74,6 +74,10 @@ bool SqlConnection::open() {
         db.close();
         return false;
     }
+    // Module databases are read far more than written: mapping them saves copying every page a
+    // search reads, and a larger cache keeps the pages of repeated searches.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
     error_.clear();
     return true;
 }

@@ -106,7 +106,10 @@ bool SqlDataSet::fetchPhysical(int row) {
     // The query's cache makes a seek to the next row a plain fetch.
     const bool ok = forwardOnly_ ? row == phys_ + 1 && query_->next() : query_->seek(row);
     if (ok) {
-        current_ = query_->record();
+        // Values only: building a whole record per row would look up every field's name again.
+        for (int i = 0; i < current_.count(); ++i) {
+            current_.setValue(i, query_->value(i));
+        }
         phys_ = row;
     } else if (!forwardOnly_ && phys_ >= 0) {
         // A failed move leaves the query after its last row; stay on the current record.

@@ -206,6 +206,21 @@ int collate(void*, int na, const void* a, int nb, const void* b) {
 } // namespace
 
 int compareUtf8(QByteArrayView a, QByteArrayView b) {
+    // Equal leading characters decide nothing: skip the bytes both share (sorted names share long
+    // beginnings), back to the start of the character they end in.
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype same = 0;
+    while (same < shorter && a[same] == b[same]) {
+        ++same;
+    }
+    const auto continuation = [](QByteArrayView s, qsizetype i) {
+        return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    };
+    while (same > 0 && (continuation(a, same) || continuation(b, same))) {
+        --same;
+    }
+    a = a.sliced(same);
+    b = b.sliced(same);
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     const auto* ea = pa + a.size();
