@@ -43,6 +43,8 @@ TFormMain::TFormMain(QWidget* parent)
     SCTimer.setInterval(100);
     SCTimer.setSingleShot(false);
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
+
+    buildCatalog();
 }
 
 TFormMain::~TFormMain() = default;

@@ -9,6 +9,8 @@
 #include "app/ModuleFiles.h"
 #include "app/OpenModule.h"
 #include "app/OptIni.h"
+#include "catalog/FirmFlags.h"
+#include "catalog/ResultHistory.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -19,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A district of the module: its name and the id of its map object.
@@ -28,7 +31,11 @@ struct TRaion {
 };
 
 class SearchEngine;
+class TFirmList;
+class TFirmListView;
 class TPlentor;
+class TQuickSearchPage;
+struct TListLink;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -324,6 +331,80 @@ public:
     TQobIcon* QobIcon1 = nullptr;             // the module's icon libraries, shared by the maps
     std::unique_ptr<SearchEngine> WordSearch; // the word index of the catalogue
 
+    // ---- Firm lists and cards (catalog/FormMainCatalog.cpp, FormMainCatalogLinks.cpp) ----
+    // Each list owns its rows and its row state; the catalogue list is the search page's.
+    TFirmList* CatalogTable = nullptr;
+    TFirmListView* RichView_Catalog = nullptr;
+    TFirmList* IzbranTable = nullptr; // the favourites
+    TFirmListView* RichView_Izbran = nullptr;
+    // The last name search looked in the other names too.
+    bool SynonymSearch = false;
+    // The last list build read the firms' own colours.
+    bool FirmColFound = false;
+    // The map object whose firms were listed last; -1 lists them again on the next click.
+    int LastListedObjectId = -1;
+    // Shows a firm's court district on the map.
+    std::function<void(int Idf)> ShowSudForFirm;
+
+    void StartList(TFirmList& Table, TFirmListView* View);
+    void FinishList(TFirmList& Table, TFirmListView* View);
+    // Appends a row per record of DataModule3->Query_Firm from its current record on; with
+    // Highlight, the text of TextBox shows red in the names.
+    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
+    // Opens the card of firm Idf under firm row Row.
+    void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
+    // "0" and every firm id of the catalogue list as the user sees it, joined by ", ".
+    QString CurrentListIds() const;
+    std::vector<int> CurrentListIdValues() const;
+    void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void RichView_CatalogJump(const TListLink& Link);
+    void RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void RichView_IzbranJump(const TListLink& Link);
+    static QString FormatPhones(const QString& Text);
+    static QString FormatPhoneGroup(const QString& Text);
+    static QString FormatPhoneRedirect(const QString& Text);
+    static QString FormatPhoneNumber(const QString& Text);
+    static QStringList SplitPhoneLinks(const QString& Text);
+    static QString EncodeRedirUrl(const QString& Text);
+
+    // Flags on the map at the addresses of the catalogue list (catalog/FormMainCatalogFlags.cpp).
+    std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
+    std::uint8_t FlagPlacementCounter = 1;
+    void SetFlagAtAddress(const QString& Address, const QString& IdList);
+
+    // Back/Forward history of the catalogue list (catalog/FormMainCatalog.cpp).
+    TResultHistory History;
+    TUR* CurrentTUR = nullptr;
+    bool HistoryStarted = false;
+    // A record of the catalogue list's firms after the current one.
+    TUR* AddTUR(std::uint8_t Kind, const QString& Param);
+    // The rule every catalogue list follows once filled: a record, and Back enabled from the
+    // second record on.
+    void RecordCatalogHistory(std::uint8_t Kind, const QString& Param);
+
+    // ---- Quick search (catalog/FormMainSearch.cpp) ----
+    TQuickSearchPage* QuickSearch = nullptr;
+    // Set while found objects blink; the clicked street or house is then not highlighted.
+    bool FoundBlinking = false;
+    // The pieces of a found street lifted above the houses, with the layers they had.
+    struct TStreetPiece {
+        int Index = -1;
+        int Layer = 0;
+    };
+    std::vector<TStreetPiece> StreetPieces;
+    int ClickedStreetId = -1;
+    QString ClickedHouse;
+    // The waiting window of a long query: shown with true, closed with false.
+    std::function<void(bool Visible)> ShowWaiting;
+    // The two developer phrases of the phone box (0 the developer command, 1 the alias rebuild).
+    std::function<void(int Phrase)> OnDeveloperPhrase;
+
+    void Button_FINDClick();
+    // Makes map objects blink for the blink time of the options.
+    void BlinkFoundObjects(const std::vector<int>& Objects);
+    // Puts the lifted street pieces back on their own layers.
+    void RestoreStreetPieces();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -333,6 +414,25 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The catalogue's lists and search page (catalog/FormMainCatalog.cpp).
+    void buildCatalog();
+    void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
+                         Qt::KeyboardModifiers Shift);
+    void listLinkActivated(const TListLink& Link, bool Favourites);
+    void listRubric(int Idv, const QString& Name);
+    void locateAddress(const QString& Street, const QString& House);
+    void showFoundOnMap(const std::vector<int>& Objects);
+    void setFirmCount(int Count);
+    bool catalogPanelVisible() const;
+    void reportDatabaseError(const QString& Error);
+    // The searches of the quick search modes (catalog/FormMainSearch.cpp).
+    bool searchAddress(const std::optional<std::vector<int>>& Restriction);
+    bool searchName(const std::optional<std::vector<int>>& Restriction);
+    bool searchGoods(const std::optional<std::vector<int>>& Restriction);
+    bool searchPhone(const std::optional<std::vector<int>>& Restriction);
+    bool searchWeb(const std::optional<std::vector<int>>& Restriction);
+    bool fillCatalogFromQuery(bool Highlight);
+
     void switchLanguage(const QString& code, bool remember);
     void applyHalfScreen(bool setState);
     TModuleFileResult decryptTree(QTreeWidget& view, const QString& FileName);

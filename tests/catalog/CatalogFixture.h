@@ -161,9 +161,11 @@ inline void fillMap(TPlentorCore& map) {
 class Module {
     QTemporaryDir dir_;
     QString path_;
+    QString name_;
 
 public:
-    explicit Module(const QString& name = QStringLiteral("Город")) {
+    explicit Module(const QString& name = QStringLiteral("Город"))
+        : name_(name) {
         const QString data = dir_.path() + QStringLiteral("/DataA");
         QDir().mkpath(data);
         path_ = data + u'/' + name;
@@ -191,6 +193,7 @@ public:
 
     QString ProgramDir() const { return dir_.path() + u'/'; }
     QString Path() const { return path_; }
+    QString Name() const { return name_; }
 
     TDataModule3 Data;
 };

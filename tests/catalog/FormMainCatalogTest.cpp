@@ -1,0 +1,340 @@
+// The main window's firm lists over the small module: rows and their colours and marks, the
+// hidden ids, a card's lines and links, cards opened and closed with and without the one-card
+// option, lists that never touch each other, and what each kind of link does.
+#include "CatalogWindowFixture.h"
+
+#include "catalog/CardText.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/FirmRowBuilder.h"
+#include "catalog/ListLink.h"
+#include "catalog/MapFound.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using namespace CatalogFixture;
+
+std::vector<int> images(const TRichContent& c) {
+    std::vector<int> out;
+    for (const TRichParagraph& p : c.paragraphs()) {
+        for (const TRichItem& item : p.Items) {
+            if (item.ItemKind == TRichItem::Kind::Image) {
+                out.push_back(int(item.Image));
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<int> tags(const TRichContent& c) {
+    std::vector<int> out;
+    for (const TListLink& link : c.links()) {
+        out.push_back(link.Tag);
+    }
+    return out;
+}
+
+TEST_F(CatalogWindow, ListRowsCarryTheirFirmsColoursAndMarks) {
+    form->ListColor1 = 0x101010;
+    form->ListColor2 = 0x202020;
+    listFirms();
+    const TFirmList& list = *form->CatalogTable;
+    // By name, the collation folding case: "ромашка цветы" sorts among the Р.
+    EXPECT_EQ(list.firmIds(),
+              (std::vector<int>{kMoika, kPharmacy, kBank, kCafe, kBakery, kProvider, kFlowers}));
+    EXPECT_EQ(form->CurrentListIds(), "0, 101, 106, 102, 103, 107, 104, 105");
+    EXPECT_EQ(list.row(0).Color, 0x202020);            // the first row has the second colour
+    EXPECT_EQ(list.row(1).Color, kPharmacyColour);     // marked, with its own colour
+    EXPECT_EQ(list.row(2).Color, kFirmHighlightColor); // marked, no colour of its own
+    EXPECT_EQ(list.row(3).Color, 0x101010);
+    EXPECT_EQ(list.row(4).Color, 0x202020);
+    // Page, more information, priority and the own description of the user database.
+    EXPECT_EQ(images(list.row(0).Content), (std::vector<int>{6, 5, 10, 7}));
+    // Marked in the catalogue but without a description of the user: no mark.
+    EXPECT_TRUE(images(list.row(6).Content).empty());
+    EXPECT_EQ(list.row(0).Content.plainText(), "Автомойка Ромашка");
+    EXPECT_TRUE(form->FirmColFound);
+}
+
+TEST_F(CatalogWindow, AnEmptyQueryLeavesAnEmptyList) {
+    listFirms("IDF = -5");
+    EXPECT_EQ(form->CatalogTable->count(), 0);
+    EXPECT_EQ(form->CurrentListIds(), "0");
+}
+
+TEST_F(CatalogWindow, CardShowsEveryLineWithItsLinks) {
+    listFirms();
+    const int r = rowOf(kMoika);
+    click(r);
+    ASSERT_TRUE(form->CatalogTable->cardOpen(r));
+    const TFirmListRow& card = form->CatalogTable->row(r + 1);
+    EXPECT_EQ(card.Kind, TRowKind::Card);
+    EXPECT_EQ(form->CatalogTable->idCell(r + 1), "");
+    EXPECT_EQ(form->CatalogTable->firmOf(r + 1), kMoika);
+    EXPECT_EQ(card.Color, form->CatalogTable->row(r).Color);
+    // Page, rubric, flags, address, phone change, address, two letters, web.
+    EXPECT_EQ(tags(card.Content), (std::vector<int>{kMoika, 1, -6, 0, -7, 0, -2, -2, -1}));
+    const QStringList lines = card.Content.plainText().split(u'\n');
+    const QStringList expected = {
+        "",
+        "",
+        "Мойка  чисткасалон",
+        "круглосуточно",
+        "Виды деятельности",
+        "  Автосервис",
+        "",
+        "Контактная информация:",
+        "Поставить флажки на карте",
+        " МИРА, 10 оф. 5",
+        " 123-45-67, (3912)65-43-21",
+        " 223-34-45 =>223-34-46 , 765-43-21",
+        " ЛЕНИНА, 5 ",
+        " info@romashka.ru",
+        " boss@romashka.ru",
+        " www.romashka.ru",
+        " Руководитель: ",
+        "Иванов И.И.",
+        "Хорошая мойка",
+        "рядом с домом",
+        " ",
+        "Ключевые слова:",
+        "мойка автомобилей  чистка салона",
+    };
+    EXPECT_EQ(lines, expected);
+    const std::vector<TListLink> links = card.Content.links();
+    EXPECT_EQ(links[3].Street, "МИРА");
+    EXPECT_EQ(links[3].House, "10");
+    EXPECT_EQ(links[4].Text, "=>223-34-46");
+    EXPECT_EQ(links[8].Url, "www.romashka.ru");
+}
+
+TEST_F(CatalogWindow, CardOfAMarkedFirmTakesItsColourAndHidesAStoredAddress) {
+    listFirms();
+    const int r = rowOf(kBank);
+    click(r);
+    const TFirmListRow& card = form->CatalogTable->row(r + 1);
+    EXPECT_EQ(card.Color, kFirmHighlightColor);
+    const std::vector<TListLink> links = card.Content.links();
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.back().Text, "Подробнее");
+    EXPECT_TRUE(links.back().Url.isEmpty());
+    // No director, no own description, no keywords, no page.
+    EXPECT_FALSE(card.Content.plainText().contains("Руководитель"));
+}
+
+TEST_F(CatalogWindow, ClickOnAnOpenCardsFirmClosesItAndOpensNoPage) {
+    listFirms();
+    QFile page(form->TempDir + "temp/101.chm");
+    ASSERT_TRUE(QDir().mkpath(form->TempDir + "temp"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    const int r = rowOf(kMoika);
+    click(r, Qt::ControlModifier);
+    EXPECT_TRUE(opened.isEmpty()); // Ctrl keeps the page closed
+    EXPECT_TRUE(form->CatalogTable->cardOpen(r));
+    EXPECT_EQ(form->CatalogTable->OpenCardRow, r);
+    click(r);
+    EXPECT_FALSE(form->CatalogTable->cardOpen(r));
+    EXPECT_EQ(form->CatalogTable->OpenCardRow, -1);
+    EXPECT_TRUE(opened.isEmpty());
+    click(r);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page.fileName()));
+    // A click in the card itself changes nothing.
+    click(r + 1);
+    EXPECT_TRUE(form->CatalogTable->cardOpen(r));
+    EXPECT_EQ(form->CatalogTable->count(), 8);
+}
+
+TEST_F(CatalogWindow, OneCardOptionClosesTheOpenCardFirst) {
+    listFirms();
+    form->Appearance.OneCard = true;
+    click(2);
+    ASSERT_TRUE(form->CatalogTable->cardOpen(2));
+    const int firmOfRow4 = form->CatalogTable->row(5).FirmId; // row 4 once the card of row 2 is gone
+    click(5);
+    EXPECT_FALSE(form->CatalogTable->cardOpen(2));
+    EXPECT_EQ(form->CatalogTable->OpenCardRow, 4);
+    EXPECT_TRUE(form->CatalogTable->cardOpen(4));
+    EXPECT_EQ(form->CatalogTable->row(4).FirmId, firmOfRow4);
+    EXPECT_EQ(form->CatalogTable->row(5).Kind, TRowKind::Card);
+    EXPECT_EQ(form->CatalogTable->count(), 8);
+
+    // Without the option every card stays open.
+    form->Appearance.OneCard = false;
+    click(0);
+    EXPECT_TRUE(form->CatalogTable->cardOpen(0));
+    EXPECT_TRUE(form->CatalogTable->cardOpen(5));
+    EXPECT_EQ(form->CatalogTable->count(), 9);
+}
+
+TEST_F(CatalogWindow, OneCardOptionNeverRemovesAFirmRow) {
+    listFirms();
+    click(1);
+    form->Appearance.OneCard = true;
+    click(1); // closes the card: nothing is open now
+    form->CatalogTable->OpenCardRow = 3;
+    click(5);
+    EXPECT_EQ(form->CatalogTable->firmIds().size(), 7u);
+    EXPECT_TRUE(form->CatalogTable->cardOpen(5));
+}
+
+TEST_F(CatalogWindow, TheListsNeverTouchEachOthersRowsOrIds) {
+    listFirms("IDF IN (101, 102)");
+    click(0);
+    listFirms("IDF = 105", form->IzbranTable);
+    form->RichView_IzbranRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(form->IzbranTable->OpenCardRow, 0);
+    EXPECT_EQ(form->CatalogTable->OpenCardRow, 0);
+    EXPECT_EQ(form->CatalogTable->count(), 3);
+    EXPECT_EQ(form->CurrentListIds(), "0, 101, 102");
+    listFirms("IDF = 103");
+    EXPECT_EQ(form->IzbranTable->count(), 2);
+    EXPECT_EQ(form->IzbranTable->OpenCardRow, 0);
+    EXPECT_EQ(form->CurrentListIds(), "0, 103");
+}
+
+TEST_F(CatalogWindow, AddressLinkCentresTheMapOnTheHouseAndStartsTheBlink) {
+    listFirms();
+    const int r = rowOf(kPharmacy);
+    click(r);
+    const std::vector<TListLink> links = form->CatalogTable->row(r + 1).Content.links();
+    const auto address = std::find_if(links.begin(), links.end(),
+                                      [](const TListLink& l) { return l.Action == TLinkAction::Address; });
+    ASSERT_NE(address, links.end());
+    // A comma in the street no longer breaks the address apart.
+    EXPECT_EQ(address->Street, "МИРА, 2-Я");
+    form->RichView_CatalogJump(*address);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    const int house = houseIndex(kHouseMira2ya3);
+    EXPECT_EQ(FoundBlinkObjects(*form->Map), std::vector<int>{house});
+    EXPECT_TRUE(form->FoundBlinking);
+    EXPECT_TRUE(form->TimerBlink->isActive());
+    const TQobMapPoint centre = form->Map->GetCenter();
+    EXPECT_NEAR(centre.X, 5000, 1);
+    EXPECT_NEAR(centre.Y, 4000, 1);
+    EXPECT_LE(form->Map->Scale(), form->Map->ScaleFind());
+}
+
+TEST_F(CatalogWindow, AddressLinkOfAHouseTheMapLacksSaysSo) {
+    form->RichView_CatalogJump(TListLink::address(kMoika, "ЗАРЕЧНАЯ, 1", "ЗАРЕЧНАЯ", "1"));
+    EXPECT_EQ(messages, QStringList{"Адреса этой фирмы нет на карте."});
+    EXPECT_TRUE(FoundBlinkObjects(*form->Map).empty());
+}
+
+TEST_F(CatalogWindow, RubricLinkListsThePlacedFirmsFirstAndRecordsIt) {
+    form->RichView_CatalogJump(TListLink::rubric(kMoika, 1, "Автосервис"));
+    EXPECT_EQ(form->CatalogTable->firmIds(), (std::vector<int>{kPharmacy, kMoika, kBakery}));
+    ASSERT_NE(form->CurrentTUR, nullptr);
+    EXPECT_EQ(form->CurrentTUR->Kind, 1);
+    EXPECT_EQ(form->CurrentTUR->Param, "1");
+    EXPECT_EQ(form->CurrentTUR->IdList, "106, 101, 107, ");
+    EXPECT_TRUE(form->HistoryStarted);
+    form->RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
+    EXPECT_EQ(form->CatalogTable->firmIds(), std::vector<int>{kBank});
+    ASSERT_NE(form->CurrentTUR->Prev, nullptr);
+    EXPECT_EQ(form->CurrentTUR->Prev->Next, form->CurrentTUR);
+}
+
+TEST_F(CatalogWindow, WebLinksGoThroughTheRedirectPage) {
+    form->RichView_CatalogJump(TListLink::web(kMoika, "www.romashka.ru", "www.romashka.ru"));
+    form->RichView_CatalogJump(TListLink::web(kBank, "Подробнее", QString()));
+    ASSERT_EQ(opened.size(), 2);
+    for (const QUrl& url : opened) {
+        EXPECT_EQ(url.adjusted(QUrl::RemoveQuery), QUrl(CatalogSettings::kRedirectAddress));
+    }
+    EXPECT_EQ(opened[0].query(QUrl::FullyDecoded).toStdString(),
+              "redir=101|" + TCardText::EncodeRedirUrl("www.romashka.ru").toStdString());
+    EXPECT_EQ(opened[1].query(QUrl::FullyDecoded).toStdString(),
+              "redir=102|" + TCardText::EncodeRedirUrl("www.enisey-bank.ru").toStdString());
+}
+
+TEST_F(CatalogWindow, MailPhoneChangeAndCourtLinks) {
+    form->PhoneChangeNotice = "В связи с заменой номеров\rНовый номер после =>.";
+    form->RichView_CatalogJump(TListLink::email(kMoika, "info@romashka.ru"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toString(), "mailto:info@romashka.ru");
+    form->RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("В связи с заменой номеров"));
+    EXPECT_FALSE(messages[0].contains(u'\r'));
+    messages.clear();
+    int court = 0;
+    form->ShowSudForFirm = [&court](int idf) { court = idf; };
+    form->RichView_CatalogJump(TListLink::court(kBank, "Показать судебный участок"));
+    EXPECT_EQ(messages, QStringList{"Информация не найдена!"});
+    form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    EXPECT_EQ(court, kMoika);
+}
+
+TEST_F(CatalogWindow, FlagsLinkPutsAFlagBesideEveryHouseOfTheFirm) {
+    const int before = form->Map->ObjectCount();
+    form->LastListedObjectId = 7;
+    form->RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
+    EXPECT_EQ(form->LastListedObjectId, -1);
+    ASSERT_EQ(form->Map->ObjectCount(), before + 2);
+    ASSERT_EQ(form->SpAdressOnMapCatalog.size(), 2u);
+    EXPECT_EQ(form->SpAdressOnMapCatalog[0].Address, "МИРА#10");
+    EXPECT_EQ(form->SpAdressOnMapCatalog[0].IdList, "101, ");
+    const TQOBMapObjectMem& flag = form->Map->Objects()[std::size_t(before)];
+    EXPECT_EQ(flag.ObjectType, cZametka);
+    EXPECT_EQ(flag.Kind, 66);
+    EXPECT_EQ(flag.Layer, 57);
+    TQOBMapZametka note;
+    ASSERT_TRUE(form->Map->GetObjectZametka(flag, note));
+    EXPECT_EQ(note.Library, "DEFLIB");
+    EXPECT_EQ(note.Icon, "1");
+    EXPECT_EQ(note.Text, "101, ");
+    EXPECT_NEAR(note.X, 1000, 0.01);
+    EXPECT_NEAR(note.Y, 1000, 0.01);
+    EXPECT_EQ(form->FlagPlacementCounter, 2);
+    // The next set stands aside with the next picture.
+    form->RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
+    ASSERT_TRUE(form->Map->GetObjectZametka(form->Map->Objects()[std::size_t(before + 2)], note));
+    EXPECT_EQ(note.Icon, "2");
+    EXPECT_NEAR(note.X, 1010, 0.01);
+}
+
+TEST_F(CatalogWindow, AClickOnALinkInTheViewActsOnThatLink) {
+    listFirms();
+    form->RichView_Catalog->resize(270, 500);
+    form->RichView_Catalog->show();
+    const int r = rowOf(kPharmacy);
+    QTest::mouseClick(form->RichView_Catalog->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form->RichView_Catalog->visualRect(form->CatalogTable->index(r)).center());
+    ASSERT_TRUE(form->CatalogTable->cardOpen(r));
+    form->RichView_Catalog->doItemsLayout();
+    const std::vector<TListLink> links = form->CatalogTable->row(r + 1).Content.links();
+    int address = -1;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        address = links[i].Action == TLinkAction::Address ? int(i) : address;
+    }
+    const QRect rect = form->RichView_Catalog->linkRect(r + 1, address);
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(form->RichView_Catalog->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    EXPECT_EQ(FoundBlinkObjects(*form->Map), std::vector<int>{houseIndex(kHouseMira2ya3)});
+    // The card stays as it was.
+    EXPECT_TRUE(form->CatalogTable->cardOpen(r));
+}
+
+class CourtWindow : public CatalogWindow {
+protected:
+    CourtWindow()
+        : CatalogWindow(QStringLiteral("Абакан")) {}
+};
+
+TEST_F(CourtWindow, CourtLinkOnlyForFirmsWithACourtDistrictAndNoDirectorLine) {
+    form->CourtDistrictCity = true;
+    form->CourtTableExists = true;
+    listFirms();
+    click(rowOf(kMoika));
+    const TRichContent& card = form->CatalogTable->row(rowOf(kMoika) + 1).Content;
+    EXPECT_TRUE(card.plainText().contains("Показать судебный участок"));
+    EXPECT_FALSE(card.plainText().contains("Руководитель"));
+    click(rowOf(kBank));
+    EXPECT_FALSE(form->CatalogTable->row(rowOf(kBank) + 1).Content.plainText().contains("судебный"));
+}
+
+} // namespace

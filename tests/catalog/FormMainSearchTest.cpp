@@ -1,0 +1,329 @@
+// The quick search of the main window over the small module: each mode as a row of a table
+// (what is typed, the firms listed, the map objects found and blinking, the messages), search in
+// what was found, refused texts, database failures, and the blinking of found objects.
+#include "CatalogWindowFixture.h"
+
+#include "catalog/MapFound.h"
+#include "catalog/MorfSearch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace CatalogFixture;
+
+struct SearchRow {
+    const char* label;
+    TQuickSearchMode mode;
+    const char* text;  // the name, phone or web box, or the street
+    const char* house; // address mode
+    bool inFound;      // "Поиск в найденном" after listing the firms at МИРА 10
+    std::vector<int> firms;
+    std::vector<int> houses; // map object ids found and blinking
+    const char* message;     // "" for none
+};
+
+void PrintTo(const SearchRow& r, std::ostream* os) {
+    *os << r.label;
+}
+
+class QuickSearchTest : public CatalogWindow {
+protected:
+    void SetUp() override {
+        CatalogWindow::SetUp();
+        form->Appearance.BlinkTime = 5;
+        // Without its dictionary the word index cuts words to their stems.
+        engine =
+            std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
+        engine->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
+        engine->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
+        engine->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
+        form->WordIndex = engine.get();
+    }
+    void TearDown() override {
+        form->WordIndex = nullptr;
+        CatalogWindow::TearDown();
+    }
+
+    void type(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
+        TQuickSearchPage& page = *form->QuickSearch;
+        switch (mode) {
+        case TQuickSearchMode::Address:
+            page.RadioB_adres->setChecked(true);
+            page.Edit1->setText(text);
+            page.Edit_poisk_dom->setText(house);
+            break;
+        case TQuickSearchMode::Phone:
+            page.RadioB_tel->setChecked(true);
+            page.ComboBox_poisk_tel->setEditText(text);
+            break;
+        case TQuickSearchMode::Name:
+            page.RadioB_name->setChecked(true);
+            page.ComboBox_poisk_name->setEditText(text);
+            break;
+        case TQuickSearchMode::Goods:
+            page.RadioB_FindDirect->setChecked(true);
+            page.ComboBox_poisk_name->setEditText(text);
+            break;
+        case TQuickSearchMode::Web:
+            page.RadioB_http->setChecked(true);
+            page.ComboBox_poisk_http->setEditText(text);
+            break;
+        }
+    }
+
+    void find(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
+        type(mode, text, house);
+        form->Button_FINDClick();
+    }
+
+    std::vector<int> blinkingIds() const {
+        std::vector<int> ids;
+        for (const int i : FoundBlinkObjects(*form->Map)) {
+            ids.push_back(form->Map->Objects()[std::size_t(i)].ID);
+        }
+        return ids;
+    }
+};
+
+class QuickSearchModes : public QuickSearchTest, public ::testing::WithParamInterface<SearchRow> {};
+
+TEST_P(QuickSearchModes, ListsTheFirmsAndShowsTheHouse) {
+    const SearchRow& row = GetParam();
+    if (row.inFound) {
+        find(TQuickSearchMode::Address, "МИРА", "10");
+        SetFoundBlink(*form->Map, {});
+        messages.clear();
+        form->QuickSearch->CheckBox_PvN->setChecked(true);
+    }
+    find(row.mode, QString::fromUtf8(row.text), QString::fromUtf8(row.house));
+    EXPECT_EQ(form->CatalogTable->firmIds(), row.firms);
+    EXPECT_EQ(blinkingIds(), row.houses);
+    EXPECT_EQ(messages.join("; ").toStdString(), row.message);
+    EXPECT_TRUE(form->QuickSearch->Button_FIND->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuickSearchModes,
+    ::testing::Values(
+        SearchRow{"address",
+                  TQuickSearchMode::Address,
+                  "МИРА",
+                  "10",
+                  false,
+                  {kProvider, kMoika, kBank},
+                  {kHouseMira10},
+                  ""},
+        SearchRow{"address_mixed_case",
+                  TQuickSearchMode::Address,
+                  "мИрА",
+                  "10",
+                  false,
+                  {kProvider, kMoika, kBank},
+                  {kHouseMira10},
+                  ""},
+        SearchRow{"address_comma",
+                  TQuickSearchMode::Address,
+                  "МИРА, 2-Я",
+                  "3",
+                  false,
+                  {kPharmacy},
+                  {kHouseMira2ya3},
+                  ""},
+        SearchRow{"address_not_on_map",
+                  TQuickSearchMode::Address,
+                  "ЛЕНИНА",
+                  "7",
+                  false,
+                  {},
+                  {},
+                  "Адрес не найден на карте."},
+        SearchRow{"address_street",
+                  TQuickSearchMode::Address,
+                  "КАРЛА МАРКСА",
+                  "",
+                  false,
+                  {kBakery, kProvider},
+                  {},
+                  "Адрес не найден на карте."},
+        SearchRow{"address_quote",
+                  TQuickSearchMode::Address,
+                  "O'BRIEN",
+                  "1",
+                  false,
+                  {},
+                  {},
+                  "Адрес не найден на карте."},
+        SearchRow{"address_in_found",
+                  TQuickSearchMode::Address,
+                  "ЛЕНИНА",
+                  "5",
+                  true,
+                  {kMoika},
+                  {kHouseLenina5},
+                  ""},
+        SearchRow{"name", TQuickSearchMode::Name, "РоМаШ", "", false, {kMoika, kFlowers}, {}, ""},
+        SearchRow{"name_quote", TQuickSearchMode::Name, "o'х", "", false, {kCafe}, {}, ""},
+        SearchRow{"name_in_found", TQuickSearchMode::Name, "ромаш", "", true, {kMoika}, {}, ""},
+        SearchRow{"name_nothing", TQuickSearchMode::Name, "Зоопарк", "", false, {}, {}, ""},
+        SearchRow{"goods", TQuickSearchMode::Goods, "Мойки", "", false, {kMoika, kFlowers}, {}, ""},
+        SearchRow{"goods_two_words", TQuickSearchMode::Goods, "мойка окон", "", false, {kFlowers}, {}, ""},
+        SearchRow{"goods_in_found", TQuickSearchMode::Goods, "мойка", "", true, {kMoika}, {}, ""},
+        SearchRow{"goods_unknown", TQuickSearchMode::Goods, "трактор", "", false, {}, {}, ""},
+        SearchRow{"phone", TQuickSearchMode::Phone, "55 66-77", "", false, {kBakery}, {}, ""},
+        SearchRow{"phone_fax", TQuickSearchMode::Phone, "765-43-21", "", false, {kMoika}, {}, ""},
+        SearchRow{"phone_two_firms", TQuickSearchMode::Phone, "67", "", false, {kMoika, kBakery}, {}, ""},
+        SearchRow{"phone_in_found", TQuickSearchMode::Phone, "67", "", true, {kMoika}, {}, ""},
+        SearchRow{"web", TQuickSearchMode::Web, "ROMASHKA", "", false, {kMoika}, {}, ""},
+        SearchRow{"web_mail", TQuickSearchMode::Web, "ohara.ru", "", false, {kCafe}, {}, ""},
+        SearchRow{
+            "web_in_found", TQuickSearchMode::Web, ".ru", "", true, {kMoika, kBank, kProvider}, {}, ""}),
+    [](const ::testing::TestParamInfo<SearchRow>& info) { return std::string(info.param.label); });
+
+struct RefusedRow {
+    const char* label;
+    TQuickSearchMode mode;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const RefusedRow& r, std::ostream* os) {
+    *os << r.label;
+}
+
+class RefusedTexts : public QuickSearchTest, public ::testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(RefusedTexts, ShowTheirMessageAndKeepTheList) {
+    listFirms("IDF IN (101, 102)");
+    find(GetParam().mode, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(messages.join("; ").toStdString(), GetParam().message);
+    EXPECT_EQ(form->CatalogTable->firmIds(), (std::vector<int>{kMoika, kBank}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedTexts,
+    ::testing::Values(
+        RefusedRow{"percent_name", TQuickSearchMode::Name, "50%", "Поиск,включающий знак % невозможен."},
+        RefusedRow{"percent_street", TQuickSearchMode::Address, "%М", "Поиск,включающий знак % невозможен."},
+        RefusedRow{"short_phone", TQuickSearchMode::Phone, "5",
+                   "Для поиска введите не меньше двух символов."},
+        RefusedRow{"short_name", TQuickSearchMode::Name, "Р", "Для поиска введите не меньше двух символов."},
+        RefusedRow{"short_goods", TQuickSearchMode::Goods, "м",
+                   "Для поиска введите не меньше двух символов."},
+        RefusedRow{"short_web", TQuickSearchMode::Web, "w", "Для поиска введите не меньше двух символов."},
+        RefusedRow{"short_street", TQuickSearchMode::Address, "М",
+                   "Название улицы должно содержать не меньше двух символов."}),
+    [](const ::testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.label); });
+
+TEST_F(QuickSearchTest, AStaleTextOfAnotherModeStillBlocksAPercentSign) {
+    type(TQuickSearchMode::Web, "50%");
+    find(TQuickSearchMode::Name, "ромаш");
+    EXPECT_EQ(messages, QStringList{"Поиск,включающий знак % невозможен."});
+}
+
+TEST_F(QuickSearchTest, DeveloperPhrasesRunTheirCommandsAndSearchNothing) {
+    std::vector<int> phrases;
+    form->OnDeveloperPhrase = [&phrases](int p) { phrases.push_back(p); };
+    listFirms("IDF = 101");
+    find(TQuickSearchMode::Phone, "пахнуть стены облако");
+    find(TQuickSearchMode::Phone, "quibsotal");
+    EXPECT_EQ(phrases, (std::vector<int>{0, 1}));
+    EXPECT_EQ(form->CatalogTable->firmIds(), std::vector<int>{kMoika});
+}
+
+TEST_F(QuickSearchTest, SearchInFoundAfterAnEmptyListFindsNothing) {
+    find(TQuickSearchMode::Name, "Зоопарк");
+    form->QuickSearch->CheckBox_PvN->setChecked(true);
+    find(TQuickSearchMode::Name, "ромаш");
+    EXPECT_TRUE(form->CatalogTable->firmIds().empty());
+}
+
+TEST_F(QuickSearchTest, NameSearchShowsTheTypedTextRedUnlessFoundThroughASynonym) {
+    form->SynonymTableExists = true;
+    form->SynonymNames = "Ирландский паб";
+    form->SynonymFirmIds = {kCafe};
+    find(TQuickSearchMode::Name, "  паб ");
+    EXPECT_EQ(form->CatalogTable->firmIds(), std::vector<int>{kCafe});
+    EXPECT_TRUE(form->SynonymSearch);
+    EXPECT_EQ(form->CatalogTable->row(0).Content.styleMask(), 1u << int(TRichStyle::Bold));
+    find(TQuickSearchMode::Name, "кафе");
+    EXPECT_NE(form->CatalogTable->row(0).Content.styleMask() & (1u << int(TRichStyle::BoldRed)), 0u);
+}
+
+TEST_F(QuickSearchTest, EverySearchWithFirmsIsARecordAndEmptyOnesAreNot) {
+    find(TQuickSearchMode::Name, "ромаш");
+    ASSERT_NE(form->CurrentTUR, nullptr);
+    TUR* first = form->CurrentTUR;
+    EXPECT_EQ(first->IdList, "101, 105, ");
+    EXPECT_EQ(first->Kind, 0);
+    EXPECT_EQ(first->Param, "0");
+    find(TQuickSearchMode::Name, "Зоопарк");
+    EXPECT_EQ(form->CurrentTUR, first);
+    find(TQuickSearchMode::Address, "МИРА", "10");
+    EXPECT_EQ(form->CurrentTUR->Prev, first);
+    EXPECT_EQ(form->CurrentTUR->IdList, "104, 101, 102, ");
+}
+
+TEST_F(QuickSearchTest, ADatabaseFailureIsReportedAndTheSearchCanRunAgain) {
+    std::vector<bool> waiting;
+    form->ShowWaiting = [&waiting](bool visible) { waiting.push_back(visible); };
+    CatalogFixture::exec(module.Data.ADOConnection1, "ALTER TABLE baseFirm RENAME TO baseFirmGone");
+    find(TQuickSearchMode::Name, "ромаш");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Ошибка при обращении к базе данных"));
+    EXPECT_TRUE(form->QuickSearch->Button_FIND->isEnabled());
+    EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+    CatalogFixture::exec(module.Data.ADOConnection1, "ALTER TABLE baseFirmGone RENAME TO baseFirm");
+    messages.clear();
+    find(TQuickSearchMode::Name, "ромаш");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(form->CatalogTable->firmIds(), (std::vector<int>{kMoika, kFlowers}));
+}
+
+TEST_F(QuickSearchTest, AddressSearchCentresTheMapWhateverTheBlinkTime) {
+    form->Appearance.BlinkTime = 0;
+    find(TQuickSearchMode::Address, "ЛЕНИНА", "5");
+    EXPECT_TRUE(blinkingIds().empty());
+    EXPECT_FALSE(form->TimerBlink->isActive());
+    EXPECT_NEAR(form->Map->GetCenter().X, 3000, 1);
+    EXPECT_NEAR(form->Map->GetCenter().Y, 1500, 1);
+    EXPECT_EQ(form->ClickedStreetId, form->Map->FindStreet("ЛЕНИНА"));
+    EXPECT_EQ(form->ClickedHouse, "5");
+
+    form->Appearance.BlinkTime = 21;
+    find(TQuickSearchMode::Address, "МИРА", "10");
+    EXPECT_EQ(blinkingIds(), std::vector<int>{kHouseMira10});
+    EXPECT_FALSE(form->TimerBlink->isActive()); // blinks until something stops it
+}
+
+TEST_F(QuickSearchTest, StreetPiecesGoBackToTheirOwnLayers) {
+    std::vector<int> pieces;
+    for (int i = 0; i < form->Map->ObjectCount(); ++i) {
+        if (form->Map->Objects()[std::size_t(i)].Kind == 58) {
+            pieces.push_back(i);
+        }
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    const auto layers = [&] {
+        std::vector<int> out;
+        for (const int i : pieces) {
+            out.push_back(form->Map->Objects()[std::size_t(i)].Layer);
+        }
+        return out;
+    };
+    form->BlinkFoundObjects(pieces);
+    EXPECT_EQ(layers(), (std::vector<int>{1, 1}));
+    EXPECT_TRUE(form->TimerBlink->isActive());
+    // A second street before anything put the first back: the first goes back first.
+    form->BlinkFoundObjects({pieces[1]});
+    EXPECT_EQ(layers(), (std::vector<int>{-3, 1}));
+    form->RestoreStreetPieces();
+    EXPECT_EQ(layers(), (std::vector<int>{-3, 2}));
+    EXPECT_TRUE(form->StreetPieces.empty());
+}
+
+} // namespace
