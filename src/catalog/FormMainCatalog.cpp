@@ -11,11 +11,12 @@
 #include "catalog/QuickSearchQueries.h"
 #include "platform/ShellOpen.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -61,14 +62,14 @@ void TFormMain::buildCatalog() {
     connect(QuickSearch, &TQuickSearchPage::findRequested, this, &TFormMain::Button_FINDClick);
 
     // The frame's pages hold the search group and the lists.
-    if (auto* group = findChild<QWidget*>(QStringLiteral("GroupBox_Poisk"))) {
-        QLayout* layout = group->layout() ? group->layout() : new QVBoxLayout(group);
-        layout->setContentsMargins(0, 12, 0, 0);
+    if (GroupBox_Poisk) {
+        QLayout* layout =
+            GroupBox_Poisk->layout() ? GroupBox_Poisk->layout() : new QVBoxLayout(GroupBox_Poisk);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(QuickSearch);
         QuickSearch->show();
     }
-    const auto place = [this](const char* pageName, QWidget* view) {
-        auto* page = findChild<QWidget*>(QLatin1String(pageName));
+    const auto place = [](QWidget* page, QWidget* view) {
         if (!page) {
             return;
         }
@@ -84,8 +85,8 @@ void TFormMain::buildCatalog() {
         layout->addWidget(view, 1);
         view->show();
     };
-    place("Tab_catalogPoisk", RichView_Catalog);
-    place("Tab_izbran", RichView_Izbran);
+    place(Tab_catalogPoisk, RichView_Catalog);
+    place(Tab_izbran, RichView_Izbran);
 }
 
 QString TFormMain::CurrentListIds() const {
@@ -101,14 +102,13 @@ std::vector<int> TFormMain::CurrentListIdValues() const {
 }
 
 void TFormMain::setFirmCount(int Count) {
-    if (auto* pane = findChild<QLabel*>(QStringLiteral("StatusPane_KolvoFirm"))) {
-        pane->setText(LangMessages.value(u"am_firm_list") + u' ' + QString::number(Count));
+    if (StatusPane_KolvoFirm) {
+        StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + u' ' + QString::number(Count));
     }
 }
 
 bool TFormMain::catalogPanelVisible() const {
-    const auto* panel = findChild<QWidget*>(QStringLiteral("Panel_catalog"));
-    return panel && panel->isVisible();
+    return Panel_catalog && Panel_catalog->isVisible();
 }
 
 void TFormMain::reportDatabaseError(const QString& Error) {
@@ -236,11 +236,11 @@ TUR* TFormMain::AddTUR(std::uint8_t Kind, const QString& Param) {
 void TFormMain::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
     CurrentTUR = AddTUR(Kind, Param);
     if (HistoryStarted) {
-        if (auto* back = findChild<QAbstractButton*>(QStringLiteral("Button_Undo"))) {
-            back->setEnabled(true);
+        if (Button_Undo) {
+            Button_Undo->setEnabled(true);
         }
-        if (auto* forward = findChild<QAbstractButton*>(QStringLiteral("Button_Redo"))) {
-            forward->setEnabled(false);
+        if (Button_Redo) {
+            Button_Redo->setEnabled(false);
         }
     }
     HistoryStarted = true;

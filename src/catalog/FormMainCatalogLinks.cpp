@@ -13,11 +13,11 @@
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -98,8 +98,8 @@ void TFormMain::listLinkActivated(const TListLink& Link, bool Favourites) {
     case TLinkAction::Rubric:
         listRubric(Link.Tag, Link.Text);
         if (Favourites) {
-            if (auto* search = findChild<QAbstractButton*>(QStringLiteral("Button_Poisk"))) {
-                search->click();
+            if (Button_Poisk) {
+                Button_Poisk->click();
             }
         }
         break;
@@ -110,8 +110,8 @@ void TFormMain::listLinkActivated(const TListLink& Link, bool Favourites) {
 }
 
 void TFormMain::listRubric(int Idv, const QString& Name) {
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("Label1"))) {
-        caption->setText(LangMessages.value(u"rubrics") + Name);
+    if (Label1) {
+        Label1->setText(LangMessages.value(u"rubrics") + Name);
     }
     LastListedObjectId = -1;
     const TCatalogData data = catalogData();

@@ -2,6 +2,7 @@
 // the link itself (never looked up from the row clicked last or re-read from its display text).
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 
@@ -51,3 +52,5 @@ struct TListLink {
 
     friend bool operator==(const TListLink&, const TListLink&) = default;
 };
+
+Q_DECLARE_METATYPE(TListLink)

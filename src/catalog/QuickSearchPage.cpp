@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,6 +46,10 @@ QRadioButton* modeButton(const char* name, const QString& text, QWidget* parent)
 TQuickSearchPage::TQuickSearchPage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("QuickSearchPage"));
+    // The group's own small face, as the lists below it use.
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPointSizeF(8);
+    setFont(small);
     build();
     RadioB_name->setChecked(true);
     showBoxes(TQuickSearchMode::Name);
@@ -79,7 +84,7 @@ void TQuickSearchPage::build() {
     Label_dom->setObjectName(QStringLiteral("Label_dom"));
     Edit_poisk_dom = new QLineEdit(this);
     Edit_poisk_dom->setObjectName(QStringLiteral("Edit_poisk_dom"));
-    Edit_poisk_dom->setFixedWidth(52);
+    Edit_poisk_dom->setFixedWidth(40);
     Edit_poisk_dom->setMaxLength(12);
     ComboBox_poisk_tel = searchBox("ComboBox_poisk_tel", this);
     ComboBox_poisk_name = searchBox("ComboBox_poisk_name", this);
@@ -92,12 +97,13 @@ void TQuickSearchPage::build() {
     Button_FIND->setToolTip(QStringLiteral("Осуществить поиск"));
     Button_FIND->setDefault(false);
     Button_FIND->setAutoDefault(false);
-    Button_FIND->setMinimumWidth(72);
+    Button_FIND->setFixedWidth(58);
 
+    // Five modes in a panel this narrow: the long captions take rows of their own.
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setContentsMargins(4, 0, 4, 2);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(1);
+    grid->setVerticalSpacing(0);
     auto* goods = new QHBoxLayout;
     goods->setSpacing(2);
     goods->addWidget(RadioB_FindDirect);
@@ -105,9 +111,10 @@ void TQuickSearchPage::build() {
     goods->addStretch(1);
     grid->addWidget(RadioB_adres, 0, 0);
     grid->addWidget(RadioB_tel, 0, 1);
-    grid->addWidget(RadioB_name, 1, 0);
-    grid->addWidget(RadioB_http, 1, 1);
+    grid->addWidget(RadioB_name, 1, 0, 1, 2);
     grid->addLayout(goods, 2, 0, 1, 2);
+    grid->addWidget(RadioB_http, 3, 0);
+    grid->addWidget(CheckBox_PvN, 3, 1, Qt::AlignRight);
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(3);
@@ -121,16 +128,11 @@ void TQuickSearchPage::build() {
     boxes->addWidget(ComboBox_poisk_tel, 1);
     boxes->addWidget(ComboBox_poisk_name, 1);
     boxes->addWidget(ComboBox_poisk_http, 1);
-    grid->addLayout(boxes, 3, 0, 1, 2);
-    grid->setRowMinimumHeight(3, 26);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(CheckBox_PvN);
-    bottom->addStretch(1);
-    bottom->addWidget(Button_FIND);
-    grid->addLayout(bottom, 4, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    boxes->addSpacing(3);
+    boxes->addWidget(Button_FIND);
+    grid->addLayout(boxes, 4, 0, 1, 2);
+    grid->setRowMinimumHeight(4, 28);
+    grid->setColumnStretch(0, 1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -143,6 +145,8 @@ void TQuickSearchPage::build() {
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     completer_->setWidget(Edit1);
     completer_->setMaxVisibleItems(12);
+    // Street names are longer than the street box is wide.
+    completer_->popup()->setMinimumWidth(220);
     completer_->popup()->installEventFilter(this);
 
     connect(RadioB_adres, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_adresClick);
@@ -172,6 +176,10 @@ void TQuickSearchPage::build() {
                             ComboBox_poisk_name->lineEdit(), ComboBox_poisk_http->lineEdit()}) {
         guardBrackets(edit);
         edit->installEventFilter(this);
+    }
+    // A combo box keeps the focus itself and hands its keys to its line edit.
+    for (QComboBox* box : {ComboBox_poisk_tel, ComboBox_poisk_name, ComboBox_poisk_http}) {
+        box->installEventFilter(this);
     }
 }
 
@@ -344,15 +352,16 @@ void TQuickSearchPage::Button19MouseUp() {
 
 bool TQuickSearchPage::tabFrom(QObject* box, bool backwards) {
     const bool city = !IsCityModule || IsCityModule();
-    if (box == ComboBox_poisk_tel->lineEdit()) {
+    const auto is = [box](QComboBox* combo) { return box == combo || box == combo->lineEdit(); };
+    if (is(ComboBox_poisk_tel)) {
         goToMode(backwards ? TQuickSearchMode::Address : TQuickSearchMode::Name);
-    } else if (box == ComboBox_poisk_name->lineEdit()) {
+    } else if (is(ComboBox_poisk_name)) {
         if (RadioB_name->isChecked()) {
             goToMode(backwards ? TQuickSearchMode::Phone : TQuickSearchMode::Web);
         } else {
             goToMode(TQuickSearchMode::Address);
         }
-    } else if (box == ComboBox_poisk_http->lineEdit()) {
+    } else if (is(ComboBox_poisk_http)) {
         goToMode(backwards ? TQuickSearchMode::Name : TQuickSearchMode::Goods);
     } else if (box == Edit_poisk_dom) {
         if (backwards) {
