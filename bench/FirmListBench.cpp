@@ -1,23 +1,33 @@
 // Speed of the firm lists on a catalogue of 50,000 firms: listing 10,000 firms (query, rows and
-// the view laid out and painted), opening a card, and the name search with two letters. For
-// comparison, the same 10,000 rows as one rich-text table laid out at once.
+// the view laid out and painted), opening a card, and the quick search from Enter to the list
+// and the blinking map, by street and house and by two letters of a name. For comparison, the
+// same 10,000 rows as one rich-text table laid out at once.
 #include "CatalogBenchModule.h"
 
 #include "app/DataModule.h"
+#include "app/FormMain.h"
 #include "catalog/CatalogData.h"
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/ListIcons.h"
+#include "catalog/MapFound.h"
+#include "catalog/QuickSearchPage.h"
 #include "catalog/QuickSearchQueries.h"
+#include "map/Plentor.h"
 #include "platform/FontSubstitutes.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -35,9 +45,14 @@ struct Fixture {
     TFirmListView view;
 };
 
+// Built on first use, torn down before the application ends.
+std::unique_ptr<Fixture> theFixture;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    if (!theFixture) {
+        theFixture = std::make_unique<Fixture>();
+    }
+    return *theFixture;
 }
 
 TFirmRowOptions rowOptions(const TCatalogData& catalog, std::optional<QSet<int>>& own) {
@@ -103,26 +118,72 @@ void BM_ExpandCard(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandCard)->Unit(benchmark::kMillisecond);
 
-void BM_NameSearchTwoLetters(benchmark::State& state) {
-    Fixture& f = fixture();
-    TQuickSearchQueries search(f.catalog, f.data.ADOConnection1);
+// The main window on the same catalogue, its map holding the houses of the first streets.
+struct Window {
+    Window() {
+        DataModule3 = &fixture().data;
+        form.ShowMessage = [](const QString&) {};
+        form.OpenModule = TOpenModule::For(fixture().module.ProgramDir(), "Город", TModuleKind::City);
+        CatalogBench::Module::fillMap(*form.Map, 40);
+        form.resize(1024, 720);
+        form.show();
+        form.Panel_Right->show();
+        form.Button_PoiskClick();
+        FormMain = &form;
+    }
+    TFormMain form;
+};
+
+std::unique_ptr<Window> theWindow;
+
+Window& window() {
+    if (!theWindow) {
+        theWindow = std::make_unique<Window>();
+    }
+    return *theWindow;
+}
+
+// Enter, the list laid out and painted.
+void search(TFormMain& form) {
+    form.Button_FINDClick();
+    form.RichView_Catalog->doItemsLayout();
+    benchmark::DoNotOptimize(form.RichView_Catalog->viewport()->grab());
+}
+
+void BM_QuickSearchStreetAndHouse(benchmark::State& state) {
+    TFormMain& form = window().form;
+    TQuickSearchPage& page = *form.QuickSearch;
+    page.RadioB_adres->setChecked(true);
+    int rows = 0;
+    int house = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A different house each time, on the streets the map holds.
+        page.Edit1->setText(CatalogBench::streetName(house % 40));
+        page.Edit_poisk_dom->setText(QString::number(house % CatalogBench::kHousesPerStreet + 1));
+        ++house;
+        state.ResumeTiming();
+        search(form);
+        rows = form.CatalogTable->count();
+    }
+    state.counters["rows"] = rows;
+    state.counters["blinking"] = double(FoundBlinkObjects(*form.Map).size());
+}
+BENCHMARK(BM_QuickSearchStreetAndHouse)->Unit(benchmark::kMillisecond);
+
+void BM_QuickSearchNameTwoLetters(benchmark::State& state) {
+    TFormMain& form = window().form;
+    TQuickSearchPage& page = *form.QuickSearch;
+    page.RadioB_name->setChecked(true);
+    page.ComboBox_poisk_name->setEditText(QString::fromUtf8(state.range(0) == 0 ? "ро" : "ма"));
     int rows = 0;
     for (auto _ : state) {
-        f.list.StartList();
-        SqlQuery& q = f.data.Query_Firm;
-        search.prepareName(q, QString::fromUtf8("ро"), false, std::nullopt);
-        q.open();
-        std::optional<QSet<int>> own;
-        TFirmRowOptions o = rowOptions(f.catalog, own);
-        o.Highlight = true;
-        o.HighlightText = QString::fromUtf8("ро");
-        FillFirmList(f.list, q, o);
-        paint(f.view);
-        rows = f.list.count();
+        search(form);
+        rows = form.CatalogTable->count();
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_NameSearchTwoLetters)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuickSearchNameTwoLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The alternative not taken: every row a cell of one table in one document.
 void BM_OneTextTable10000(benchmark::State& state) {
@@ -167,5 +228,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    FormMain = nullptr;
+    DataModule3 = nullptr;
+    theWindow.reset();
+    theFixture.reset();
     return 0;
 }

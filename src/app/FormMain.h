@@ -426,12 +426,12 @@ private:
     bool catalogPanelVisible() const;
     void reportDatabaseError(const QString& Error);
     // The searches of the quick search modes (catalog/FormMainSearch.cpp).
-    bool searchAddress(const std::optional<std::vector<int>>& Restriction);
-    bool searchName(const std::optional<std::vector<int>>& Restriction);
-    bool searchGoods(const std::optional<std::vector<int>>& Restriction);
-    bool searchPhone(const std::optional<std::vector<int>>& Restriction);
-    bool searchWeb(const std::optional<std::vector<int>>& Restriction);
-    bool fillCatalogFromQuery(bool Highlight);
+    void searchAddress(const std::optional<std::vector<int>>& Restriction);
+    void searchName(const std::optional<std::vector<int>>& Restriction);
+    void searchGoods(const std::optional<std::vector<int>>& Restriction);
+    void searchPhone(const std::optional<std::vector<int>>& Restriction);
+    void searchWeb(const std::optional<std::vector<int>>& Restriction);
+    void fillCatalogFromQuery(bool Highlight);
 
     void switchLanguage(const QString& code, bool remember);
     void applyHalfScreen(bool setState);

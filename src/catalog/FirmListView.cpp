@@ -72,13 +72,21 @@ const QTextDocument& TFirmListDelegate::document(const TFirmListRow& row) const 
 qreal TFirmListDelegate::textWidth(TRichStyle style, const QString& text) const {
     // Names are mostly Cyrillic and Latin: summing cached advances skips shaping every name.
     auto& widths = advances_[std::size_t(style)];
+    if (widths.empty()) {
+        widths.assign(kCachedAdvances, -1);
+    }
     qreal sum = 0;
     for (const QChar c : text) {
-        auto it = widths.find(c.unicode());
-        if (it == widths.end()) {
-            it = widths.emplace(c.unicode(), metrics(style).horizontalAdvance(c)).first;
+        const char16_t u = c.unicode();
+        if (u >= kCachedAdvances) {
+            sum += metrics(style).horizontalAdvance(c);
+            continue;
         }
-        sum += it->second;
+        qreal& w = widths[u];
+        if (w < 0) {
+            w = metrics(style).horizontalAdvance(c);
+        }
+        sum += w;
     }
     return sum;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class QTextDocument;
 
@@ -51,7 +52,9 @@ private:
 
     TFirmListView* view_;
     mutable std::array<std::optional<QFontMetricsF>, 11> metrics_;
-    mutable std::array<std::unordered_map<char16_t, qreal>, 11> advances_;
+    // Advances of the characters below Armenian (Latin, Greek, Cyrillic), by style; -1 not yet known.
+    static constexpr char16_t kCachedAdvances = 0x530;
+    mutable std::array<std::vector<qreal>, 11> advances_;
     mutable std::unordered_map<std::uint64_t, Height> heights_;
     // Height of a one-line row by the fonts it uses and whether it holds pictures.
     mutable std::unordered_map<std::uint32_t, int> lineHeights_;

@@ -94,49 +94,52 @@ void TFormMain::Button_FINDClick() {
     page.Button_FIND->setEnabled(false);
     StartList(*CatalogTable, RichView_Catalog);
     SpAdressOnMapCatalog.clear();
+    // Also when a mode finds nothing to query, the count is that of the empty list.
+    setFirmCount(0);
 
-    bool ok = true;
     switch (mode) {
     case TQuickSearchMode::Address:
-        ok = searchAddress(restriction);
+        searchAddress(restriction);
         break;
     case TQuickSearchMode::Name:
-        ok = searchName(restriction);
+        searchName(restriction);
         break;
     case TQuickSearchMode::Goods:
-        ok = searchGoods(restriction);
+        searchGoods(restriction);
         break;
     case TQuickSearchMode::Phone:
-        ok = searchPhone(restriction);
+        searchPhone(restriction);
         break;
     case TQuickSearchMode::Web:
-        ok = searchWeb(restriction);
+        searchWeb(restriction);
         break;
     }
-    (void)ok;
     FinishList(*CatalogTable, RichView_Catalog);
     page.Button_FIND->setEnabled(true);
 }
 
-bool TFormMain::fillCatalogFromQuery(bool Highlight) {
+void TFormMain::fillCatalogFromQuery(bool Highlight) {
     SqlQuery& query = DataModule3->Query_Firm;
     setFirmCount(0);
-    {
+    // The list reads the records once, front to back: nothing needs to keep them.
+    query.setForwardOnly(true);
+    const bool opened = [&] {
         const TWaiting waiting(ShowWaiting);
-        if (!query.open()) {
-            reportDatabaseError(query.errorString());
-            return false;
-        }
+        return query.open();
+    }();
+    query.setForwardOnly(false);
+    if (!opened) {
+        reportDatabaseError(query.errorString());
+        return;
     }
     if (query.isEmpty()) {
-        return true;
+        return;
     }
     CreateSPFirm(*CatalogTable, Highlight ? QuickSearch->ComboBox_poisk_name : nullptr, Highlight);
     RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
-    return true;
 }
 
-bool TFormMain::searchAddress(const TRestriction& Restriction) {
+void TFormMain::searchAddress(const TRestriction& Restriction) {
     TQuickSearchPage& page = *QuickSearch;
     const QString street = page.streetText();
     const QString house = OpenModule.Kind == TModuleKind::Region ? QString() : page.houseText();
@@ -176,18 +179,18 @@ bool TFormMain::searchAddress(const TRestriction& Restriction) {
         Map->EditObject(first);
         if (!queries.networksAtHouse(Map->CurrentObject.ID, networks)) {
             reportDatabaseError(queries.errorString());
-            return false;
+            return;
         }
     }
     queries.prepareAddress(DataModule3->Query_Firm, street, house, Restriction,
                            house.isEmpty() ? std::vector<TNetworkProvider>() : networks);
-    return fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false);
 }
 
-bool TFormMain::searchName(const TRestriction& Restriction) {
+void TFormMain::searchName(const TRestriction& Restriction) {
     const QString text = QuickSearch->nameText();
     if (text.trimmed().isEmpty()) {
-        return true;
+        return;
     }
     const TCatalogData data = catalogData();
     TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
@@ -195,17 +198,17 @@ bool TFormMain::searchName(const TRestriction& Restriction) {
     // With the synonym table the text is searched trimmed, without it as typed.
     queries.prepareName(DataModule3->Query_Firm, SynonymTableExists ? text.trimmed() : text,
                         SynonymTableExists, Restriction);
-    return fillCatalogFromQuery(true);
+    fillCatalogFromQuery(true);
 }
 
-bool TFormMain::searchGoods(const TRestriction& Restriction) {
+void TFormMain::searchGoods(const TRestriction& Restriction) {
     const QString text = QuickSearch->nameText();
     if (text.trimmed().isEmpty() || !WordSearch) {
-        return true;
+        return;
     }
     WordSearch->Search(text, QStringLiteral("AND"));
     if (WordSearch->FoundCount() == 0) {
-        return true;
+        return;
     }
     std::vector<int> hits;
     hits.reserve(std::size_t(WordSearch->FoundCount()));
@@ -216,13 +219,13 @@ bool TFormMain::searchGoods(const TRestriction& Restriction) {
     TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
     queries.prepareGoods(DataModule3->Query_Firm, hits, Restriction,
                          data.firmHasColumn(QStringLiteral("prioritet")));
-    return fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false);
 }
 
-bool TFormMain::searchPhone(const TRestriction& Restriction) {
+void TFormMain::searchPhone(const TRestriction& Restriction) {
     const QString text = QuickSearch->phoneText();
     if (text.trimmed().size() < 2) {
-        return true;
+        return;
     }
     QString digits = text;
     digits.remove(u' ');
@@ -230,18 +233,18 @@ bool TFormMain::searchPhone(const TRestriction& Restriction) {
     const TCatalogData data = catalogData();
     TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
     queries.preparePhone(DataModule3->Query_Firm, digits, Restriction);
-    return fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false);
 }
 
-bool TFormMain::searchWeb(const TRestriction& Restriction) {
+void TFormMain::searchWeb(const TRestriction& Restriction) {
     const QString text = QuickSearch->webText();
     if (text.trimmed().isEmpty()) {
-        return true;
+        return;
     }
     const TCatalogData data = catalogData();
     TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
     queries.prepareWeb(DataModule3->Query_Firm, text, Restriction);
-    return fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false);
 }
 
 void TFormMain::RestoreStreetPieces() {

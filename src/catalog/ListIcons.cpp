@@ -176,9 +176,9 @@ void drawPerson(QPainter& p) {
     p.drawPath(tie);
 }
 
-void drawHotspot(QPainter& p, bool hot) {
-    p.setPen(QPen(hot ? QColor(0xd4, 0x4a, 0x00) : QColor(0xb0, 0x3a, 0x00), 1.0));
-    p.setBrush(hot ? QColor(0xff, 0x9a, 0x2e) : QColor(0xf2, 0x72, 0x13));
+void drawHotspot(QPainter& p) {
+    p.setPen(QPen(QColor(0xb0, 0x3a, 0x00), 1.0));
+    p.setBrush(QColor(0xf2, 0x72, 0x13));
     p.drawEllipse(QPointF(8, 8), 7, 7);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -186,7 +186,7 @@ void drawHotspot(QPainter& p, bool hot) {
     p.drawEllipse(QPointF(8, 12.2), 1.3, 1.3);
 }
 
-QImage render(TListImage image, bool hot) {
+QImage render(TListImage image) {
     QImage out(kListIconSize * kScale, kListIconSize * kScale, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
@@ -227,7 +227,7 @@ QImage render(TListImage image, bool hot) {
         drawPerson(p);
         break;
     case TListImage::Hotspot:
-        drawHotspot(p, hot);
+        drawHotspot(p);
         break;
     }
     p.end();
@@ -237,12 +237,11 @@ QImage render(TListImage image, bool hot) {
 
 } // namespace
 
-const QImage& ListIcon(TListImage image, bool hot) {
+const QImage& ListIcon(TListImage image) {
     static QHash<int, QImage> cache;
-    const int key = int(image) * 2 + (hot ? 1 : 0);
-    auto it = cache.find(key);
+    auto it = cache.find(int(image));
     if (it == cache.end()) {
-        it = cache.insert(key, render(image, hot));
+        it = cache.insert(int(image), render(image));
     }
     return *it;
 }

@@ -8,6 +8,6 @@
 #include <QImage>
 
 // The picture at twice its size with a device pixel ratio of 2 (16 by 16 logical pixels); the
-// same image every time. `hot` gives the hotspot's picture under the mouse.
-const QImage& ListIcon(TListImage image, bool hot = false);
+// same image every time.
+const QImage& ListIcon(TListImage image);
 inline constexpr int kListIconSize = 16;

@@ -124,7 +124,9 @@ TEST_P(QuickSearchQueriesTest, FindsTheFirmsTheDataHolds) {
         break;
     case Mode::Address: {
         std::vector<TNetworkProvider> networks;
-        ASSERT_TRUE(search.networksAtHouse(QString::fromUtf8(c.house) == "10" ? kHouseMira10 : 0, networks));
+        if (QString::fromUtf8(c.house) == "10") {
+            ASSERT_TRUE(search.networksAtHouse(kHouseMira10, networks));
+        }
         search.prepareAddress(query, text, QString::fromUtf8(c.house), restriction, networks);
         break;
     }

@@ -106,6 +106,9 @@ inline void fillCatalogue(SqlConnection& c) {
     // Network 900 at МИРА 10, served by the provider with the first place.
     exec(c, "INSERT INTO baseAdrSeti (IDF, IDD) VALUES (900, :a)", {kHouseMira10});
     exec(c, "INSERT INTO baseSetiDom (IDF, IDFa, place) VALUES (900, :a, 1)", {kProvider});
+    // A network stored without its house: a house the map lacks must not bring in its provider.
+    exec(c, "INSERT INTO baseAdrSeti (IDF, IDD) VALUES (901, 0)");
+    exec(c, "INSERT INTO baseSetiDom (IDF, IDFa, place) VALUES (901, :a, 1)", {kBakery});
     for (const char* street : {"МИРА", "ЛЕНИНА", "КАРЛА МАРКСА", "МИРА, 2-Я", "МИРОНОВА"}) {
         exec(c, "INSERT INTO baseUlica (Ulica) VALUES (:a)", {QString::fromUtf8(street)});
     }
