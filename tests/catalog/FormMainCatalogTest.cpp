@@ -319,6 +319,27 @@ TEST_F(CatalogWindow, AClickOnALinkInTheViewActsOnThatLink) {
     EXPECT_TRUE(form->CatalogTable->cardOpen(r));
 }
 
+TEST_F(CatalogWindow, RegionModuleAddressLinkLocatesTheWholeStreet) {
+    form->OpenModule.Kind = TModuleKind::Region;
+    listFirms("IDF = 101");
+    click(0);
+    const std::vector<TListLink> links = form->CatalogTable->row(1).Content.links();
+    const auto address = std::find_if(links.begin(), links.end(),
+                                      [](const TListLink& l) { return l.Action == TLinkAction::Address; });
+    ASSERT_NE(address, links.end());
+    EXPECT_EQ(address->Text, "МИРА");
+    EXPECT_TRUE(address->House.isEmpty());
+    form->Appearance.BlinkTime = 5;
+    form->RichView_CatalogJump(*address);
+    // The street's pieces blink, lifted above the houses.
+    const std::vector<int> blinking = FoundBlinkObjects(*form->Map);
+    ASSERT_EQ(blinking.size(), 2u);
+    for (const int i : blinking) {
+        EXPECT_EQ(form->Map->Objects()[std::size_t(i)].Kind, 58);
+        EXPECT_EQ(form->Map->Objects()[std::size_t(i)].Layer, 1);
+    }
+}
+
 class CourtWindow : public CatalogWindow {
 protected:
     CourtWindow()
