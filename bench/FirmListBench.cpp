@@ -1,24 +1,27 @@
-// Speed of the firm lists on a catalogue of 50,000 firms: listing 10,000 firms (query, rows and
-// the view laid out and painted), opening a card, and the quick search from Enter to the list
-// and the blinking map, by street and house and by two letters of a name. For comparison, the
-// same 10,000 rows as one rich-text table laid out at once.
-#include "CatalogBenchModule.h"
-
+// Speed of the firm lists and the quick search on the large demo city (50,000 firms): listing
+// 10,000 firms (query, rows, the view laid out and painted), opening a card, and the quick search
+// from Enter to the list and the blinking map, by street and house and by two letters of a name.
+// For comparison, the same 10,000 rows as one rich-text table laid out at once.
+// The city is written by: cmake --build <build> --target quelto_demo_large
 #include "app/DataModule.h"
+#include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "catalog/CatalogData.h"
 #include "catalog/FirmCardBuilder.h"
+#include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/ListIcons.h"
 #include "catalog/MapFound.h"
+#include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchPage.h"
-#include "catalog/QuickSearchQueries.h"
 #include "map/Plentor.h"
 #include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -31,165 +34,190 @@
 
 namespace {
 
-struct Fixture {
-    Fixture() {
-        data.ConnectDB(module.Path(), TModuleKind::City);
-        view.resize(259, 620);
-        view.setList(&list);
-        view.show();
+const QString kCity = QStringLiteral("Красноярск");
+
+QString programDir() {
+    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
+    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
+}
+
+// The main window with the large city opened by the module loader, as the user has it.
+struct LargeCity {
+    LargeCity() {
+        DataModule3 = &data;
+        FormMain = &main;
+        FormLoad = &load;
+        const QString dir = programDir();
+        main.ProgramDir = dir;
+        main.TempDir = dir + QStringLiteral("bench-temp/");
+        main.UserDataDir = dir + QStringLiteral("bench-user/");
+        main.ShowMessage = [this](const QString& text) { failure = text; };
+        main.WordSearch =
+            std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
+        main.ReadMapStream = [this](const QByteArray& bytes) { return main.Map->LoadFromStream(bytes).ok(); };
+        main.LoadCityFile();
+        QEventLoop loop;
+        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
+            loaded = ok;
+            loop.quit();
+        });
+        load.StartLoad(kCity, TModuleKind::City);
+        loop.exec();
+        main.resize(1024, 720);
+        main.show();
+        main.Panel_Right->show();
+        main.Button_PoiskClick();
+        QCoreApplication::processEvents();
     }
-    CatalogBench::Module module;
+    ~LargeCity() {
+        FormLoad = nullptr;
+        FormMain = nullptr;
+        DataModule3 = nullptr;
+    }
+
     TDataModule3 data;
-    TCatalogData catalog{data.ADOConnection1, data.QueryZametkaMap.connection()};
-    TFirmList list;
-    TFirmListView view;
+    TFormMain main;
+    TFormLoad load;
+    bool loaded = false;
+    QString failure;
 };
 
-// Built on first use, torn down before the application ends.
-std::unique_ptr<Fixture> theFixture;
+std::unique_ptr<LargeCity> theCity;
 
-Fixture& fixture() {
-    if (!theFixture) {
-        theFixture = std::make_unique<Fixture>();
+// The opened city, or null (with the benchmark skipped) when it is not there.
+LargeCity* city(benchmark::State& state) {
+    if (!QFile::exists(programDir() + QStringLiteral("DataA/") + kCity + QStringLiteral(".dat"))) {
+        state.SkipWithError("no large demo city: build the target quelto_demo_large");
+        return nullptr;
     }
-    return *theFixture;
+    if (!theCity) {
+        theCity = std::make_unique<LargeCity>();
+    }
+    if (!theCity->loaded) {
+        state.SkipWithError(theCity->failure.toStdString().c_str());
+        return nullptr;
+    }
+    return theCity.get();
 }
 
-TFirmRowOptions rowOptions(const TCatalogData& catalog, std::optional<QSet<int>>& own) {
-    TFirmRowOptions o;
-    o.HasOwnDescription = [&catalog, &own](int id) {
-        if (!own) {
-            own = catalog.ownDescriptionIds();
-        }
-        return own->contains(id);
-    };
-    return o;
+TCatalogData catalog() {
+    return TCatalogData(DataModule3->ADOConnection1, DataModule3->QueryZametkaMap.connection());
 }
 
-// Lays the view out and paints what it shows, as the first paint after a list is built does.
-void paint(TFirmListView& view) {
-    view.doItemsLayout();
-    benchmark::DoNotOptimize(view.viewport()->grab());
+// Lays the catalogue list out and paints what it shows, as the first paint after a search does.
+void paint(TFormMain& main) {
+    main.RichView_Catalog->doItemsLayout();
+    benchmark::DoNotOptimize(main.RichView_Catalog->viewport()->grab());
+}
+
+// The firms with a web address, the longest list a user asks for in one go, cut to 10,000.
+void listTenThousand(TFormMain& main) {
+    SqlQuery& q = DataModule3->Query_Firm;
+    q.setSql("SELECT " + catalog().firmListColumns("f") +
+             " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name LIMIT 10000");
+    main.StartList(*main.CatalogTable, main.RichView_Catalog);
+    q.open();
+    main.CreateSPFirm(*main.CatalogTable, nullptr, false);
+    main.FinishList(*main.CatalogTable, main.RichView_Catalog);
 }
 
 void BM_ListFirms10000(benchmark::State& state) {
-    Fixture& f = fixture();
-    int rows = 0;
-    for (auto _ : state) {
-        f.list.StartList();
-        SqlQuery& q = f.data.Query_Firm;
-        q.setSql("SELECT " + f.catalog.firmListColumns("f") +
-                 " FROM baseFirm f WHERE f.IDF <= 10000 ORDER BY f.Name");
-        q.open();
-        std::optional<QSet<int>> own;
-        FillFirmList(f.list, q, rowOptions(f.catalog, own));
-        paint(f.view);
-        rows = f.list.count();
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
     }
-    state.counters["rows"] = rows;
+    for (auto _ : state) {
+        listTenThousand(c->main);
+        paint(c->main);
+    }
+    state.counters["rows"] = c->main.CatalogTable->count();
 }
 BENCHMARK(BM_ListFirms10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ExpandCard(benchmark::State& state) {
-    Fixture& f = fixture();
-    f.list.StartList();
-    SqlQuery& q = f.data.Query_Firm;
-    q.setSql("SELECT " + f.catalog.firmListColumns("f") +
-             " FROM baseFirm f WHERE f.IDF <= 10000 ORDER BY f.Name");
-    q.open();
-    std::optional<QSet<int>> own;
-    FillFirmList(f.list, q, rowOptions(f.catalog, own));
-    paint(f.view);
-    const int row = 5;
-    TCardOptions options;
-    options.KindAct = "Виды деятельности";
-    options.Contact = "Контакты:";
-    options.SetFlag = "Поставить флажки на карте";
-    options.KeywordsTitle = "Ключевые слова:";
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
+    }
+    TFormMain& main = c->main;
+    listTenThousand(main);
+    paint(main);
+    int row = 0;
     for (auto _ : state) {
-        const auto card = f.catalog.loadCard(f.list.row(row).FirmId, false);
-        f.list.InsertCard(row, BuildFirmCard(*card, options), CardColor(*card, f.list.row(row).Color));
-        paint(f.view);
+        main.RichView_CatalogRVMouseUp(row, Qt::LeftButton, Qt::ControlModifier);
+        paint(main);
         state.PauseTiming();
-        f.list.RemoveCard(row);
-        paint(f.view);
+        main.RichView_CatalogRVMouseUp(row, Qt::LeftButton, Qt::ControlModifier);
+        row = (row + 7) % 500;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ExpandCard)->Unit(benchmark::kMillisecond);
 
-// The main window on the same catalogue, its map holding the houses of the first streets.
-struct Window {
-    Window() {
-        DataModule3 = &fixture().data;
-        form.ShowMessage = [](const QString&) {};
-        form.OpenModule = TOpenModule::For(fixture().module.ProgramDir(), "Город", TModuleKind::City);
-        CatalogBench::Module::fillMap(*form.Map, 40);
-        form.resize(1024, 720);
-        form.show();
-        form.Panel_Right->show();
-        form.Button_PoiskClick();
-        FormMain = &form;
-    }
-    TFormMain form;
-};
-
-std::unique_ptr<Window> theWindow;
-
-Window& window() {
-    if (!theWindow) {
-        theWindow = std::make_unique<Window>();
-    }
-    return *theWindow;
-}
-
 // Enter, the list laid out and painted.
-void search(TFormMain& form) {
-    form.Button_FINDClick();
-    form.RichView_Catalog->doItemsLayout();
-    benchmark::DoNotOptimize(form.RichView_Catalog->viewport()->grab());
+void search(TFormMain& main) {
+    main.Button_FINDClick();
+    paint(main);
 }
 
 void BM_QuickSearchStreetAndHouse(benchmark::State& state) {
-    TFormMain& form = window().form;
-    TQuickSearchPage& page = *form.QuickSearch;
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
+    }
+    TFormMain& main = c->main;
+    // Addresses of firms, as users type them.
+    std::vector<std::pair<QString, QString>> addresses;
+    SqlQuery q(DataModule3->ADOConnection1);
+    q.setSql("SELECT DISTINCT Ulica, Dom FROM baseAdress ORDER BY rowid LIMIT 200");
+    q.open();
+    for (; !q.eof(); q.next()) {
+        addresses.emplace_back(q.fieldAt(0).asString(), q.fieldAt(1).asString());
+    }
+    TQuickSearchPage& page = *main.QuickSearch;
     page.RadioB_adres->setChecked(true);
-    int rows = 0;
-    int house = 0;
+    std::size_t next = 0;
+    double found = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A different house each time, on the streets the map holds.
-        page.Edit1->setText(CatalogBench::streetName(house % 40));
-        page.Edit_poisk_dom->setText(QString::number(house % CatalogBench::kHousesPerStreet + 1));
-        ++house;
+        const auto& [street, house] = addresses[next++ % addresses.size()];
+        page.Edit1->setText(street);
+        page.Edit_poisk_dom->setText(house);
         state.ResumeTiming();
-        search(form);
-        rows = form.CatalogTable->count();
+        search(main);
+        // The map centred on the house, drawn as the user then sees it.
+        benchmark::DoNotOptimize(main.Map->grab());
+        found += FoundBlinkObjects(*main.Map).empty() ? 0 : 1;
     }
-    state.counters["rows"] = rows;
-    state.counters["blinking"] = double(FoundBlinkObjects(*form.Map).size());
+    state.counters["on map"] = found / double(state.iterations());
+    state.counters["map objects"] = main.Map->ObjectCount();
 }
 BENCHMARK(BM_QuickSearchStreetAndHouse)->Unit(benchmark::kMillisecond);
 
 void BM_QuickSearchNameTwoLetters(benchmark::State& state) {
-    TFormMain& form = window().form;
-    TQuickSearchPage& page = *form.QuickSearch;
-    page.RadioB_name->setChecked(true);
-    page.ComboBox_poisk_name->setEditText(QString::fromUtf8(state.range(0) == 0 ? "ро" : "ма"));
-    int rows = 0;
-    for (auto _ : state) {
-        search(form);
-        rows = form.CatalogTable->count();
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
     }
-    state.counters["rows"] = rows;
+    TFormMain& main = c->main;
+    TQuickSearchPage& page = *main.QuickSearch;
+    page.RadioB_name->setChecked(true);
+    page.ComboBox_poisk_name->setEditText(QString::fromUtf8(state.range(0) == 0 ? "ро" : "ан"));
+    for (auto _ : state) {
+        search(main);
+    }
+    state.counters["rows"] = main.CatalogTable->count();
 }
 BENCHMARK(BM_QuickSearchNameTwoLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The alternative not taken: every row a cell of one table in one document.
 void BM_OneTextTable10000(benchmark::State& state) {
-    Fixture& f = fixture();
-    SqlQuery& q = f.data.Query_Firm;
-    q.setSql("SELECT Name FROM baseFirm WHERE IDF <= 10000 ORDER BY Name");
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
+    }
+    SqlQuery q(DataModule3->ADOConnection1);
+    q.setSql("SELECT Name FROM baseFirm WHERE length(Http) > 0 ORDER BY Name LIMIT 10000");
     q.open();
     QStringList names;
     for (; !q.eof(); q.next()) {
@@ -228,9 +256,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    FormMain = nullptr;
-    DataModule3 = nullptr;
-    theWindow.reset();
-    theFixture.reset();
+    theCity.reset();
     return 0;
 }

@@ -9,6 +9,14 @@ bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds) {
     return std::find(SynonymFirmIds.begin(), SynonymFirmIds.end(), Id) != SynonymFirmIds.end();
 }
 
+QSet<int> FoundThroughSynonyms(bool SynonymSearch, const QString& SynonymNames, const QString& Text,
+                               const std::vector<int>& SynonymFirmIds) {
+    if (!SynonymSearch || !SynonymNames.toUpper().contains(Text.toUpper())) {
+        return {};
+    }
+    return QSet<int>(SynonymFirmIds.begin(), SynonymFirmIds.end());
+}
+
 void AddHighlightedName(TRichContent& content, const QString& name, const QString& text) {
     const QString t = text.trimmed().toUpper();
     const QString upperName = name.toUpper();
@@ -55,13 +63,7 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
         c.addImage(TListImage::OwnDescription);
     }
 
-    bool highlight = options.Highlight;
-    if (highlight && options.SynonymSearch && options.SynonymFirmIds &&
-        options.SynonymNames.toUpper().contains(options.HighlightText.toUpper()) &&
-        IsSynonymFirm(firm.IDF, *options.SynonymFirmIds)) {
-        highlight = false;
-    }
-    if (highlight) {
+    if (options.Highlight && !(options.PlainNames && options.PlainNames->contains(firm.IDF))) {
         AddHighlightedName(c, firm.Name, options.HighlightText);
     } else {
         c.addText(firm.Name, TRichStyle::Bold);

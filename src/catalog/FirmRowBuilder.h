@@ -5,6 +5,8 @@
 #include "catalog/CatalogData.h"
 #include "catalog/FirmList.h"
 
+#include <QSet>
+
 #include <functional>
 #include <vector>
 
@@ -19,15 +21,19 @@ struct TFirmRowOptions {
     // The name search shows the typed text in the names.
     bool Highlight = false;
     QString HighlightText;
-    // Firms found through another of their names keep their names plain.
-    bool SynonymSearch = false;
-    QString SynonymNames;
-    const std::vector<int>* SynonymFirmIds = nullptr;
+    // Firms whose names stay plain: those found through another of their names.
+    const QSet<int>* PlainNames = nullptr;
     // Whether the user wrote an own description of a firm (asked only for marked firms).
     std::function<bool(int Idf)> HasOwnDescription;
 };
 
 bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);
+
+// The firms a name search found through another of their names: when the search looked in the
+// other names and the typed text is in one of them, every firm that has other names. Worked out
+// once per list.
+QSet<int> FoundThroughSynonyms(bool SynonymSearch, const QString& SynonymNames, const QString& Text,
+                               const std::vector<int>& SynonymFirmIds);
 
 // The row of a firm at list row `row` (which decides its stripe).
 TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);

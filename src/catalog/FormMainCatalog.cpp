@@ -138,9 +138,10 @@ void TFormMain::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highligh
     options.Stripe2 = ListColor2;
     options.Highlight = Highlight && TextBox;
     options.HighlightText = TextBox ? TextBox->currentText() : QString();
-    options.SynonymSearch = SynonymSearch;
-    options.SynonymNames = SynonymNames;
-    options.SynonymFirmIds = &SynonymFirmIds;
+    const QSet<int> plain = options.Highlight ? FoundThroughSynonyms(SynonymSearch, SynonymNames,
+                                                                     options.HighlightText, SynonymFirmIds)
+                                              : QSet<int>();
+    options.PlainNames = &plain;
     options.HasOwnDescription = [&described, &data](int id) {
         if (!described) {
             described = data.ownDescriptionIds();

@@ -2,7 +2,6 @@
 // the ids of the list's firms there.
 #include "app/FormMain.h"
 #include "catalog/FirmFlags.h"
-#include "catalog/MapFound.h"
 #include "map/Plentor.h"
 
 #include <cmath>
@@ -40,7 +39,7 @@ void TFormMain::SetFlagAtAddress(const QString& Address, const QString& IdList) 
     const qsizetype hash = Address.indexOf(u'#');
     const QString street = hash < 0 ? Address : Address.left(hash);
     const QString house = hash < 0 ? QString() : Address.mid(hash + 1);
-    const int first = FindAddressOnMap(*Map, -1, QString(), street, house, true);
+    const int first = Map->FindAddressLike(-1, QString(), street, house);
     if (first < 0) {
         return;
     }

@@ -138,7 +138,7 @@ void TFormMain::listRubric(int Idv, const QString& Name) {
 
 void TFormMain::locateAddress(const QString& Street, const QString& House) {
     const bool city = OpenModule.Kind != TModuleKind::Region;
-    const int first = FindAddressOnMap(*Map, -1, QString(), Street, city ? House : QString(), true);
+    const int first = Map->FindAddressLike(-1, QString(), Street, city ? House : QString());
     if (first < 0) {
         ShowMessage(LangMessages.value(u"adr_no_ex_in_map"));
         return;

@@ -146,7 +146,7 @@ void TFormMain::searchAddress(const TRestriction& Restriction) {
     const TCatalogData data = catalogData();
     TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
 
-    const int first = FindAddressOnMap(*Map, -1, QString(), street, house, false);
+    const int first = Map->FindAddress(-1, QString(), street, house);
     const std::vector<int> found = Map->FoundObjects;
     if (first >= 0) {
         Map->EditObject(first);

@@ -98,19 +98,20 @@ TEST(FirmRow, TheSearchedTextIsRedInTheName) {
 
 TEST(FirmRow, AFirmFoundThroughAnotherNameKeepsItsNamePlain) {
     const std::vector<int> synonymFirms{5};
+    const QString names = "Ирландский паб,Другое";
+    const QSet<int> plain = FoundThroughSynonyms(true, names, "паб", synonymFirms);
+    EXPECT_EQ(plain, QSet<int>{5});
     TFirmRowOptions o;
     o.Highlight = true;
     o.HighlightText = "паб";
-    o.SynonymSearch = true;
-    o.SynonymNames = "Ирландский паб,Другое";
-    o.SynonymFirmIds = &synonymFirms;
+    o.PlainNames = &plain;
     EXPECT_EQ(pieces(BuildFirmRow(firm(5, "Кафе паб"), 0, o).Content), (QStringList{"6:Кафе паб", "|"}));
-    // Another firm, or a text no synonym holds, is highlighted.
+    // Another firm is highlighted.
     EXPECT_EQ(pieces(BuildFirmRow(firm(6, "Кафе паб"), 0, o).Content),
               (QStringList{"6:Кафе ", "7:паб", "6:", "|"}));
-    o.HighlightText = "кафе";
-    EXPECT_EQ(pieces(BuildFirmRow(firm(5, "Кафе паб"), 0, o).Content),
-              (QStringList{"6:", "7:Кафе", "6: паб", "|"}));
+    // A text no other name holds, or a search that did not look in them, keeps every highlight.
+    EXPECT_TRUE(FoundThroughSynonyms(true, names, "кафе", synonymFirms).isEmpty());
+    EXPECT_TRUE(FoundThroughSynonyms(false, names, "паб", synonymFirms).isEmpty());
     EXPECT_TRUE(IsSynonymFirm(5, synonymFirms));
     EXPECT_FALSE(IsSynonymFirm(6, synonymFirms));
 }

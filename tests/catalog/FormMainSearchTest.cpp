@@ -37,16 +37,11 @@ protected:
         CatalogWindow::SetUp();
         form->Appearance.BlinkTime = 5;
         // Without its dictionary the word index cuts words to their stems.
-        engine =
+        form->WordSearch =
             std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
-        engine->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
-        engine->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
-        engine->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
-        form->WordIndex = engine.get();
-    }
-    void TearDown() override {
-        form->WordIndex = nullptr;
-        CatalogWindow::TearDown();
+        form->WordSearch->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
+        form->WordSearch->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
+        form->WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
     }
 
     void type(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
