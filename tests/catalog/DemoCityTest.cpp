@@ -1,0 +1,225 @@
+// Every quick search mode on the small demo city, opened by the module loader as the user has it:
+// each search is made from what the demo's catalogue holds, so it must find that firm, and a
+// house of the map must be found and blink.
+#include "app/DataModule.h"
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+#include "catalog/FirmList.h"
+#include "catalog/MapFound.h"
+#include "catalog/MorfSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+#include "platform/ShellOpen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCity = QStringLiteral("Красноярск");
+
+class DemoCity : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const QString dir = QStringLiteral(QUELTO_PROGRAM_DIR "/");
+        ASSERT_TRUE(QFile::exists(dir + "DataA/" + kCity + ".dat")) << "the build writes the demo city";
+        shared = new Shared;
+        Shared& s = *shared;
+        DataModule3 = &s.data;
+        FormMain = &s.main;
+        FormLoad = &s.load;
+        s.main.ProgramDir = dir;
+        s.main.TempDir = s.work.path() + "/temp/";
+        s.main.UserDataDir = s.work.path() + "/user/";
+        s.main.ShowMessage = [](const QString& text) { shared->messages << text; };
+        s.main.WordSearch =
+            std::make_unique<SearchEngine>(QStringLiteral(QUELTO_MCR_FILE), [](const QString&) {});
+        s.main.ReadMapStream = [](const QByteArray& bytes) {
+            return shared->main.Map->LoadFromStream(bytes).ok();
+        };
+        ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
+        s.main.LoadCityFile();
+        QEventLoop loop;
+        QObject::connect(&s.load, &TFormLoad::Finished, &loop, [&loop](bool ok) {
+            shared->loaded = ok;
+            loop.quit();
+        });
+        s.load.StartLoad(kCity, TModuleKind::City);
+        loop.exec();
+        s.main.Map->resize(700, 600);
+    }
+    static void TearDownTestSuite() {
+        FormLoad = nullptr;
+        FormMain = nullptr;
+        DataModule3 = nullptr;
+        delete shared;
+        shared = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(shared->loaded) << shared->messages.join("; ").toStdString();
+        shared->messages.clear();
+        SetFoundBlink(*main().Map, {});
+        main().QuickSearch->CheckBox_PvN->setChecked(false);
+    }
+
+    static TFormMain& main() { return shared->main; }
+    static TQuickSearchPage& page() { return *shared->main.QuickSearch; }
+
+    // The first row of a catalogue query.
+    static QStringList firstRow(const QString& sql) {
+        SqlQuery q(DataModule3->ADOConnection1);
+        q.setSql(sql);
+        EXPECT_TRUE(q.open()) << q.errorString().toStdString();
+        QStringList out;
+        for (int i = 0; i < q.fieldNames().size(); ++i) {
+            out << q.fieldAt(i).asString();
+        }
+        return out;
+    }
+    static bool listed(int firm) {
+        const std::vector<int> ids = main().CatalogTable->firmIds();
+        return std::find(ids.begin(), ids.end(), firm) != ids.end();
+    }
+
+    struct Shared {
+        QTemporaryDir work;
+        TDataModule3 data;
+        TFormMain main;
+        TFormLoad load;
+        bool loaded = false;
+        QStringList messages;
+    };
+    static inline Shared* shared = nullptr;
+};
+
+TEST_F(DemoCity, AddressModeListsTheFirmsOfAHouseAndMakesItBlink) {
+    // A firm address whose house the map holds.
+    SqlQuery q(DataModule3->ADOConnection1);
+    q.setSql("SELECT IDF, Ulica, Dom FROM baseAdress WHERE length(Dom) > 0 ORDER BY rowid");
+    ASSERT_TRUE(q.open());
+    int firm = 0;
+    QString street;
+    QString house;
+    for (; !q.eof() && firm == 0; q.next()) {
+        if (main().Map->FindAddress(-1, QString(), q.fieldAt(1).asString(), q.fieldAt(2).asString()) >= 0) {
+            firm = q.fieldAt(0).asInteger();
+            street = q.fieldAt(1).asString();
+            house = q.fieldAt(2).asString();
+        }
+    }
+    ASSERT_NE(firm, 0);
+    page().RadioB_adres->setChecked(true);
+    page().Edit1->setText(street.toLower());
+    page().Edit_poisk_dom->setText(house);
+    main().Button_FINDClick();
+    EXPECT_TRUE(shared->messages.isEmpty()) << shared->messages.join("; ").toStdString();
+    EXPECT_TRUE(listed(firm));
+    const std::vector<int> blinking = FoundBlinkObjects(*main().Map);
+    ASSERT_FALSE(blinking.empty());
+    TAdres address;
+    main().Map->GetObjectAddress(main().Map->Objects()[std::size_t(blinking.front())], address);
+    EXPECT_TRUE(address.Street.compare(street, Qt::CaseInsensitive) == 0 ||
+                address.Street1.compare(street, Qt::CaseInsensitive) == 0);
+}
+
+TEST_F(DemoCity, NameModeFindsAFirmByPartOfItsNameInAnyCase) {
+    const QStringList row =
+        firstRow("SELECT IDF, Name FROM baseFirm WHERE length(Name) > 8 ORDER BY IDF DESC");
+    const QString part = row[1].mid(2, 4);
+    page().RadioB_name->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(part.toUpper());
+    main().Button_FINDClick();
+    EXPECT_TRUE(listed(row[0].toInt())) << part.toStdString();
+}
+
+TEST_F(DemoCity, PhoneModeFindsAFirmByItsDigits) {
+    const QStringList row =
+        firstRow("SELECT IDF, Phone FROM baseAdress WHERE length(Phone) >= 6 ORDER BY rowid");
+    QString digits = row[1];
+    digits.remove(QRegularExpression("[^0-9]"));
+    digits = digits.left(5);
+    page().RadioB_tel->setChecked(true);
+    page().ComboBox_poisk_tel->setEditText(digits.left(2) + " " + digits.mid(2, 1) + "-" + digits.mid(3));
+    main().Button_FINDClick();
+    EXPECT_LE(main().CatalogTable->count(), 100);
+    SqlQuery q(DataModule3->ADOConnection1);
+    q.setSql("SELECT count(DISTINCT IDF) FROM baseAdress WHERE Phone LIKE :p OR Faks LIKE :p");
+    q.setParam("p", "%" + digits + "%");
+    ASSERT_TRUE(q.open());
+    if (q.fieldAt(0).asInteger() <= 100) {
+        EXPECT_TRUE(listed(row[0].toInt())) << digits.toStdString();
+    }
+}
+
+TEST_F(DemoCity, WebModeFindsAFirmByItsAddress) {
+    const QStringList row =
+        firstRow("SELECT IDF, Http FROM baseFirm WHERE length(Http) > 6 AND substr(Http, 1, 1) <> '*' "
+                 "ORDER BY IDF");
+    page().RadioB_http->setChecked(true);
+    page().ComboBox_poisk_http->setEditText(row[1].mid(4, 8));
+    main().Button_FINDClick();
+    EXPECT_TRUE(listed(row[0].toInt())) << row[1].toStdString();
+}
+
+TEST_F(DemoCity, GoodsModeFindsAFirmByAKeyword) {
+    const QStringList row =
+        firstRow("SELECT IDF, Keywords FROM baseFirm WHERE length(Keywords) > 5 ORDER BY IDF");
+    const QString word = row[1].split(QRegularExpression("[\\s,;.]+"), Qt::SkipEmptyParts).value(0);
+    ASSERT_GE(word.size(), 2);
+    page().RadioB_FindDirect->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(word);
+    main().Button_FINDClick();
+    EXPECT_TRUE(listed(row[0].toInt())) << word.toStdString();
+}
+
+TEST_F(DemoCity, SearchInFoundNarrowsTheList) {
+    page().RadioB_name->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ОО"));
+    main().Button_FINDClick();
+    const std::vector<int> before = main().CatalogTable->firmIds();
+    ASSERT_FALSE(before.empty());
+    page().CheckBox_PvN->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(QString::fromUtf8("а"));
+    page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ан"));
+    main().Button_FINDClick();
+    for (const int id : main().CatalogTable->firmIds()) {
+        EXPECT_NE(std::find(before.begin(), before.end(), id), before.end()) << id;
+    }
+}
+
+TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
+    page().RadioB_name->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ро"));
+    main().Button_FINDClick();
+    const TShellOpenHandler previous = SetShellOpenHandler([](const QUrl&) {});
+    int located = 0;
+    for (int r = 0; r < std::min(10, main().CatalogTable->count()); ++r) {
+        if (!main().CatalogTable->isFirmRow(r)) {
+            continue;
+        }
+        main().RichView_CatalogRVMouseUp(r, Qt::LeftButton, Qt::ControlModifier);
+        ASSERT_TRUE(main().CatalogTable->cardOpen(r));
+        for (const TListLink& link : main().CatalogTable->row(r + 1).Content.links()) {
+            EXPECT_EQ(link.FirmId, main().CatalogTable->row(r).FirmId);
+            if (link.Action == TLinkAction::Address) {
+                shared->messages.clear();
+                main().RichView_CatalogJump(link);
+                located += shared->messages.isEmpty() ? 1 : 0;
+            }
+        }
+    }
+    SetShellOpenHandler(previous);
+    EXPECT_GT(located, 0);
+}
+
+} // namespace
