@@ -231,6 +231,22 @@ QString TQuickSearchPage::houseText() const {
     return Edit_poisk_dom->text();
 }
 
+void TQuickSearchPage::Clear() {
+    Timer1->stop();
+    completer_->popup()->hide();
+    {
+        const QSignalBlocker block(Edit1);
+        Edit1->clear();
+    }
+    Edit_poisk_dom->clear();
+    streets_->setStringList({});
+    ComboBox_poisk_adres->clear();
+    for (QComboBox* box : {ComboBox_poisk_tel, ComboBox_poisk_name, ComboBox_poisk_http}) {
+        box->clear();
+        box->clearEditText();
+    }
+}
+
 void TQuickSearchPage::showBoxes(TQuickSearchMode mode) {
     const bool address = mode == TQuickSearchMode::Address;
     const bool city = !IsCityModule || IsCityModule();

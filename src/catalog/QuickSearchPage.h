@@ -58,6 +58,9 @@ public:
     QString streetText() const;
     QString houseText() const;
 
+    // Empties every box and the street drop-down (a module is loaded).
+    void Clear();
+
     // Mode switches.
     void RadioB_adresClick();
     void RadioB_telClick();

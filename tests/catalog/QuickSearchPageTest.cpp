@@ -161,6 +161,23 @@ TEST_F(SearchPage, TypingFillsTheStreetListWhichTheKeysTake) {
     EXPECT_EQ(asked.size(), 1); // taking a street asks nothing more
 }
 
+TEST_F(SearchPage, ClearEmptiesEveryBoxAndTheStreetList) {
+    page.Edit1->setText(QString::fromUtf8("ми"));
+    page.Edit_poisk_dom->setText("5");
+    page.ComboBox_poisk_name->setEditText("x");
+    page.ComboBox_poisk_tel->setEditText("1");
+    page.ComboBox_poisk_http->setEditText("w");
+    page.Clear();
+    EXPECT_TRUE(page.streetText().isEmpty());
+    EXPECT_TRUE(page.houseText().isEmpty());
+    EXPECT_TRUE(page.nameText().isEmpty());
+    EXPECT_TRUE(page.phoneText().isEmpty());
+    EXPECT_TRUE(page.webText().isEmpty());
+    EXPECT_TRUE(page.streetItems().isEmpty());
+    EXPECT_EQ(page.ComboBox_poisk_adres->count(), 0);
+    EXPECT_FALSE(page.Timer1->isActive());
+}
+
 TEST_F(SearchPage, AStreetChosenWithTheMouseGoesToTheStreetBox) {
     page.RadioB_adres->click();
     page.Edit1->setText(QString::fromUtf8("ле"));
