@@ -47,6 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"ї", "й", -1}, OrderCase{"у", "ў", -1}, OrderCase{"Ў", "ф", -1},
                       OrderCase{"я", "ѣ", -1}));
 
+// Bytes both texts share are skipped before comparing: a shared first byte of two different
+// letters must not decide anything.
+TEST(FoldingOrder, SharedBeginningsCompareAsTheWholeTexts) {
+    const char* texts[] = {"ООО Ёж", "ООО ежа", "ООО ЕЖ", "ООО ёж", "ООО аб", "ООО АБ", "ООО",
+                           "ООО я",  "ООО Я",   "ООО ѣ",  "ООО ґ",  "ООО г",  "ООО z"};
+    for (const char* a : texts) {
+        for (const char* b : texts) {
+            const QString qa = QString::fromUtf8(a);
+            const QString qb = QString::fromUtf8(b);
+            EXPECT_EQ(sign(SqlFolding::compareUtf8(qa.toUtf8(), qb.toUtf8())),
+                      sign(SqlFolding::compare(qa, qb)))
+                << a << " / " << b;
+        }
+    }
+}
+
 TEST(FoldingOrder, InvalidUtf8HasAFixedOrder) {
     const QByteArray bad("\xff\xfe", 2);
     EXPECT_EQ(SqlFolding::compareUtf8(bad, bad), 0);
