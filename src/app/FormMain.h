@@ -420,6 +420,7 @@ private:
                          Qt::KeyboardModifiers Shift);
     void listLinkActivated(const TListLink& Link, bool Favourites);
     void listRubric(int Idv, const QString& Name);
+    void placeFirmFlags(int FirmId);
     void locateAddress(const QString& Street, const QString& House);
     void showFoundOnMap(const std::vector<int>& Objects);
     void setFirmCount(int Count);

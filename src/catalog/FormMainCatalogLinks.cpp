@@ -75,26 +75,9 @@ void TFormMain::listLinkActivated(const TListLink& Link, bool Favourites) {
     case TLinkAction::Email:
         ShellOpen(QUrl(QStringLiteral("mailto:") + Link.Url, QUrl::TolerantMode));
         break;
-    case TLinkAction::Flags: {
-        LastListedObjectId = -1;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        SpAdressOnMapCatalog.clear();
-        for (const auto& [street, house] : data.firmAddresses(Link.FirmId)) {
-            SpAdressOnMapCatalog.push_back({(street + u'#' + house).left(FirmFlags::kAddressLength),
-                                            QString::number(Link.FirmId) + QStringLiteral(", ")});
-        }
-        for (const TSpAdressOnMap& entry : SpAdressOnMapCatalog) {
-            SetFlagAtAddress(entry.Address, entry.IdList);
-        }
-        ++FlagPlacementCounter;
-        if (auto* hide = findChild<QAction*>(QStringLiteral("N_PopMap_HideFirmFlag"))) {
-            hide->setEnabled(true);
-        }
-        Map->RedrawPending = true;
-        Map->RedrawMap();
-        Map->update();
+    case TLinkAction::Flags:
+        placeFirmFlags(Link.FirmId);
         break;
-    }
     case TLinkAction::Rubric:
         listRubric(Link.Tag, Link.Text);
         if (Favourites) {
@@ -155,4 +138,25 @@ void TFormMain::showFoundOnMap(const std::vector<int>& Objects) {
     if (catalogPanelVisible()) {
         Map->SetXWind(Map->XWind() + float(std::nearbyint(Map->ViewWidth() / 4)));
     }
+}
+
+void TFormMain::placeFirmFlags(int FirmId) {
+    LastListedObjectId = -1;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    SpAdressOnMapCatalog.clear();
+    for (const auto& [street, house] : catalogData().firmAddresses(FirmId)) {
+        SpAdressOnMapCatalog.push_back({(street + u'#' + house).left(FirmFlags::kAddressLength),
+                                        QString::number(FirmId) + QStringLiteral(", ")});
+    }
+    for (const TSpAdressOnMap& entry : SpAdressOnMapCatalog) {
+        SetFlagAtAddress(entry.Address, entry.IdList);
+    }
+    ++FlagPlacementCounter;
+    // The map menu's command that takes the flags away, where that menu has been built.
+    if (auto* hide = findChild<QAction*>(QStringLiteral("N_PopMap_HideFirmFlag"))) {
+        hide->setEnabled(true);
+    }
+    Map->RedrawPending = true;
+    Map->RedrawMap();
+    Map->update();
 }

@@ -50,37 +50,43 @@ private:
     const std::function<void(bool)>& show_;
 };
 
-} // namespace
-
-void TFormMain::Button_FINDClick() {
-    TQuickSearchPage& page = *QuickSearch;
-    const TQuickSearchMode mode = page.mode();
-    // 1. Texts that cannot be searched.
+// Why the typed text cannot be searched, or nothing.
+QString refusal(const TQuickSearchPage& page) {
     for (const QString& text : {page.phoneText(), page.streetText(), page.webText(), page.nameText()}) {
         if (text.contains(u'%')) {
-            ShowMessage(QStringLiteral("Поиск,включающий знак % невозможен."));
-            return;
+            return QStringLiteral("Поиск,включающий знак % невозможен.");
         }
     }
-    if (mode == TQuickSearchMode::Phone) {
-        if (page.phoneText() == CatalogSettings::kDeveloperPhrase ||
-            page.phoneText() == CatalogSettings::kAliasPhrase) {
-            if (OnDeveloperPhrase) {
-                OnDeveloperPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
-            }
-            return;
-        }
-    }
+    const TQuickSearchMode mode = page.mode();
     const bool tooShort =
         (mode == TQuickSearchMode::Phone && page.phoneText().size() < 2) ||
         ((mode == TQuickSearchMode::Name || mode == TQuickSearchMode::Goods) && page.nameText().size() < 2) ||
         (mode == TQuickSearchMode::Web && page.webText().size() < 2);
     if (tooShort) {
-        ShowMessage(LangMessages.value(u"find_impos_symb"));
-        return;
+        return FormMain->LangMessages.value(u"find_impos_symb");
     }
     if (mode == TQuickSearchMode::Address && page.streetText().size() < 2) {
-        ShowMessage(LangMessages.value(u"find_impos_adr"));
+        return FormMain->LangMessages.value(u"find_impos_adr");
+    }
+    return QString();
+}
+
+} // namespace
+
+void TFormMain::Button_FINDClick() {
+    TQuickSearchPage& page = *QuickSearch;
+    const TQuickSearchMode mode = page.mode();
+    if (mode == TQuickSearchMode::Phone &&
+        (page.phoneText() == CatalogSettings::kDeveloperPhrase ||
+         page.phoneText() == CatalogSettings::kAliasPhrase) &&
+        !page.phoneText().contains(u'%')) {
+        if (OnDeveloperPhrase) {
+            OnDeveloperPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
+        }
+        return;
+    }
+    if (const QString refused = refusal(page); !refused.isEmpty()) {
+        ShowMessage(refused);
         return;
     }
     if (!DataModule3) {

@@ -99,6 +99,26 @@ void TQuickSearchPage::build() {
     Button_FIND->setAutoDefault(false);
     Button_FIND->setFixedWidth(58);
 
+    layOut();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+
+    streets_ = new QStringListModel(this);
+    completer_ = new QCompleter(streets_, this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    completer_->setWidget(Edit1);
+    completer_->setMaxVisibleItems(12);
+    // Street names are longer than the street box is wide.
+    completer_->popup()->setMinimumWidth(220);
+    completer_->popup()->installEventFilter(this);
+    connectControls();
+}
+
+void TQuickSearchPage::layOut() {
     // Five modes in a panel this narrow: the long captions take rows of their own.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 0, 4, 2);
@@ -133,22 +153,9 @@ void TQuickSearchPage::build() {
     grid->addLayout(boxes, 4, 0, 1, 2);
     grid->setRowMinimumHeight(4, 28);
     grid->setColumnStretch(0, 1);
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(100);
-
-    streets_ = new QStringListModel(this);
-    completer_ = new QCompleter(streets_, this);
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setCaseSensitivity(Qt::CaseInsensitive);
-    completer_->setWidget(Edit1);
-    completer_->setMaxVisibleItems(12);
-    // Street names are longer than the street box is wide.
-    completer_->popup()->setMinimumWidth(220);
-    completer_->popup()->installEventFilter(this);
-
+void TQuickSearchPage::connectControls() {
     connect(RadioB_adres, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_adresClick);
     connect(RadioB_tel, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_telClick);
     connect(RadioB_name, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_nameClick);

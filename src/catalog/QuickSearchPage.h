@@ -88,6 +88,8 @@ protected:
 
 private:
     void build();
+    void layOut();
+    void connectControls();
     void showBoxes(TQuickSearchMode mode);
     // Enter in a box clicks the find button while it is enabled.
     void clickFind();
