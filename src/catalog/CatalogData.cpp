@@ -205,6 +205,13 @@ std::vector<std::pair<QString, QString>> TCatalogData::firmAddresses(int idf) co
     return out;
 }
 
+void TCatalogData::prepareFirms(SqlQuery& query, const std::vector<int>& ids) const {
+    // The ids are integers; the dummy keeps the list valid when it is empty.
+    query.setSql(QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("f")) +
+                 QStringLiteral(" FROM baseFirm f WHERE f.IDF IN (") + sqlIdList(ids, 0) +
+                 QStringLiteral(") ORDER BY f.Name"));
+}
+
 void TCatalogData::prepareRubricPlaced(SqlQuery& query, int idv) const {
     // An inner join: a place whose firm is missing from the catalogue would be a row without a firm.
     query.setSql(QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("b")) +

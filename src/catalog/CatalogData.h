@@ -100,6 +100,9 @@ public:
     // The distinct addresses (street, house) of a firm, for its flags on the map.
     std::vector<std::pair<QString, QString>> firmAddresses(int idf) const;
 
+    // The firms with those ids that the catalogue holds, by name (any other list of firms: the
+    // firms at a map object, a network's, ...).
+    void prepareFirms(SqlQuery& query, const std::vector<int>& ids) const;
     // Rubric lists: the placed firms of the rubric in their place order (places without a firm in
     // the catalogue are skipped), then its other firms by name.
     void prepareRubricPlaced(SqlQuery& query, int idv) const;

@@ -89,6 +89,9 @@ void TFormMain::listLinkActivated(const TListLink& Link, bool Favourites) {
     case TLinkAction::Address:
         locateAddress(Link.Street, Link.House);
         break;
+    case TLinkAction::Other:
+        // Firm cards hold none; lists of other rows handle their own.
+        break;
     }
 }
 

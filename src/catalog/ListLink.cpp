@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<TLinkAction, const char*>, 8> kActionNames = {{
+constexpr std::array<std::pair<TLinkAction, const char*>, 9> kActionNames = {{
     {TLinkAction::Page, "page"},
     {TLinkAction::Court, "court"},
     {TLinkAction::Rubric, "rubric"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<TLinkAction, const char*>, 8> kActionNames = {{
     {TLinkAction::Email, "email"},
     {TLinkAction::Flags, "flags"},
     {TLinkAction::PhoneChange, "phone"},
+    {TLinkAction::Other, "other"},
 }};
 
 constexpr char kScheme[] = "quelto";
@@ -69,6 +70,12 @@ TListLink TListLink::flags(int firmId, const QString& text) {
 
 TListLink TListLink::phoneChange(int firmId, const QString& text) {
     return make(TLinkAction::PhoneChange, kPhoneChangeTag, firmId, text);
+}
+
+TListLink TListLink::other(int tag, int id, const QString& text, const QString& url) {
+    TListLink link = make(TLinkAction::Other, tag, id, text);
+    link.Url = url;
+    return link;
 }
 
 QString TListLink::toHref() const {

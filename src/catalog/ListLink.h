@@ -17,6 +17,7 @@ enum class TLinkAction {
     Email,       // a letter to the address
     Flags,       // flags on the map at every address of the firm
     PhoneChange, // the telephone-change notice
+    Other,       // a link of another kind of list (networks, transport, ...): its tag says what
 };
 
 struct TListLink {
@@ -44,6 +45,9 @@ struct TListLink {
     static TListLink email(int firmId, const QString& address);
     static TListLink flags(int firmId, const QString& text);
     static TListLink phoneChange(int firmId, const QString& text);
+    // A link whose meaning the list that shows it gives its tag; `id` is the row's own id, `url`
+    // anything else the action needs.
+    static TListLink other(int tag, int id, const QString& text, const QString& url = QString());
 
     // The link as an anchor of a rich-text view ("quelto:action?..."), and back. A text that is
     // no link of ours gives nullopt.

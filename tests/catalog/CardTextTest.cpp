@@ -57,6 +57,7 @@ TEST(ListLink, PayloadSurvivesTheAnchorWhateverTheTextHolds) {
         TListLink::court(101, "Показать судебный участок"),
         TListLink::flags(101, "Поставить флажки"),
         TListLink::phoneChange(101, "=>223-34-46"),
+        TListLink::other(-12, 7, "Маршрут 5, 7", "a=1&b"),
     };
     for (const TListLink& link : links) {
         const auto back = TListLink::fromHref(link.toHref());

@@ -70,6 +70,13 @@ TEST_F(CatalogDataTest, RubricListsSkipPlacesWithoutAFirm) {
     EXPECT_EQ(idsOf(query), (std::vector<int>{kMoika, kBakery}));
 }
 
+TEST_F(CatalogDataTest, FirmsByIdsInNameOrderSkippingUnknownIds) {
+    data.prepareFirms(query, {kBakery, 4242, kPharmacy, kMoika});
+    EXPECT_EQ(idsOf(query), (std::vector<int>{kMoika, kPharmacy, kBakery}));
+    data.prepareFirms(query, {});
+    EXPECT_TRUE(idsOf(query).empty());
+}
+
 TEST_F(CatalogDataTest, ListColumnsCutThePageToOneByte) {
     query.setSql("SELECT " + data.firmListColumns("f") + " FROM baseFirm f WHERE f.IDF = 101");
     ASSERT_TRUE(query.open());
