@@ -91,52 +91,91 @@ qreal TFirmListDelegate::textWidth(TRichStyle style, const QString& text) const 
     return sum;
 }
 
-TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, int width) const {
-    const auto& paragraphs = row.Content.paragraphs();
-    const auto exact = [&] { return Height{width, int(std::ceil(document(row).size().height())) + 1, true}; };
-    if (paragraphs.size() != 1) {
-        return exact();
-    }
-    qreal natural = 0;
-    qreal textLine = 0;
-    std::uint32_t signature = 0;
-    for (const TRichItem& item : paragraphs.front().Items) {
+TFirmListDelegate::Line TFirmListDelegate::lineOf(const TRichParagraph& para) const {
+    Line line;
+    line.slack = 2.0 + 0.5 * qreal(para.Items.size());
+    for (const TRichItem& item : para.Items) {
         switch (item.ItemKind) {
-        case TRichItem::Kind::Picture:
-            return exact();
+        case TRichItem::Kind::Picture: {
+            const QSize size = RichPictureSize(item.Picture);
+            if (size.isEmpty()) {
+                line.known = false;
+                return line;
+            }
+            line.natural += size.width();
+            line.picture = std::max(line.picture, size.height());
+            break;
+        }
         case TRichItem::Kind::Image:
-            natural += kListIconSize;
-            signature |= 1u << 16;
+            line.natural += kListIconSize;
+            line.signature |= 1u << 16;
             break;
         case TRichItem::Kind::Text:
         case TRichItem::Kind::Link:
             if (!item.Text.isEmpty()) {
-                natural += textWidth(item.Style, item.Text);
-                textLine = std::max(textLine, metrics(item.Style).height());
-                signature |= 1u << unsigned(item.Style);
+                line.natural += textWidth(item.Style, item.Text);
+                line.text = std::max(line.text, metrics(item.Style).height());
+                line.signature |= 1u << unsigned(item.Style);
             }
             break;
         }
     }
-    const auto line = lineHeights_.find(signature);
-    if (line == lineHeights_.end()) {
-        // The first row of its kind is laid out in full; a one-line row gives the kind's height.
+    return line;
+}
+
+TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, int width) const {
+    const auto& paragraphs = row.Content.paragraphs();
+    const auto exact = [&] { return Height{width, int(std::ceil(document(row).size().height())) + 1, true}; };
+    if (paragraphs.empty()) {
+        return exact();
+    }
+    // Room for the rounding of each piece: a line this close to the edge may wrap after all.
+    const qreal room = width - 2 * TRichStyleSheet::kMargin;
+    // The row's shape: per paragraph its style, its fonts, whether it holds icons, and its
+    // tallest picture. Rows of one shape whose paragraphs all fit on a line are equally tall.
+    std::uint64_t shape = 14695981039346656037ull;
+    const auto mix = [&shape](std::uint64_t v) { shape = (shape ^ v) * 1099511628211ull; };
+    bool oneLine = true;
+    int picture = 0;
+    Line first;
+    for (const TRichParagraph& para : paragraphs) {
+        const Line line = lineOf(para);
+        if (!line.known) {
+            return exact();
+        }
+        if (&para == &paragraphs.front()) {
+            first = line;
+        }
+        mix(std::uint64_t(para.Style));
+        mix(line.signature);
+        mix(std::uint64_t(line.picture));
+        picture = std::max(picture, line.picture);
+        oneLine = oneLine && line.natural + line.slack <= room;
+    }
+    const auto known = lineHeights_.find(shape);
+    if (known == lineHeights_.end()) {
+        // The first row of its shape is laid out in full; a row of one-line paragraphs gives the
+        // shape's height (unless a picture failed to show).
         const Height h = exact();
         const QTextDocument& doc = document(row);
-        if (doc.blockCount() == 1 && doc.begin().layout()->lineCount() == 1) {
-            lineHeights_.emplace(signature, h.height);
+        bool lines = doc.blockCount() == int(paragraphs.size());
+        for (QTextBlock b = doc.begin(); lines && b.isValid(); b = b.next()) {
+            lines = b.layout()->lineCount() == 1;
+        }
+        if (lines && h.height > picture) {
+            lineHeights_.emplace(shape, h.height);
         }
         return h;
     }
-    // Room for the rounding of each piece: a row this close to the edge may wrap after all.
-    const qreal room = width - 2 * TRichStyleSheet::kMargin;
-    const qreal slack = 2.0 + 0.5 * qreal(paragraphs.front().Items.size());
-    if (natural + slack <= room) {
-        return Height{width, line->second, true};
+    if (oneLine) {
+        return Height{width, known->second, true};
     }
-    // A longer row wraps: an estimate, made exact when the row is first painted.
-    const int lines = int(std::ceil((natural + slack) / std::max<qreal>(room, 1)));
-    return Height{width, line->second + int(std::ceil((lines - 1) * textLine)), false};
+    if (paragraphs.size() != 1 || picture > 0) {
+        return exact();
+    }
+    // A longer name wraps: an estimate, made exact when the row is first painted.
+    const int lines = int(std::ceil((first.natural + first.slack) / std::max<qreal>(room, 1)));
+    return Height{width, known->second + int(std::ceil((lines - 1) * first.text)), false};
 }
 
 int TFirmListDelegate::rowHeight(const TFirmListRow& row) const {

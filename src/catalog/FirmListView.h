@@ -44,6 +44,16 @@ private:
         int height;
         bool exact; // an estimate until the row is laid out in full
     };
+    // What measuring a paragraph as one line gives.
+    struct Line {
+        bool known = true;           // false for a picture whose size cannot be read
+        qreal natural = 0;           // width on one line
+        qreal slack = 0;             // room for the rounding of its pieces
+        qreal text = 0;              // height of its tallest font
+        int picture = 0;             // height of its tallest picture
+        std::uint32_t signature = 0; // its text styles, and whether it holds icons
+    };
+    Line lineOf(const TRichParagraph& para) const;
     Height measure(const TFirmListRow& row, int width) const;
     // A painted row's laid-out height replaces its estimate.
     void confirmHeight(const TFirmListRow& row, const QModelIndex& index, const QTextDocument& doc) const;
@@ -56,8 +66,8 @@ private:
     static constexpr char16_t kCachedAdvances = 0x530;
     mutable std::array<std::vector<qreal>, 11> advances_;
     mutable std::unordered_map<std::uint64_t, Height> heights_;
-    // Height of a one-line row by the fonts it uses and whether it holds pictures.
-    mutable std::unordered_map<std::uint32_t, int> lineHeights_;
+    // Height of a row of one-line paragraphs by its shape (see measure()).
+    mutable std::unordered_map<std::uint64_t, int> lineHeights_;
     struct Document {
         int width;
         std::unique_ptr<QTextDocument> doc;

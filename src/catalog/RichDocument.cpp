@@ -44,6 +44,16 @@ QImage decodePicture(const QByteArray& bytes) {
 
 } // namespace
 
+QSize RichPictureSize(const QByteArray& picture) {
+    QBuffer buffer;
+    buffer.setData(picture);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // A reader that cannot tell the size from the header decodes the picture.
+    const QSize size = reader.size();
+    return size.isValid() ? size : reader.read().size();
+}
+
 QFont TRichStyleSheet::font(TRichStyle style) {
     const bool arial =
         style == TRichStyle::Heading || style == TRichStyle::Style512 || style == TRichStyle::FontStyle10;

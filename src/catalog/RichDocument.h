@@ -5,6 +5,7 @@
 #include "catalog/RichContent.h"
 
 #include <QFont>
+#include <QSize>
 #include <QTextCharFormat>
 #include <QTextDocument>
 
@@ -22,6 +23,9 @@ struct TRichStyleSheet {
 
 // A laid-out row: built once per content and width.
 std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width);
+
+// The size a picture shows at, read from its header alone; empty when it cannot be read.
+QSize RichPictureSize(const QByteArray& picture);
 
 // The rectangles (document coordinates) of link number `linkIndex`.
 QList<QRectF> LinkRects(const QTextDocument& document, int linkIndex);

@@ -5,6 +5,8 @@
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/RichDocument.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -13,13 +15,24 @@
 
 namespace {
 
-TFirmListRow firmRow(int id, const QString& name, bool marks) {
+TFirmListRow firmRow(int id, const QString& name, bool marks, const QByteArray& banner = QByteArray()) {
     TFirmRecord r;
     r.IDF = id;
     r.Name = name;
     r.HasPage = marks;
     r.HasDopInfo = marks;
+    r.Baner = banner;
     return BuildFirmRow(r, id, TFirmRowOptions());
+}
+
+QByteArray banner(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 TRichContent card(int id) {
@@ -81,6 +94,31 @@ TEST_F(ListView, OneLineRowsNeedNoLayoutOfTheirOwn) {
     EXPECT_EQ(view.delegate()->rowHeight(list.row(0)), laidOutHeight(0));
     EXPECT_EQ(view.delegate()->rowHeight(list.row(1)), laidOutHeight(1));
     EXPECT_EQ(view.delegate()->rowHeight(list.row(3)), laidOutHeight(3));
+}
+
+TEST_F(ListView, BannerRowsAreMeasuredAsTallAsTheirLayout) {
+    // Rows of one shape share a height; a taller banner, other marks or a picture that cannot be
+    // read make shapes of their own.
+    const QByteArray small = banner(88, 31, "PNG");
+    const QByteArray tall = banner(88, 60, "JPG");
+    TFirmListRow rows[] = {
+        firmRow(11, "Кафе", true, small),   firmRow(12, "Аптека", true, small),
+        firmRow(13, "Банк", false, small),  firmRow(14, "Почта", false, small),
+        firmRow(15, "Кино", true, tall),    firmRow(16, "Театр", true, tall),
+        firmRow(17, "Сад", true, "broken"), firmRow(18, "Парк", false, "broken"),
+    };
+    for (TFirmListRow& row : rows) {
+        row.Serial = 1000 + std::uint64_t(row.FirmId); // apart from the list's own rows
+    }
+    for (const TFirmListRow& row : rows) {
+        const int laidOut =
+            int(std::ceil(BuildRichDocument(row.Content, view.delegate()->contentWidth())->size().height())) +
+            1;
+        EXPECT_EQ(view.delegate()->rowHeight(row), laidOut) << "firm " << row.FirmId;
+    }
+    EXPECT_GT(view.delegate()->rowHeight(rows[4]), view.delegate()->rowHeight(rows[0]));
+    EXPECT_EQ(RichPictureSize(tall), QSize(88, 60));
+    EXPECT_TRUE(RichPictureSize("broken").isEmpty());
 }
 
 TEST_F(ListView, MouseFindsTheLinkAndTheRow) {
