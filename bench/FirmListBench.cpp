@@ -54,7 +54,6 @@ struct LargeCity {
         main.ShowMessage = [this](const QString& text) { failure = text; };
         main.WordSearch =
             std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-        main.ReadMapStream = [this](const QByteArray& bytes) { return main.Map->LoadFromStream(bytes).ok(); };
         main.LoadCityFile();
         QEventLoop loop;
         QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {

@@ -44,9 +44,6 @@ protected:
         s.main.ShowMessage = [](const QString& text) { shared->messages << text; };
         s.main.WordSearch =
             std::make_unique<SearchEngine>(QStringLiteral(QUELTO_MCR_FILE), [](const QString&) {});
-        s.main.ReadMapStream = [](const QByteArray& bytes) {
-            return shared->main.Map->LoadFromStream(bytes).ok();
-        };
         ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
         s.main.LoadCityFile();
         QEventLoop loop;
