@@ -416,6 +416,7 @@ protected:
 private:
     // The catalogue's lists and search page (catalog/FormMainCatalog.cpp).
     void buildCatalog();
+    void buildQuickSearch();
     void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
                          Qt::KeyboardModifiers Shift);
     void listLinkActivated(const TListLink& Link, bool Favourites);

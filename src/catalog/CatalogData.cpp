@@ -105,6 +105,35 @@ QSet<int> TCatalogData::ownDescriptionIds() const {
     return ids;
 }
 
+bool TCatalogData::loadCardLists(TFirmCard& card) const {
+    SqlQuery rubrics(catalogue_);
+    rubrics.setSql(QStringLiteral("SELECT fv.IDV AS IDV, v.Vid AS Vid FROM baseFV fv LEFT OUTER JOIN baseV v "
+                                  "ON fv.IDV = v.IDV WHERE fv.IDF = :idf ORDER BY v.Vid"));
+    rubrics.setParam(QStringLiteral("idf"), card.IDF);
+    if (!rubrics.open()) {
+        error_ = rubrics.errorString();
+        return false;
+    }
+    for (; !rubrics.eof(); rubrics.next()) {
+        card.Rubrics.push_back({rubrics.fieldAt(0).asInteger(), rubrics.fieldAt(1).asString()});
+    }
+
+    SqlQuery addresses(catalogue_);
+    addresses.setSql(QStringLiteral("SELECT Ulica, Dom, Office, Phone, Faks, DopSved FROM baseAdress "
+                                    "WHERE IDF = :idf ORDER BY rowid"));
+    addresses.setParam(QStringLiteral("idf"), card.IDF);
+    if (!addresses.open()) {
+        error_ = addresses.errorString();
+        return false;
+    }
+    for (; !addresses.eof(); addresses.next()) {
+        card.Addresses.push_back({addresses.fieldAt(0).asString(), addresses.fieldAt(1).asString(),
+                                  addresses.fieldAt(2).asString(), addresses.fieldAt(3).asString(),
+                                  addresses.fieldAt(4).asString(), addresses.fieldAt(5).asString()});
+    }
+    return true;
+}
+
 std::optional<TFirmCard> TCatalogData::loadCard(int idf, bool withCourt) const {
     SqlQuery firm(catalogue_);
     firm.setSql(
@@ -134,32 +163,9 @@ std::optional<TFirmCard> TCatalogData::loadCard(int idf, bool withCourt) const {
         card.FirmCol = colourField(*col);
     }
 
-    SqlQuery rubrics(catalogue_);
-    rubrics.setSql(QStringLiteral("SELECT fv.IDV AS IDV, v.Vid AS Vid FROM baseFV fv LEFT OUTER JOIN baseV v "
-                                  "ON fv.IDV = v.IDV WHERE fv.IDF = :idf ORDER BY v.Vid"));
-    rubrics.setParam(QStringLiteral("idf"), idf);
-    if (!rubrics.open()) {
-        error_ = rubrics.errorString();
+    if (!loadCardLists(card)) {
         return std::nullopt;
     }
-    for (; !rubrics.eof(); rubrics.next()) {
-        card.Rubrics.push_back({rubrics.fieldAt(0).asInteger(), rubrics.fieldAt(1).asString()});
-    }
-
-    SqlQuery addresses(catalogue_);
-    addresses.setSql(QStringLiteral("SELECT Ulica, Dom, Office, Phone, Faks, DopSved FROM baseAdress "
-                                    "WHERE IDF = :idf ORDER BY rowid"));
-    addresses.setParam(QStringLiteral("idf"), idf);
-    if (!addresses.open()) {
-        error_ = addresses.errorString();
-        return std::nullopt;
-    }
-    for (; !addresses.eof(); addresses.next()) {
-        card.Addresses.push_back({addresses.fieldAt(0).asString(), addresses.fieldAt(1).asString(),
-                                  addresses.fieldAt(2).asString(), addresses.fieldAt(3).asString(),
-                                  addresses.fieldAt(4).asString(), addresses.fieldAt(5).asString()});
-    }
-
     card.HasCourt = withCourt && hasCourt(idf);
 
     if (user_) {

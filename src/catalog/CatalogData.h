@@ -111,6 +111,9 @@ public:
     const QString& errorString() const { return error_; }
 
 private:
+    // The rubrics and the addresses of a card.
+    bool loadCardLists(TFirmCard& card) const;
+
     SqlConnection& catalogue_;
     SqlConnection* user_;
     mutable QString error_;

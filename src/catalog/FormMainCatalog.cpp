@@ -44,22 +44,7 @@ void TFormMain::buildCatalog() {
     connect(RichView_Izbran, &TFirmListView::linkActivated, this,
             [this](const TListLink& link) { RichView_IzbranJump(link); });
 
-    QuickSearch = new TQuickSearchPage(this);
-    QuickSearch->hide();
-    QuickSearch->IsCityModule = [this] { return OpenModule.Kind != TModuleKind::Region; };
-    QuickSearch->StreetsLike = [this](const QString& text) {
-        QStringList streets;
-        if (!DataModule3) {
-            return streets;
-        }
-        const TCatalogData data = catalogData();
-        TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
-        if (!queries.streetsLike(text, streets)) {
-            reportDatabaseError(queries.errorString());
-        }
-        return streets;
-    };
-    connect(QuickSearch, &TQuickSearchPage::findRequested, this, &TFormMain::Button_FINDClick);
+    buildQuickSearch();
 
     // The frame's pages hold the search group and the lists.
     if (GroupBox_Poisk) {
@@ -87,6 +72,25 @@ void TFormMain::buildCatalog() {
     };
     place(Tab_catalogPoisk, RichView_Catalog);
     place(Tab_izbran, RichView_Izbran);
+}
+
+void TFormMain::buildQuickSearch() {
+    QuickSearch = new TQuickSearchPage(this);
+    QuickSearch->hide();
+    QuickSearch->IsCityModule = [this] { return OpenModule.Kind != TModuleKind::Region; };
+    QuickSearch->StreetsLike = [this](const QString& text) {
+        QStringList streets;
+        if (!DataModule3) {
+            return streets;
+        }
+        const TCatalogData data = catalogData();
+        TQuickSearchQueries queries(data, DataModule3->ADOConnection1);
+        if (!queries.streetsLike(text, streets)) {
+            reportDatabaseError(queries.errorString());
+        }
+        return streets;
+    };
+    connect(QuickSearch, &TQuickSearchPage::findRequested, this, &TFormMain::Button_FINDClick);
 }
 
 QString TFormMain::CurrentListIds() const {

@@ -42,6 +42,55 @@ QImage decodePicture(const QByteArray& bytes) {
     return reader.read();
 }
 
+// Adds one item at the cursor; links and pictures are numbered in order.
+void insertItem(QTextDocument& doc, QTextCursor& cursor, const TRichItem& item, int& linkIndex,
+                int& pictureIndex) {
+    switch (item.ItemKind) {
+    case TRichItem::Kind::Text:
+        cursor.insertText(item.Text, TRichStyleSheet::format(item.Style));
+        break;
+    case TRichItem::Kind::Link: {
+        QTextCharFormat f = TRichStyleSheet::format(item.Style);
+        f.setAnchor(true);
+        f.setAnchorHref(item.Link.toHref());
+        f.setProperty(TRichStyleSheet::kLinkIndexProperty, linkIndex++);
+        cursor.insertText(item.Text, f);
+        break;
+    }
+    case TRichItem::Kind::Image: {
+        const QString name = iconName(item.Image);
+        doc.addResource(QTextDocument::ImageResource, QUrl(name), ListIcon(item.Image));
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(kListIconSize);
+        f.setHeight(kListIconSize);
+        f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        if (item.HasLink) {
+            f.setAnchor(true);
+            f.setAnchorHref(item.Link.toHref());
+            f.setProperty(TRichStyleSheet::kLinkIndexProperty, linkIndex++);
+        }
+        cursor.insertImage(f);
+        break;
+    }
+    case TRichItem::Kind::Picture: {
+        const QImage picture = decodePicture(item.Picture);
+        if (picture.isNull()) {
+            break;
+        }
+        const QString name = QStringLiteral("picture:%1").arg(pictureIndex++);
+        doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(picture.width() / picture.devicePixelRatio());
+        f.setHeight(picture.height() / picture.devicePixelRatio());
+        f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        cursor.insertImage(f);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 QSize RichPictureSize(const QByteArray& picture) {
@@ -122,50 +171,7 @@ std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, in
             cursor.insertBlock(blockFormat(para.Style));
         }
         for (const TRichItem& item : para.Items) {
-            switch (item.ItemKind) {
-            case TRichItem::Kind::Text:
-                cursor.insertText(item.Text, TRichStyleSheet::format(item.Style));
-                break;
-            case TRichItem::Kind::Link: {
-                QTextCharFormat f = TRichStyleSheet::format(item.Style);
-                f.setAnchor(true);
-                f.setAnchorHref(item.Link.toHref());
-                f.setProperty(TRichStyleSheet::kLinkIndexProperty, linkIndex++);
-                cursor.insertText(item.Text, f);
-                break;
-            }
-            case TRichItem::Kind::Image: {
-                const QString name = iconName(item.Image);
-                doc->addResource(QTextDocument::ImageResource, QUrl(name), ListIcon(item.Image));
-                QTextImageFormat f;
-                f.setName(name);
-                f.setWidth(kListIconSize);
-                f.setHeight(kListIconSize);
-                f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-                if (item.HasLink) {
-                    f.setAnchor(true);
-                    f.setAnchorHref(item.Link.toHref());
-                    f.setProperty(TRichStyleSheet::kLinkIndexProperty, linkIndex++);
-                }
-                cursor.insertImage(f);
-                break;
-            }
-            case TRichItem::Kind::Picture: {
-                const QImage picture = decodePicture(item.Picture);
-                if (picture.isNull()) {
-                    break;
-                }
-                const QString name = QStringLiteral("picture:%1").arg(pictureIndex++);
-                doc->addResource(QTextDocument::ImageResource, QUrl(name), picture);
-                QTextImageFormat f;
-                f.setName(name);
-                f.setWidth(picture.width() / picture.devicePixelRatio());
-                f.setHeight(picture.height() / picture.devicePixelRatio());
-                f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-                cursor.insertImage(f);
-                break;
-            }
-            }
+            insertItem(*doc, cursor, item, linkIndex, pictureIndex);
         }
     }
     doc->setTextWidth(width);
