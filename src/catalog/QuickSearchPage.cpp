@@ -161,6 +161,14 @@ void TQuickSearchPage::connectControls() {
     connect(RadioB_name, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_nameClick);
     connect(RadioB_FindDirect, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_nameClick);
     connect(RadioB_http, &QRadioButton::clicked, this, &TQuickSearchPage::RadioB_httpClick);
+    // A mode checked from code (the loader checks the address mode) shows its boxes too.
+    for (QRadioButton* b : {RadioB_adres, RadioB_tel, RadioB_name, RadioB_FindDirect, RadioB_http}) {
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                showBoxes(mode());
+            }
+        });
+    }
     connect(Button_FIND, &QPushButton::clicked, this, &TQuickSearchPage::findRequested);
     connect(Button19, &QToolButton::pressed, this, &TQuickSearchPage::Button19MouseDown);
     connect(Button19, &QToolButton::released, this, &TQuickSearchPage::Button19MouseUp);

@@ -54,6 +54,9 @@ protected:
         s.load.StartLoad(kCity, TModuleKind::City);
         loop.exec();
         s.main.Map->resize(700, 600);
+        const TQuickSearchPage& p = *s.main.QuickSearch;
+        s.addressBoxesAfterLoad = p.RadioB_adres->isChecked() && !p.Edit1->isHidden() &&
+                                  !p.Edit_poisk_dom->isHidden() && p.ComboBox_poisk_name->isHidden();
     }
     static void TearDownTestSuite() {
         FormLoad = nullptr;
@@ -94,10 +97,15 @@ protected:
         TFormMain main;
         TFormLoad load;
         bool loaded = false;
+        bool addressBoxesAfterLoad = false;
         QStringList messages;
     };
     static inline Shared* shared = nullptr;
 };
+
+TEST_F(DemoCity, TheLoadLeavesTheAddressModeWithItsBoxes) {
+    EXPECT_TRUE(shared->addressBoxesAfterLoad);
+}
 
 TEST_F(DemoCity, AddressModeListsTheFirmsOfAHouseAndMakesItBlink) {
     // A firm address whose house the map holds.

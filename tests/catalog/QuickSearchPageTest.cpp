@@ -83,6 +83,17 @@ TEST_F(SearchPage, EachModeShowsItsBoxes) {
     EXPECT_FALSE(page.Label_dom->isVisible());
 }
 
+TEST_F(SearchPage, AModeCheckedFromCodeShowsItsBoxes) {
+    page.RadioB_adres->setChecked(true);
+    EXPECT_TRUE(page.Edit1->isVisible());
+    EXPECT_TRUE(page.Edit_poisk_dom->isVisible());
+    EXPECT_FALSE(page.ComboBox_poisk_name->isVisible());
+    page.RadioB_http->setChecked(true);
+    EXPECT_TRUE(page.ComboBox_poisk_http->isVisible());
+    EXPECT_FALSE(page.Edit1->isVisible());
+    EXPECT_FALSE(page.Label_dom->isVisible());
+}
+
 TEST_F(SearchPage, EnterFindsWhileTheButtonIsEnabled) {
     QSignalSpy finds(&page, &TQuickSearchPage::findRequested);
     page.RadioB_name->click();
