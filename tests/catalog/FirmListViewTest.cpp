@@ -89,6 +89,17 @@ TEST_F(ListView, RowsAreAsTallAsTheirLayout) {
     EXPECT_EQ(view.visualRect(list.index(1)).height(), laidOutHeight(1));
 }
 
+TEST_F(ListView, RowsAreMeasuredAgainWhenTheWidthChanges) {
+    const int wide = view.visualRect(list.index(2)).height();
+    view.resize(150, 400);
+    QCoreApplication::processEvents();
+    view.viewport()->grab();
+    for (int r = 0; r < list.count(); ++r) {
+        EXPECT_EQ(view.visualRect(list.index(r)).height(), laidOutHeight(r)) << "row " << r;
+    }
+    EXPECT_GT(view.visualRect(list.index(2)).height(), wide);
+}
+
 TEST_F(ListView, OneLineRowsNeedNoLayoutOfTheirOwn) {
     // Rows of one kind of line share the height of the first one laid out.
     EXPECT_EQ(view.delegate()->rowHeight(list.row(0)), laidOutHeight(0));
