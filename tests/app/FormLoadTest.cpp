@@ -368,6 +368,8 @@ TEST_F(Loader, ShippedNotesAreImportedOnceWhenTheFileStays) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("notes");
+        // Written out first: a write at closing would move the time on.
+        f.flush();
         f.setFileTime(stamp, QFileDevice::FileModificationTime);
     };
     int imports = 0;
