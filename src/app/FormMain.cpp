@@ -45,6 +45,7 @@ TFormMain::TFormMain(QWidget* parent)
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 
     buildCatalog();
+    buildMapControls(); // mapui/FormMainMapControls.cpp
 }
 
 TFormMain::~TFormMain() = default;

@@ -11,6 +11,10 @@
 #include "app/OptIni.h"
 #include "catalog/FirmFlags.h"
 #include "catalog/ResultHistory.h"
+#include "map/MapObject.h"
+#include "mapui/MapDistricts.h"
+#include "mapui/MapRotation.h"
+#include "mapui/MapScaleRules.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -22,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 // A district of the module: its name and the id of its map object.
@@ -44,8 +49,11 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class TQobIcon;
+class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
+class TMyImage;
+class TPlentorCore;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -405,6 +413,117 @@ public:
     // Puts the lifted street pieces back on their own layers.
     void RestoreStreetPieces();
 
+    // ---- Map handlers: keys, wheel, mouse, scale rules, tools (mapui/FormMainMap*.cpp) ----
+    // Controls (FormMainMapControls.cpp).
+    QToolButton* Button_Pick = nullptr; // the four tools: one is down at a time
+    QToolButton* Button_DragMap = nullptr;
+    QToolButton* Button_Linza = nullptr;
+    QToolButton* Button_Measure = nullptr;
+    QToolButton* Button_CityAll = nullptr;
+    QToolButton* Button_Rotate1 = nullptr;
+    QToolButton* Button_Rotate2 = nullptr;
+    QLabel* StatusPane1 = nullptr;   // what was clicked
+    QLabel* StatusPane2 = nullptr;   // measured length
+    QLabel* StatusPane3 = nullptr;   // last segment
+    int StatusPane1Tag = 0;          // id of the map object named in StatusPane1
+    int StatusPane3Tag = 0;          // 1 while the right button pans during measuring
+    QLabel* MessageHint1 = nullptr;  // the click hint near the pointer
+    QTimer* HoldHintTimer = nullptr; // hides the hint after a release
+    QLabel* Image_info = nullptr;    // an object with a description was clicked
+    QLabel* Panel_InfoTitle = nullptr;
+    QPlainTextEdit* Memo_Info = nullptr;
+    QComboBox* ComboBox_Scale = nullptr; // hidden; shows the scale
+    int ComboBox_ScaleTag = 0;           // 1 while advertising logos are switched off
+    QMenu* PopupMenu_Map = nullptr;
+    QAction* N_PopMap_Flag = nullptr;
+    QAction* N_PopMap_HideLan = nullptr;
+    QAction* N_PopMap_HideMarsh = nullptr;
+    QAction* N_PopMap_HideFirmFlag = nullptr;
+    QAction* N27 = nullptr;
+    QAction* N_PopMap_HSLogo = nullptr;
+    QAction* N_PopMap_HSFishki = nullptr;
+    QAction* N_PopMap_SaveMap = nullptr;
+    QAction* N_PopMap_PrintMap = nullptr;
+    QAction* N25 = nullptr;
+    // Interaction state (FormMainMapHandlers.cpp).
+    QPoint LastMousePoint; // last pointer position over Map; the centre of key and wheel zooms
+    QPoint HintPoint;      // where the click hint goes, from the window's top-left corner
+    bool TemporaryDrag = false;
+    TQobMapPoint MeasurePanAnchor;
+    TQobMapPoint MeasurePanCentre;
+    TWheelZoom WheelZoom; // the wheel's skip counter
+    int TotalRotation = 0;
+    TMapRotation MapRotation;
+    int LoadedObjectCount = 0;
+    QPoint NoteDragPoint;
+    bool NoteMoveMode = false; // the notes page asked to move a note
+    bool NoteDragging = false;
+    TQobMapPoint PrintAreaStart;
+    TQobMapPoint PrintAreaEnd;
+    // A right press further than this from where it started is a drag, not a click.
+    static constexpr int kRightClickSlop = 4;
+    QPoint RightPressPoint;
+    bool RightPressMoved = false;
+    Qt::KeyboardModifiers PressShift; // the keys held at the last press on the map
+    TMapDistricts MapDistricts;       // the district objects, found after each load
+    struct THighlight {
+        int Index = -1;
+        bool On = false;
+    };
+    THighlight HighlightedDistrict;
+    struct TRouteHighlight {
+        std::array<int, 2> Objects{-1, -1}; // the two directions of the route
+        bool On = false;
+    };
+    TRouteHighlight HighlightedRoute; // set by the transport search
+    // The network shown on the map: its houses are drawn in its colour.
+    bool LanDisplayOn = false;
+    std::unordered_set<int> HighlightedLanObjects;
+    TColor HighlightedLanColor = 0;
+    // Work of other parts that map handlers start; each runs when set.
+    std::function<void(const QString& What)> PrintSelect;  // a selected fragment is printed
+    std::function<void(int Id)> RefreshFormZametkaMap;     // the note panel shows note Id
+    std::function<void()> UpdatePreview;                   // the overview picture is redrawn
+    std::function<void(const TQobMapPoint& At)> PlaceNote; // a note at the popup's point
+
+    // Wires the map's events to the handlers below and builds the map's controls.
+    void buildMapControls();
+    void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void MapKeyPress(QChar& Key);
+    void MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
+    void MapMouseEnter();
+    void MapMouseLeave();
+    void MapChangeInstrument();
+    void MapChangeScale();
+    void MapAfterLoad();
+    void MapMeasure(double Dlina, double LastSegment);
+    void MapBlinkObject(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush);
+    void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
+    void ScaleRouteHighlight(double Scale);
+    void ScaleDistrictHighlight(double Scale);
+    // Tools, whole map, rotation and the status line (FormMainMapTools.cpp).
+    void Button_PickClick();
+    void Button_DragMapClick();
+    void Button_LinzaClick();
+    void Button_MeasureClick();
+    void Button_CityAllClick();
+    void Button_Rotate1Click();
+    void Button_Rotate2Click();
+    void StatusPane1Click();
+    void TimerBlinkTimer();
+    void N_PopMap_HideLanClick();
+    void N_PopMap_HideMarshClick();
+    // Shows the click hint at HintPoint; an empty text hides it.
+    void ShowMapHint(const QString& Text);
+    void SetMapStatus(const QString& Text);
+    // A point of the map as shown in the coordinates of the map as stored (the map may be turned).
+    TQobMapPoint StoredMapPoint(const TQobMapPoint& Shown) const { return MapRotation.Unrotated(Shown); }
+    // Redraws the map once the handler has returned.
+    void RedrawMapSoon();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -441,6 +560,13 @@ private:
     void applyAppearance();
     void applyOptIni();
     QString lastSaveError_;
+    // Map handlers (mapui/FormMainMap*.cpp).
+    void setTool(TInstrument tool);
+    void rotateMap(int angle);
+    void showMapPopup(int X, int Y);
+    void restoreTemporaryDrag();
+    void wheelNotch(bool zoomIn, bool& Handled);
+    bool redrawQueued_ = false;
 
     // Frame construction (FormMainFrame.cpp, FormMainMenu.cpp).
     void buildFrame();

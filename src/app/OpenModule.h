@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 enum class TModuleKind { None, City, Region };
 
 // What only some named modules have; the names are kept here, in one place.
@@ -19,6 +21,9 @@ struct TModuleTraits {
     bool TownAsStreet = false;      // objects carry their town as the street of their address
     bool UkrainianSite = false;     // the questionnaire of the second-country site
     double LayerSwitchScale = 4.0;  // where map kind 67 gives way to kind 68
+    // The providers listed first, in this order, among the firms at a house that several
+    // computer networks serve.
+    std::vector<int> LeadProviderIds{10769, 20082};
 
     static TModuleTraits Of(const QString& name) {
         TModuleTraits t;

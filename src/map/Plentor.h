@@ -109,4 +109,21 @@ private:
     // A full render was asked for and has not run yet.
     bool renderPending_ = true;
     bool rendering_ = false;
+
+    // ---- Pick and drag tools, render on the next paint (PlentorPointer.cpp) ----
+public:
+    // The objects changed: one full render before the window is next shown, however many
+    // changes come before it.
+    void RedrawSoon();
+
+protected:
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
+    void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) override;
+    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
+
+private:
+    bool dragMapActive_ = false;
+    bool dragMapMoving_ = false;
+    QPoint dragMapPixel_;
+    TQobMapPoint dragMapCentre_;
 };
