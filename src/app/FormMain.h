@@ -49,7 +49,10 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class TQobIcon;
+class QBrush;
+class QPen;
 class QPlainTextEdit;
+class TMapClickQueries;
 class QPushButton;
 class QSystemTrayIcon;
 class TMyImage;
@@ -523,6 +526,17 @@ public:
     TQobMapPoint StoredMapPoint(const TQobMapPoint& Shown) const { return MapRotation.Unrotated(Shown); }
     // Redraws the map once the handler has returned.
     void RedrawMapSoon();
+    // Map click information (FormMainMapClick.cpp, FormMainMapClickLists.cpp).
+    void MapAfterLocate(bool Value);
+    void MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush);
+    // "Район: " and the name of the first district among the objects; empty when there is none.
+    QString DistrictOfLocated(const std::vector<int>& Found);
+    QString DistrictNameById(int Id) const;
+    bool IsHighlightedLanObject(int Id) const { return HighlightedLanObjects.count(Id) > 0; }
+    // The transport list shows one stop and opens its routes (the transport part sets it).
+    std::function<void(int StopId, const QString& Name)> ShowStopInTransportList;
+    // The new-buildings list shows these firms (the new-buildings part sets it).
+    std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -566,7 +580,32 @@ private:
     void showMapPopup(int X, int Y);
     void restoreTemporaryDrag();
     void wheelNotch(bool zoomIn, bool& Handled);
-    bool redrawQueued_ = false;
+    // One located click, explained once the mouse event has returned.
+    struct TMapClick {
+        int Index = -1;
+        int Id = 0;
+        std::vector<int> Found; // the objects under the press
+        TQobMapPoint At;        // where the press was, on the map
+        Qt::KeyboardModifiers Shift;
+        int Serial = 0;
+    };
+    int clickSerial_ = 0;
+    QString clickedHouseText_;
+    QByteArray clickedHouseBytes_;
+    bool reloadClicked(const TMapClick& Click);
+    void explainClick(const TMapClick& Click);
+    bool explainByKind(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainAddress(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainBuildingSite(TMapClickQueries& Queries);
+    void explainLogo(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainHouse(const TMapClick& Click, TMapClickQueries& Queries, const QString& extra);
+    void explainStreet(const TMapClick& Click);
+    void explainStop(const TMapClick& Click, TMapClickQueries& Queries);
+    void listFirmsAtAddress(TMapClickQueries& Queries);
+    void highlightDistrictUnder(const TMapClick& Click);
+    void highlightDistrict(int Index, const QString& Name, int Id);
+    void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
+    void buildClickList(bool pressFirst);
 
     // Frame construction (FormMainFrame.cpp, FormMainMenu.cpp).
     void buildFrame();

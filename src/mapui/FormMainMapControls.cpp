@@ -213,5 +213,9 @@ void TFormMain::buildMapControls() {
     map.OnBlinkObject = [this](const TQOBMapObjectMem& O, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
         MapBlinkObject(O, Pen, Brush);
     };
+    map.OnAfterLocate = [this](TPlentorCore*, bool Value) { MapAfterLocate(Value); };
+    map.OnPaintObject = [this](const TQOBMapObjectMem& O, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush) {
+        MapPaintObject(O, Alpha, Pen, Brush);
+    };
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
 }
