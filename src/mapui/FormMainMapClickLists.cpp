@@ -89,9 +89,9 @@ void TFormMain::explainHouse(const TMapClick& Click, TMapClickQueries& Queries, 
 void TFormMain::explainStreet(const TMapClick& Click) {
     TPlentor& map = *Map;
     const TAdres a = map.CurrentAddress;
-    const QString label = findChild<QLabel*>(QStringLiteral("Label12"))
-                              ? findChild<QLabel*>(QStringLiteral("Label12"))->text()
-                              : LangMessages.value(u"b15");
+    // The caption of the street box of the search page, as the language file names it.
+    const auto* label12 = findChild<QLabel*>(QStringLiteral("Label12"));
+    const QString label = label12 ? label12->text() : QStringLiteral("Улица");
     ShowMapHint(label + u' ' + a.Street);
     SetMapStatus(label + u' ' + a.Street);
     if (map.CurrentObject.ObjectType != cLine) {

@@ -1,0 +1,304 @@
+// What a click on each kind of map object explains: hint, status line, lists and highlights.
+#include "MapWindowFixture.h"
+
+#include "app/DataModule.h"
+#include "catalog/CatalogData.h"
+#include "mapui/MapClickQueries.h"
+
+#include <QPlainTextEdit>
+
+using namespace MapFixture;
+
+namespace {
+
+struct ClickCase {
+    const char* name;
+    int id;
+    bool city = true;
+    Qt::KeyboardModifiers shift = Qt::NoModifier;
+    const char* hint = "";   // contained in the hint; "" expects no hint
+    const char* status = ""; // the status line exactly
+    std::vector<int> list;   // the catalogue list after the click
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+using CatalogFixture::kBank;
+using CatalogFixture::kCafe;
+using CatalogFixture::kFlowers;
+using CatalogFixture::kMoika;
+using CatalogFixture::kProvider;
+
+const ClickCase kCases[] = {
+    {"metro", idOf(73), true, {}, "Станция метро: Площадь Мира", "Станция метро Площадь Мира", {}},
+    {"monument", idOf(40), true, {}, "Памятник: \nПамятник Пушкину", "", {}},
+    {"entertainment", idOf(47), true, {}, "Каток", "", {}},
+    {"settlement", idOf(75), true, {}, "Населённый пункт ЯСНАЯ\nСело у реки", "Населённый пункт ЯСНАЯ", {}},
+    {"square", idOf(43), true, {}, "Населённый пункт ЯСНАЯ", "Населённый пункт ЯСНАЯ", {}},
+    {"route", idOf(29), true, {}, "Маршрут", "Маршрут", {}},
+    {"station in a city", idOf(16), true, {}, "Станция ", "Станция ", {}},
+    {"station in a region", idOf(16), false, {}, "Станция СОРТИРОВОЧНАЯ", "Станция СОРТИРОВОЧНАЯ", {}},
+    {"district", kDistrictId, true, {}, "Район: Советский", "Район: Советский", {}},
+    {"district in a region", kDistrictId, false, {}, "Район: СОВЕТСКИЙ", "Район: СОВЕТСКИЙ", {}},
+    {"building site", idOf(55), true, {}, "Адрес: МИРА 12\nТип: Стройка", "", {}},
+    {"stop", idOf(36), true, {}, "Остановка: Театр", "Остановка: Театр", {}},
+    {"zoo", idOf(76), true, {}, "Зоопарк Роев ручей", "Звери и птицы", {}},
+    {"house with a network",
+     kHouse,
+     true,
+     {},
+     "Адрес: МИРА 10\nТип: \nИндекс: 660049\nРайон: Советский\nЭтажей: 0\nДом культуры",
+     "Адрес: МИРА 10   Индекс: 660049  Этажей: 0",
+     {kProvider, kMoika, kBank}},
+    {"private house",
+     kPrivateHouse,
+     true,
+     {},
+     "Адрес: ЛЕНИНА 5\nТип: Частный дом",
+     "Адрес: ЛЕНИНА 5   Индекс:   Этажей: 0",
+     {kMoika, kCafe, kFlowers}},
+    {"Ctrl keeps the list",
+     kPrivateHouse,
+     true,
+     Qt::ControlModifier,
+     "Адрес: ЛЕНИНА 5",
+     "Адрес: ЛЕНИНА 5   Индекс:   Этажей: 0",
+     {}},
+    {"Alt explains nothing", kPrivateHouse, true, Qt::AltModifier, "", "", {}},
+    {"street", kStreetLine, true, {}, "Улица МИРА", "Улица МИРА", {kMoika, kBank}},
+    {"logo", idOf(63), true, {}, "", "", {kBank}},
+    {"firm flag", idOf(66), true, {}, "", "", {kMoika, kProvider}},
+};
+
+class Click : public MapWindow, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(Click, ExplainsTheObject) {
+    const ClickCase& c = GetParam();
+    if (!c.city) {
+        form->OpenModule.Kind = TModuleKind::Region;
+        form->MapDistricts.Collect(*form->Map);
+    }
+    TPlentor& map = *form->Map;
+    const int i = indexOf(c.id);
+    const TQOBMapObjectMem& o = map.Objects()[std::size_t(i)];
+    // The objects under the middle of the object, as the press finds them.
+    map.FindObjectsAt((o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2);
+    const std::vector<int> found = map.FoundObjects;
+    map.EditObject(i);
+    map.MouseWorld = {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
+    form->PressShift = c.shift;
+    form->MapAfterLocate(true);
+    QCoreApplication::processEvents();
+
+    if (*c.hint) {
+        EXPECT_TRUE(hint().contains(QString::fromUtf8(c.hint))) << hint().toStdString();
+    } else if (c.shift == Qt::AltModifier) {
+        EXPECT_EQ(hint(), QString());
+    }
+    EXPECT_EQ(status(), QString::fromUtf8(c.status));
+    EXPECT_EQ(listed(), c.list);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Click, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return n;
+});
+
+TEST_F(MapWindow, DistrictIsHighlightedBelowScale35AndResetAbove) {
+    locate(kDistrictId);
+    EXPECT_EQ(object(kDistrictId).Layer, TMapDistricts::kCityHighlightLayer);
+    EXPECT_EQ(object(kDistrictId).Pen.Color, clRed);
+    EXPECT_EQ(object(kDistrictId).Pen.Width, 25); // Round(500 / 20)
+    EXPECT_EQ(object(kDistrictId).Brush.Style, 1);
+    form->Map->SetScale(40);
+    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    form->Map->SetScale(20);
+    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+}
+
+TEST_F(MapWindow, DistrictClickedAtScale35IsNamedButNotHighlightedInACity) {
+    form->Map->SetScale(35);
+    locate(kDistrictId);
+    EXPECT_EQ(status(), QStringLiteral("Район: Советский"));
+    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+}
+
+TEST_F(MapWindow, AClickOnAnotherObjectPutsTheDistrictAndStreetPiecesBack) {
+    locate(kDistrictId);
+    locate(kStreetLine);
+    EXPECT_EQ(object(kStreetLine).Layer, 1);
+    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    locate(idOf(29));
+    EXPECT_EQ(object(kStreetLine).Layer, 0);
+}
+
+TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
+    locate(kHouse);
+    ASSERT_EQ(listed().size(), 3u);
+    form->StartList(*form->CatalogTable, nullptr);
+    form->MessageHint1->hide();
+    locate(kHouse);
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(hint().contains(QStringLiteral("МИРА 10")));
+    EXPECT_EQ(form->ClickedHouse, QStringLiteral("10"));
+}
+
+TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
+    locate(kDistrictId);
+    form->MessageHint1->hide();
+    form->MapAfterLocate(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_FALSE(form->Map->EditActive);
+    EXPECT_EQ(hint(), QString());
+}
+
+TEST_F(MapWindow, NoteInMoveModeStartsADragInsteadOfOpeningTheNote) {
+    int refreshed = 0;
+    form->RefreshFormZametkaMap = [&](int) { ++refreshed; };
+    form->NoteMoveMode = true;
+    locate(idOf(65));
+    EXPECT_TRUE(form->NoteDragging);
+    EXPECT_EQ(refreshed, 0);
+    form->NoteMoveMode = false;
+    form->NoteDragging = false;
+    locate(idOf(65));
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(MapWindow, AFlagWithoutIdsListsNothingAndRaisesNoError) {
+    TPlentor& map = *form->Map;
+    map.EditObject(indexOf(idOf(66)));
+    TQOBMapZametka note;
+    map.GetZametka(note);
+    note.Text = QStringLiteral("'); DROP TABLE baseFirm; --");
+    map.SetZametka(note);
+    map.PostObject();
+    locate(idOf(66));
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(module.Data.ADOConnection1.hasTable(u"baseFirm"));
+}
+
+TEST_F(MapWindow, FlagIdsAreWholeNumbersOnly) {
+    EXPECT_EQ(TMapClickQueries::flagFirmIds(QStringLiteral("12, 34, ")), (std::vector<int>{12, 34}));
+    EXPECT_EQ(TMapClickQueries::flagFirmIds(QStringLiteral("12 OR 1=1, 7,")), (std::vector<int>{7}));
+    EXPECT_TRUE(TMapClickQueries::flagFirmIds(QString()).empty());
+}
+
+TEST_F(MapWindow, KindNamesAboveTheNamedOnesAreEmpty) {
+    EXPECT_EQ(MapKindName(form->Memo3, 61), QStringLiteral("Частный дом"));
+    EXPECT_EQ(MapKindName(form->Memo3, 67), QString());
+    EXPECT_EQ(MapKindName(form->Memo3, 85), QString());
+    EXPECT_EQ(MapKindName(form->Memo3, -1), QString());
+}
+
+TEST_F(MapWindow, DistrictOfLocatedSearchesEveryDistrict) {
+    form->Districts.clear();
+    for (int k = 0; k < 150; ++k) {
+        form->Districts.push_back({QStringLiteral("Район %1").arg(k), k == 149 ? kDistrictId : k + 1});
+    }
+    EXPECT_EQ(form->DistrictOfLocated({indexOf(kHouse), indexOf(kDistrictId)}),
+              QStringLiteral("Район: Район 149"));
+    EXPECT_EQ(form->DistrictOfLocated({indexOf(kHouse)}), QString());
+}
+
+// The firms of a house and its networks, in SQLite's order.
+class HouseFirms : public MapWindow {
+protected:
+    std::vector<int> firms(int objectId, const TClickAddress& a) {
+        const TCatalogData data(module.Data.ADOConnection1, nullptr);
+        TMapClickQueries q(data, module.Data.ADOConnection1);
+        SqlQuery& query = module.Data.Query_Firm;
+        EXPECT_TRUE(q.prepareHouseFirms(query, objectId, a, {10769, 20082})) << q.errorString().toStdString();
+        EXPECT_TRUE(query.open()) << query.errorString().toStdString();
+        std::vector<int> ids;
+        for (; !query.eof(); query.next()) {
+            ids.push_back(query.fieldByName(u"IDF").asInteger());
+        }
+        return ids;
+    }
+    void addFirm(int id, const char* name, const char* street, const char* house) {
+        CatalogFixture::exec(module.Data.ADOConnection1, "INSERT INTO baseFirm (IDF, Name) VALUES (:a, :b)",
+                             {id, QString::fromUtf8(name)});
+        CatalogFixture::exec(module.Data.ADOConnection1,
+                             "INSERT INTO baseAdress (IDF, Ulica, Dom) VALUES (:a, :b, :c)",
+                             {id, QString::fromUtf8(street), QString::fromUtf8(house)});
+    }
+};
+
+TEST_F(HouseFirms, OneNetworkWithTheFirstPlaceListsItsProviderFirst) {
+    EXPECT_EQ(firms(kHouse, {"МИРА", "10", "", ""}), (std::vector<int>{kProvider, kMoika, kBank}));
+}
+
+TEST_F(HouseFirms, ANetworkWithoutProvidersStillGivesAValidQuery) {
+    CatalogFixture::exec(module.Data.ADOConnection1, "INSERT INTO baseAdrSeti (IDF, IDD) VALUES (950, :a)",
+                         {kPrivateHouse});
+    EXPECT_EQ(firms(kPrivateHouse, {"ЛЕНИНА", "5", "", ""}), (std::vector<int>{kMoika, kCafe, kFlowers}));
+}
+
+TEST_F(HouseFirms, SeveralNetworksListTheLeadProvidersFirstInTheirOrder) {
+    addFirm(20082, "Яблоко сеть", "ДАЛЁКАЯ", "1");
+    addFirm(10769, "Юпитер сеть", "ДАЛЁКАЯ", "2");
+    for (const auto& [net, provider] : {std::pair{951, 20082}, std::pair{952, 10769}}) {
+        CatalogFixture::exec(module.Data.ADOConnection1, "INSERT INTO baseAdrSeti (IDF, IDD) VALUES (:a, :b)",
+                             {net, kPrivateHouse});
+        CatalogFixture::exec(module.Data.ADOConnection1,
+                             "INSERT INTO baseSetiDom (IDF, IDFa, place) VALUES (:a, :b, 2)",
+                             {net, provider});
+    }
+    EXPECT_EQ(firms(kPrivateHouse, {"ЛЕНИНА", "5", "", ""}),
+              (std::vector<int>{10769, 20082, kMoika, kCafe, kFlowers}));
+}
+
+TEST_F(HouseFirms, ACornerHouseListsTheFirmsOfBothAddresses) {
+    EXPECT_EQ(firms(4242, {"ЛЕНИНА", "5", "МИРА", "10"}), (std::vector<int>{kMoika, kBank, kCafe, kFlowers}));
+}
+
+TEST_F(HouseFirms, AddressTextReachesTheQueryOnlyAsAValue) {
+    EXPECT_TRUE(firms(4242, {"МИРА' OR '1'='1", "10", "", ""}).empty());
+}
+
+TEST_F(MapWindow, PaintHookColoursTheClickedStreetOrHouse) {
+    const QColor clicked = toQColor(form->ClickedObjectColor);
+    const TQOBMapObjectMem house = object(kHouse);
+    std::uint8_t alpha = 255;
+    QPen pen(Qt::black);
+    QBrush brush(Qt::white);
+    form->ClickedStreetId = house.address()->StreetId;
+    form->ClickedHouse = QStringLiteral("10");
+    form->MapPaintObject(house, alpha, pen, brush);
+    EXPECT_EQ(brush.color(), clicked);
+    EXPECT_EQ(pen.color(), QColor(Qt::black));
+
+    brush = QBrush(Qt::white);
+    form->ClickedHouse = QStringLiteral("10А");
+    form->MapPaintObject(house, alpha, pen, brush);
+    EXPECT_EQ(brush.color(), QColor(Qt::white));
+
+    form->ClickedHouse.clear();
+    form->MapPaintObject(house, alpha, pen, brush);
+    EXPECT_EQ(pen.color(), clicked);
+
+    pen = QPen(Qt::black);
+    form->FoundBlinking = true;
+    form->MapPaintObject(house, alpha, pen, brush);
+    EXPECT_EQ(pen.color(), QColor(Qt::black));
+}
+
+TEST_F(MapWindow, ObjectDescriptionOpensTheStreetPanel) {
+    locate(idOf(40));
+    EXPECT_TRUE(form->Panel_InfoStreet->isVisibleTo(form.get()));
+    EXPECT_EQ(form->Memo_Info->toPlainText(), QStringLiteral("Поставлен в 1999 году"));
+    EXPECT_TRUE(form->Image_info->isVisibleTo(form.get()));
+    locate(idOf(29));
+    EXPECT_FALSE(form->Panel_InfoStreet->isVisibleTo(form.get()));
+}
+
+} // namespace

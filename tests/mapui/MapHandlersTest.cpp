@@ -1,0 +1,363 @@
+// The main window's map with keys, the wheel and the mouse: scale sequences and limits, the zoom
+// about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
+#include "MapWindowFixture.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace MapFixture;
+
+namespace {
+
+// One step of a scale sequence: a key or a wheel notch, and the scale it gives.
+struct Step {
+    enum What { PgUp, PgDn, Minus, Plus, WheelOut, WheelIn } what;
+    double scale;
+};
+
+struct ScaleCase {
+    const char* name;
+    bool city;
+    double start;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ScaleCase kScaleCases[] = {
+    {"city keys down to one and the wheel to the floor",
+     true,
+     5,
+     {{Step::PgUp, 5 / 1.5},
+      {Step::PgUp, 1},
+      {Step::PgUp, 1},
+      {Step::WheelOut, 1 / 1.8},
+      {Step::WheelOut, 0.5},
+      {Step::WheelOut, 0.5}}},
+    {"keys zoom in to the highest scale",
+     true,
+     250,
+     {{Step::PgDn, 299}, {Step::PgDn, 299}, {Step::Plus, 299}}},
+    {"numeric keys", true, 30, {{Step::Minus, 20}, {Step::Plus, 30}}},
+    {"wheel zooms in by 1.8", true, 10, {{Step::WheelIn, 18}, {Step::WheelIn, 32.4}}},
+    {"region keys stop at 0.012",
+     false,
+     0.02,
+     {{Step::PgUp, 0.02 / 1.5}, {Step::PgUp, 0.02 / 2.25}, {Step::PgUp, 0.02 / 2.25}}},
+    {"region wheel floor", false, 0.006, {{Step::WheelOut, 0.005}, {Step::WheelOut, 0.005}}},
+};
+
+class ScaleSequence : public MapWindow, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleSequence, FollowsTheRules) {
+    const ScaleCase& c = GetParam();
+    if (!c.city) {
+        form->OpenModule.Kind = TModuleKind::Region;
+        form->MinMapScale = 0.005f;
+    }
+    TPlentor& map = *form->Map;
+    map.SetScale(c.start);
+    int n = 0;
+    for (const Step& s : c.steps) {
+        int key = 0;
+        Qt::KeyboardModifiers mods;
+        bool handled = false;
+        switch (s.what) {
+        case Step::PgUp:
+            key = Qt::Key_PageUp;
+            break;
+        case Step::PgDn:
+            key = Qt::Key_PageDown;
+            break;
+        case Step::Minus:
+            key = Qt::Key_Minus;
+            mods = Qt::KeypadModifier;
+            break;
+        case Step::Plus:
+            key = Qt::Key_Plus;
+            mods = Qt::KeypadModifier;
+            break;
+        case Step::WheelOut:
+            form->MapMouseWheel({}, 120, {}, handled);
+            break;
+        case Step::WheelIn:
+            form->MapMouseWheel({}, -120, {}, handled);
+            break;
+        }
+        if (key) {
+            form->MapKeyDown(key, mods);
+        }
+        EXPECT_NEAR(map.Scale(), s.scale, 1e-9) << "step " << n;
+        ++n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScaleSequence, ::testing::ValuesIn(kScaleCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return n;
+});
+
+TEST_F(MapWindow, ZoomAtPointKeepsTheWorldPointUnderThePointer) {
+    TPlentor& map = *form->Map;
+    for (const auto& [x, y, from, to] : {std::tuple{100, 50, 20.0, 36.0}, std::tuple{700, 580, 3.0, 1.7},
+                                         std::tuple{0, 0, 150.0, 299.0}, std::tuple{400, 300, 1.0, 250.0}}) {
+        map.SetScale(from);
+        map.MouseScreen = QPoint(x, y);
+        const float wx = map.MouseMapX();
+        const float wy = map.MouseMapY();
+        form->ZoomAtPoint(map, x, y, to);
+        EXPECT_NEAR(map.Scale(), to, 1e-9);
+        EXPECT_NEAR(map.MouseMapX(), wx, 1e-3 * std::max(1.0f, std::abs(wx)));
+        EXPECT_NEAR(map.MouseMapY(), wy, 1e-3 * std::max(1.0f, std::abs(wy)));
+    }
+}
+
+TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount) {
+    TPlentor& map = *form->Map;
+    form->Appearance.ScrollStep = 2;
+    map.SetScale(10);
+    bool handled = false;
+    form->MapMouseWheel({}, -120, {}, handled);
+    form->MapMouseWheel({}, -120, {}, handled);
+    EXPECT_DOUBLE_EQ(map.Scale(), 10);
+    form->MapMouseWheel({}, -120, {}, handled);
+    EXPECT_DOUBLE_EQ(map.Scale(), 18);
+    EXPECT_TRUE(handled);
+    form->MapMouseWheel({}, -120, {}, handled);
+    EXPECT_EQ(form->WheelZoom.Counter, 1);
+    // Above 300 the wheel refuses to zoom in and starts counting anew.
+    form->WheelZoom.Notch(true, 2, 301, 0.5);
+    EXPECT_EQ(form->WheelZoom.Counter, 0);
+}
+
+TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
+    TPlentor& map = *form->Map;
+    map.SetScale(10);
+    bool handled = false;
+    for (int k = 0; k < 3; ++k) {
+        form->MapMouseWheel({}, -30, {}, handled);
+    }
+    EXPECT_DOUBLE_EQ(map.Scale(), 10);
+    form->MapMouseWheel({}, -30, {}, handled);
+    EXPECT_DOUBLE_EQ(map.Scale(), 18);
+    // A turn back drops the part of a notch.
+    form->MapMouseWheel({}, -60, {}, handled);
+    form->MapMouseWheel({}, 60, {}, handled);
+    EXPECT_DOUBLE_EQ(map.Scale(), 18);
+}
+
+TEST_F(MapWindow, InvertedWheelSwapsTheDirections) {
+    form->Appearance.InvertWheel = true;
+    form->Map->SetScale(10);
+    bool handled = false;
+    form->MapMouseWheel({}, 120, {}, handled);
+    EXPECT_DOUBLE_EQ(form->Map->Scale(), 18);
+}
+
+TEST_F(MapWindow, KindsFollowTheScale) {
+    TPlentor& map = *form->Map;
+    const auto check = [&](double scale, bool k67, bool k68, bool k64, bool numbers) {
+        map.SetScale(scale);
+        EXPECT_EQ(map.KindVisible(67), k67) << scale;
+        EXPECT_EQ(map.KindVisible(68), k68) << scale;
+        EXPECT_EQ(map.KindVisible(64), k64) << scale;
+        EXPECT_EQ(map.Options().mpNumberDom(), numbers) << scale;
+    };
+    check(3.9, true, false, false, false);
+    check(4, true, false, false, false);
+    check(4.1, false, true, false, false);
+    check(11, false, true, false, false);
+    check(11.5, false, true, true, false);
+    check(34.9, false, true, true, false);
+    check(35, false, true, true, true);
+    form->ComboBox_ScaleTag = 1; // logos switched off
+    check(50, false, true, false, true);
+    form->LayerSwitchScale = 0.45;
+    form->MinMapScale = 0.005f;
+    form->ComboBox_ScaleTag = 0;
+    check(0.45, true, false, false, false);
+    check(0.5, false, true, false, false);
+}
+
+TEST_F(MapWindow, AfterLoadKindsAreSetAsTheLoaderLeavesThem) {
+    TPlentor& map = *form->Map;
+    EXPECT_TRUE(map.Filter());
+    EXPECT_TRUE(map.KindVisible(0));
+    EXPECT_TRUE(map.KindVisible(65));
+    EXPECT_TRUE(map.KindVisible(66));
+    EXPECT_FALSE(map.KindVisible(84));
+    EXPECT_FALSE(map.KindVisible(93));
+    EXPECT_EQ(map.Instrument(), iPick);
+    EXPECT_EQ(form->LoadedObjectCount, map.ObjectCount());
+    EXPECT_EQ(form->MapDistricts.Indexes(), (std::vector<int>{indexOf(kDistrictId)}));
+}
+
+TEST_F(MapWindow, ShownRouteWidthFollowsLaterScaleChanges) {
+    TPlentor& map = *form->Map;
+    map.SetScale(50);
+    form->HighlightedRoute = {{indexOf(idOf(29)), -1}, true};
+    map.SetScale(60);
+    EXPECT_EQ(object(idOf(29)).Pen.Width, 5);
+}
+
+TEST_F(MapWindow, ScaleChangesAboveTheDistrictLimitPostOnlyWhatChanged) {
+    TPlentor& map = *form->Map;
+    map.SetScale(50);
+    int posts = 0;
+    map.OnAfterPostObject = [&](TPlentorCore*) { ++posts; };
+    map.SetScale(60);
+    map.SetScale(70);
+    EXPECT_EQ(posts, 0);
+}
+
+class ShownMapWindow : public MapWindow {
+protected:
+    void SetUp() override {
+        MapWindow::SetUp();
+        form->resize(1100, 800);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+    }
+    int popups = 0;
+    void countPopups() {
+        QObject::connect(form->PopupMenu_Map, &QMenu::aboutToShow, [this] { ++popups; });
+    }
+};
+
+TEST_F(ShownMapWindow, RightClickWithoutMovingOpensThePopupOnce) {
+    countPopups();
+    TPlentor& map = *form->Map;
+    QTest::mousePress(&map, Qt::RightButton, {}, QPoint(300, 300));
+    EXPECT_EQ(map.Instrument(), iDragMap);
+    QTest::mouseRelease(&map, Qt::RightButton, {}, QPoint(301, 300));
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(map.Instrument(), iPick);
+    form->PopupMenu_Map->hide();
+    QTest::mouseRelease(&map, Qt::RightButton, {}, QPoint(301, 300));
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(ShownMapWindow, RightDragPansTheMapAndOpensNoPopup) {
+    countPopups();
+    TPlentor& map = *form->Map;
+    const TQobMapPoint before = map.GetCenter();
+    QTest::mousePress(&map, Qt::RightButton, {}, QPoint(300, 300));
+    QTest::mouseMove(&map, QPoint(340, 320));
+    QTest::mouseRelease(&map, Qt::RightButton, {}, QPoint(340, 320));
+    EXPECT_EQ(popups, 0);
+    const TQobMapPoint after = map.GetCenter();
+    EXPECT_NEAR(after.X, before.X - 40 * 100 / map.Scale(), 1);
+    EXPECT_NEAR(after.Y, before.Y - 20 * 100 / map.Scale(), 1);
+    EXPECT_EQ(map.Instrument(), iPick);
+}
+
+TEST_F(ShownMapWindow, LeftClickOnAHouseShowsItsAddressAndFirms) {
+    TPlentor& map = *form->Map;
+    const TQOBMapObjectMem& o = object(kHouse);
+    float x = (o.Frame[0].X + o.Frame[2].X) / 2;
+    float y = (o.Frame[0].Y + o.Frame[2].Y) / 2;
+    map.MapToScreen(x, y);
+    QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(int(x), int(y)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->MessageHint1->isVisible());
+    EXPECT_TRUE(form->MessageHint1->text().startsWith(QStringLiteral("Адрес: МИРА 10")));
+    EXPECT_EQ(listed().size(), 3u);
+}
+
+TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
+    for (const auto& [ch, tool] :
+         {std::pair{u'w', iDragMap}, std::pair{u'Q', iPick}, std::pair{u'к', iMeasure},
+          std::pair{u'У', iLinza}, std::pair{u'ц', iDragMap}, std::pair{u'й', iPick}}) {
+        QChar key(ch);
+        form->MapKeyPress(key);
+        EXPECT_EQ(form->Map->Instrument(), tool) << QString(key).toStdString();
+    }
+    QChar other(u'z');
+    form->MapKeyPress(other);
+    EXPECT_EQ(form->Map->Instrument(), iPick);
+}
+
+TEST_F(MapWindow, EscapeLeavesMeasuring) {
+    form->Button_Measure->click();
+    ASSERT_EQ(form->Map->Instrument(), iMeasure);
+    int key = Qt::Key_Escape;
+    form->MapKeyDown(key, {});
+    EXPECT_EQ(form->Map->Instrument(), iPick);
+    EXPECT_TRUE(form->Button_Pick->isChecked());
+}
+
+TEST_F(MapWindow, WholeMapButtonPutsATurnedMapBackExactly) {
+    TPlentor& map = *form->Map;
+    std::vector<TQOBMapObjectMem> before;
+    for (const TQOBMapObjectMem& o : map.Objects()) {
+        before.push_back(o.deepCopy());
+    }
+    map.SetXWind(-123);
+    form->Button_Rotate1->click();
+    map.SetYWind(77);
+    form->Button_Rotate1->click();
+    form->Button_Rotate2->click();
+    EXPECT_EQ(form->TotalRotation, 45);
+    EXPECT_NE(object(kHouse).Frame[0], before[std::size_t(indexOf(kHouse))].Frame[0]);
+    form->Button_CityAll->click();
+    EXPECT_EQ(form->TotalRotation, 0);
+    ASSERT_EQ(map.ObjectCount(), int(before.size()));
+    for (int i = 0; i < map.ObjectCount(); ++i) {
+        const TQOBMapObjectMem& o = map.Objects()[std::size_t(i)];
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(o.Frame[k], before[std::size_t(i)].Frame[k]) << "object " << i;
+        }
+        EXPECT_EQ(o.nodes().size(), before[std::size_t(i)].nodes().size());
+        for (std::size_t k = 0; k < o.nodes().size(); ++k) {
+            EXPECT_EQ(o.nodes()[k], before[std::size_t(i)].nodes()[k]);
+        }
+    }
+}
+
+TEST_F(MapWindow, PointsOfATurnedMapAreStoredUnturned) {
+    TPlentor& map = *form->Map;
+    const TQobMapPoint p{350, 210};
+    form->Button_Rotate1->click();
+    map.SetXWind(40);
+    form->Button_Rotate1->click();
+    const TQobMapPoint shown = form->MapRotation.Rotated(p);
+    EXPECT_GT(std::abs(shown.X - p.X) + std::abs(shown.Y - p.Y), 1);
+    const TQobMapPoint stored = form->StoredMapPoint(shown);
+    EXPECT_NEAR(stored.X, p.X, 1e-3);
+    EXPECT_NEAR(stored.Y, p.Y, 1e-3);
+}
+
+TEST_F(MapWindow, SpaceShowsTheObjectOfTheStatusLine) {
+    TPlentor& map = *form->Map;
+    locate(idOf(29));
+    map.SetXWind(5000);
+    int key = Qt::Key_Space;
+    form->Panel_catalog->hide();
+    form->MapKeyDown(key, {});
+    const TQobMapPoint c = map.GetCenter();
+    const TQOBMapObjectMem& o = object(idOf(29));
+    EXPECT_NEAR(c.X, (o.Frame[0].X + o.Frame[2].X) / 2, 1);
+    EXPECT_NEAR(c.Y, (o.Frame[0].Y + o.Frame[2].Y) / 2, 1);
+}
+
+TEST_F(MapWindow, ArrowKeysMove2000UnitsAtScaleOne) {
+    TPlentor& map = *form->Map;
+    map.SetScale(20);
+    const TQobMapPoint c = map.GetCenter();
+    int key = Qt::Key_Right;
+    form->MapKeyDown(key, {});
+    EXPECT_NEAR(map.GetCenter().X, c.X + 100, 0.5);
+    key = Qt::Key_Up;
+    form->MapKeyDown(key, {});
+    EXPECT_NEAR(map.GetCenter().Y, c.Y - 100, 0.5);
+}
+
+} // namespace
