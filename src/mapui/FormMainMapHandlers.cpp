@@ -344,7 +344,13 @@ void TFormMain::MapAfterLoad() {
     MapRotation.Forget();
     TotalRotation = 0;
     MapDistricts.Collect(map);
+    // What was lifted or marked on the previous map names objects of that map.
     HighlightedDistrict = THighlight();
+    HighlightedRoute = TRouteHighlight();
+    StreetPieces.clear();
+    ClickedStreetId = -1;
+    ClickedHouse.clear();
+    LastListedObjectId = -1;
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }

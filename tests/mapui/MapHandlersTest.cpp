@@ -2,6 +2,8 @@
 // about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
 #include "MapWindowFixture.h"
 
+#include "map/MapRound.h"
+
 #include <QMenu>
 #include <QToolButton>
 
@@ -358,6 +360,85 @@ TEST_F(MapWindow, ArrowKeysMove2000UnitsAtScaleOne) {
     key = Qt::Key_Up;
     form->MapKeyDown(key, {});
     EXPECT_NEAR(map.GetCenter().Y, c.Y - 100, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+QPoint storedNotePosition(SqlQuery& q, int objectId) {
+    q.setSql(QStringLiteral("SELECT X, Y FROM Zametka WHERE ID_object = :id"));
+    q.setParam(QStringLiteral("id"), objectId);
+    EXPECT_TRUE(q.open()) << q.errorString().toStdString();
+    const QPoint p(q.fieldAt(0).asInteger(), q.fieldAt(1).asInteger());
+    q.close();
+    return p;
+}
+
+class NoteDrag : public MapWindow {
+protected:
+    void SetUp() override {
+        MapWindow::SetUp();
+        SqlQuery& q = module.Data.QueryZametkaMap;
+        q.setSql(
+            QStringLiteral("INSERT INTO Zametka (ID, ID_group, ID_object, X, Y) VALUES (1, 1, :id, 0, 0)"));
+        q.setParam(QStringLiteral("id"), idOf(65));
+        ASSERT_TRUE(q.execSql()) << q.errorString().toStdString();
+        form->Map->SetScale(100);
+        form->Map->SetXWind(0);
+        form->Map->SetYWind(0);
+    }
+    // Presses on the note in move mode, drags it to the pixel and releases it there.
+    void drag(QPoint to) {
+        form->NoteMoveMode = true;
+        locate(idOf(65));
+        ASSERT_TRUE(form->NoteDragging);
+        form->MapMouseMove({}, to.x(), to.y());
+        form->MapMouseUp(Qt::LeftButton, {}, to.x(), to.y());
+    }
+};
+
+TEST_F(NoteDrag, StoresTheRoundedTopLeftCornerOnce) {
+    int posts = 0;
+    form->Map->OnAfterPostObject = [&](TPlentorCore*) { ++posts; };
+    drag(QPoint(251, 173));
+    EXPECT_FALSE(form->NoteDragging);
+    EXPECT_FALSE(form->NoteMoveMode);
+    const TQOBMapObjectMem& note = object(idOf(65));
+    EXPECT_NEAR(note.Frame[0].X, 251, 0.01);
+    EXPECT_NEAR(note.Frame[0].Y, 173, 0.01);
+    EXPECT_EQ(storedNotePosition(module.Data.QueryZametkaMap, idOf(65)), QPoint(251, 173));
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+TEST_F(NoteDrag, OnATurnedMapStoresWhereTheNoteLiesUnturned) {
+    form->Button_Rotate1->click();
+    drag(QPoint(300, 200));
+    const TQobMapPoint unturned = form->StoredMapPoint(object(idOf(65)).Frame[0]);
+    EXPECT_EQ(storedNotePosition(module.Data.QueryZametkaMap, idOf(65)),
+              QPoint(roundInt(unturned.X), roundInt(unturned.Y)));
+    // Back on the whole map the note lies where it was stored.
+    form->Button_CityAll->click();
+    EXPECT_NEAR(object(idOf(65)).Frame[0].X, unturned.X, 0.01);
+    EXPECT_NEAR(object(idOf(65)).Frame[0].Y, unturned.Y, 0.01);
+}
+
+TEST_F(MapWindow, AClickPostsNoDistrictThatIsAtRest) {
+    int posts = 0;
+    form->Map->OnAfterPostObject = [&](TPlentorCore*) { ++posts; };
+    locate(kHouse);
+    locate(idOf(29));
+    EXPECT_EQ(posts, 0);
+}
+
+TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
+    locate(kStreetLine);
+    ASSERT_FALSE(form->StreetPieces.empty());
+    form->MapAfterLoad();
+    EXPECT_TRUE(form->StreetPieces.empty());
+    EXPECT_EQ(form->ClickedStreetId, -1);
+    EXPECT_FALSE(form->HighlightedDistrict.On);
 }
 
 } // namespace
