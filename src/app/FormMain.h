@@ -461,6 +461,8 @@ public:
     QPoint NoteDragPoint;
     bool NoteMoveMode = false; // the notes page asked to move a note
     bool NoteDragging = false;
+    // The corners of the fragment to print, on the unturned map (MapRotation.Rotated gives where
+    // they show on a turned one).
     TQobMapPoint PrintAreaStart;
     TQobMapPoint PrintAreaEnd;
     // A right press further than this from where it started is a drag, not a click.

@@ -159,6 +159,7 @@ CREATE TABLE baseInfo (
     "Title" TEXT COLLATE UNOCASE,
     "Text" TEXT COLLATE UNOCASE
 );
+CREATE INDEX ix_baseInfo_Id ON baseInfo ("Id");
 CREATE TABLE baseDom (
     "ID" INTEGER,
     "Info" TEXT COLLATE UNOCASE
@@ -173,6 +174,7 @@ CREATE TABLE Ind (
     "house" TEXT COLLATE UNOCASE,
     "ind" TEXT COLLATE UNOCASE
 );
+CREATE INDEX ix_Ind_street ON Ind ("street", "house");
 CREATE TABLE baseNovostroy (
     "ID" INTEGER
 );

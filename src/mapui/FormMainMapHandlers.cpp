@@ -136,7 +136,7 @@ void TFormMain::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
         NoteDragPoint = QPoint(X, Y);
     }
     if (PrintAreaMode) {
-        PrintAreaStart = {map.MouseMapX(), map.MouseMapY()};
+        PrintAreaStart = StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
         return;
     }
     MessageHint1->hide();
@@ -219,7 +219,7 @@ void TFormMain::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
         return;
     }
     if (PrintAreaMode) {
-        PrintAreaEnd = {map.MouseMapX(), map.MouseMapY()};
+        PrintAreaEnd = StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
         map.SetInstrument(iPick);
         QApplication::restoreOverrideCursor();
         PrintAreaMode = false;
