@@ -211,6 +211,20 @@ void BM_WheelZoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelZoomStep)->Arg(3)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Turning the whole city by 45 degrees and back with the whole-map button.
+void BM_TurnAndWholeMap(benchmark::State& state) {
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
+    }
+    for (auto _ : state) {
+        c->main.Button_Rotate1Click();
+        c->main.Button_CityAllClick();
+        benchmark::DoNotOptimize(c->main.Map->RenderedBuffer().constBits());
+    }
+}
+BENCHMARK(BM_TurnAndWholeMap)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -7,9 +7,23 @@
 #include "map/Plentor.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+
+namespace {
+
+// Turning every object of a city takes a moment.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
 
 void TFormMain::setTool(TInstrument tool) {
     Map2->SetInstrument(tool);
@@ -40,6 +54,7 @@ void TFormMain::Button_CityAllClick() {
     TPlentor& map = *Map;
     if (TotalRotation != 0 || MapRotation.IsRotated()) {
         map.Options().SetUndoLevels(0);
+        const TWaitCursor wait;
         map.LockDraw();
         // Back exactly to the map as it was before the first turn.
         MapRotation.Restore(map);
@@ -60,6 +75,7 @@ void TFormMain::rotateMap(int angle) {
     map.Options().SetUndoLevels(0);
     const TQobMapPoint c = map.GetCenter();
     TotalRotation += angle;
+    const TWaitCursor wait;
     map.LockDraw();
     MapRotation.Rotate(map, angle, c.X, c.Y);
     map.CalcExtent();
