@@ -5,7 +5,14 @@
 #include "catalog/CatalogData.h"
 #include "mapui/MapClickQueries.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+#include "platform/ShellOpen.h"
 
 using namespace MapFixture;
 
@@ -299,6 +306,71 @@ TEST_F(MapWindow, ObjectDescriptionOpensTheStreetPanel) {
     EXPECT_TRUE(form->Image_info->isVisibleTo(form.get()));
     locate(idOf(29));
     EXPECT_FALSE(form->Panel_InfoStreet->isVisibleTo(form.get()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapWindow, CtrlClickOnAStopPicksTheRouteFinderStopAndKeepsTheTransportList) {
+    auto* pick = new QToolButton(form.get());
+    pick->setObjectName(QStringLiteral("Button_ost2"));
+    pick->setCheckable(true);
+    pick->setChecked(true);
+    auto* edit = new QLineEdit(form.get());
+    edit->setObjectName(QStringLiteral("Edit_ost2"));
+    int shown = 0;
+    form->ShowStopInTransportList = [&](int, const QString&) { ++shown; };
+    locate(idOf(36), Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("Остановка: Театр"));
+    EXPECT_EQ(edit->property("Tag").toInt(), idOf(36));
+    EXPECT_EQ(shown, 0);
+    locate(idOf(36));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(form->StatusPane1Tag, idOf(36));
+}
+
+TEST_F(MapWindow, CtrlClickOnAHouseColoursItWithoutListing) {
+    locate(kPrivateHouse, Qt::ControlModifier);
+    EXPECT_EQ(form->ClickedHouse, QStringLiteral("5"));
+    EXPECT_EQ(form->ClickedStreetId, object(kPrivateHouse).address()->StreetId);
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(form->StatusPane1Tag, kPrivateHouse);
+}
+
+TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
+    // The open data sets keep the table in use: the table goes while the module is closed.
+    module.Data.ADOConnection1.close();
+    {
+        SqlConnection c;
+        c.setConnectionString("Data Source=" + module.Path() + ".dat");
+        ASSERT_TRUE(c.open());
+        CatalogFixture::exec(c, "DROP TABLE baseNovostroy");
+    }
+    ASSERT_TRUE(module.Data.ConnectDB(module.Path(), TModuleKind::City));
+    std::vector<int> shown{-1};
+    form->ShowNewBuildings = [&](const std::vector<int>& ids) { shown = ids; };
+    locate(idOf(55));
+    EXPECT_EQ(hint(), QStringLiteral("Стройка"));
+    EXPECT_EQ(status(), QStringLiteral("Стройка"));
+    // The new-buildings query still ran.
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {
+    form->OpenModule.Kind = TModuleKind::Region;
+    QDir().mkpath(form->TempDir + QStringLiteral("temp"));
+    const QString page =
+        form->TempDir + QStringLiteral("temp/") + QString::number(CatalogFixture::kBank) + ".chm";
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QList<QUrl> opened;
+    const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& url) { opened << url; });
+    locate(idOf(63));
+    SetShellOpenHandler(previous);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    EXPECT_TRUE(listed().empty());
 }
 
 } // namespace

@@ -271,7 +271,11 @@ TEST_F(ShownMapWindow, LeftClickOnAHouseShowsItsAddressAndFirms) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->MessageHint1->isVisible());
     EXPECT_TRUE(form->MessageHint1->text().startsWith(QStringLiteral("Адрес: МИРА 10")));
+    EXPECT_TRUE(form->MessageHint1->text().contains(QStringLiteral("\nРайон: Советский\n")));
     EXPECT_EQ(listed().size(), 3u);
+    // The hint lies just below and right of the pointer.
+    const QPoint pointer = map.mapTo(form.get(), QPoint(int(x), int(y)));
+    EXPECT_EQ(form->MessageHint1->pos(), pointer + QPoint(47, 28));
 }
 
 TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
