@@ -3,11 +3,9 @@
 #include "app/FormMain.h"
 
 #include "app/DataModule.h"
-#include "catalog/MapFound.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
-#include "platform/KeyState.h"
 
 #include <QApplication>
 #include <QCheckBox>
