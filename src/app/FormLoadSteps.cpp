@@ -8,6 +8,7 @@
 #include "app/FormMenu.h"
 #include "app/MainControls.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/RouteFinder.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "platform/IniFile.h"
@@ -224,6 +225,7 @@ void TFormLoad::stepDistrictBox() {
     if (auto* item = MainControl<QAction>(QStringLiteral("N_PopMap_HideMarsh"))) {
         item->setEnabled(false);
     }
+    FormMain->ClearTransport();
 }
 
 void TFormLoad::stepSavePrevious() {
@@ -403,6 +405,7 @@ void TFormLoad::stepFeedbackAddresses() {
         main.FeedbackAddresses << k + QLatin1Char('=') +
                                       ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
     }
+    main.TransferStops = RouteFinder::TransferStopsOf(ini, module_.Name);
 }
 
 void TFormLoad::stepOwnDescriptions() {
@@ -450,7 +453,7 @@ void TFormLoad::stepTownAsStreet() {
 }
 
 void TFormLoad::stepTransportGroups() {
-    const bool routes = module_.Traits.RouteFinder;
+    const bool routes = module_.Traits.RouteFinder || !FormMain->TransferStops.empty();
     if (QWidget* w = MainControl(QStringLiteral("Novostroy_button"))) {
         w->setVisible(module_.Traits.NewBuildings);
         w->setEnabled(module_.Traits.NewBuildings);

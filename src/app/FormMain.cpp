@@ -46,6 +46,7 @@ TFormMain::TFormMain(QWidget* parent)
 
     buildCatalog();
     buildMapControls(); // mapui/FormMainMapControls.cpp
+    buildTransport(); // mapui/FormMainTransport.cpp
 }
 
 TFormMain::~TFormMain() = default;

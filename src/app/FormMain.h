@@ -15,6 +15,8 @@
 #include "mapui/MapDistricts.h"
 #include "mapui/MapRotation.h"
 #include "mapui/MapScaleRules.h"
+#include "mapui/RouteHighlight.h"
+#include "mapui/TransportList.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -44,16 +46,20 @@ struct TListLink;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class TQobIcon;
 class QBrush;
 class QPen;
 class QPlainTextEdit;
 class TMapClickQueries;
+class TransportData;
 class QPushButton;
+class QRadioButton;
 class QSystemTrayIcon;
 class TMyImage;
 class TPlentorCore;
@@ -415,6 +421,61 @@ public:
     void BlinkFoundObjects(const std::vector<int>& Objects);
     // Puts the lifted street pieces back on their own layers.
     void RestoreStreetPieces();
+    // ---- City transport (mapui/FormMainTransport.cpp, FormMainTransportInput.cpp) ----
+    QGroupBox* GroupBox_transportPoik = nullptr;
+    QRadioButton* RadioB_Tr_Ost = nullptr;
+    QRadioButton* RadioB_Tr_Marsh = nullptr;
+    QLineEdit* Edit2 = nullptr;                    // a stop name
+    QCompleter* ComboBox_poisk_ostan = nullptr;    // its drop-down of names
+    QTimer* Timer3 = nullptr;                      // opens that drop-down
+    QLineEdit* Edit7 = nullptr;                    // a route number
+    QCompleter* ComboBox_poisk_marshrut = nullptr; // its drop-down of numbers
+    QTimer* TimerM = nullptr;
+    QPushButton* Button_FindTransport = nullptr;
+    TFirmListView* RichView_Trans = nullptr;
+    TFirmList* TransTable = nullptr;  // what RichView_Trans shows
+    TTransportList TransportRowsList; // the same rows with their keys and links
+    QTimer* Timer4 = nullptr;         // expands LastTransportRow
+    QTimer* Timer5 = nullptr;         // shows the house information of LastTransportRow
+    bool TransportListShowsStops = true;
+    int LastTransportRow = -1;
+    TRouteHighlight HighlightedRoute;
+    // Whether the user chose the stop name or route number from the drop-down (exact search).
+    bool StopChosenFromList = false;
+    bool RouteChosenFromList = false;
+    void Button_FindTransportClick();
+    void RadioB_Tr_OstClick();
+    void RadioB_Tr_MarshClick();
+    void RichView_TransRVMouseUp(int Row, Qt::MouseButton Button);
+    void RichView_TransJump(const TTransportItem& Link);
+    void Timer4Timer();
+    void Timer5Timer();
+    void ExpandTransportRow(int Row, bool IsStop);
+    void ShowDomInfo(int Row);
+    // Draws both directions of route direction RouteId on the map.
+    void DrawRoute(int RouteId);
+    void RestoreRouteHighlight();
+    void ScaleRouteHighlight(double Scale);
+    // A stop clicked on the map: the list shows its row with its routes, on the transport page.
+    void ListStopInTransport(int StopId, const QString& Name);
+    // A new module: the list and the drawn route belong to the one before.
+    void ClearTransport();
+    void Edit2Change();
+    void Edit7Change();
+    void Timer3Timer();
+    void TimerMTimer();
+
+    // The route finder (mapui/FormMainRouteFinder.cpp). A stop is chosen on the map while its
+    // button is down; the box then shows it and keeps its id as the property "Tag".
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* Button_ost1 = nullptr;
+    QPushButton* Button_ost2 = nullptr;
+    QLineEdit* Edit_ost1 = nullptr;
+    QLineEdit* Edit_ost2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    // The module's transfer stops, in the order they are tried; set by the loader.
+    std::vector<int> TransferStops;
+    void SpeedButton2Click();
 
     // ---- Map handlers: keys, wheel, mouse, scale rules, tools (mapui/FormMainMap*.cpp) ----
     // Controls (FormMainMapControls.cpp).
@@ -476,11 +537,6 @@ public:
         bool On = false;
     };
     THighlight HighlightedDistrict;
-    struct TRouteHighlight {
-        std::array<int, 2> Objects{-1, -1}; // the two directions of the route
-        bool On = false;
-    };
-    TRouteHighlight HighlightedRoute; // set by the transport search
     // The network shown on the map: its houses are drawn in its colour.
     bool LanDisplayOn = false;
     std::unordered_set<int> HighlightedLanObjects;
@@ -507,7 +563,6 @@ public:
     void MapMeasure(double Dlina, double LastSegment);
     void MapBlinkObject(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush);
     void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
-    void ScaleRouteHighlight(double Scale);
     void ScaleDistrictHighlight(double Scale);
     // Tools, whole map, rotation and the status line (FormMainMapTools.cpp).
     void Button_PickClick();
@@ -608,6 +663,17 @@ private:
     void highlightDistrict(int Index, const QString& Name, int Id);
     void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
     void buildClickList(bool pressFirst);
+
+    // The transport page (mapui/FormMainTransport*.cpp, FormMainRouteFinder.cpp).
+    void buildTransport();
+    void buildTransportSearch(QWidget* page);
+    void buildRouteFinder(QWidget* page);
+    void connectTransportInput();
+    void startTransportList();
+    void showTransportList();
+    void showStopOnMap(int StopId);
+    // The transport of the open module, on the data module's catalogue connection.
+    TransportData transportData() const;
 
     // Frame construction (FormMainFrame.cpp, FormMainMenu.cpp).
     void buildFrame();

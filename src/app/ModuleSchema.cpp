@@ -195,9 +195,10 @@ CREATE TABLE baseMarsh (
 );
 CREATE TABLE baseMO (
     "IdMarsh" INTEGER,
-    "IdOst" INTEGER
+    "IdOst" INTEGER,
+    "Seq" INTEGER
 );
-CREATE INDEX ix_baseMO_IdMarsh ON baseMO ("IdMarsh");
+CREATE INDEX ix_baseMO_IdMarsh ON baseMO ("IdMarsh", "Seq");
 CREATE INDEX ix_baseMO_IdOst ON baseMO ("IdOst");
 CREATE TABLE AfishaTheatres (
     "ID" INTEGER,

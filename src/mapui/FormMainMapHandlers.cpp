@@ -293,7 +293,7 @@ void TFormMain::MapChangeScale() {
     }
     ComboBox_Scale->clear();
     ComboBox_Scale->addItem(QString::number(roundInt(s)) + QStringLiteral(" %"));
-    if (HighlightedRoute.On) {
+    if (HighlightedRoute.Shown()) {
         ScaleRouteHighlight(s);
     }
     if (HighlightedDistrict.On) {
@@ -305,18 +305,6 @@ void TFormMain::MapChangeScale() {
         }
         HighlightedDistrict.On = false;
     }
-}
-
-void TFormMain::ScaleRouteHighlight(double Scale) {
-    for (const int i : HighlightedRoute.Objects) {
-        if (i < 0 || i >= Map->ObjectCount()) {
-            continue;
-        }
-        Map->EditObject(i);
-        Map->CurrentObject.Pen.Width = float(MapScale::RoutePenWidth(Scale));
-        Map->PostObject();
-    }
-    RedrawMapSoon();
 }
 
 void TFormMain::ScaleDistrictHighlight(double Scale) {
@@ -344,7 +332,7 @@ void TFormMain::MapAfterLoad() {
     MapDistricts.Collect(map);
     // What was lifted or marked on the previous map names objects of that map.
     HighlightedDistrict = THighlight();
-    HighlightedRoute = TRouteHighlight();
+    HighlightedRoute.Forget();
     StreetPieces.clear();
     ClickedStreetId = -1;
     ClickedHouse.clear();

@@ -126,11 +126,10 @@ void TFormMain::N_PopMap_HideLanClick() {
 }
 
 void TFormMain::N_PopMap_HideMarshClick() {
-    if (!HighlightedRoute.On) {
+    if (!HighlightedRoute.Shown()) {
         return;
     }
-    // The route goes back to its resting look (the transport part draws it).
-    HighlightedRoute.On = false;
+    RestoreRouteHighlight();
     if (UpdatePreview) {
         UpdatePreview();
     }

@@ -76,7 +76,7 @@ protected:
                              "INSERT INTO baseMarsh (ID, Marshrut, Vid) VALUES (10, '5', 0)",
                              "INSERT INTO baseMarsh (ID, Marshrut, Vid) VALUES (11, '5', 0)",
                              "INSERT INTO baseMarsh (ID, Marshrut, Vid) VALUES (12, '7а', 2)",
-                             "INSERT INTO baseMO VALUES (10, 1)", "INSERT INTO baseMO VALUES (12, 2)"});
+                             "INSERT INTO baseMO VALUES (10, 1, 1)", "INSERT INTO baseMO VALUES (12, 2, 2)"});
         ModuleFixture::Exec(module.ModulePath("Другой") + ".dat",
                             {"INSERT INTO baseFirm (IDF, Name) VALUES (50, 'Чужая')"});
         ModuleFixture::Exec(module.ModulePath("Город") + ".udb",

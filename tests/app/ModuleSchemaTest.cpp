@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableFields{"baseLogo", {"IDLogo", "IDF"}}, TableFields{"baseGif", {"ID", "Gif"}},
         TableFields{"baseOstan", {"ID", "NameOst"}},
         TableFields{"baseMarsh", {"ID", "Marshrut", "Vid", "Naprav", "Kol_trans"}},
-        TableFields{"baseMO", {"IdMarsh", "IdOst"}}, TableFields{"baseMesto", {"IDF", "IdV", "Mesto"}},
+        TableFields{"baseMO", {"IdMarsh", "IdOst", "Seq"}}, TableFields{"baseMesto", {"IDF", "IdV", "Mesto"}},
         TableFields{"baseFSeti",
                     {"IDF", "Name", "Mesto", "Ulica", "Dom", "Office", "Phone", "Faks", "E-mail", "Http",
                      "DopInfo", "Color", "Page", "Baner"}},

@@ -8,6 +8,7 @@
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/TransportData.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -225,6 +227,72 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
     }
     SetShellOpenHandler(previous);
     EXPECT_GT(located, 0);
+}
+
+// The route finder on the demo city: its transfer stops come from the module's settings, and two
+// stops without a direct route meet at one of them.
+TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
+    ASSERT_EQ(main().TransferStops,
+              (std::vector<int>{94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}));
+    EXPECT_FALSE(main().GroupBox1->isHidden());
+    TransportData data(DataModule3->ADOConnection1);
+    auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::any_of(a.begin(), a.end(),
+                           [&](int x) { return std::find(b.begin(), b.end(), x) != b.end(); });
+    };
+    const std::vector<int> atHub = data.RouteIdsOfStop(main().TransferStops[0]);
+    QStringList stops;
+    SqlQuery q(DataModule3->ADOConnection1);
+    q.setSql(QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
+    ASSERT_TRUE(q.open());
+    for (; !q.eof(); q.next()) {
+        stops << q.fieldByName(u"ID").asString();
+    }
+    int from = 0;
+    int to = 0;
+    for (int i = 0; i < stops.size() && to == 0; ++i) {
+        const std::vector<int> a = data.RouteIdsOfStop(stops[i].toInt());
+        if (!meets(a, atHub)) {
+            continue;
+        }
+        for (int j = i + 1; j < stops.size() && to == 0; ++j) {
+            const std::vector<int> b = data.RouteIdsOfStop(stops[j].toInt());
+            if (meets(b, atHub) && !meets(a, b)) {
+                from = stops[i].toInt();
+                to = stops[j].toInt();
+            }
+        }
+    }
+    ASSERT_NE(to, 0);
+    main().Edit_ost1->setText(QStringLiteral("Остановка: ") + data.StopName(from));
+    main().Edit_ost1->setProperty("Tag", from);
+    main().Edit_ost2->setText(QStringLiteral("Остановка: ") + data.StopName(to));
+    main().Edit_ost2->setProperty("Tag", to);
+    main().SpeedButton2Click();
+    EXPECT_TRUE(shared->messages.isEmpty()) << shared->messages.join("; ").toStdString();
+    ASSERT_GE(main().TransportRowsList.count(), 1);
+    EXPECT_TRUE(main().TransportRowsList.row(0).plainText().contains(QStringLiteral("пересадка на : ")));
+    EXPECT_EQ(main().TransTable->count(), main().TransportRowsList.count());
+}
+
+TEST_F(DemoCity, ARouteOfTheDemoIsDrawnInBothDirections) {
+    const QStringList route =
+        firstRow(QStringLiteral("SELECT ID, Marshrut FROM baseMarsh WHERE Vid = 0 ORDER BY ID"));
+    ASSERT_EQ(route.size(), 2);
+    main().RadioB_Tr_MarshClick();
+    main().Edit7->setText(route[1]);
+    main().Button_FindTransportClick();
+    ASSERT_GE(main().TransportRowsList.count(), 1);
+    EXPECT_EQ(main().TransportRowsList.key(0), route[0]);
+    main().DrawRoute(route[0].toInt());
+    const std::vector<int> drawn = main().HighlightedRoute.Objects(*main().Map);
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const int i : drawn) {
+        EXPECT_EQ(main().Map->Objects()[size_t(i)].Layer, 3);
+        EXPECT_EQ(main().Map->Objects()[size_t(i)].Kind, 29);
+    }
+    main().RestoreRouteHighlight();
+    EXPECT_EQ(main().Map->Objects()[size_t(drawn[0])].Layer, -25);
 }
 
 } // namespace

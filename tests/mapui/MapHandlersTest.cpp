@@ -204,7 +204,7 @@ TEST_F(MapWindow, AfterLoadKindsAreSetAsTheLoaderLeavesThem) {
 TEST_F(MapWindow, ShownRouteWidthFollowsLaterScaleChanges) {
     TPlentor& map = *form->Map;
     map.SetScale(50);
-    form->HighlightedRoute = {{indexOf(idOf(29)), -1}, true};
+    form->HighlightedRoute.Draw(map, indexOf(idOf(29)), -1, map.Scale());
     map.SetScale(60);
     EXPECT_EQ(object(idOf(29)).Pen.Width, 5);
 }

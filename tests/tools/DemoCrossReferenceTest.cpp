@@ -183,7 +183,7 @@ TEST(DemoCrossReference, EveryRouteHasTwoDirectionsThatTurnAtTheFarEnd) {
         ASSERT_TRUE(
             stops.exec(QStringLiteral("select mo.*,o.* from baseMO mo left outer join baseOstan o on "
                                       "mo.idOst=o.id where IdMarsh in (select Id from baseMarsh where "
-                                      "Marshrut='%1' and Vid=%2)")
+                                      "Marshrut='%1' and Vid=%2) order by mo.Seq")
                            .arg(number)
                            .arg(vid)));
         QStringList names;

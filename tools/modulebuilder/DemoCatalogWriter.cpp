@@ -211,9 +211,11 @@ bool transport(const QSqlDatabase& db, const Catalogue& data, QString& error) {
     for (const RouteRow& r : data.Routes) {
         marsh.add({r.Id, r.Marshrut, r.Vid, flag(r.Naprav), r.KolTrans});
     }
-    Rows mo(db, QStringLiteral("baseMO"), cols("IdMarsh,IdOst"), error);
+    // Seq keeps the stored order: the stops of each direction in turn, as the lists walk them.
+    Rows mo(db, QStringLiteral("baseMO"), cols("IdMarsh,IdOst,Seq"), error);
+    int seq = 0;
     for (const auto& [route, stop] : data.RouteStops) {
-        mo.add({route, stop});
+        mo.add({route, stop, ++seq});
     }
     Rows np(db, QStringLiteral("baseNP"), cols("IDNP,NameNP"), error);
     for (const IdText& s : data.Settlements) {

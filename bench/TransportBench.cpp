@@ -1,0 +1,259 @@
+// City transport on the large demo city (about 2,000 stops, 300 route directions), through the main
+// window's own handlers: a keystroke in the stop and route boxes, the routes through a stop, drawing
+// a route on the map, and the route finder from its button to the list.
+// The city is written by: cmake --build <build> --target quelto_demo_large
+#include "app/DataModule.h"
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+#include "app/FormMenu.h"
+#include "catalog/MorfSearch.h"
+#include "catalog/TransportData.h"
+#include "map/Plentor.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QString programDir() {
+    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
+    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
+}
+
+// The large city, loaded once for all the benchmarks.
+struct City {
+    TDataModule3 Data;
+    TFormMain Main;
+    TFormLoad Load;
+    bool Loaded = false;
+    QString Failure;
+    QStringList StopPrefixes;  // typed texts of two to four letters of real stop names
+    std::vector<int> HubStops; // stops many routes pass
+    std::vector<int> RouteIds;
+    int Stops = 0;
+    int Directions = 0;
+    // Start and end stops without a direct route but with a transfer at a hub; and with one.
+    std::vector<std::pair<int, int>> TransferPairs;
+    std::vector<std::pair<int, int>> DirectPairs;
+
+    City() {
+        DataModule3 = &Data;
+        FormMain = &Main;
+        FormLoad = &Load;
+        const QString dir = programDir();
+        if (!QFile::exists(dir + QStringLiteral("DataA/Красноярск.dat"))) {
+            Failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
+            return;
+        }
+        Main.ProgramDir = dir;
+        Main.TempDir = dir + QStringLiteral("bench-temp/");
+        Main.UserDataDir = dir + QStringLiteral("bench-user/");
+        Main.ShowMessage = [this](const QString& text) { Failure = text; };
+        Main.WordSearch =
+            std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
+        Main.LoadCityFile();
+        QEventLoop loop;
+        QObject::connect(&Load, &TFormLoad::Finished, &loop, [&](bool ok) {
+            Loaded = ok;
+            loop.quit();
+        });
+        Load.StartLoad(QStringLiteral("Красноярск"), TModuleKind::City);
+        loop.exec();
+        Main.resize(1280, 900);
+        Main.show();
+        if (Loaded) {
+            pickCases();
+        }
+    }
+    ~City() {
+        FormLoad = nullptr;
+        FormMain = nullptr;
+        DataModule3 = nullptr;
+    }
+
+    void pickCases() {
+        TransportData data(Data.ADOConnection1);
+        QSqlQuery q(Data.ADOConnection1.database());
+        q.exec(QStringLiteral("SELECT NameOst FROM baseOstan ORDER BY ID LIMIT 40"));
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            StopPrefixes << name.left(2) << name.mid(1, 3) << name.left(4);
+        }
+        q.exec(QStringLiteral("SELECT IdOst FROM baseMO GROUP BY IdOst ORDER BY COUNT(*) DESC LIMIT 10"));
+        while (q.next()) {
+            HubStops.push_back(q.value(0).toInt());
+        }
+        q.exec(QStringLiteral("SELECT ID FROM baseMarsh ORDER BY ID LIMIT 50"));
+        while (q.next()) {
+            RouteIds.push_back(q.value(0).toInt());
+        }
+        std::vector<int> stops;
+        q.exec(QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
+        while (q.next()) {
+            stops.push_back(q.value(0).toInt());
+        }
+        Stops = int(stops.size());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM baseMarsh"));
+        Directions = q.next() ? q.value(0).toInt() : 0;
+        std::vector<std::vector<int>> hubRoutes;
+        for (const int h : Main.TransferStops) {
+            hubRoutes.push_back(data.RouteIdsOfStop(h));
+        }
+        auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
+            for (const int x : a) {
+                if (std::find(b.begin(), b.end(), x) != b.end()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (size_t i = 0; i < stops.size() && (TransferPairs.size() < 8 || DirectPairs.size() < 8);
+             i += 37) {
+            const std::vector<int> a = data.RouteIdsOfStop(stops[i]);
+            const size_t j = (i * 7 + 501) % stops.size();
+            const std::vector<int> b = data.RouteIdsOfStop(stops[j]);
+            if (a.empty() || b.empty() || stops[i] == stops[j]) {
+                continue;
+            }
+            if (meets(a, b)) {
+                DirectPairs.emplace_back(stops[i], stops[j]);
+                continue;
+            }
+            for (const std::vector<int>& h : hubRoutes) {
+                if (meets(a, h) && meets(b, h)) {
+                    TransferPairs.emplace_back(stops[i], stops[j]);
+                    break;
+                }
+            }
+        }
+    }
+};
+
+City& city() {
+    static City c;
+    return c;
+}
+
+bool ready(benchmark::State& state) {
+    if (!city().Loaded) {
+        state.SkipWithError(city().Failure.toStdString().c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_StopAutocompleteKeystroke(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    TFormMain& main = city().Main;
+    main.RadioB_Tr_OstClick();
+    int k = 0;
+    for (auto _ : state) {
+        main.Edit2->setText(city().StopPrefixes[k++ % city().StopPrefixes.size()]);
+        main.Edit2Change();
+    }
+}
+BENCHMARK(BM_StopAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_RouteAutocompleteKeystroke(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    TFormMain& main = city().Main;
+    main.RadioB_Tr_MarshClick();
+    const QStringList typed{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("4"),
+                            QStringLiteral("45")};
+    int k = 0;
+    for (auto _ : state) {
+        main.Edit7->setText(typed[k++ % typed.size()]);
+        main.Edit7Change();
+    }
+}
+BENCHMARK(BM_RouteAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
+
+// A stop clicked on the map: its row, then the routes through it opened under it.
+void BM_RoutesThroughStop(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    TFormMain& main = city().Main;
+    int k = 0;
+    for (auto _ : state) {
+        main.ListStopInTransport(city().HubStops[k++ % city().HubStops.size()], QStringLiteral("Остановка"));
+        main.Timer4->stop();
+        main.Timer4Timer();
+    }
+    state.counters["rows"] = main.TransportRowsList.count();
+    state.counters["stops"] = city().Stops;
+    state.counters["route directions"] = city().Directions;
+}
+BENCHMARK(BM_RoutesThroughStop)->Unit(benchmark::kMillisecond);
+
+// A route link: both directions found, the view fitted to them, lifted and the map drawn.
+void BM_DrawRoute(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    TFormMain& main = city().Main;
+    int k = 0;
+    for (auto _ : state) {
+        main.DrawRoute(city().RouteIds[k++ % city().RouteIds.size()]);
+        // The map renders on demand: the picture on the screen is part of drawing the route.
+        benchmark::DoNotOptimize(main.Map->grab());
+    }
+    state.counters["map objects"] = main.Map->ObjectCount();
+    state.counters["map width"] = main.Map->width();
+    state.counters["map height"] = main.Map->height();
+    main.RestoreRouteHighlight();
+}
+BENCHMARK(BM_DrawRoute)->Unit(benchmark::kMillisecond);
+
+void runFinder(benchmark::State& state, const std::vector<std::pair<int, int>>& pairs) {
+    if (!ready(state)) {
+        return;
+    }
+    if (pairs.empty()) {
+        state.SkipWithError("no such pair of stops");
+        return;
+    }
+    TFormMain& main = city().Main;
+    int k = 0;
+    for (auto _ : state) {
+        const auto [from, to] = pairs[size_t(k++) % pairs.size()];
+        main.Edit_ost1->setProperty("Tag", from);
+        main.Edit_ost1->setText(QStringLiteral("Остановка: А"));
+        main.Edit_ost2->setProperty("Tag", to);
+        main.Edit_ost2->setText(QStringLiteral("Остановка: Б"));
+        main.SpeedButton2Click();
+    }
+    state.counters["rows"] = main.TransportRowsList.count();
+}
+
+void BM_RouteFinderDirect(benchmark::State& state) {
+    runFinder(state, city().DirectPairs);
+}
+BENCHMARK(BM_RouteFinderDirect)->Unit(benchmark::kMillisecond);
+
+void BM_RouteFinderTransfer(benchmark::State& state) {
+    runFinder(state, city().TransferPairs);
+}
+BENCHMARK(BM_RouteFinderTransfer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

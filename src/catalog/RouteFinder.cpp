@@ -1,0 +1,199 @@
+// The route finder. It never changes the user's choice of stops: the other stop of the end stop's
+// name is used for the search only.
+#include "catalog/RouteFinder.h"
+
+#include "app/NaturalOrder.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace RouteFinder {
+
+namespace {
+
+constexpr int kKrasnoyarskHubs[] = {94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788};
+
+struct Search {
+    TransportData& Data;
+    const TRouteFinderQuery& Query;
+    TRouteFinderResult& Result;
+
+    bool failed() {
+        if (!Data.errorString().isEmpty() && Result.Error.isEmpty()) {
+            Result.Error = Data.errorString();
+        }
+        return !Result.Error.isEmpty();
+    }
+
+    void directRow(const std::vector<TTransportRoute>& routes) {
+        static const char* const kinds[] = {"Автобус №", "Тролейбус №", "Трамвай №"};
+        struct Entry {
+            QString Text;
+            int Id;
+            int Vehicles;
+        };
+        std::vector<Entry> entries;
+        std::set<std::pair<int, QString>> listed;
+        for (const TTransportRoute& r : routes) {
+            // Both directions of a route may serve both stops: the route is listed once.
+            if (r.Vid >= kBus && r.Vid <= kTram && listed.insert({r.Vid, r.Number}).second) {
+                entries.push_back({QString::fromUtf8(kinds[r.Vid]) + r.Number, r.Id, r.Vehicles});
+            }
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return CompareNatural(a.Text, b.Text) < 0; });
+        TTransportRow row;
+        row.Key = kFinderRowKey;
+        row.picture(TTransportPicture::Stop)
+            .text(QStringLiteral("от: "))
+            .stopLink(Query.StartName, Query.StartId)
+            .picture(TTransportPicture::Stop, true)
+            .text(QStringLiteral("до: "))
+            .stopLink(Query.EndName, Query.EndId)
+            .text(QStringLiteral("Доехать можно без пересадок на транспорте:"), TTransportStyle::Normal,
+                  true);
+        for (const Entry& e : entries) {
+            row.routeLink(e.Text, e.Id, true);
+            if (e.Vehicles != 0) {
+                row.text(QStringLiteral("   Количество транспорта на маршруте: ") +
+                             QString::number(e.Vehicles),
+                         TTransportStyle::Normal, true);
+            }
+        }
+        Result.Rows.push_back(std::move(row));
+    }
+
+    // One leg of a transfer: a line per vehicle kind that has routes, each route as a link.
+    void leg(TTransportRow& row, const std::vector<int>& ids) {
+        const std::vector<TTransportRoute> routes = Data.RoutesWithStops(ids, TransportData::TOrder::ByVid);
+        static const char* const kinds[] = {"Автобус(ы): ", "Тролейбус(ы): ", "Трамвай(и): "};
+        for (int vid = kBus; vid <= kTram; ++vid) {
+            std::vector<const TTransportRoute*> ofKind;
+            std::set<QString> listed;
+            for (const TTransportRoute& r : routes) {
+                if (r.Vid == vid && listed.insert(r.Number).second) {
+                    ofKind.push_back(&r);
+                }
+            }
+            if (ofKind.empty()) {
+                continue;
+            }
+            std::stable_sort(
+                ofKind.begin(), ofKind.end(), [](const TTransportRoute* a, const TTransportRoute* b) {
+                    return CompareNatural(a->Number + QLatin1Char('#') + QString::number(a->Id),
+                                          b->Number + QLatin1Char('#') + QString::number(b->Id)) < 0;
+                });
+            row.text(QString::fromUtf8(kinds[vid]), TTransportStyle::Normal, true);
+            for (const TTransportRoute* r : ofKind) {
+                row.routeLink(QStringLiteral("№") + r->Number, r->Id).text(QStringLiteral(" "));
+            }
+        }
+    }
+
+    // A row per hub that both stops reach; false when none does.
+    bool hubPass(const std::vector<int>& a, const std::vector<int>& b, int endId) {
+        bool found = false;
+        for (const int hub : Query.Hubs) {
+            const std::vector<int> atHub = Data.RouteIdsOfStop(hub);
+            const std::vector<int> first = Common(a, atHub);
+            const std::vector<int> second = Common(b, atHub);
+            if (failed()) {
+                return found;
+            }
+            if (first.empty() || second.empty()) {
+                continue;
+            }
+            found = true;
+            TTransportRow row;
+            row.Key = kFinderRowKey;
+            row.text(QStringLiteral("от: ")).stopLink(Query.StartName, Query.StartId);
+            leg(row, first);
+            row.text(QStringLiteral("пересадка на : "), TTransportStyle::Bold, true)
+                .stopLink(Data.StopName(hub), hub);
+            leg(row, second);
+            row.text(QStringLiteral("до: "), TTransportStyle::Normal, true).stopLink(Query.EndName, endId);
+            if (failed()) {
+                return found;
+            }
+            Result.Rows.push_back(std::move(row));
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+std::vector<int> Common(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> out;
+    for (const int id : a) {
+        if (std::find(b.begin(), b.end(), id) != b.end() &&
+            std::find(out.begin(), out.end(), id) == out.end()) {
+            out.push_back(id);
+        }
+    }
+    return out;
+}
+
+TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query) {
+    TRouteFinderResult result;
+    if (query.StartId == 0) {
+        result.Refusal = QStringLiteral("stop_beg_sel");
+        return result;
+    }
+    if (query.EndId == 0) {
+        result.Refusal = QStringLiteral("stop_end_sel");
+        return result;
+    }
+    if (query.StartId == query.EndId) {
+        result.Refusal = QStringLiteral("stop_end_beg_eq");
+        return result;
+    }
+    Search search{data, query, result};
+    const std::vector<int> a = data.RouteIdsOfStop(query.StartId);
+    std::vector<int> b = data.RouteIdsOfStop(query.EndId);
+    const std::vector<TTransportRoute> direct =
+        data.RoutesWithStops(Common(a, b), TransportData::TOrder::ById);
+    if (search.failed()) {
+        return result;
+    }
+    if (!direct.empty()) {
+        search.directRow(direct);
+        return result;
+    }
+    if (query.Hubs.empty() || search.hubPass(a, b, query.EndId) || search.failed()) {
+        return result;
+    }
+    // Perhaps the end stop's twin across the street is reached: the choice itself stays.
+    const int twin = data.OtherStopNamed(query.EndName, query.EndId);
+    if (twin == 0 || search.failed()) {
+        return result;
+    }
+    const std::vector<int> twinRoutes = data.RouteIdsOfStop(twin);
+    b.insert(b.end(), twinRoutes.begin(), twinRoutes.end());
+    search.hubPass(a, b, twin);
+    search.failed();
+    return result;
+}
+
+std::vector<int> TransferStopsOf(const IniFile& settings, const QString& moduleName) {
+    std::vector<int> hubs;
+    if (!settings.hasKey(u"transport", u"TransferStops")) {
+        if (moduleName == QStringLiteral("Красноярск")) {
+            hubs.assign(std::begin(kKrasnoyarskHubs), std::end(kKrasnoyarskHubs));
+        }
+        return hubs;
+    }
+    const QString text = settings.readString(u"transport", u"TransferStops", {});
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (ok && id != 0) {
+            hubs.push_back(id);
+        }
+    }
+    return hubs;
+}
+
+} // namespace RouteFinder

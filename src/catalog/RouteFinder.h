@@ -1,0 +1,39 @@
+// The route finder of the transport page: the routes that serve both chosen stops, else one
+// transfer at the module's hub stops, else that again towards another stop of the end stop's name.
+#pragma once
+
+#include "catalog/TransportRows.h"
+
+#include <QString>
+
+#include <vector>
+
+class IniFile;
+
+struct TRouteFinderQuery {
+    int StartId = 0; // 0: no stop chosen
+    QString StartName;
+    int EndId = 0;
+    QString EndName;
+    std::vector<int> Hubs; // the transfer stops, in the order they are tried
+};
+
+struct TRouteFinderResult {
+    // The message key when the query is refused ("stop_beg_sel", "stop_end_sel", "stop_end_beg_eq").
+    QString Refusal;
+    std::vector<TTransportRow> Rows; // every row keyed "per"
+    QString Error;                   // a database error ended the search
+};
+
+namespace RouteFinder {
+
+TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query);
+
+// The transfer stops of a module: the "TransferStops" of its settings' [transport] section, ids
+// separated by commas; without the key, the module "Красноярск" has its eight and others none.
+std::vector<int> TransferStopsOf(const IniFile& settings, const QString& moduleName);
+
+// The ids of `a` that are also in `b`, in a's order, each once.
+std::vector<int> Common(const std::vector<int>& a, const std::vector<int>& b);
+
+} // namespace RouteFinder

@@ -1,0 +1,133 @@
+// The route finder group of the transport page: the start and end stop chosen on the map and the
+// search that fills the transport list. The chosen stops are never changed by the search.
+#include "app/FormMain.h"
+
+#include "catalog/RouteFinder.h"
+#include "catalog/TransportData.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The stop's name: the box shows "Остановка: name".
+QString chosenName(const QLineEdit* box) {
+    const QString text = box->text();
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    return (colon < 0 ? text : text.mid(colon + 1)).trimmed();
+}
+
+int chosenStop(const QLineEdit* box) {
+    return box->property("Tag").toInt();
+}
+
+// The waiting window while the finder runs, closed however the search ends.
+class TFinderWaiting {
+public:
+    explicit TFinderWaiting(const std::function<void(bool)>& show)
+        : show_(show) {
+        if (show_) {
+            show_(true);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    ~TFinderWaiting() {
+        if (show_) {
+            show_(false);
+        }
+    }
+    TFinderWaiting(const TFinderWaiting&) = delete;
+    TFinderWaiting& operator=(const TFinderWaiting&) = delete;
+
+private:
+    const std::function<void(bool)>& show_;
+};
+
+} // namespace
+
+void TFormMain::buildRouteFinder(QWidget* group) {
+    GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"), group);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFlat(true);
+    auto* grid = new QGridLayout(GroupBox1);
+    grid->setContentsMargins(0, 2, 0, 0);
+    grid->setSpacing(2);
+    auto stopButton = [&](const char* name, const char* hint, int row) {
+        auto* button = new QPushButton(row == 0 ? QStringLiteral("От") : QStringLiteral("До"), GroupBox1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setFixedWidth(36);
+        grid->addWidget(button, row, 0);
+        return button;
+    };
+    auto stopBox = [&](const char* name, int row) {
+        auto* box = new QLineEdit(QStringLiteral("<- нажмите и выберите остановку"), GroupBox1);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        box->setProperty("Tag", 0);
+        // The box shows the beginning of what it says: the stop's kind and name.
+        connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
+        box->setCursorPosition(0);
+        grid->addWidget(box, row, 1);
+        return box;
+    };
+    Button_ost1 = stopButton("Button_ost1", "Нажмите эту кнопку и выберите на карте начальную остановку", 0);
+    Edit_ost1 = stopBox("Edit_ost1", 0);
+    Button_ost2 = stopButton("Button_ost2", "Нажмите эту кнопку и выберите на карте конечную остановку", 1);
+    Edit_ost2 = stopBox("Edit_ost2", 1);
+    SpeedButton2 = new QToolButton(GroupBox1);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("Найти путь"));
+    SpeedButton2->setToolTip(QStringLiteral("Найти путь"));
+    grid->addWidget(SpeedButton2, 0, 2, 2, 1);
+    // At most one of the two stop buttons is down.
+    connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost2->setChecked(false);
+        }
+    });
+    connect(Button_ost2, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost1->setChecked(false);
+        }
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFormMain::SpeedButton2Click);
+    static_cast<QVBoxLayout*>(group->layout())->addWidget(GroupBox1);
+    GroupBox1->hide(); // the loader shows it for a module with transfer stops
+}
+
+void TFormMain::SpeedButton2Click() {
+    const TRouteFinderQuery query{chosenStop(Edit_ost1), chosenName(Edit_ost1), chosenStop(Edit_ost2),
+                                  chosenName(Edit_ost2), TransferStops};
+    if (query.StartId == 0) {
+        ShowMessage(FormMain->LangMessages.value(u"stop_beg_sel"));
+        return;
+    }
+    if (query.EndId == 0) {
+        ShowMessage(FormMain->LangMessages.value(u"stop_end_sel"));
+        return;
+    }
+    if (query.StartId == query.EndId) {
+        ShowMessage(FormMain->LangMessages.value(u"stop_end_beg_eq"));
+        return;
+    }
+    const TFinderWaiting waiting(ShowWaiting);
+    startTransportList();
+    TransportData data = transportData();
+    TRouteFinderResult result = RouteFinder::Find(data, query);
+    for (TTransportRow& row : result.Rows) {
+        TransportRowsList.Append(std::move(row));
+    }
+    showTransportList();
+    Button_FindTransport->setEnabled(true);
+    if (!result.Error.isEmpty()) {
+        ShowMessage(result.Error);
+    }
+}

@@ -1,0 +1,148 @@
+// The route finder on the small transport city: direct routes, one transfer at the hubs in their
+// order, the end stop's twin, and the refusals.
+#include "TransportFixture.h"
+
+#include "catalog/RouteFinder.h"
+#include "platform/IniFile.h"
+
+#include <QTemporaryDir>
+
+using namespace transporttest;
+
+namespace {
+
+struct FinderCase {
+    const char* Name;
+    int Start;
+    int End;
+    std::vector<int> Hubs;
+    const char* Refusal;
+    // Each row as its plain text.
+    std::vector<const char*> Rows;
+};
+
+void PrintTo(const FinderCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class RouteFinderCases : public ::testing::TestWithParam<FinderCase> {
+protected:
+    TransportFixture city;
+};
+
+const std::vector<int> kHubs{kHubCentre, kHubSouth};
+
+} // namespace
+
+TEST_P(RouteFinderCases, ListsWhatThePartAsks) {
+    const FinderCase& c = GetParam();
+    TRouteFinderQuery query{c.Start, city.Data.StopName(c.Start), c.End, city.Data.StopName(c.End), c.Hubs};
+    const TRouteFinderResult result = RouteFinder::Find(city.Data, query);
+    EXPECT_EQ(result.Refusal, QString::fromUtf8(c.Refusal));
+    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+    std::vector<QString> rows;
+    for (const TTransportRow& row : result.Rows) {
+        EXPECT_EQ(row.Key, "per");
+        rows.push_back(row.plainText());
+    }
+    std::vector<QString> expected;
+    for (const char* r : c.Rows) {
+        expected.push_back(QString::fromUtf8(r));
+    }
+    EXPECT_EQ(rows, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finder, RouteFinderCases,
+    ::testing::Values(
+        FinderCase{"DirectBusBeforeTrolleybus",
+                   kLenina,
+                   kStation,
+                   kHubs,
+                   "",
+                   {"от: Улица Ленина\nдо: Вокзал\nДоехать можно без пересадок на транспорте:\nАвтобус №5\n"
+                    "   Количество транспорта на маршруте: 12\nТролейбус №7"}},
+        FinderCase{"NoDirectRouteAndNoHubs", kFactory, kBridge, {}, "", {}},
+        FinderCase{"TwoHubsInTableOrderOneReachedByTram",
+                   kFactory,
+                   kBridge,
+                   kHubs,
+                   "",
+                   {"от: Завод\nАвтобус(ы): №3 \nпересадка на : Центр\nТролейбус(ы): №4 \nдо: Мост",
+                    "от: Завод\nАвтобус(ы): №8 \nпересадка на : Южная\nТрамвай(и): №9 \nдо: Мост"}},
+        FinderCase{"HubsTriedInTheirOrder",
+                   kFactory,
+                   kBridge,
+                   {kHubSouth, kHubCentre},
+                   "",
+                   {"от: Завод\nАвтобус(ы): №8 \nпересадка на : Южная\nТрамвай(и): №9 \nдо: Мост",
+                    "от: Завод\nАвтобус(ы): №3 \nпересадка на : Центр\nТролейбус(ы): №4 \nдо: Мост"}},
+        FinderCase{"TramFromTheStartToAHub",
+                   kBridge,
+                   kFactory,
+                   {kHubSouth},
+                   "",
+                   {"от: Мост\nТрамвай(и): №9 \nпересадка на : Южная\nАвтобус(ы): №8 \nдо: Завод"}},
+        FinderCase{"NoConnectionAndNoTwin", kFactory, kCircus, kHubs, "", {}},
+        FinderCase{"TheEndStopsTwinAcrossTheStreet",
+                   kFactory,
+                   kForest,
+                   kHubs,
+                   "",
+                   {"от: Завод\nАвтобус(ы): №3 \nпересадка на : Центр\nАвтобус(ы): №16 \nдо: Лесная"}},
+        FinderCase{"NoStartStop", 0, kStation, kHubs, "stop_beg_sel", {}},
+        FinderCase{"NoEndStop", kLenina, 0, kHubs, "stop_end_sel", {}},
+        FinderCase{"SameStopTwice", kLenina, kLenina, kHubs, "stop_end_beg_eq", {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RouteFinder, TheTwinsRowLinksTheStopTheRouteReaches) {
+    TransportFixture city;
+    const TRouteFinderQuery query{kFactory, "Завод", kForest, "Лесная", kHubs};
+    const TRouteFinderResult result = RouteFinder::Find(city.Data, query);
+    ASSERT_EQ(result.Rows.size(), 1u);
+    EXPECT_EQ(result.Rows[0].links().back().Tag, kForestTwo);
+    EXPECT_EQ(result.Rows[0].links()[1].Tag, 60);
+    EXPECT_TRUE(result.Rows[0].links()[1].Route);
+}
+
+TEST(RouteFinder, ADatabaseErrorEndsTheSearch) {
+    TransportFixture city;
+    city.exec(QStringLiteral("DROP TABLE baseMarsh"));
+    const TRouteFinderResult result =
+        RouteFinder::Find(city.Data, {kLenina, "Улица Ленина", kStation, "Вокзал", kHubs});
+    EXPECT_FALSE(result.Error.isEmpty());
+    EXPECT_TRUE(result.Rows.empty());
+}
+
+TEST(RouteFinder, CommonIdsKeepTheFirstListsOrderOnce) {
+    EXPECT_EQ(RouteFinder::Common({5, 3, 5, 9, 1}, {1, 5, 7}), (std::vector<int>{5, 1}));
+    EXPECT_TRUE(RouteFinder::Common({}, {1}).empty());
+}
+
+struct HubSetting {
+    const char* Ini;
+    const char* Module;
+    std::vector<int> Hubs;
+};
+
+class TransferStopsSetting : public ::testing::TestWithParam<HubSetting> {};
+
+TEST_P(TransferStopsSetting, ComeFromTheModuleSettings) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/module.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().Ini);
+    file.close();
+    EXPECT_EQ(RouteFinder::TransferStopsOf(IniFile(path), QString::fromUtf8(GetParam().Module)),
+              GetParam().Hubs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, TransferStopsSetting,
+    ::testing::Values(HubSetting{"[e_mail]\r\nwishes=a@b\r\n",
+                                 "Красноярск",
+                                 {94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}},
+                      HubSetting{"", "Абакан", {}},
+                      HubSetting{"[transport]\r\nTransferStops=7, 3,x,,5\r\n", "Абакан", {7, 3, 5}},
+                      HubSetting{"[transport]\r\nTransferStops=\r\n", "Красноярск", {}}));
