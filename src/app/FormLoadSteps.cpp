@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -506,9 +507,10 @@ void TFormLoad::stepSearchBoxes() {
         Hooks.ClearSearchBoxes();
     }
     for (const char* name : {"Edit_ost1", "Edit_ost2"}) {
-        if (QWidget* w = MainControl(QString::fromLatin1(name))) {
-            w->setProperty("text", QStringLiteral("<- нажмите и выберите остановку"));
-            w->setProperty("Tag", 0);
+        if (auto* box = MainControl<QLineEdit>(QString::fromLatin1(name))) {
+            box->setText(QStringLiteral("<- нажмите и выберите остановку"));
+            box->home(false); // the box is narrower than its text: show where it begins
+            box->setProperty("Tag", 0);
         }
     }
     for (const char* name : {"Button_ost1", "Button_ost2"}) {

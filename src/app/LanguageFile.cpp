@@ -138,6 +138,8 @@ void setControlText(QObject* control, int role, int item, const QString& text) {
         box->setTitle(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+        // A caption in a box is read from its beginning, also when it is longer than the box.
+        edit->home(false);
     } else if (widget) {
         int index = -1;
         if (QTabWidget* tabs = tabOwner(widget, index)) {

@@ -168,7 +168,9 @@ TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, in
         return h;
     }
     if (oneLine) {
-        return Height{width, known->second, true};
+        // Estimated from the widths of the pieces: a line this close may still wrap, so the
+        // height is checked when the row is painted.
+        return Height{width, known->second, false};
     }
     if (paragraphs.size() != 1 || picture > 0) {
         return exact();
@@ -190,14 +192,17 @@ int TFirmListDelegate::rowHeight(const TFirmListRow& row) const {
 
 void TFirmListDelegate::confirmHeight(const TFirmListRow& row, const QModelIndex& index,
                                       const QTextDocument& doc) const {
+    // The painted document is laid out at the view's present width anyway: its height is the
+    // row's true height, whatever was estimated or measured at another width before.
+    const int width = contentWidth();
     auto it = heights_.find(row.Serial);
-    if (it == heights_.end() || it->second.exact || it->second.width != contentWidth()) {
+    if (it != heights_.end() && it->second.exact && it->second.width == width) {
         return;
     }
     const int height = int(std::ceil(doc.size().height())) + 1;
-    it->second.exact = true;
-    if (height != it->second.height) {
-        it->second.height = height;
+    const bool changed = it == heights_.end() || it->second.height != height;
+    heights_[row.Serial] = Height{width, height, true};
+    if (changed) {
         emit const_cast<TFirmListDelegate*>(this)->sizeHintChanged(index);
     }
 }
@@ -262,6 +267,9 @@ TFirmListView::TFirmListView(QWidget* parent)
     setResizeMode(QListView::Adjust);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows wrap to the width: a scroll bar that came and went with the row count would change
+    // the width under rows already measured and painted.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -84,7 +84,9 @@ void insertItem(QTextDocument& doc, QTextCursor& cursor, const TRichItem& item, 
         f.setName(name);
         f.setWidth(picture.width() / picture.devicePixelRatio());
         f.setHeight(picture.height() / picture.devicePixelRatio());
-        f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        // On the baseline: a name wrapping under a middle-aligned picture is laid out below
+        // the height the document reports, and its row would cut it off.
+        f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
         cursor.insertImage(f);
         break;
     }

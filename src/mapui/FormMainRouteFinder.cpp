@@ -54,6 +54,12 @@ void TFormMain::buildRouteFinder(QWidget* group) {
     GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"), group);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFlat(true);
+    // The long heading fits the narrow panel in a slightly smaller type; the controls
+    // inside keep the panel's own.
+    const QFont panelFont = GroupBox1->font();
+    QFont headingFont = panelFont;
+    headingFont.setPointSizeF(panelFont.pointSizeF() * 0.9);
+    GroupBox1->setFont(headingFont);
     auto* grid = new QGridLayout(GroupBox1);
     grid->setContentsMargins(0, 2, 0, 0);
     grid->setSpacing(2);
@@ -65,6 +71,7 @@ void TFormMain::buildRouteFinder(QWidget* group) {
         button->setAutoDefault(false);
         button->setFixedWidth(36);
         grid->addWidget(button, row, 0);
+        button->setFont(panelFont);
         return button;
     };
     auto stopBox = [&](const char* name, int row) {
@@ -76,6 +83,7 @@ void TFormMain::buildRouteFinder(QWidget* group) {
         connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
         box->setCursorPosition(0);
         grid->addWidget(box, row, 1);
+        box->setFont(panelFont);
         return box;
     };
     Button_ost1 = stopButton("Button_ost1", "Нажмите эту кнопку и выберите на карте начальную остановку", 0);
@@ -83,6 +91,7 @@ void TFormMain::buildRouteFinder(QWidget* group) {
     Button_ost2 = stopButton("Button_ost2", "Нажмите эту кнопку и выберите на карте конечную остановку", 1);
     Edit_ost2 = stopBox("Edit_ost2", 1);
     SpeedButton2 = new QToolButton(GroupBox1);
+    SpeedButton2->setFont(panelFont);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("Найти путь"));
     SpeedButton2->setToolTip(QStringLiteral("Найти путь"));

@@ -5,15 +5,18 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RichDocument.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
@@ -296,3 +299,29 @@ TEST_F(DemoCity, ARouteOfTheDemoIsDrawnInBothDirections) {
 }
 
 } // namespace
+
+TEST_F(DemoCity, ListedRowsAreAsTallAsTheirLayoutInTheShownWindow) {
+    // Banners beside names that wrap under them, in the panel as wide as the window makes it.
+    main().resize(1024, 700);
+    main().show();
+    page().RadioB_name->setChecked(true);
+    page().ComboBox_poisk_name->setEditText(QStringLiteral("Пр"));
+    main().Button_FINDClick();
+    TFirmListView& view = *main().RichView_Catalog;
+    QCoreApplication::processEvents();
+    view.viewport()->grab();
+    QCoreApplication::processEvents();
+    const TFirmList& list = *main().CatalogTable;
+    ASSERT_GT(list.count(), 3);
+    const int width = view.delegate()->contentWidth();
+    for (int r = 0; r < list.count(); ++r) {
+        const QRect rect = view.visualRect(list.index(r));
+        if (!rect.intersects(view.viewport()->rect())) {
+            continue; // only painted rows are made exact
+        }
+        const int laidOut =
+            int(std::ceil(BuildRichDocument(list.row(r).Content, width)->size().height())) + 1;
+        EXPECT_EQ(rect.height(), laidOut) << "row " << r;
+    }
+    main().hide();
+}

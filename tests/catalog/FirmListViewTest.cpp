@@ -196,3 +196,23 @@ TEST_F(ListView, KeyboardOpensRowsAndWalksThroughTheLinks) {
 }
 
 } // namespace
+
+TEST_F(ListView, BannerRowsNearTheEdgeAreAsTallAsTheirLayoutOncePainted) {
+    // Names of growing length beside one banner: some fit beside it, some wrap under it, and
+    // the ones close to the edge must not be cut off.
+    const QByteArray picture = banner(160, 40, "PNG");
+    std::vector<TFirmListRow> rows;
+    QString name = QStringLiteral("МУП");
+    for (int k = 0; k < 12; ++k) {
+        rows.push_back(firmRow(100 + k, name, k % 2 == 0, picture));
+        name += QStringLiteral(" «П»");
+    }
+    list.StartList();
+    list.AppendRows(std::move(rows));
+    view.doItemsLayout();
+    view.viewport()->grab();
+    view.viewport()->grab();
+    for (int r = 0; r < list.count(); ++r) {
+        EXPECT_EQ(view.visualRect(list.index(r)).height(), laidOutHeight(r)) << "row " << r;
+    }
+}
