@@ -22,24 +22,28 @@ void referenceLine3D(QPointF centre, int angle, QPointF& p1, QPointF& p2) {
     p2 = rotateAbout(centre + QPointF(-1e9, 1e9), centre, angle);
 }
 
+void referenceLine3D(const TPlentorCore& map, QPointF& p1, QPointF& p2) {
+    const QLineF& line = map.ReferenceLine3D();
+    if (line.p1() != line.p2()) {
+        p1 = line.p1();
+        p2 = line.p2();
+        return;
+    }
+    // Options never changed yet: the line for the current view.
+    const TQobMapPoint c = map.GetCenter();
+    referenceLine3D(QPointF(c.X, c.Y), map.Options().View3DAngle(), p1, p2);
+}
+
 PaintParams makePaintParams(const TPlentorCore& map) {
     PaintParams p;
-    p.View = {map.ZoomFactor() * 100, map.XWind(), map.YWind(), 1.0f};
+    p.View = map.View();
     const float w = map.ViewWidth();
     const float h = map.ViewHeight();
     p.Window = {map.XWind() - 3, map.YWind() - 3, map.XWind() + w + 3, map.YWind() + h + 3};
     p.Options = &map.Options();
     p.Target = QSize(map.ClientWidth(), map.ClientHeight());
     p.Tool = map.Instrument();
-    const QLineF& line = map.ReferenceLine3D();
-    if (line.p1() != line.p2()) {
-        p.Reference1 = line.p1();
-        p.Reference2 = line.p2();
-    } else {
-        // Options never changed yet: the line for the current view.
-        const TQobMapPoint c = map.GetCenter();
-        referenceLine3D(QPointF(c.X, c.Y), map.Options().View3DAngle(), p.Reference1, p.Reference2);
-    }
+    referenceLine3D(map, p.Reference1, p.Reference2);
     p.OnPaintObject = map.OnPaintObject;
     p.OnHeightObject = map.OnHeightObject;
     p.OnPaintAddress = map.OnPaintAddress;
@@ -50,6 +54,8 @@ PaintParams makePaintParams(const TPlentorCore& map) {
 void ObjectPainter::ClearCaches() {
     pictures_.clear();
     anchors_.clear();
+    brushes_.clear();
+    pens_.clear();
 }
 
 void ObjectPainter::DrawObject(const TQOBMapObjectMem& Object, DrawEngine& Engine, const PaintParams& Params,
@@ -97,26 +103,59 @@ void ObjectPainter::DrawObject(const TQOBMapObjectMem& Object, DrawEngine& Engin
     drawNodeMarkers(c, Object);
 }
 
-void ObjectPainter::setupObjectPen(Context& c, const TQOBMapObjectMem& o, int extra) {
-    const TQOBMapPen& pen = o.Pen;
-    const int scaled = pen.Width > 0 ? c.P.View.pixels(pen.Width) : 1;
-    QPen q(drawColor(extra <= 0 ? pen.Color : o.Brush.Color));
-    q.setStyle(qtPenStyle(pen.Style));
+QBrush ObjectPainter::brush(const QColor& color, Qt::BrushStyle style) {
+    // A city view has a few dozen distinct brushes: made once, shared after.
+    const quint64 key = quint64(color.rgba()) | (quint64(style) << 32);
+    if (const auto it = brushes_.constFind(key); it != brushes_.constEnd()) {
+        return *it;
+    }
+    if (brushes_.size() > 4096) {
+        brushes_.clear();
+    }
+    return *brushes_.insert(key, QBrush(color, style));
+}
+
+QPen ObjectPainter::pen(const QColor& color, Qt::PenStyle style, int width, Qt::PenCapStyle cap) {
+    const bool cacheable = width >= 0 && width < (1 << 22);
+    const quint64 key = quint64(color.rgba()) | (quint64(style & 0xF) << 32) |
+                        (quint64(cap == Qt::SquareCap) << 36) | (quint64(cacheable ? width : 0) << 40);
+    if (cacheable) {
+        if (const auto it = pens_.constFind(key); it != pens_.constEnd()) {
+            return *it;
+        }
+    }
+    QPen q(color);
+    q.setStyle(style);
     q.setJoinStyle(Qt::RoundJoin);
-    q.setCapStyle(Qt::RoundCap);
-    c.E.CapMode = pen.Flags & kPenSquareEnds;
-    if (pen.Flags != 0 || (pen.Style != 0 && pen.Width > 0)) {
+    q.setCapStyle(cap);
+    q.setWidth(width);
+    if (!cacheable) {
+        return q;
+    }
+    if (pens_.size() > 4096) {
+        pens_.clear();
+    }
+    return *pens_.insert(key, q);
+}
+
+void ObjectPainter::setupObjectPen(Context& c, const TQOBMapObjectMem& o, int extra) {
+    const TQOBMapPen& p = o.Pen;
+    const int scaled = p.Width > 0 ? c.P.View.pixels(p.Width) : 1;
+    const QColor color = drawColor(extra <= 0 ? p.Color : o.Brush.Color);
+    const Qt::PenStyle style = qtPenStyle(p.Style);
+    c.E.CapMode = p.Flags & kPenSquareEnds;
+    int width = scaled;
+    Qt::PenCapStyle cap = Qt::RoundCap;
+    if (p.Flags != 0 || (p.Style != 0 && p.Width > 0)) {
         if (c.E.UseGDIPlus()) {
-            q.setWidth(scaled + extra);
+            width = scaled + extra;
         } else {
             // A geometric pen: square or round ends, round joins; thin lines get no casing.
-            q.setWidth(pen.Width > 0 ? scaled + extra : 1);
-            q.setCapStyle((pen.Flags & kPenSquareEnds) ? Qt::SquareCap : Qt::RoundCap);
+            width = p.Width > 0 ? scaled + extra : 1;
+            cap = (p.Flags & kPenSquareEnds) ? Qt::SquareCap : Qt::RoundCap;
         }
-    } else {
-        q.setWidth(scaled);
     }
-    c.E.Pen = q;
+    c.E.Pen = pen(color, style, width, cap);
 }
 
 void ObjectPainter::firePaintObject(Context& c, const TQOBMapObjectMem& o) {
@@ -128,7 +167,7 @@ void ObjectPainter::firePaintObject(Context& c, const TQOBMapObjectMem& o) {
 }
 
 void ObjectPainter::drawPolygon(Context& c, const TQOBMapObjectMem& o, bool second) {
-    c.E.Brush = qtBrush(o.Brush);
+    c.E.Brush = brush(o.Brush);
     setupObjectPen(c, o, 0);
     firePaintObject(c, o);
     const int n = c.P.View.toPixels(o.nodes(), points_);
@@ -157,30 +196,55 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
         c.E.Polygon(points);
         return;
     }
-    const double a = c.O.View3DAngle() * M_PI / 180;
-    const QPoint lean(roundInt(height * std::cos(a)), roundInt(-height * std::sin(a)));
+    if (leanAngle_ != c.O.View3DAngle()) {
+        leanAngle_ = c.O.View3DAngle();
+        const double a = leanAngle_ * M_PI / 180;
+        leanCos_ = std::cos(a);
+        leanSin_ = std::sin(a);
+    }
+    const QPoint lean(roundInt(height * leanCos_), roundInt(-height * leanSin_));
     roof_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         roof_[i] = points[i] + lean;
     }
-    walls_.resize(n);
+    // An opaque building hides the walls that face away from the viewer behind its roof and its
+    // front walls, whatever its shape: those need not be drawn at all.
+    const bool opaque = c.E.Brush.style() == Qt::SolidPattern && (!c.E.UseGDIPlus() || c.E.Alpha == 255);
+    std::int64_t area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % n];
+        area += std::int64_t(a.x()) * b.y() - std::int64_t(b.x()) * a.y();
+    }
+    const int orientation = area > 0 ? 1 : area < 0 ? -1 : 0;
+    walls_.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
-        Wall& w = walls_[i];
+        if (opaque && orientation != 0) {
+            // Outward normal of the edge against the lean: positive means the wall faces away.
+            const std::int64_t ex = points[j].x() - points[i].x(), ey = points[j].y() - points[i].y();
+            if (orientation * (ey * lean.x() - ex * lean.y()) > 0) {
+                continue;
+            }
+        }
+        Wall& w = walls_.emplace_back();
         w.Corners = {roof_[i], roof_[j], points[j], points[i]};
         // The wall is a parallelogram: its diagonals cross at their common middle.
         const QPointF crossing = (QPointF(roof_[i]) + QPointF(points[j])) / 2;
         w.Key = distanceFromLine(c.P.Reference1, c.P.Reference2, crossing);
     }
-    // Farthest first, so nearer walls cover them; equal keys keep their order.
-    std::stable_sort(walls_.begin(), walls_.end(),
-                     [](const Wall& x, const Wall& y) { return x.Key > y.Key; });
+    // Farthest first, so nearer walls cover them; equal keys keep their order. Buildings have a
+    // handful of walls: sorting them in place saves the merge buffer of a stable sort.
+    for (std::size_t i = 1; i < walls_.size(); ++i) {
+        for (std::size_t k = i; k > 0 && walls_[k].Key > walls_[k - 1].Key; --k) {
+            std::swap(walls_[k], walls_[k - 1]);
+        }
+    }
     const QBrush roofBrush = c.E.Brush;
-    QBrush wallBrush = roofBrush;
     const QColor rc = roofBrush.color();
-    wallBrush.setColor(
-        QColor(roundInt(rc.red() * 0.75), roundInt(rc.green() * 0.75), roundInt(rc.blue() * 0.75)));
-    c.E.Brush = wallBrush;
+    c.E.Brush =
+        brush(QColor(roundInt(rc.red() * 0.75), roundInt(rc.green() * 0.75), roundInt(rc.blue() * 0.75)),
+              roofBrush.style());
     for (const Wall& w : walls_) {
         c.E.Polygon(w.Corners);
     }
@@ -189,7 +253,7 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
 }
 
 void ObjectPainter::drawLine(Context& c, const TQOBMapObjectMem& o, bool second) {
-    c.E.Brush.setColor(drawColor(o.Brush.Color));
+    c.E.Brush = brush(drawColor(o.Brush.Color), c.E.Brush.style());
     const bool pixels = o.Pen.Flags == kPenPixelEvent;
     const int n = c.P.View.toPixels(o.nodes(), points_);
     if (n >= 2) {
@@ -231,7 +295,7 @@ void ObjectPainter::pixelLine(Context& c, const TQOBMapObjectMem& o, QPoint a, Q
 }
 
 void ObjectPainter::drawPoints(Context& c, const TQOBMapObjectMem& o) {
-    c.E.Brush = QBrush(drawColor(o.Brush.Color), Qt::SolidPattern);
+    c.E.Brush = brush(drawColor(o.Brush.Color), Qt::SolidPattern);
     setupObjectPen(c, o, 0);
     firePaintObject(c, o);
     const float r = c.P.PointRadius;
@@ -244,7 +308,7 @@ void ObjectPainter::drawPoints(Context& c, const TQOBMapObjectMem& o) {
 }
 
 void ObjectPainter::drawBezier(Context& c, const TQOBMapObjectMem& o, bool second) {
-    c.E.Brush = qtBrush(o.Brush);
+    c.E.Brush = brush(o.Brush);
     // The host sees the object first here; the pen set up afterwards wins over its changes.
     firePaintObject(c, o);
     setupObjectPen(c, o, isDouble(o) && !second ? 2 : 0);
@@ -254,7 +318,7 @@ void ObjectPainter::drawBezier(Context& c, const TQOBMapObjectMem& o, bool secon
 }
 
 void ObjectPainter::drawEllipse(Context& c, const TQOBMapObjectMem& o) {
-    c.E.Brush = qtBrush(o.Brush);
+    c.E.Brush = brush(o.Brush);
     setupObjectPen(c, o, 0);
     firePaintObject(c, o);
     const auto nodes = o.nodes();
@@ -274,7 +338,7 @@ void ObjectPainter::drawEllipse(Context& c, const TQOBMapObjectMem& o) {
 }
 
 void ObjectPainter::drawFilledBezier(Context& c, const TQOBMapObjectMem& o, bool second) {
-    c.E.Brush = qtBrush(o.Brush);
+    c.E.Brush = brush(o.Brush);
     setupObjectPen(c, o, 0);
     firePaintObject(c, o);
     c.P.View.toPixelsExact(o.nodes(), points_);

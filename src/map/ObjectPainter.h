@@ -6,6 +6,7 @@
 
 #include "map/DrawEngine.h"
 #include "map/MapPicture.h"
+#include "map/MapStyle.h"
 #include "map/MapWindow.h"
 #include "map/PlentorCore.h"
 #include "map/ViewTransform.h"
@@ -48,6 +49,8 @@ struct PaintParams {
 // The 3D reference line for a view centre: two points 10^9 map units away on the side opposite
 // to the lean of the walls, turned with the lean by View3DAngle.
 void referenceLine3D(QPointF centre, int angle, QPointF& p1, QPointF& p2);
+// The line a control sorts its walls against: the one its options set, or the one of its view.
+void referenceLine3D(const TPlentorCore& map, QPointF& p1, QPointF& p2);
 
 // Parameters for painting on the control's own view: its scale and window, options, client
 // size, tool, hooks and 3D reference line. The caller adds the icon set and the window margin.
@@ -73,6 +76,10 @@ private:
     };
 
     void setupObjectPen(Context& c, const TQOBMapObjectMem& o, int extra);
+    // Pens and brushes by value, kept once made.
+    QBrush brush(const QColor& color, Qt::BrushStyle style);
+    QBrush brush(const TQOBMapBrush& b) { return brush(drawColor(b.Color), qtBrushStyle(b.Style)); }
+    QPen pen(const QColor& color, Qt::PenStyle style, int width, Qt::PenCapStyle cap);
     void firePaintObject(Context& c, const TQOBMapObjectMem& o);
 
     void drawPolygon(Context& c, const TQOBMapObjectMem& o, bool second);
@@ -105,8 +112,14 @@ private:
         double Key = 0;
     };
     std::vector<Wall> walls_;
+    // The lean of walls for the angle last drawn.
+    int leanAngle_ = 0;
+    double leanCos_ = 1;
+    double leanSin_ = 0;
 
     PictureCache pictures_;
+    QHash<quint64, QBrush> brushes_;
+    QHash<quint64, QPen> pens_;
 
     // House-number positions of polygons whose frame centre lies outside them, by shape data.
     struct LabelAnchor {

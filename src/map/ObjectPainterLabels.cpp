@@ -36,7 +36,7 @@ std::size_t nodesHash(std::span<const TQobMapPoint> nodes) {
 } // namespace
 
 void ObjectPainter::drawText(Context& c, const TQOBMapObjectMem& o) {
-    c.E.Brush = qtBrush(o.Brush);
+    c.E.Brush = brush(o.Brush);
     if (o.Data->Block.size() >= kTextBlockFixed) {
         const TQOBMapText text = unpackTextBlock(o.Data->Block);
         const int size = c.P.View.pixels(text.Size);

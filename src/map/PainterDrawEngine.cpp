@@ -1,6 +1,8 @@
 // The QPainter drawing engine: both profiles of every operation.
 #include "map/PainterDrawEngine.h"
 
+#include "map/PlainRaster.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -78,25 +80,87 @@ void PainterDrawEngine::SetCanvas(QPainter* Canvas) {
 }
 
 void PainterDrawEngine::prepare(bool geometry) {
-    painter_->setOpacity(profile_.Smooth ? Alpha / 255.0 : 1.0);
+    // Checked every time, since host callbacks draw on the same painter and may have changed it;
+    // set only when different, since every change costs the painter more than a small polygon.
+    const qreal opacity = profile_.Smooth ? Alpha / 255.0 : 1.0;
+    if (painter_->opacity() != opacity) {
+        painter_->setOpacity(opacity);
+    }
     // Integer points lie on pixel centres for the smoothing engine; Qt puts them on corners.
-    // Set every time: host callbacks draw on the same painter and may have moved it.
-    painter_->setWorldTransform(geometry && antialiased() ? offset_ : base_);
+    const QTransform& wanted = geometry && antialiased() ? offset_ : base_;
+    if (painter_->worldTransform() != wanted) {
+        painter_->setWorldTransform(wanted);
+    }
 }
 
-QPen PainterDrawEngine::drawingPen() const {
-    if (!profile_.Smooth || Pen.style() == Qt::NoPen) {
-        return Pen;
+const QPen& PainterDrawEngine::drawingPen() {
+    // Objects in a row mostly share their pen: the derived pen is made once for them.
+    if (penSource_ == Pen && penProfile_ == profile_.Smooth && penCapMode_ == CapMode) {
+        return pen_;
     }
-    QPen pen = Pen;
+    penSource_ = Pen;
+    penProfile_ = profile_.Smooth;
+    penCapMode_ = CapMode;
+    pen_ = Pen;
+    if (Pen.style() == Qt::NoPen) {
+        return pen_;
+    }
+    if (!profile_.Smooth) {
+        // A one-pixel pen is GDI's thin line: Qt draws it with its line stepper (a cosmetic
+        // pen) instead of outlining it as a shape, many times faster.
+        if (Pen.widthF() <= 1) {
+            pen_.setWidth(0);
+        }
+        return pen_;
+    }
     if (CapMode == 1) {
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
+        pen_.setCapStyle(Qt::SquareCap);
+        pen_.setJoinStyle(Qt::MiterJoin);
     } else {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen_.setCapStyle(Qt::RoundCap);
+        pen_.setJoinStyle(Qt::RoundJoin);
     }
-    return pen;
+    return pen_;
+}
+
+bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const {
+    if (profile_.Smooth || painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return false;
+    }
+    QPaintDevice* device = painter_->device();
+    if (!device || device->devType() != QInternal::Image) {
+        return false;
+    }
+    image = static_cast<QImage*>(device);
+    if (!PlainRaster::writable(*image) || image->devicePixelRatio() != 1 ||
+        painter_->deviceTransform().type() != QTransform::TxNone) {
+        return false;
+    }
+    // Far beyond the picture the stepping arithmetic would need more than 64 bits.
+    constexpr int kFar = 1 << 28;
+    for (const QPoint& p : points) {
+        if (std::abs(p.x()) > kFar || std::abs(p.y()) > kFar) {
+            return false;
+        }
+    }
+    clip = image->rect();
+    if (painter_->hasClipping()) {
+        const QRegion region = painter_->clipRegion();
+        if (region.rectCount() > 1) {
+            return false;
+        }
+        clip &= region.boundingRect();
+    }
+    return true;
+}
+
+// A thin solid opaque pen, or a solid opaque brush, is drawn by the plain path's own writers.
+static bool thinSolidPen(const QPen& pen) {
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.color().alpha() == 255;
+}
+
+static bool solidBrush(const QBrush& brush) {
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
 void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
@@ -104,7 +168,33 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
         return;
     }
     prepare(true);
-    painter_->setPen(drawingPen());
+    const QPen& pen = drawingPen();
+    const bool penDirect = pen.style() == Qt::NoPen || thinSolidPen(pen);
+    const bool brushDirect = Brush.style() == Qt::NoBrush || solidBrush(Brush);
+    QImage* image = nullptr;
+    QRect clip;
+    if ((penDirect || brushDirect) && plainTarget(Points, image, clip)) {
+        if (brushDirect) {
+            if (Brush.style() != Qt::NoBrush) {
+                raster_.fillPolygon(*image, clip, Points, Brush.color().rgb());
+            }
+        } else {
+            painter_->setPen(Qt::NoPen);
+            painter_->setBrush(Brush);
+            painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
+        }
+        if (penDirect) {
+            if (pen.style() != Qt::NoPen) {
+                raster_.polyline(*image, clip, Points, true, pen.color().rgb());
+            }
+        } else {
+            painter_->setPen(pen);
+            painter_->setBrush(Qt::NoBrush);
+            painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
+        }
+        return;
+    }
+    painter_->setPen(pen);
     painter_->setBrush(Brush);
     painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
 }
@@ -114,7 +204,14 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
         return;
     }
     prepare(true);
-    painter_->setPen(drawingPen());
+    const QPen& pen = drawingPen();
+    QImage* image = nullptr;
+    QRect clip;
+    if (Points.size() > 1 && thinSolidPen(pen) && plainTarget(Points, image, clip)) {
+        raster_.polyline(*image, clip, Points, false, pen.color().rgb());
+        return;
+    }
+    painter_->setPen(pen);
     painter_->drawPolyline(Points.data(), int(Points.size()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "map/DrawEngine.h"
 #include "map/MapFonts.h"
+#include "map/PlainRaster.h"
 
 #include <QTransform>
 
@@ -64,13 +65,21 @@ private:
     // Sets opacity and transform for geometry (with the half-pixel offset when smoothing) or for
     // pictures and text (without it).
     void prepare(bool geometry);
-    QPen drawingPen() const;
+    const QPen& drawingPen();
+    // Whether the plain path may write these points straight into the picture painted on (a
+    // 32-bit picture, no transform, a rectangular clip), and where.
+    bool plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const;
     bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
     // Draws the picture with its top-left, top-right and bottom-left corners at a, b and d.
     void drawMapped(const QImage& image, QPointF a, QPointF b, QPointF d);
     const MapFont& canvasFont(const CanvasFont& font);
 
     QPainter* painter_ = nullptr;
+    PlainRaster raster_;
+    QPen penSource_{Qt::NoPen};
+    QPen pen_{Qt::NoPen};
+    bool penProfile_ = false;
+    std::uint8_t penCapMode_ = 0;
     QTransform base_;
     QTransform offset_;
     DrawProfile profile_;

@@ -12,7 +12,9 @@ TPlentor::TPlentor(QWidget* parent)
     createBuiltInIcons();
     setCursor(plentorCursor(crDefault));
     blinkTimer_.setInterval(750);
+    connect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkTimerTimer(); });
     blinkTimer_.start();
+    drawingOptionsChanged();
     ShowError = [this](const QString& message) { QMessageBox::critical(this, QString(), message); };
 }
 
@@ -62,5 +64,6 @@ void TPlentor::showCursor(int number) {
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
+    painter_.ClearCaches();
     update();
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "map/MyImage.h"
+#include "map/ObjectPainter.h"
+#include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
 #include "map/QobIcon.h"
 
@@ -65,8 +67,30 @@ public:
     virtual void RedrawMap();
     // Renders only these client rectangles of the buffer (the strips a scroll uncovers).
     virtual void RedrawRects(const std::vector<QRect>& Rects);
+    void InvalidateScreenRect(const QRect& Rect) { RedrawRects({Rect}); }
+    // Renders and shows again the part of the window one object covers.
+    void RedrawObject(int Index);
     // The back buffer with every asked-for render done; export, printing and stamping read it here.
     QImage& RenderedBuffer();
+    // Shows the buffer and the overlays again: all of it, a part, or the box around some parts.
+    // Only what is repainted is drawn, overlays included, so xor overlays never pile up.
+    void Paint() { update(); }
+    void PaintRect(const QRect& Rect);
+    void PaintRects(const std::vector<QRect>& Rects);
+    // The blink timer's tick: the blinking objects change between their two looks.
+    void BlinkTimerTimer();
+
+    // ---- The scene (PlentorRender.cpp) ----
+    // Renders the view through Engine, which draws on Canvas: the background, the host's
+    // background, every layer's objects and the host's last drawing; with Rects only those client
+    // rectangles, each selecting just what reaches it. BlinkOn gives blinking objects their
+    // emphasised look.
+    void RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vector<QRect>& Rects, bool BlinkOn);
+    // The client rectangle an object covers, with room for handles and its house number.
+    QRect ObjectScreenRect(const TQOBMapObjectMem& Object) const;
+    TDrawObject& DrawObjectEngine() { return engine_; }
+    // The box a house number may take, measured when the options change.
+    QSize HouseNumberBox() const { return houseNumberBox_; }
 
     int ClientWidth() const override { return width(); }
     int ClientHeight() const override { return height(); }
@@ -80,6 +104,18 @@ protected:
     // Note icons for the point search, from the active icon set (PlentorIcons.cpp).
     QSize noteIconSize(const TQOBMapObjectMem& Note) const override;
     QSize largestNoteIconSize() const override;
+    void drawingOptionsChanged() override;
+    // Overlays over the buffer, in this order (each drawn by the tool that owns it).
+    void paintOverlays(QPainter& painter) override;
+    virtual void paintMeasureOverlay(QPainter& /*painter*/) {}
+    virtual void paintRegionPathOverlay(QPainter& /*painter*/) {}
+    virtual void paintGuideOverlay(QPainter& /*painter*/) {}
+    virtual void paintSelectionOverlay(QPainter& /*painter*/) {}
+    virtual void paintLensOverlay(QPainter& /*painter*/) {}
+    // The raster layer's picture of the world rectangle View, behind the objects or over them;
+    // nothing until a raster layer is linked.
+    virtual void paintRasterLayer(DrawEngine& /*engine*/, QPainter& /*canvas*/, const QRectF& /*View*/,
+                                  bool /*front*/) {}
 
 private:
     int borderWidth_ = 0;
@@ -126,4 +162,18 @@ private:
     bool dragMapMoving_ = false;
     QPoint dragMapPixel_;
     TQobMapPoint dragMapCentre_;
+
+    // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
+    void renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn);
+    QRectF widenedForWalls(QRectF world) const;
+    void fillBackground(QPainter& canvas, const QRect& area) const;
+    TDrawObject engine_;
+    ObjectPainter painter_;
+    std::vector<int> blinkSorted_;
+    QSize houseNumberBox_;
+    bool drawFailureReported_ = false;
+    // The picture of the other blink phase of the scene in the buffer, while it is still valid:
+    // a blink tick then only swaps the two.
+    QImage otherPhase_;
+    bool otherPhaseValid_ = false;
 };

@@ -1,45 +1,27 @@
 // Conversions between map units and client pixels: world x = pixel x x 100 / Scale + XWind, and
-// back. Computed in double; pixel coordinates saturate instead of overflowing.
+// back. They all go through the view's ViewTransform, the one the renderer draws with.
 #include "map/PlentorCore.h"
 
-#include "map/MapRound.h"
-
 void TPlentorCore::ScreenToMap(float& X, float& Y) const {
-    const double perPixel = 100.0 / layoutScale_;
-    X = float(X * perPixel + xWind_);
-    Y = float(Y * perPixel + yWind_);
+    const TQobMapPoint p = View().toWorld(X, Y);
+    X = p.X;
+    Y = p.Y;
 }
 
 void TPlentorCore::MapToScreen(float& X, float& Y) const {
-    const double k = ZoomFactor();
-    X = float((X - xWind_) * k);
-    Y = float((Y - yWind_) * k);
+    const QPointF s = View().toScreen({X, Y});
+    X = float(s.x());
+    Y = float(s.y());
 }
 
 QPoint TPlentorCore::MapToPixel(const TQobMapPoint& P) const {
-    const double k = ZoomFactor();
-    return {roundPixel((P.X - xWind_) * k), roundPixel((P.Y - yWind_) * k)};
+    return View().toPixel(P);
 }
 
 int TPlentorCore::MapToPixels(std::span<const TQobMapPoint> Points, std::vector<QPoint>& Pixels) const {
-    Pixels.clear();
-    Pixels.reserve(Points.size());
-    // Short figures keep every point, so that small shapes keep their corners.
-    const bool thin = Points.size() >= 6;
-    for (const TQobMapPoint& p : Points) {
-        const QPoint q = MapToPixel(p);
-        if (thin && !Pixels.empty() && Pixels.back() == q) {
-            continue;
-        }
-        Pixels.push_back(q);
-    }
-    return int(Pixels.size());
+    return View().toPixels(Points, Pixels);
 }
 
 void TPlentorCore::BezierToPixels(std::span<const TQobMapPoint> Points, std::vector<QPoint>& Pixels) const {
-    Pixels.clear();
-    Pixels.reserve(Points.size());
-    for (const TQobMapPoint& p : Points) {
-        Pixels.push_back(MapToPixel(p));
-    }
+    View().toPixelsExact(Points, Pixels);
 }

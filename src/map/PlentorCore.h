@@ -4,10 +4,13 @@
 
 #include "map/MapDocument.h"
 #include "map/MapFileResult.h"
+#include "map/MapLayers.h"
 #include "map/MapObject.h"
 #include "map/MapOptions.h"
 #include "map/MapPrinterSettings.h"
 #include "map/MapTools.h"
+#include "map/MapWindow.h"
+#include "map/ViewTransform.h"
 
 #include <QBrush>
 #include <QLineF>
@@ -150,6 +153,8 @@ public:
     float MouseMapX();
     float MouseMapY();
 
+    // The view as laid out now, for everything that converts between map units and pixels.
+    ViewTransform View() const { return {layoutScale_, xWind_, yWind_, 1.0f}; }
     // Single points in place, unrounded.
     void ScreenToMap(float& X, float& Y) const;
     void MapToScreen(float& X, float& Y) const;
@@ -174,6 +179,33 @@ public:
     void LockDraw();
     void UnlockDraw();
     bool DrawingEnabled() const { return drawingEnabled_; }
+
+    // ---- Visible objects (PlentorSelect.cpp) ----
+    // The map window objects are tested against before they are drawn.
+    void SetMapWindow(float Left, float Top, float Right, float Bottom);
+    const MapWindow& GetMapWindow() const { return mapWindow_; }
+    int OutCode(const TQobMapPoint& P) const { return mapWindow_.OutCode(P); }
+    bool IsObjectVisible(const TQOBMapObjectMem& Object) const { return mapWindow_.IsObjectVisible(Object); }
+    // Fills the layer lists with the objects whose frames meet the rectangle (which becomes the
+    // map window), through the grid index when it is on; without FullScan objects too small to
+    // see are left out. Buildings with walls go to the 3D lists, farthest first.
+    void SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
+                              float Bottom, bool FullScan);
+    TLayerLists& LayerLists() { return layerLists_; }
+    const TLayerLists& LayerLists() const { return layerLists_; }
+
+    // ---- Blinking and showing found objects (PlentorBlink.cpp) ----
+    // Centres the view on the frames of the objects at Scale, or, for 0 or less, at the largest
+    // scale that shows them all but not above ScaleFind.
+    void ShowObjects(const std::vector<int>& Objects, int Scale);
+    // Only replaces the list; the blink timer's next tick starts the blinking.
+    void SetBlinkObjects(const std::vector<int>& Objects);
+    // Empties the list and shows the objects in their own colours at once.
+    void StopBlink();
+    bool IsBlinking(int Index) const;
+    const std::vector<int>& BlinkObjects() const { return blinkObjects_; }
+    // On: the blinking objects show their emphasised look. Survives SetBlinkObjects and StopBlink.
+    bool BlinkPhase() const { return blinkPhase_; }
 
     // ---- Options (PlentorOptions.cpp) ----
     // Every notifying option lands here: the drawing state follows the options, then a render.
@@ -401,6 +433,12 @@ protected:
     }
     // A record of the list by index, or null.
     TQOBMapObjectMem* objectAt(int index);
+    // Blinking follows objects that move in the list; a deleted one stops blinking.
+    void blinkObjectMoved(int From, int To);
+    void blinkObjectDeleted(int Index);
+    // Changes the blink phase (the blink timer's tick).
+    void toggleBlinkPhase() { blinkPhase_ = !blinkPhase_; }
+    std::vector<int> blinkObjects_;
 
     std::shared_ptr<TMapDocument> document_;
     // The control's own document, shown again when it is unlinked.
@@ -447,4 +485,8 @@ private:
     void orderFound();
     std::vector<std::uint16_t> kindBits_ = std::vector<std::uint16_t>(kKindWords, 0xFFFF);
     std::vector<TQobMapPoint> flattened_;
+    MapWindow mapWindow_;
+    TLayerLists layerLists_;
+    bool selecting_ = false;
+    bool blinkPhase_ = false;
 };

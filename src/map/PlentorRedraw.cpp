@@ -54,6 +54,18 @@ void TPlentor::bufferResized() {
     DrawPreviewFrame();
 }
 
+void TPlentor::renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn) {
+    const QSize client = size().expandedTo(QSize(1, 1));
+    if (target.size() != client) {
+        target = QImage(client, QImage::Format_RGB32);
+    }
+    QPainter painter(&target);
+    engine_.SetCanvas(&painter);
+    RenderScene(engine_, painter, rects, blinkOn);
+    // Others write into the buffer after a render (stamps, pixel reads): no painter stays on it.
+    engine_.SetCanvas(nullptr);
+}
+
 void TPlentor::RedrawMap() {
     // Handlers called from inside a render cannot start another one.
     if (!DrawingEnabled() || rendering_) {
@@ -64,25 +76,103 @@ void TPlentor::RedrawMap() {
         return;
     }
     const RenderingMark mark(rendering_);
-    if (buffer_.size() != size()) {
-        buffer_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    }
-    buffer_.fill(toQColor(backgroundColor_));
+    renderPending_ = false;
+    renderInto(buffer_, {}, BlinkPhase());
     // Requests made while rendering are dropped with the render's own.
     RedrawPending = false;
-    renderPending_ = false;
+    // The scene changed: the picture of the other blink phase is rendered again when needed.
+    otherPhaseValid_ = false;
+    if (blinkObjects_.empty()) {
+        otherPhase_ = QImage();
+    }
 }
 
 void TPlentor::RedrawRects(const std::vector<QRect>& Rects) {
     if (!DrawingEnabled() || rendering_) {
         return;
     }
+    // A whole picture is due anyway, or the buffer lost its picture to a resize.
+    if (renderPending_ || buffer_.size() != size()) {
+        RedrawPending = true;
+        renderPending_ = true;
+        RedrawMap();
+        return;
+    }
     const RenderingMark mark(rendering_);
-    QPainter painter(&buffer_);
-    for (const QRect& r : Rects) {
-        painter.fillRect(r, toQColor(backgroundColor_));
+    renderInto(buffer_, Rects, BlinkPhase());
+    // The picture of the other blink phase follows, so a blink after a scroll needs no render.
+    otherPhaseValid_ = otherPhaseValid_ && otherPhase_.size() == buffer_.size();
+    if (otherPhaseValid_) {
+        renderInto(otherPhase_, Rects, !BlinkPhase());
     }
     RedrawPending = false;
+}
+
+void TPlentor::RedrawObject(int Index) {
+    if (!document_->validIndex(Index)) {
+        return;
+    }
+    const ViewTransform v = View();
+    SetMapWindow(float(v.XWind), float(v.YWind), float(v.XWind + ViewWidth()), float(v.YWind + ViewHeight()));
+    const TQOBMapObjectMem& o = document_->Objects[std::size_t(Index)];
+    if (IsObjectVisible(o)) {
+        const QRect r = ObjectScreenRect(o);
+        InvalidateScreenRect(r);
+        PaintRect(r);
+    }
+}
+
+void TPlentor::PaintRect(const QRect& Rect) {
+    // The frame of a multi-selection may lie anywhere.
+    if (SelectedObjects.size() > 1) {
+        update();
+        return;
+    }
+    update(Rect);
+}
+
+void TPlentor::PaintRects(const std::vector<QRect>& Rects) {
+    QRect bounds;
+    for (const QRect& r : Rects) {
+        bounds |= r;
+    }
+    PaintRect(bounds);
+}
+
+void TPlentor::paintOverlays(QPainter& painter) {
+    paintMeasureOverlay(painter);
+    paintRegionPathOverlay(painter);
+    paintGuideOverlay(painter);
+    paintSelectionOverlay(painter);
+    paintLensOverlay(painter);
+}
+
+void TPlentor::BlinkTimerTimer() {
+    if (ObjectCount() == 0) {
+        blinkObjects_.clear();
+        return;
+    }
+    if (blinkObjects_.empty()) {
+        return;
+    }
+    toggleBlinkPhase();
+    const bool sceneShown =
+        DrawingEnabled() && !rendering_ && !RedrawPending && !renderPending_ && buffer_.size() == size();
+    if (!sceneShown) {
+        // The render that is due anyway shows the new phase.
+        RedrawPending = true;
+        viewChanged(true);
+        return;
+    }
+    // Only the phase changed: the scene is rendered in the other phase once and the two pictures
+    // are swapped from then on, until the scene changes.
+    if (!otherPhaseValid_) {
+        const RenderingMark mark(rendering_);
+        renderInto(otherPhase_, {}, BlinkPhase());
+        otherPhaseValid_ = true;
+    }
+    buffer_.swap(otherPhase_);
+    update();
 }
 
 void TPlentor::viewScrolled(QPoint shift, const std::vector<QRect>& strips) {
@@ -96,6 +186,9 @@ void TPlentor::viewScrolled(QPoint shift, const std::vector<QRect>& strips) {
         return;
     }
     shiftImage(buffer_, shift.x(), shift.y());
+    if (otherPhaseValid_ && otherPhase_.size() == buffer_.size()) {
+        shiftImage(otherPhase_, shift.x(), shift.y());
+    }
     std::vector<QRect> uncovered;
     for (const QRect& r : strips) {
         const QRect inside = r & client;

@@ -191,6 +191,7 @@ void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
     doc.Index.ShiftDown(Index);
     RemoveObject(doc.Objects, Index);
     doc.objectsChanged();
+    blinkObjectDeleted(Index);
     SetSelectedObject(false);
     SelectedObjects.clear();
     if (RecalcExtent) {
@@ -218,6 +219,7 @@ void TPlentorCore::BringObjectToFront(int Index) {
     std::rotate(it, it + 1, doc.Objects.end());
     doc.objectsChanged();
     doc.Index.AddObject(ObjectCount() - 1);
+    blinkObjectMoved(Index, ObjectCount() - 1);
     RedrawPending = true;
 }
 
@@ -233,6 +235,7 @@ void TPlentorCore::SendObjectToBack(int Index) {
     std::rotate(doc.Objects.begin(), it, it + 1);
     doc.objectsChanged();
     doc.Index.AddObject(0);
+    blinkObjectMoved(Index, 0);
     RedrawPending = true;
 }
 

@@ -14,8 +14,10 @@
 
 struct ViewTransform {
     double Scale = 100; // percent; 100 = one map unit per pixel
-    float XWind = 0;    // map point of the top-left pixel
-    float YWind = 0;
+    // Map point of the top-left pixel, kept in double so that whole-pixel scrolls far from the
+    // origin add up exactly.
+    double XWind = 0;
+    double YWind = 0;
     float DrawFactor = 1; // extra multiplier of every conversion, pen width and icon size
 
     // Pixels per map unit, without and with the draw factor.
@@ -28,7 +30,7 @@ struct ViewTransform {
     // A single point, kept in single precision (labels, anchors, overlays).
     QPointF toScreen(const TQobMapPoint& p) const {
         const double k = factor();
-        return {float((double(p.X) - XWind) * k), float((double(p.Y) - YWind) * k)};
+        return {float((p.X - XWind) * k), float((p.Y - YWind) * k)};
     }
     QPoint toPixel(const TQobMapPoint& p) const {
         const QPointF s = toScreen(p);

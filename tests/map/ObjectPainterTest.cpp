@@ -382,15 +382,36 @@ TEST_F(PainterTest, WallsFarthestFirstInADarkerShadeThenTheRoof) {
     house.Height = 10;
     draw(house);
     const auto p = calls("Polygon");
-    ASSERT_EQ(p.size(), 5u);
-    // The roof leans right: the right wall is farthest from the reference line on the left.
-    EXPECT_EQ(p[0].Points, (std::vector<QPoint>{{130, 100}, {130, 120}, {120, 120}, {120, 100}}));
-    EXPECT_EQ(p[3].Points, (std::vector<QPoint>{{110, 120}, {110, 100}, {100, 100}, {100, 120}}));
-    for (int i = 0; i < 4; ++i) {
+    // The roof leans right and covers the right wall, which faces away: it is not drawn. The top
+    // and bottom walls are seen edge on, farther from the reference line on the left than the
+    // left wall.
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].Points, (std::vector<QPoint>{{110, 100}, {130, 100}, {120, 100}, {100, 100}}));
+    EXPECT_EQ(p[1].Points, (std::vector<QPoint>{{130, 120}, {110, 120}, {100, 120}, {120, 120}}));
+    EXPECT_EQ(p[2].Points, (std::vector<QPoint>{{110, 120}, {110, 100}, {100, 100}, {100, 120}}));
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(p[std::size_t(i)].Brush.color(), QColor(150, 75, 30));
     }
-    EXPECT_EQ(p[4].Points, (std::vector<QPoint>{{110, 100}, {130, 100}, {130, 120}, {110, 120}}));
-    EXPECT_EQ(p[4].Brush.color(), QColor(200, 100, 40));
+    EXPECT_EQ(p[3].Points, (std::vector<QPoint>{{110, 100}, {130, 100}, {130, 120}, {110, 120}}));
+    EXPECT_EQ(p[3].Brush.color(), QColor(200, 100, 40));
+}
+
+TEST_F(PainterTest, WallsFacingAwayShowThroughHatchesAndOpacity) {
+    useView3D(0);
+    TQOBMapObjectMem hatched = squareObject(100, 100, 20, {kPen, 0, 1, 0}, {rgbColor(200, 100, 40), 6});
+    hatched.Height = 10;
+    draw(hatched);
+    ASSERT_EQ(calls("Polygon").size(), 5u);
+    // The farthest wall is the right one, drawn first.
+    EXPECT_EQ(calls("Polygon")[0].Points,
+              (std::vector<QPoint>{{130, 100}, {130, 120}, {120, 120}, {120, 100}}));
+    engine.Calls.clear();
+    engine.Smooth = true;
+    TQOBMapObjectMem glass = squareObject(100, 100, 20, {kPen, 0, 1, 0}, {rgbColor(200, 100, 40), 0});
+    glass.Height = 10;
+    glass.Alpha = 128;
+    draw(glass);
+    EXPECT_EQ(calls("Polygon").size(), 5u);
 }
 
 TEST_F(PainterTest, AtNinetyDegreesTheRoofStandsAboveTheBase) {

@@ -1,0 +1,45 @@
+// Choosing what a render draws: the objects whose frames meet a map window, through the grid
+// index or a scan, without those too small to see, sorted into layer lists and 3D lists, with
+// the buildings of each 3D list in depth order.
+#pragma once
+
+#include "map/MapDocument.h"
+#include "map/MapLayers.h"
+#include "map/MapOptions.h"
+#include "map/MapWindow.h"
+#include "map/PlentorCore.h"
+
+#include <QPointF>
+
+#include <functional>
+
+struct SelectParams {
+    const TQobMapList* Objects = nullptr;
+    // The grid index; a disabled one means every object is a candidate.
+    TQobMapIndex* Index = nullptr;
+    // Where the objects are: a window covering most of it is scanned, not looked up.
+    TMapExtent Extent;
+    const tQobMapOptions* Options = nullptr;
+    double Scale = 100; // of the view, in percent
+    MapWindow Window;
+    // Every object of the window, in index order, however small.
+    bool FullScan = false;
+    // With Filter on, kinds whose bit is clear are left out, and the host may refuse more.
+    bool Filter = false;
+    std::function<bool(std::int32_t Kind)> KindVisible;
+    TFilteredObjectEvent OnFilteredObject;
+    THeightObject OnHeightObject;
+    // The far line walls are sorted against.
+    QPointF Reference1;
+    QPointF Reference2;
+};
+
+// Whether 3D walls are drawn at this scale with these options.
+bool walls3D(const tQobMapOptions& options, double scale);
+
+// Appends the visible objects to the lists (callers clear them first when they want only these).
+void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists);
+
+// Sorts one 3D list so that buildings farther from the reference line come first; equal
+// distances keep their order.
+void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Reference1, QPointF Reference2);

@@ -1,0 +1,218 @@
+// Direct pixel writes of the plain drawing path: line stepping with the clip applied to the
+// steps, and scanline fills of polygons.
+#include "map/PlainRaster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Divisions rounding down and up, for any sign of a and a positive b.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return -floorDiv(-a, b);
+}
+
+struct Canvas {
+    std::uint32_t* bits;
+    qsizetype stride; // in pixels
+    QRect clip;
+    std::uint32_t colour;
+};
+
+// Pixel k of a segment sits k steps along its major axis and round(k * minor / major) along the
+// other, halves rounded up; the clip only decides which of those steps are written.
+void writeSegment(const Canvas& c, QPoint a, QPoint b) {
+    const std::int64_t dx = std::int64_t(b.x()) - a.x();
+    const std::int64_t dy = std::int64_t(b.y()) - a.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t major = std::abs(xMajor ? dx : dy);
+    const std::int64_t minor = std::abs(xMajor ? dy : dx);
+    if (major == 0) {
+        return;
+    }
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t major0 = xMajor ? a.x() : a.y();
+    const std::int64_t minor0 = xMajor ? a.y() : a.x();
+    const std::int64_t majorLo = xMajor ? c.clip.left() : c.clip.top();
+    const std::int64_t majorHi = xMajor ? c.clip.right() : c.clip.bottom();
+    const std::int64_t minorLo = xMajor ? c.clip.top() : c.clip.left();
+    const std::int64_t minorHi = xMajor ? c.clip.bottom() : c.clip.right();
+
+    // Steps 0 .. major - 1: the end point belongs to the next segment.
+    std::int64_t k0 = 0, k1 = major - 1;
+    if (majorStep > 0) {
+        k0 = std::max(k0, majorLo - major0);
+        k1 = std::min(k1, majorHi - major0);
+    } else {
+        k0 = std::max(k0, major0 - majorHi);
+        k1 = std::min(k1, major0 - majorLo);
+    }
+    // The minor offset t(k) = floor((2 k minor + major) / (2 major)) must stay in [tLo, tHi].
+    const std::int64_t tLo = minorStep > 0 ? minorLo - minor0 : minor0 - minorHi;
+    const std::int64_t tHi = minorStep > 0 ? minorHi - minor0 : minor0 - minorLo;
+    if (tHi < 0 || tLo > minor) {
+        return;
+    }
+    if (minor > 0) {
+        if (tLo > 0) {
+            k0 = std::max(k0, ceilDiv(2 * major * tLo - major, 2 * minor));
+        }
+        if (tHi < minor) {
+            k1 = std::min(k1, ceilDiv(2 * major * (tHi + 1) - major, 2 * minor) - 1);
+        }
+    } else if (tLo > 0) {
+        return;
+    }
+    if (k0 > k1) {
+        return;
+    }
+    const std::int64_t twoMajor = 2 * major;
+    std::int64_t num = 2 * k0 * minor + major;
+    std::int64_t t = num / twoMajor;
+    std::int64_t rest = num % twoMajor;
+    const qsizetype majorStride = xMajor ? majorStep : majorStep * c.stride;
+    const qsizetype minorStride = xMajor ? minorStep * c.stride : minorStep;
+    const std::int64_t x = xMajor ? major0 + majorStep * k0 : minor0 + minorStep * t;
+    const std::int64_t y = xMajor ? minor0 + minorStep * t : major0 + majorStep * k0;
+    std::uint32_t* p = c.bits + y * c.stride + x;
+    for (std::int64_t k = k0; k <= k1; ++k) {
+        *p = c.colour;
+        p += majorStride;
+        rest += 2 * minor;
+        if (rest >= twoMajor) {
+            rest -= twoMajor;
+            p += minorStride;
+        }
+    }
+}
+
+} // namespace
+
+bool PlainRaster::writable(const QImage& image) {
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
+
+void PlainRaster::polyline(QImage& image, const QRect& clip, std::span<const QPoint> points, bool closed,
+                           QRgb color) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 2 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    const Canvas c{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, area,
+                   std::uint32_t(color | 0xFF000000u)};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        writeSegment(c, points[i - 1], points[i]);
+    }
+    if (closed && points.size() > 2) {
+        writeSegment(c, points.back(), points.front());
+    }
+}
+
+PlainRaster::Edge PlainRaster::makeEdge(QPoint a, QPoint b, int firstRow) {
+    // On row y the crossing lies at x = a.x + (y + 0.5 - a.y) * w / h; the first pixel whose
+    // centre is not left of it is ceil(x - 0.5) = ceil(q / (2h)) with
+    // q = (2 a.x - 1) h + (2 (y - a.y) + 1) w, which grows by 2w per row.
+    Edge e;
+    const std::int64_t w = std::int64_t(b.x()) - a.x();
+    const std::int64_t h = std::int64_t(b.y()) - a.y();
+    e.Top = std::max(a.y(), firstRow);
+    e.End = b.y();
+    e.Denominator = 2 * h;
+    const std::int64_t q = (2 * std::int64_t(a.x()) - 1) * h + (2 * (std::int64_t(e.Top) - a.y()) + 1) * w;
+    e.Column = ceilDiv(q, e.Denominator);
+    e.Rest = e.Column * e.Denominator - q;
+    e.StepWhole = floorDiv(2 * w, e.Denominator);
+    e.StepRest = 2 * w - e.StepWhole * e.Denominator;
+    return e;
+}
+
+void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 3 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    int top = points[0].y(), bottom = points[0].y();
+    for (const QPoint& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int firstRow = std::max(top, area.top());
+    const int lastRow = std::min(bottom - 1, area.bottom());
+    if (firstRow > lastRow) {
+        return;
+    }
+    edges_.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        QPoint a = points[i];
+        QPoint b = points[(i + 1) % points.size()];
+        if (a.y() == b.y()) {
+            continue;
+        }
+        if (a.y() > b.y()) {
+            std::swap(a, b);
+        }
+        if (b.y() > firstRow && a.y() <= lastRow) {
+            edges_.push_back(makeEdge(a, b, firstRow));
+        }
+    }
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& x, const Edge& y) { return x.Top < y.Top; });
+    const std::uint32_t colour = color | 0xFF000000u;
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    const auto span = [&](std::uint32_t* row, std::int64_t from, std::int64_t to) {
+        from = std::max<std::int64_t>(from, area.left());
+        to = std::min<std::int64_t>(to - 1, area.right());
+        if (from <= to) {
+            std::fill(row + from, row + to + 1, colour);
+        }
+    };
+    active_.clear();
+    std::size_t next = 0;
+    // The set of edges crossing a row changes only where an edge begins or ends.
+    int change = firstRow;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        if (y == change) {
+            while (next < edges_.size() && edges_[next].Top <= y) {
+                active_.push_back(next++);
+            }
+            std::erase_if(active_, [&](std::size_t i) { return edges_[i].End <= y; });
+            change = next < edges_.size() ? edges_[next].Top : lastRow + 1;
+            for (const std::size_t i : active_) {
+                change = std::min(change, edges_[i].End);
+            }
+        }
+        std::uint32_t* row = bits + qsizetype(y) * stride;
+        if (active_.size() == 2) {
+            // Most rows of most buildings: one span.
+            const std::int64_t a = edges_[active_[0]].Column, b = edges_[active_[1]].Column;
+            span(row, std::min(a, b), std::max(a, b));
+        } else {
+            crossings_.clear();
+            for (const std::size_t i : active_) {
+                crossings_.push_back(edges_[i].Column);
+            }
+            std::sort(crossings_.begin(), crossings_.end());
+            for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+                span(row, crossings_[k], crossings_[k + 1]);
+            }
+        }
+        for (const std::size_t i : active_) {
+            Edge& e = edges_[i];
+            e.Column += e.StepWhole;
+            e.Rest -= e.StepRest;
+            if (e.Rest < 0) {
+                ++e.Column;
+                e.Rest += e.Denominator;
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+// Pixels written straight into a 32-bit picture for the plain drawing path: one-pixel lines and
+// solid polygon fills, as GDI draws them. Far cheaper than QPainter for the tens of thousands of
+// small buildings and thin streets of a city view.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class PlainRaster {
+public:
+    // Whether a picture can be written into: 32 bits per pixel in Qt's 0xAARRGGBB order.
+    static bool writable(const QImage& image);
+
+    // The segments between consecutive points (and back to the first when closed), each
+    // without its last pixel. Which pixels a segment sets does not depend on the clip, so parts
+    // of a picture drawn through different clips fit together.
+    void polyline(QImage& image, const QRect& clip, std::span<const QPoint> points, bool closed, QRgb color);
+
+    // The even-odd inside of a polygon: every pixel whose centre lies inside it, a centre on an
+    // edge counting for the pixel right of a left edge (top-left rule). Pixel coordinates up to
+    // 2^28 in size.
+    void fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color);
+
+private:
+    struct Edge {
+        int Top = 0; // first row crossed
+        int End = 0; // one past the last row
+        // Column of the first pixel right of the crossing on the current row, as a whole part
+        // and a remainder, with the steps from row to row.
+        std::int64_t Column = 0;
+        std::int64_t Rest = 0;
+        std::int64_t Denominator = 1;
+        std::int64_t StepWhole = 0;
+        std::int64_t StepRest = 0;
+    };
+    static Edge makeEdge(QPoint a, QPoint b, int firstRow);
+    std::vector<Edge> edges_;
+    std::vector<std::size_t> active_;
+    std::vector<std::int64_t> crossings_;
+};

@@ -1,0 +1,249 @@
+// The scene of the map window: background, host background, the layers of objects and the host's
+// last drawing, for the whole view or for some rectangles of it; the drawing engine's binding and
+// the screen rectangle of an object.
+#include "map/MapScene.h"
+#include "map/MapSelect.h"
+#include "map/MapStyle.h"
+#include "map/Plentor.h"
+#include "platform/ByteReader.h"
+#include "platform/Cp1251.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+MapWindow windowOf(const QRectF& r) {
+    return {float(r.left()), float(r.top()), float(r.right()), float(r.bottom())};
+}
+
+QRectF grown(const QRectF& r, double by) {
+    return r.adjusted(-by, -by, by, by);
+}
+
+// Host code may throw; the picture must still be finished.
+template <typename F> bool guarded(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QRectF TPlentor::widenedForWalls(QRectF world) const {
+    const double scale = View().Scale;
+    if (!walls3D(options_, scale)) {
+        return world;
+    }
+    // Room for the lean of a wall 200 pixels high, on the side the walls lean in from.
+    const double a = options_.View3DAngle() * std::numbers::pi / 180.0;
+    const double length = 20000.0 / scale;
+    const double vx = length * std::cos(a);
+    const double vy = -length * std::sin(a);
+    QRectF r = world;
+    if (vy >= 0) {
+        r.setTop(r.top() - vy);
+    } else {
+        r.setBottom(r.bottom() - vy);
+    }
+    if (vx >= 0) {
+        r.setLeft(r.left() - vx);
+    } else {
+        r.setRight(r.right() - vx);
+    }
+    return r;
+}
+
+void TPlentor::fillBackground(QPainter& canvas, const QRect& area) const {
+    if (options_.Texture() && grass_.width() > 0) {
+        canvas.fillRect(area, QBrush(grass_));
+    } else {
+        canvas.fillRect(area, drawColor(backgroundColor_));
+    }
+}
+
+void TPlentor::RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vector<QRect>& Rects,
+                           bool BlinkOn) {
+    const ViewTransform view = View();
+    const double perPixel = 100.0 / view.Scale;
+    const QRect client(0, 0, ClientWidth(), ClientHeight());
+    const QRectF V(view.XWind, view.YWind, client.width() * perPixel, client.height() * perPixel);
+
+    SceneParams scene;
+    scene.Objects = &document_->Objects;
+    scene.Layers = &LayerLists();
+    scene.Paint = makePaintParams(*this);
+    scene.Paint.Icons = &ActiveIcons();
+    scene.Paint.MissingIcon = ErrorBitmap();
+    scene.Walls = walls3D(options_, view.Scale);
+    blinkSorted_ = blinkObjects_;
+    std::sort(blinkSorted_.begin(), blinkSorted_.end());
+    scene.Blinking = blinkSorted_;
+    scene.BlinkOn = BlinkOn;
+    scene.OnBlinkObject = OnBlinkObject;
+    int failures = 0;
+
+    // One area: what reaches `select` is chosen, objects meeting `window` are drawn, buildings
+    // whose walls lean in from outside are tested against the selection itself.
+    const auto drawArea = [&](const QRect& area, const QRectF& select, const QRectF& window) {
+        SelectVisibleObjects(LayerLists(), true, float(select.left()), float(select.top()),
+                             float(select.right()), float(select.bottom()), false);
+        scene.Window = windowOf(window);
+        scene.WallWindow = windowOf(select);
+        scene.Paint.Window = scene.Window;
+        fillBackground(Canvas, area);
+        if (OnPaintBackground) {
+            if (!guarded([&] {
+                    OnPaintBackground(Canvas, float(V.left()), float(V.top()), float(V.right()),
+                                      float(V.bottom()));
+                })) {
+                ++failures;
+            }
+        } else {
+            paintRasterLayer(Engine, Canvas, V, false);
+        }
+        failures += drawLayers(painter_, Engine, scene);
+        paintRasterLayer(Engine, Canvas, V, true);
+    };
+
+    if (Rects.empty()) {
+        drawArea(client, grown(widenedForWalls(V), 5 * perPixel), grown(V, 3));
+    } else {
+        for (const QRect& r : Rects) {
+            const QRect area = r & client;
+            if (area.isEmpty()) {
+                continue;
+            }
+            Canvas.save();
+            Canvas.setClipRect(area);
+            const QRectF box(V.left() + area.left() * perPixel, V.top() + area.top() * perPixel,
+                             area.width() * perPixel, area.height() * perPixel);
+            // The margin covers what objects draw beyond their frames (casings, caps, labels): so
+            // many pixels, and at least so many map units where a unit takes several pixels.
+            const double u = (area.width() > 29 || area.height() > 29) ? 15 : 20;
+            const double margin = std::max(u, u * perPixel);
+            drawArea(area, grown(widenedForWalls(box), margin), grown(box, margin));
+            Canvas.restore();
+        }
+    }
+    if (OnAfterRisovan && !guarded([&] { OnAfterRisovan(Canvas); })) {
+        ++failures;
+    }
+    if (failures > 0 && !drawFailureReported_) {
+        qWarning("The map could not draw %d objects: a handler failed while drawing them.", failures);
+    }
+    drawFailureReported_ = failures > 0;
+}
+
+void TPlentor::drawingOptionsChanged() {
+    engine_.SetUseGDIPlus(options_.UseGDIPlus());
+    engine_.SetSmoothingMode(options_.AntiAliasing());
+    engine_.Alpha = options_.AlphaBlending();
+    const CanvasFont font{options_.FontSystem(), options_.mpNumberDomSizeFont(), clBlack,
+                          options_.mpNumberDomBold()};
+    houseNumberBox_ = engine_.CanvasTextExtent(font, QStringLiteral("WWWWWWWWWWWWW"));
+}
+
+namespace {
+
+QRect pixelBox(const ViewTransform& v, double left, double top, double right, double bottom) {
+    return QRect(v.toPixel({float(left), float(top)}), v.toPixel({float(right), float(bottom)})).normalized();
+}
+
+// The library and icon names of a note.
+void noteIcon(const TQOBMapObjectMem& o, QString& library, QString& icon) {
+    ByteReader r(QByteArrayView(o.Data->Block));
+    r.skip(8);
+    library = Cp1251::decode(r.shortString(kNoteNameCapacity));
+    icon = Cp1251::decode(r.shortString(kNoteNameCapacity));
+}
+
+} // namespace
+
+QRect TPlentor::ObjectScreenRect(const TQOBMapObjectMem& Object) const {
+    const ViewTransform v = View();
+    const TQOBMapObjectMem& o = Object;
+    const auto& f = o.Frame;
+    QRect r;
+    if (o.ObjectType == cGroup) {
+        r = pixelBox(v, std::min({f[0].X, f[1].X, f[2].X, f[3].X}),
+                     std::min({f[0].Y, f[1].Y, f[2].Y, f[3].Y}), std::max({f[0].X, f[1].X, f[2].X, f[3].X}),
+                     std::max({f[0].Y, f[1].Y, f[2].Y, f[3].Y}));
+        for (const TQOBMapObjectMem& child : o.children()) {
+            if (child.ObjectType == cZametka || child.ObjectType == cGroup) {
+                r |= ObjectScreenRect(child);
+            }
+        }
+    } else if (o.ObjectType == cZametka) {
+        QString library, icon;
+        QSize size = errorBitmap_.size();
+        TQobMapPoint anchor = f[0];
+        if (o.Data && o.Data->Block.size() >= 8) {
+            noteIcon(o, library, icon);
+            size = GetIconBitmap(library, icon).size();
+            anchor = blockAnchor(o.Data->Block);
+        }
+        const QPoint p = v.toPixel(anchor);
+        const int w = roundInt(size.width() * v.DrawFactor + 40);
+        const int h = roundInt(size.height() * v.DrawFactor + 40);
+        r = QRect(QPoint(p.x() - w, p.y() - h), QPoint(p.x() + w, p.y() + h));
+    } else {
+        double left = f[0].X, top = f[0].Y, right = f[2].X, bottom = f[2].Y;
+        if (o.ObjectType == cText) {
+            left -= 10;
+            top -= 5;
+            right += 30;
+            bottom += 10;
+        } else if ((o.ObjectType == cBezier || o.ObjectType == cEllipse || o.ObjectType == cBezierFill) &&
+                   !o.nodes().empty()) {
+            const auto nodes = o.nodes();
+            const auto [minX, maxX] = std::minmax_element(
+                nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
+            const auto [minY, maxY] = std::minmax_element(
+                nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.Y < b.Y; });
+            const double half = o.Pen.Width / 2;
+            left = minX->X - half;
+            right = maxX->X + half;
+            top = minY->Y - half;
+            bottom = maxY->Y + half;
+        }
+        QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+        float height = o.Height;
+        if (o.ObjectType == cPolygon && walls3D(options_, v.Scale)) {
+            if (OnHeightObject) {
+                OnHeightObject(o, height);
+            }
+            if (height > 0) {
+                const double a = options_.View3DAngle() * std::numbers::pi / 180.0;
+                const QPointF lean(roundInt((height + 1) * std::cos(a)),
+                                   roundInt(-(height + 1) * std::sin(a)));
+                box |= box.translated(lean);
+            }
+        }
+        if (o.ObjectType == cLine && (o.Pen.Flags & kPenSquareEnds)) {
+            box = grown(box, o.Pen.Width);
+        }
+        r = pixelBox(v, box.left(), box.top(), box.right(), box.bottom());
+    }
+    const int m = options_.SizeRect() + 4;
+    r.adjust(-m, -m, m, m);
+    if (o.address()) {
+        // Room for the house number around the middle of the object.
+        const QPoint c = r.center();
+        if (r.width() < houseNumberBox_.width()) {
+            r.setLeft(c.x() - houseNumberBox_.width() / 2);
+            r.setWidth(houseNumberBox_.width());
+        }
+        if (r.height() < houseNumberBox_.height()) {
+            r.setTop(c.y() - houseNumberBox_.height() / 2);
+            r.setHeight(houseNumberBox_.height());
+        }
+    }
+    return r & QRect(0, 0, ClientWidth(), ClientHeight());
+}

@@ -1,0 +1,56 @@
+// The map core's part of a render: the map window and the choice of visible objects.
+#include "map/MapSelect.h"
+#include "map/ObjectPainter.h"
+#include "map/PlentorCore.h"
+
+namespace {
+
+// Marks a selection in progress for as long as it runs.
+class SelectingMark {
+public:
+    explicit SelectingMark(bool& flag)
+        : flag_(flag) {
+        flag_ = true;
+    }
+    ~SelectingMark() { flag_ = false; }
+    SelectingMark(const SelectingMark&) = delete;
+    SelectingMark& operator=(const SelectingMark&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+void TPlentorCore::SetMapWindow(float Left, float Top, float Right, float Bottom) {
+    mapWindow_ = {Left, Top, Right, Bottom};
+}
+
+void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
+                                        float Bottom, bool FullScan) {
+    // A filter hook that renders would come back here.
+    if (selecting_) {
+        return;
+    }
+    const SelectingMark mark(selecting_);
+    if (Clear) {
+        Lists.clear();
+    }
+    SetMapWindow(Left, Top, Right, Bottom);
+    SelectParams p;
+    p.Objects = &document_->Objects;
+    p.Index = &document_->Index;
+    p.Extent = document_->Extent;
+    p.Options = &options_;
+    p.Scale = layoutScale_;
+    p.Window = mapWindow_;
+    p.FullScan = FullScan;
+    p.Filter = filter_;
+    if (filter_) {
+        p.KindVisible = [this](std::int32_t kind) { return KindVisible(kind); };
+        p.OnFilteredObject = OnFilteredObject;
+    }
+    p.OnHeightObject = OnHeightObject;
+    referenceLine3D(*this, p.Reference1, p.Reference2);
+    selectVisibleObjects(p, Lists);
+}
