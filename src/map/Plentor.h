@@ -176,4 +176,14 @@ private:
     // a blink tick then only swaps the two.
     QImage otherPhase_;
     bool otherPhaseValid_ = false;
+    // How the blinking objects look in a picture: in their own colours, or emphasised as the
+    // blink list of that version says.
+    struct BlinkLook {
+        bool Emphasised = false;
+        std::uint64_t Version = 0;
+    };
+    BlinkLook blinkLook(bool phase) const { return {phase && !blinkObjects_.empty(), blinkVersion_}; }
+    bool showsLook(const BlinkLook& look, bool phase) const;
+    BlinkLook bufferLook_;
+    BlinkLook otherLook_;
 };

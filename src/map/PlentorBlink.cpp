@@ -51,10 +51,12 @@ void TPlentorCore::ShowObjects(const std::vector<int>& Objects, int Scale) {
 
 void TPlentorCore::SetBlinkObjects(const std::vector<int>& Objects) {
     blinkObjects_ = Objects;
+    ++blinkVersion_;
 }
 
 void TPlentorCore::StopBlink() {
     blinkObjects_.clear();
+    ++blinkVersion_;
     RedrawPending = true;
     viewChanged(true);
 }
@@ -66,6 +68,7 @@ bool TPlentorCore::IsBlinking(int Index) const {
 void TPlentorCore::blinkObjectDeleted(int Index) {
     // The objects after it move up one place; the deleted one no longer blinks, and the one that
     // takes its index does not start to.
+    ++blinkVersion_;
     std::erase(blinkObjects_, Index);
     for (int& i : blinkObjects_) {
         if (i > Index) {
@@ -75,6 +78,7 @@ void TPlentorCore::blinkObjectDeleted(int Index) {
 }
 
 void TPlentorCore::blinkObjectMoved(int From, int To) {
+    ++blinkVersion_;
     for (int& i : blinkObjects_) {
         if (i == From) {
             i = To;

@@ -439,6 +439,8 @@ protected:
     // Changes the blink phase (the blink timer's tick).
     void toggleBlinkPhase() { blinkPhase_ = !blinkPhase_; }
     std::vector<int> blinkObjects_;
+    // Goes up with every change of the blink list, so pictures know which list they show.
+    std::uint64_t blinkVersion_ = 0;
 
     std::shared_ptr<TMapDocument> document_;
     // The control's own document, shown again when it is unlinked.

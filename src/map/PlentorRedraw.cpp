@@ -78,6 +78,7 @@ void TPlentor::RedrawMap() {
     const RenderingMark mark(rendering_);
     renderPending_ = false;
     renderInto(buffer_, {}, BlinkPhase());
+    bufferLook_ = blinkLook(BlinkPhase());
     // Requests made while rendering are dropped with the render's own.
     RedrawPending = false;
     // The scene changed: the picture of the other blink phase is rendered again when needed.
@@ -100,8 +101,13 @@ void TPlentor::RedrawRects(const std::vector<QRect>& Rects) {
     }
     const RenderingMark mark(rendering_);
     renderInto(buffer_, Rects, BlinkPhase());
+    if (!showsLook(bufferLook_, BlinkPhase())) {
+        // Parts of the picture now show another blink list: it is no look of its own any more.
+        bufferLook_ = {true, ~std::uint64_t(0)};
+    }
     // The picture of the other blink phase follows, so a blink after a scroll needs no render.
-    otherPhaseValid_ = otherPhaseValid_ && otherPhase_.size() == buffer_.size();
+    otherPhaseValid_ =
+        otherPhaseValid_ && otherPhase_.size() == buffer_.size() && showsLook(otherLook_, !BlinkPhase());
     if (otherPhaseValid_) {
         renderInto(otherPhase_, Rects, !BlinkPhase());
     }
@@ -147,9 +153,18 @@ void TPlentor::paintOverlays(QPainter& painter) {
     paintLensOverlay(painter);
 }
 
+bool TPlentor::showsLook(const BlinkLook& look, bool phase) const {
+    // Own colours are the same whatever the list; an emphasised look only for its own list.
+    const BlinkLook wanted = blinkLook(phase);
+    return wanted.Emphasised ? look.Emphasised && look.Version == wanted.Version : !look.Emphasised;
+}
+
 void TPlentor::BlinkTimerTimer() {
     if (ObjectCount() == 0) {
-        blinkObjects_.clear();
+        if (!blinkObjects_.empty()) {
+            blinkObjects_.clear();
+            ++blinkVersion_;
+        }
         return;
     }
     if (blinkObjects_.empty()) {
@@ -166,12 +181,16 @@ void TPlentor::BlinkTimerTimer() {
     }
     // Only the phase changed: the scene is rendered in the other phase once and the two pictures
     // are swapped from then on, until the scene changes.
-    if (!otherPhaseValid_) {
+    if (!(otherPhaseValid_ && otherPhase_.size() == buffer_.size() && showsLook(otherLook_, BlinkPhase()))) {
         const RenderingMark mark(rendering_);
         renderInto(otherPhase_, {}, BlinkPhase());
-        otherPhaseValid_ = true;
+        otherLook_ = blinkLook(BlinkPhase());
     }
     buffer_.swap(otherPhase_);
+    std::swap(bufferLook_, otherLook_);
+    // The picture just taken down shows the same scene; whether its look is still of use is
+    // asked when the next tick wants it.
+    otherPhaseValid_ = true;
     update();
 }
 

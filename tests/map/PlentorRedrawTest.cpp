@@ -1,9 +1,12 @@
 // The map window renders on demand: once before the picture is next shown or read, never while
 // drawing is locked; scrolling shifts the buffer and renders only the strips it uncovers.
+#include "PainterFixtures.h"
+
 #include "map/ImageShift.h"
 #include "map/Plentor.h"
 #include "map/PlentorCursors.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -244,4 +247,111 @@ TEST(PlentorRedraw, TheLensToolShowsTheLensCursor) {
     EXPECT_EQ(map.cursor().pixmap().toImage(), plentorCursor(crLinza).pixmap().toImage());
     map.SetInstrument(iPick);
     EXPECT_EQ(map.cursor().shape(), plentorCursor(crDefault).shape());
+}
+
+TEST(PlentorRedraw, ASecondRenderWithNothingPendingFiresNothingAndAResizeRenders) {
+    TPlentor map;
+    map.resize(120, 90);
+    int renders = 0;
+    map.OnAfterRisovan = [&](QPainter&) { ++renders; };
+    map.RedrawPending = true;
+    map.RedrawMap();
+    map.RedrawMap();
+    EXPECT_EQ(renders, 1);
+    map.resize(130, 90);
+    map.RedrawMap();
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(map.Buffer().size(), QSize(130, 90));
+}
+
+TEST(PlentorRedraw, AStripAfterTheBufferLostItsSizeRendersTheWholePicture) {
+    TPlentor map;
+    map.resize(120, 90);
+    map.RenderedBuffer();
+    map.resize(200, 150); // not shown: the buffer keeps its old size until a render
+    map.RedrawRects({QRect(0, 0, 10, 10)});
+    ASSERT_EQ(map.Buffer().size(), QSize(200, 150));
+    EXPECT_EQ(map.Buffer().pixelColor(190, 140), kGreen);
+}
+
+namespace {
+
+// Records where each overlay is allowed to draw.
+class OverlayMap : public TPlentor {
+public:
+    std::vector<QRect> clips;
+
+protected:
+    void paintMeasureOverlay(QPainter& painter) override {
+        clips.push_back(painter.clipBoundingRect().toRect());
+    }
+};
+
+} // namespace
+
+TEST(PlentorRedraw, RepaintingARectangleDrawsOverlaysOnlyThere) {
+    OverlayMap map;
+    map.resize(200, 150);
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    QTest::qWait(20);
+    map.clips.clear();
+    map.PaintRect(QRect(10, 20, 30, 40));
+    for (int i = 0; i < 50 && map.clips.empty(); ++i) {
+        QTest::qWait(10);
+    }
+    ASSERT_FALSE(map.clips.empty());
+    EXPECT_TRUE(QRect(10, 20, 30, 40).contains(map.clips.back()))
+        << map.clips.back().x() << "," << map.clips.back().width();
+    // With several objects selected the frame round them may be anywhere: all of it is painted.
+    map.SelectedObjects = {0, 1};
+    map.clips.clear();
+    map.PaintRect(QRect(10, 20, 30, 40));
+    for (int i = 0; i < 50 && map.clips.empty(); ++i) {
+        QTest::qWait(10);
+    }
+    ASSERT_FALSE(map.clips.empty());
+    EXPECT_EQ(map.clips.back(), QRect(0, 0, 200, 150));
+}
+
+// After a scroll the buffer holds, pixel for pixel, what a full render of the new view gives.
+TEST(PlentorRedraw, AScrolledPictureIsTheFullPictureOfTheNewView) {
+    const auto build = [](TPlentor& map) {
+        map.resize(300, 200);
+        map.Options().SetMinScale3D(10);
+        map.Options().SetView3DAngle(70);
+        map.Options().SetView3D(true);
+        for (int k = 0; k < 10; ++k) {
+            map.Objects().push_back(shapeObject(cLine, {{-50, 10.0f + k * 22}, {400, 10.0f + k * 22}},
+                                                {clWhite, 0, 5, kPenDoubleLine}, {rgbColor(90, 90, 90), 0}));
+            for (int j = 0; j < 16; ++j) {
+                TQOBMapObjectMem o = squareObject(-40.0f + j * 25, 14.0f + k * 22, 11, {clBlack, 0, 0, 0},
+                                                  {rgbColor(150 + j * 5, 120 + k * 8, 90), 0});
+                o.Height = float((j * 7 + k * 3) % 5 * 4);
+                map.Objects().push_back(o);
+            }
+        }
+        map.CalcExtent();
+    };
+    for (const QPoint step : {QPoint(20, 0), QPoint(0, 20), QPoint(-7, 13)}) {
+        TPlentor scrolled, fresh;
+        build(scrolled);
+        build(fresh);
+        scrolled.RenderedBuffer();
+        const int direction = step.x() > 0   ? (step.y() > 0 ? 6 : 2)
+                              : step.x() < 0 ? (step.y() > 0 ? 7 : 0)
+                                             : 3;
+        scrolled.ScrollMap(direction, std::abs(step.x()), std::abs(step.y()));
+        fresh.SetXWind(scrolled.XWind());
+        fresh.SetYWind(scrolled.YWind());
+        const QImage& a = scrolled.RenderedBuffer();
+        const QImage& b = fresh.RenderedBuffer();
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                differ += a.pixel(x, y) != b.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0) << step.x() << "," << step.y();
+    }
 }
