@@ -139,8 +139,8 @@ private:
     void street() {
         ++summary_.Streets;
         const QString name = streetName();
-        const double cx = random_.normal(spec_.HalfSize * 0.35);
-        const double cy = random_.normal(spec_.HalfSize * 0.35);
+        const double cx = random_.normal(spec_.HalfSize * spec_.Spread);
+        const double cy = random_.normal(spec_.HalfSize * spec_.Spread);
         const bool suburb = std::hypot(cx, cy) > spec_.HalfSize * 0.75;
         const QString town = suburb ? kTowns[random_.below(int(kTowns.size()))] : QString();
         double angle = random_.uniform(0, std::numbers::pi);

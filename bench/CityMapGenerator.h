@@ -14,6 +14,9 @@ struct CityMapSpec {
     int ObjectCount = 200000;
     // Half the side of the square city in map units (metres): 20000 is a city of 40 x 40 km.
     float HalfSize = 20000;
+    // How far the streets spread round the centre: the deviation of their middles as a share of
+    // HalfSize. Smaller makes a denser centre.
+    double Spread = 0.35;
 };
 
 struct CityAddress {

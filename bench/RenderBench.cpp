@@ -1,7 +1,9 @@
-// Rendering speed of the map window on a generated city of 200,000 objects into a 1920 x 1080
-// buffer, on the plain and on the smooth path: full renders at street level, in 3D and of the
-// whole city, a scroll step of 20 pixels and a blink tick.
-#include "RenderCity.h"
+// Rendering speed of the map window on the generated city of 200,000 objects (40 x 40 km) into a
+// 1920 x 1080 buffer, on the plain and on the smooth path: full renders at street level, in 3D
+// and of the whole city, a scroll step of 20 pixels and a blink tick. Every benchmark runs on
+// the city as generated and on one with a denser centre (about 5,000 objects in a street-level
+// view of it); the counters say what was drawn.
+#include "CityMapGenerator.h"
 
 #include "map/Plentor.h"
 
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -16,20 +19,29 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// One map window over the city, kept for all benchmarks (generating the city takes a while).
-TPlentor& city() {
-    static std::unique_ptr<TPlentor> map = [] {
-        auto m = std::make_unique<TPlentor>();
-        m->resize(kWidth, kHeight);
-        generateRenderCity(*m);
-        return m;
-    }();
+// One map window per city, kept for all benchmarks (generating a city takes a while).
+TPlentor& city(bool dense) {
+    static std::map<bool, std::unique_ptr<TPlentor>> maps;
+    std::unique_ptr<TPlentor>& map = maps[dense];
+    if (!map) {
+        map = std::make_unique<TPlentor>();
+        map->resize(kWidth, kHeight);
+        CityMapSpec spec;
+        if (dense) {
+            spec.Spread = 0.18;
+        }
+        generateCityMap(*map, spec);
+        map->SetUseIndex(true);
+    }
     return *map;
 }
 
 enum View { StreetLevel, View3D, WholeCity };
 
-void setUp(TPlentor& map, View view, bool smooth) {
+// The main window's settings: 3D from scale 20 at 70 degrees, detail 6, high-quality smoothing.
+TPlentor& setUp(benchmark::State& state, View view) {
+    const bool smooth = state.range(0) != 0;
+    TPlentor& map = city(state.range(1) != 0);
     map.StopBlink();
     tQobMapOptions& o = map.Options();
     o.SetUseGDIPlus(smooth);
@@ -37,6 +49,7 @@ void setUp(TPlentor& map, View view, bool smooth) {
     o.SetView3D(view == View3D);
     o.SetView3DAngle(70);
     o.SetMinScale3D(20);
+    o.SetObjectView(4);
     o.SetMinScaleAddress(299);
     if (view == WholeCity) {
         const TMapExtent e = map.MapExtent();
@@ -45,30 +58,36 @@ void setUp(TPlentor& map, View view, bool smooth) {
         map.CenterAt(0, 0, view == View3D ? 35 : 100);
     }
     map.RenderedBuffer();
+    state.SetLabel(std::string(smooth ? "smooth" : "plain") + (state.range(1) ? ", dense city" : ", city"));
+    return map;
 }
 
-int drawnObjects(const TPlentor& map) {
-    int n = 0;
-    for (const auto& l : map.LayerLists().Flat) {
-        n += int(l.size());
-    }
-    for (const auto& l : map.LayerLists().Walls) {
-        n += int(l.size());
-    }
-    return n;
+// What one render of the view draws, by object type.
+void countDrawn(benchmark::State& state, TPlentor& map) {
+    int all = 0, polygons = 0, lines = 0, texts = 0;
+    map.OnPaintObject = [&](const TQOBMapObjectMem& o, std::uint8_t&, QPen&, QBrush&) {
+        ++all;
+        polygons += o.ObjectType == cPolygon;
+        lines += o.ObjectType == cLine;
+        texts += o.ObjectType == cText;
+    };
+    map.RedrawPending = true;
+    map.RedrawMap();
+    map.OnPaintObject = nullptr;
+    state.counters["drawn"] = all;
+    state.counters["polygons"] = polygons;
+    state.counters["lines"] = lines;
+    state.counters["texts"] = texts;
 }
 
 void fullRender(benchmark::State& state, View view) {
-    TPlentor& map = city();
-    const bool smooth = state.range(0) != 0;
-    setUp(map, view, smooth);
+    TPlentor& map = setUp(state, view);
     for (auto _ : state) {
         map.RedrawPending = true;
         map.RedrawMap();
         benchmark::DoNotOptimize(map.Buffer().constBits());
     }
-    state.SetLabel(smooth ? "smooth" : "plain");
-    state.counters["objects"] = drawnObjects(map);
+    countDrawn(state, map);
     state.counters["scale"] = map.Scale();
 }
 
@@ -86,28 +105,25 @@ void BM_WholeCity(benchmark::State& state) {
 
 // Back and forth by 20 pixels: every step shifts the buffer and renders one strip.
 void BM_ScrollStep(benchmark::State& state) {
-    TPlentor& map = city();
-    const bool smooth = state.range(0) != 0;
-    setUp(map, StreetLevel, smooth);
+    TPlentor& map = setUp(state, StreetLevel);
     int step = 0;
     for (auto _ : state) {
         map.ScrollMap((step++ / 8) % 2 == 0 ? 2 : 0, 20, 0);
         benchmark::DoNotOptimize(map.Buffer().constBits());
     }
-    state.SetLabel(smooth ? "smooth" : "plain");
 }
 
-// A few houses blink at street level; after the first two ticks both pictures are kept.
+// A few houses blink at street level; after the first two ticks both pictures are kept and a
+// tick only swaps them.
 void BM_BlinkTick(benchmark::State& state) {
-    TPlentor& map = city();
-    const bool smooth = state.range(0) != 0;
-    setUp(map, StreetLevel, smooth);
-    map.SelectVisibleObjects(map.LayerLists(), true, -50, -50, 50, 50, false);
+    TPlentor& map = setUp(state, StreetLevel);
+    map.SelectVisibleObjects(map.LayerLists(), true, -100, -100, 100, 100, false);
     std::vector<int> houses;
     for (int i : map.LayerLists().Flat[std::size_t(layerSlot(0))]) {
-        houses.push_back(i);
+        if (map.Objects()[std::size_t(i)].ObjectType == cPolygon && houses.size() < 3) {
+            houses.push_back(i);
+        }
     }
-    houses.resize(std::min<std::size_t>(houses.size(), 3));
     map.SetBlinkObjects(houses);
     map.BlinkTimerTimer();
     map.BlinkTimerTimer();
@@ -116,22 +132,34 @@ void BM_BlinkTick(benchmark::State& state) {
         benchmark::DoNotOptimize(map.Buffer().constBits());
     }
     map.StopBlink();
-    state.SetLabel(smooth ? "smooth" : "plain");
     state.counters["blinking"] = double(houses.size());
+}
+
+// Both paths on both cities.
+void cases(benchmark::internal::Benchmark* b) {
+    for (int dense : {0, 1}) {
+        for (int smooth : {0, 1}) {
+            b->Args({smooth, dense});
+        }
+    }
+    b->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK(BM_StreetLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_View3D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCity)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlinkTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreetLevel)->Apply(cases);
+BENCHMARK(BM_View3D)->Apply(cases);
+BENCHMARK(BM_WholeCity)->Apply(cases);
+BENCHMARK(BM_ScrollStep)->Apply(cases);
+BENCHMARK(BM_BlinkTick)->Apply(cases);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -33,19 +33,13 @@ bool scanIsCheaper(const SelectParams& p) {
 // The objects of the cells the window touches, with a margin of one cell, each once and in
 // index order (the order they are drawn in).
 std::vector<int> indexCandidates(const TQobMapIndex& index, const MapWindow& w, int count) {
-    TCellRange r = index.cellsOf(w.Left, w.Top, w.Right, w.Bottom);
-    const int firstColumn = std::clamp(std::min(r.FirstColumn, r.LastColumn) - 1, 0, index.columns() - 1);
-    const int lastColumn = std::clamp(std::max(r.FirstColumn, r.LastColumn) + 1, 0, index.columns() - 1);
-    const int firstRow = std::clamp(std::min(r.FirstRow, r.LastRow) - 1, 0, index.rows() - 1);
-    const int lastRow = std::clamp(std::max(r.FirstRow, r.LastRow) + 1, 0, index.rows() - 1);
+    std::vector<std::int32_t> cells;
+    index.gather(w.Left, w.Top, w.Right, w.Bottom, cells);
     std::vector<int> out;
-    for (int c = firstColumn; c <= lastColumn; ++c) {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            for (const std::int32_t i : index.cell(c, row)) {
-                if (i >= 0 && i < count) {
-                    out.push_back(i);
-                }
-            }
+    out.reserve(cells.size());
+    for (const std::int32_t i : cells) {
+        if (i >= 0 && i < count) {
+            out.push_back(i);
         }
     }
     // An object is in every cell it touches. Many candidates are put in order by marking them,

@@ -12,8 +12,11 @@
 
 namespace {
 
-// A path of cubic segments; points past the last whole segment are left out.
-QPainterPath bezierPath(std::span<const QPoint> points) {
+// A path of cubic segments; points past the last whole segment are left out. A segment whose
+// control points all lie outside `visible` lies outside it too, and so does its chord: it is
+// drawn as that chord, which looks the same inside and spares flattening curves that may run
+// for millions of pixels beyond the picture.
+QPainterPath bezierPath(std::span<const QPoint> points, const QRectF& visible) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     if (points.size() < 4) {
@@ -21,7 +24,59 @@ QPainterPath bezierPath(std::span<const QPoint> points) {
     }
     path.moveTo(points[0]);
     for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
-        path.cubicTo(points[i + 1], points[i + 2], points[i + 3]);
+        QRectF hull(points[i], QSizeF(0, 0));
+        for (std::size_t k = 1; k <= 3; ++k) {
+            hull |= QRectF(points[i + k], QSizeF(0, 0));
+        }
+        hull = hull.normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (hull.intersects(visible)) {
+            path.cubicTo(points[i + 1], points[i + 2], points[i + 3]);
+        } else {
+            path.lineTo(points[i + 3]);
+        }
+    }
+    return path;
+}
+
+// The same curve for stroking, as short straight pieces of which only those near `visible`
+// are kept: the stroker and the rasteriser then work on what can be seen, not on a river that
+// runs for thousands of pixels beyond the picture. Pieces are left out between subpaths only
+// where they lie outside `visible`, so caps and joins that change are never seen.
+QPainterPath bezierStroke(std::span<const QPoint> points, const QRectF& visible) {
+    QPainterPath path;
+    if (points.size() < 4) {
+        return path;
+    }
+    bool open = false;
+    QPointF last = points[0];
+    const auto piece = [&](QPointF to) {
+        if (QRectF(last, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(visible)) {
+            if (!open) {
+                path.moveTo(last);
+                open = true;
+            }
+            path.lineTo(to);
+        } else {
+            open = false;
+        }
+        last = to;
+    };
+    for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
+        const QPointF p0 = points[i], p1 = points[i + 1], p2 = points[i + 2], p3 = points[i + 3];
+        QRectF hull = QRectF(p0, p3).normalized();
+        hull |= QRectF(p1, p2).normalized();
+        if (!hull.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(visible)) {
+            piece(p3);
+            continue;
+        }
+        // Pieces short enough to stay within a quarter pixel of the curve.
+        const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
+        const double bend = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+        const int n = std::clamp(int(std::ceil(std::sqrt(3.0 * bend))), 1, 1024);
+        for (int k = 1; k <= n; ++k) {
+            const double t = double(k) / n, u = 1 - t;
+            piece(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+        }
     }
     return path;
 }
@@ -123,6 +178,15 @@ const QPen& PainterDrawEngine::drawingPen() {
     return pen_;
 }
 
+QRectF PainterDrawEngine::visibleArea(const QPen& pen) const {
+    QRectF area = painter_->hasClipping()
+                      ? painter_->clipBoundingRect()
+                      : painter_->worldTransform().inverted().mapRect(QRectF(painter_->viewport()));
+    // Room for the pen and its joins (miters reach twice its width).
+    const double room = pen.style() == Qt::NoPen ? 1 : 2 * std::max(1.0, pen.widthF()) + 2;
+    return area.adjusted(-room, -room, room, room);
+}
+
 bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const {
     if (profile_.Smooth || painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
         return false;
@@ -220,7 +284,8 @@ void PainterDrawEngine::PolyBezier(std::span<const QPoint> Points) {
         return;
     }
     prepare(true);
-    painter_->strokePath(bezierPath(Points), drawingPen());
+    const QPen& pen = drawingPen();
+    painter_->strokePath(bezierStroke(Points, visibleArea(pen)), pen);
 }
 
 void PainterDrawEngine::ClosedBezier(std::span<const QPoint> Points) {
@@ -228,9 +293,10 @@ void PainterDrawEngine::ClosedBezier(std::span<const QPoint> Points) {
         return;
     }
     prepare(true);
-    QPainterPath path = bezierPath(Points);
+    const QPen& pen = drawingPen();
+    QPainterPath path = bezierPath(Points, visibleArea(pen));
     path.closeSubpath();
-    painter_->setPen(drawingPen());
+    painter_->setPen(pen);
     painter_->setBrush(Brush);
     painter_->drawPath(path);
 }
@@ -279,11 +345,27 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
     if (Brush.style() == Qt::SolidPattern) {
         painter_->fillRect(QRectF(0, top, f.Metrics.horizontalAdvance(Text), f.Height), Brush.color());
     }
-    if (Angle != 0 && !smooth) {
-        // Turned glyphs are rasterised anew for every angle; their aliased outlines fill faster
-        // and are kept per text.
-        painter_->translate(0, top + f.Ascent);
-        painter_->fillPath(fonts_.textPath(f, Text), toQColor(Font.Color));
+    if (Angle != 0) {
+        // Turned glyphs are rasterised anew for every angle (and a city's street names come at
+        // every angle, overflowing the glyph cache): each label is filled from its outline once
+        // and its picture blended from then on. The smoothing engine antialiases them as it
+        // does all text.
+        const double baseline = top + f.Ascent;
+        const QPainterPath& outline = fonts_.textPath(f, Text);
+        if (base_.type() <= QTransform::TxTranslate && base_.dx() == std::round(base_.dx()) &&
+            base_.dy() == std::round(base_.dy())) {
+            QPoint offset;
+            const QImage& picture = labels_.picture(outline, f.Font.key() + QChar(0x1F) + Text,
+                                                    toQColor(Font.Color), Angle, baseline, smooth, offset);
+            painter_->setWorldTransform(base_);
+            painter_->drawImage(X + offset.x(), Y + offset.y(), picture);
+            return;
+        }
+        painter_->translate(0, baseline);
+        const bool aa = painter_->testRenderHint(QPainter::Antialiasing);
+        painter_->setRenderHint(QPainter::Antialiasing, smooth);
+        painter_->fillPath(outline, toQColor(Font.Color));
+        painter_->setRenderHint(QPainter::Antialiasing, aa);
         return;
     }
     painter_->setFont(f.Font);

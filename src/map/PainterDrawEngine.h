@@ -6,6 +6,7 @@
 #include "map/DrawEngine.h"
 #include "map/MapFonts.h"
 #include "map/PlainRaster.h"
+#include "map/TurnedLabels.h"
 
 #include <QTransform>
 
@@ -38,8 +39,11 @@ public:
     void SetSmoothingMode(std::uint8_t Mode);
     std::uint8_t SmoothingMode() const { return profile_.SmoothingMode; }
     const DrawProfile& Profile() const { return profile_; }
-    // Drops the cached fonts.
-    void ClearCaches() { fonts_.clear(); }
+    // Drops the cached fonts and label pictures.
+    void ClearCaches() {
+        fonts_.clear();
+        labels_.clear();
+    }
     MapFonts& Fonts() { return fonts_; }
 
     int ScreenDpi() const override { return dpi_; }
@@ -69,6 +73,8 @@ private:
     // Whether the plain path may write these points straight into the picture painted on (a
     // 32-bit picture, no transform, a rectangular clip), and where.
     bool plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const;
+    // What of the picture can be seen, in the painter's coordinates, with room for the pen.
+    QRectF visibleArea(const QPen& pen) const;
     bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
     // Draws the picture with its top-left, top-right and bottom-left corners at a, b and d.
     void drawMapped(const QImage& image, QPointF a, QPointF b, QPointF d);
@@ -85,6 +91,7 @@ private:
     DrawProfile profile_;
     int dpi_ = 96;
     MapFonts fonts_;
+    TurnedLabels labels_;
 };
 
 // The engine of a map control goes by this name.
