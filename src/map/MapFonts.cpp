@@ -48,6 +48,7 @@ const MapFont& MapFonts::font(const QString& name, int pixelSize, bool bold, boo
     f.Ascent = f.Metrics.ascent();
     f.Descent = f.Metrics.descent();
     f.Height = f.Ascent + f.Descent;
+    f.Key = f.Font.key();
     return *fonts_.insert(key, f);
 }
 

@@ -17,6 +17,7 @@ struct MapFont {
     double Ascent = 0;
     double Descent = 0;
     double Height = 0; // ascent + descent: the character cell
+    QString Key;       // the font's key, for caches of what is drawn with it
 };
 
 // a × b / c rounded to the nearest integer, as the platform's multiply-divide does.

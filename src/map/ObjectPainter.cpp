@@ -217,6 +217,15 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
         area += std::int64_t(a.x()) * b.y() - std::int64_t(b.x()) * a.y();
     }
     const int orientation = area > 0 ? 1 : area < 0 ? -1 : 0;
+    // Keys are distances from the reference line (as distanceFromLine has them): the cross
+    // product with its unit direction.
+    const QPointF r1 = c.P.Reference1;
+    const QPointF d = c.P.Reference2 - r1;
+    double length = std::hypot(d.x(), d.y());
+    if (length == 0) {
+        length = 1e-5;
+    }
+    const double ux = d.x() / length, uy = d.y() / length;
     walls_.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
@@ -231,7 +240,7 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
         w.Corners = {roof_[i], roof_[j], points[j], points[i]};
         // The wall is a parallelogram: its diagonals cross at their common middle.
         const QPointF crossing = (QPointF(roof_[i]) + QPointF(points[j])) / 2;
-        w.Key = distanceFromLine(c.P.Reference1, c.P.Reference2, crossing);
+        w.Key = std::abs(ux * (crossing.y() - r1.y()) - uy * (crossing.x() - r1.x()));
     }
     // Farthest first, so nearer walls cover them; equal keys keep their order. Buildings have a
     // handful of walls: sorting them in place saves the merge buffer of a stable sort.

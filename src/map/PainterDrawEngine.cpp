@@ -219,8 +219,12 @@ bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& ima
 }
 
 // A thin solid opaque pen, or a solid opaque brush, is drawn by the plain path's own writers.
+static bool solidPen(const QPen& pen) {
+    return pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && pen.brush().style() == Qt::SolidPattern;
+}
+
 static bool thinSolidPen(const QPen& pen) {
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.color().alpha() == 255;
+    return solidPen(pen) && pen.widthF() <= 1;
 }
 
 static bool solidBrush(const QBrush& brush) {
@@ -271,9 +275,15 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
     const QPen& pen = drawingPen();
     QImage* image = nullptr;
     QRect clip;
-    if (Points.size() > 1 && thinSolidPen(pen) && plainTarget(Points, image, clip)) {
-        raster_.polyline(*image, clip, Points, false, pen.color().rgb());
-        return;
+    if (Points.size() > 1 && solidPen(pen) && plainTarget(Points, image, clip)) {
+        if (pen.widthF() <= 1) {
+            raster_.polyline(*image, clip, Points, false, pen.color().rgb());
+            return;
+        }
+        if (pen.joinStyle() == Qt::RoundJoin) {
+            raster_.widePolyline(*image, clip, Points, pen.widthF(), pen.capStyle(), pen.color().rgb());
+            return;
+        }
     }
     painter_->setPen(pen);
     painter_->drawPolyline(Points.data(), int(Points.size()));
@@ -355,7 +365,7 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
         if (base_.type() <= QTransform::TxTranslate && base_.dx() == std::round(base_.dx()) &&
             base_.dy() == std::round(base_.dy())) {
             QPoint offset;
-            const QImage& picture = labels_.picture(outline, f.Font.key() + QChar(0x1F) + Text,
+            const QImage& picture = labels_.picture(outline, f.Key + QChar(0x1F) + Text,
                                                     toQColor(Font.Color), Angle, baseline, smooth, offset);
             painter_->setWorldTransform(base_);
             painter_->drawImage(X + offset.x(), Y + offset.y(), picture);

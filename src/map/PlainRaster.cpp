@@ -3,6 +3,7 @@
 #include "map/PlainRaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -45,6 +46,28 @@ void writeSegment(const Canvas& c, QPoint a, QPoint b) {
     const std::int64_t minorLo = xMajor ? c.clip.top() : c.clip.left();
     const std::int64_t minorHi = xMajor ? c.clip.bottom() : c.clip.right();
 
+    const qsizetype majorStride = xMajor ? majorStep : majorStep * c.stride;
+    const qsizetype minorStride = xMajor ? minorStep * c.stride : minorStep;
+    const std::int64_t twoMajor = 2 * major;
+    const QRect& r = c.clip;
+    const auto inside = [&](QPoint p) {
+        return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+    };
+    if (inside(a) && inside(b)) {
+        // The common case, with nothing to cut: step from the first pixel.
+        std::uint32_t* p = c.bits + qsizetype(a.y()) * c.stride + a.x();
+        std::int64_t rest = major;
+        for (std::int64_t k = 0; k < major; ++k) {
+            *p = c.colour;
+            p += majorStride;
+            rest += 2 * minor;
+            if (rest >= twoMajor) {
+                rest -= twoMajor;
+                p += minorStride;
+            }
+        }
+        return;
+    }
     // Steps 0 .. major - 1: the end point belongs to the next segment.
     std::int64_t k0 = 0, k1 = major - 1;
     if (majorStep > 0) {
@@ -73,12 +96,9 @@ void writeSegment(const Canvas& c, QPoint a, QPoint b) {
     if (k0 > k1) {
         return;
     }
-    const std::int64_t twoMajor = 2 * major;
     std::int64_t num = 2 * k0 * minor + major;
     std::int64_t t = num / twoMajor;
     std::int64_t rest = num % twoMajor;
-    const qsizetype majorStride = xMajor ? majorStep : majorStep * c.stride;
-    const qsizetype minorStride = xMajor ? minorStep * c.stride : minorStep;
     const std::int64_t x = xMajor ? major0 + majorStep * k0 : minor0 + minorStep * t;
     const std::int64_t y = xMajor ? minor0 + minorStep * t : major0 + majorStep * k0;
     std::uint32_t* p = c.bits + y * c.stride + x;
@@ -216,3 +236,108 @@ void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const 
         }
     }
 }
+
+void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 3 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    double top = points[0].y(), bottom = points[0].y();
+    for (const QPointF& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    // Rows whose centre line y + 0.5 lies in [top, bottom).
+    const int firstRow = std::max<int>(int(std::ceil(top - 0.5)), area.top());
+    const int lastRow = std::min<int>(int(std::ceil(bottom - 0.5)) - 1, area.bottom());
+    const std::uint32_t colour = color | 0xFF000000u;
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const double yc = y + 0.5;
+        crossings_.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            QPointF a = points[i], b = points[(i + 1) % points.size()];
+            if (a.y() > b.y()) {
+                std::swap(a, b);
+            }
+            // Each row's crossing is worked out on its own, so clipped pieces agree with the whole.
+            if (a.y() <= yc && yc < b.y()) {
+                const double x = a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+                crossings_.push_back(std::int64_t(std::ceil(x - 0.5)));
+            }
+        }
+        std::sort(crossings_.begin(), crossings_.end());
+        std::uint32_t* row = bits + qsizetype(y) * stride;
+        for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+            const std::int64_t from = std::max<std::int64_t>(crossings_[k], area.left());
+            const std::int64_t to = std::min<std::int64_t>(crossings_[k + 1] - 1, area.right());
+            if (from <= to) {
+                std::fill(row + from, row + to + 1, colour);
+            }
+        }
+    }
+}
+
+void PlainRaster::fillDisc(QImage& image, const QRect& clip, QPointF centre, double radius, QRgb color) {
+    const QRect area = clip & image.rect();
+    if (radius <= 0 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    const int firstRow = std::max<int>(int(std::ceil(centre.y() - radius - 0.5)), area.top());
+    const int lastRow = std::min<int>(int(std::ceil(centre.y() + radius - 0.5)) - 1, area.bottom());
+    const std::uint32_t colour = color | 0xFF000000u;
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const double dy = y + 0.5 - centre.y();
+        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        const std::int64_t from = std::max<std::int64_t>(std::int64_t(std::ceil(centre.x() - half - 0.5)), area.left());
+        const std::int64_t to =
+            std::min<std::int64_t>(std::int64_t(std::ceil(centre.x() + half - 0.5)) - 1, area.right());
+        if (from <= to) {
+            std::uint32_t* row = bits + qsizetype(y) * stride;
+            std::fill(row + from, row + to + 1, colour);
+        }
+    }
+}
+
+void PlainRaster::widePolyline(QImage& image, const QRect& clip, std::span<const QPoint> points, double width,
+                               Qt::PenCapStyle cap, QRgb color) {
+    const bool squareEnds = cap == Qt::SquareCap;
+    if (points.size() < 2 || width <= 0) {
+        return;
+    }
+    const double half = width / 2;
+    // The band runs through the centres of the pixels at the points, as thin lines do: a line
+    // of odd width is centred on its pixels, one of even width covers as many rows above them
+    // as from them downwards.
+    const auto centreOf = [](QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        QPointF a = centreOf(points[i - 1]), b = centreOf(points[i]);
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (length == 0) {
+            continue;
+        }
+        const QPointF u((b.x() - a.x()) / length, (b.y() - a.y()) / length);
+        if (squareEnds) {
+            if (i == 1) {
+                a -= u * half;
+            }
+            if (i + 1 == points.size()) {
+                b += u * half;
+            }
+        }
+        const QPointF n(-u.y() * half, u.x() * half);
+        const QPointF quad[4] = {a + n, b + n, b - n, a - n};
+        fillPolygonF(image, clip, quad, color);
+    }
+    // Round joins everywhere, and round ends when the cap is round.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool end = i == 0 || i + 1 == points.size();
+        if (!end || cap == Qt::RoundCap) {
+            fillDisc(image, clip, centreOf(points[i]), half, color);
+        }
+    }
+}
+

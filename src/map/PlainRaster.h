@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
@@ -25,6 +26,14 @@ public:
     // edge counting for the pixel right of a left edge (top-left rule). Pixel coordinates up to
     // 2^28 in size.
     void fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color);
+    // The same for corners anywhere between pixels.
+    void fillPolygonF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color);
+    // Every pixel whose centre lies within `radius` of `centre`.
+    void fillDisc(QImage& image, const QRect& clip, QPointF centre, double radius, QRgb color);
+    // A line `width` pixels wide along `points`, with round joins and round, square or flat
+    // ends, as a geometric pen draws it.
+    void widePolyline(QImage& image, const QRect& clip, std::span<const QPoint> points, double width,
+                      Qt::PenCapStyle cap, QRgb color);
 
 private:
     struct Edge {

@@ -1,9 +1,11 @@
 // The plain path's own pixel writers: polygon fills set exactly the pixels whose centres are
 // inside, lines leave out their last pixel, and neither depends on the clip it is drawn through.
 #include "map/PlainRaster.h"
+#include "map/MapFonts.h"
 #include "map/PainterDrawEngine.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -167,4 +169,177 @@ TEST(PlainRaster, ThePlainEngineDrawsThroughThePaintersClip) {
     EXPECT_EQ(img.pixelColor(12, 10), QColor(Qt::black));
     EXPECT_EQ(img.pixelColor(25, 15), QColor(Qt::white));
     EXPECT_EQ(img.pixelColor(25, 10), QColor(Qt::white));
+}
+
+namespace {
+
+// Pixels that differ by more than `tolerance` in a channel.
+int differing(const QImage& a, const QImage& b, int tolerance = 0) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                 std::abs(qBlue(p) - qBlue(q)) > tolerance;
+        }
+    }
+    return n;
+}
+
+int inked(const QImage& a) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != kPaper;
+        }
+    }
+    return n;
+}
+
+// Every ink pixel of `a` has an ink pixel of `b` at most one pixel away.
+bool withinAPixel(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == kPaper) {
+                continue;
+            }
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const QPoint q(x + dx, y + dy);
+                    near = b.rect().contains(q) && b.pixel(q) != kPaper;
+                }
+            }
+            if (!near) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Wide lines as a geometric pen draws them: the band of Qt's aliased wide line, give or take
+// a pixel where an edge passes through pixel centres.
+TEST(PlainRaster, WideLinesCoverTheBandQtCovers) {
+    PlainRaster raster;
+    const std::vector<std::vector<QPoint>> lines{
+        {{5, 25}, {55, 25}}, {{30, 3}, {30, 47}}, {{5, 5}, {50, 40}}, {{5, 40}, {25, 10}, {55, 30}}};
+    for (const int width : {2, 3, 8}) {
+        for (const Qt::PenCapStyle cap : {Qt::RoundCap, Qt::SquareCap}) {
+            for (const auto& line : lines) {
+                QImage ours = paper(), qts = paper();
+                raster.widePolyline(ours, ours.rect(), line, width, cap, kInk);
+                QPainter p(&qts);
+                p.setPen(QPen(QColor::fromRgb(kInk), width, Qt::SolidLine, cap, Qt::RoundJoin));
+                p.drawPolyline(line.data(), int(line.size()));
+                p.end();
+                // Edges may round the other way where they cross pixel centres.
+                EXPECT_TRUE(withinAPixel(ours, qts) && withinAPixel(qts, ours))
+                    << "width " << width << " cap " << cap << " points " << line.size();
+                EXPECT_LE(std::abs(inked(ours) - inked(qts)), inked(qts) / 8 + 4) << "width " << width;
+            }
+        }
+    }
+    // A horizontal band of even width covers as many rows above its points as from them down.
+    QImage band = paper();
+    raster.widePolyline(band, band.rect(), std::vector<QPoint>{{10, 25}, {50, 25}}, 8, Qt::SquareCap, kInk);
+    for (int y = 15; y < 35; ++y) {
+        EXPECT_EQ(band.pixel(30, y) == kInk, y >= 21 && y <= 28) << y;
+    }
+}
+
+TEST(PlainRaster, WideLinePiecesFitTogether) {
+    PlainRaster raster;
+    const std::vector<QPoint> line{{-30, 40}, {25, 8}, {90, 45}};
+    QImage whole = paper();
+    raster.widePolyline(whole, whole.rect(), line, 7, Qt::RoundCap, kInk);
+    QImage pieces = paper();
+    for (const QRect clip : {QRect(0, 0, 23, 50), QRect(23, 0, 37, 19), QRect(23, 19, 37, 31)}) {
+        raster.widePolyline(pieces, clip, line, 7, Qt::RoundCap, kInk);
+    }
+    EXPECT_EQ(pieces, whole);
+}
+
+// Turned labels are filled once and blended after: the same pixels as filling in place.
+TEST(PlainRaster, ATurnedLabelLooksTheSameFromItsKeptPicture) {
+    for (const bool smooth : {false, true}) {
+        PainterDrawEngine engine(96);
+        engine.SetUseGDIPlus(smooth);
+        engine.SetSmoothingMode(4);
+        engine.Font = {QStringLiteral("Arial Cyr"), 14, rgbColor(20, 30, 120), false};
+        engine.Brush = QBrush(Qt::NoBrush);
+        QImage first(120, 120, QImage::Format_RGB32), second(120, 120, QImage::Format_RGB32);
+        first.fill(Qt::white);
+        second.fill(Qt::white);
+        for (QImage* img : {&first, &second}) {
+            QPainter p(img);
+            engine.SetCanvas(&p);
+            engine.TextOut(30, 80, QStringLiteral("ул. Ленина"), 450);
+            engine.SetCanvas(nullptr);
+        }
+        // What filling the outline in place gives.
+        QImage direct(120, 120, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing, smooth);
+            const MapFont& f = engine.Fonts().font(
+                QStringLiteral("Arial Cyr"),
+                smooth ? MapFonts::emForSmoothSize(14, 96)
+                       : engine.Fonts().emForCellHeight(QStringLiteral("Arial Cyr"), 14, false),
+                false, smooth);
+            p.translate(30, 80);
+            p.rotate(-45);
+            p.translate(0, (smooth ? f.Descent : 0) + f.Ascent);
+            p.fillPath(engine.Fonts().textPath(f, QStringLiteral("ул. Ленина")), QColor(20, 30, 120));
+        }
+        EXPECT_EQ(first, second) << smooth;
+        EXPECT_GT(inked(first), 30) << smooth;
+        // Blending rounds a premultiplied colour once more: at most one step per channel.
+        int far = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                const QColor a = first.pixelColor(x, y), b = direct.pixelColor(x, y);
+                far += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                       std::abs(a.blue() - b.blue()) > 2;
+            }
+        }
+        EXPECT_EQ(far, 0) << smooth;
+    }
+}
+
+// A curve that runs far beyond the picture is stroked where it is seen just as before.
+TEST(PlainRaster, AFarCurveLooksTheSameWhereItIsSeen) {
+    const std::vector<QPoint> river{{-200000, 30}, {-50000, -9000}, {-20000, 9000}, {10, 25},
+                                    {30, 28},      {50, 20},        {70000, 6000}};
+    for (const bool smooth : {false, true}) {
+        PainterDrawEngine engine(96);
+        engine.SetUseGDIPlus(smooth);
+        engine.SetSmoothingMode(4);
+        engine.Pen = QPen(QColor(Qt::blue), 6);
+        QImage ours = paper();
+        {
+            QPainter p(&ours);
+            engine.SetCanvas(&p);
+            engine.PolyBezier(river);
+            engine.SetCanvas(nullptr);
+        }
+        QImage qts = paper();
+        {
+            QPainter p(&qts);
+            p.setRenderHint(QPainter::Antialiasing, smooth);
+            if (smooth) {
+                p.translate(0.5, 0.5);
+            }
+            QPainterPath path(river[0]);
+            path.cubicTo(river[1], river[2], river[3]);
+            path.cubicTo(river[4], river[5], river[6]);
+            p.strokePath(path, QPen(QColor(Qt::blue), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        EXPECT_GT(inked(ours), 100) << smooth;
+        // Straight pieces a quarter pixel from the curve: edges shade a little differently.
+        EXPECT_LE(differing(ours, qts, 60), inked(qts) / 20) << smooth;
+    }
 }

@@ -393,3 +393,69 @@ TEST(PlentorSelection, ASelectionStartedFromAFilterHookIsRefused) {
     EXPECT_TRUE(inner.empty());
     EXPECT_EQ(outer.Flat[std::size_t(layerSlot(0))], (std::vector<int>{0, 1}));
 }
+
+TEST_F(RenderPipeline, TheScreenRectangleOfAnObjectHasRoomForHandlesLeanAndHouseNumber) {
+    const int margin = map.Options().SizeRect() + 4;
+    const TQOBMapObjectMem square = house(100, 100, 20, clYellow);
+    EXPECT_EQ(map.ObjectScreenRect(square),
+              QRect(QPoint(100 - margin, 100 - margin), QPoint(120 + margin, 120 + margin)));
+    // A text gets room to its right and below.
+    TQOBMapObjectMem text = textObject({50, 50, 0, 0, 10, QStringLiteral("Ленина")});
+    EXPECT_EQ(map.ObjectScreenRect(text),
+              QRect(QPoint(40 - margin, 45 - margin), QPoint(80 + margin, 60 + margin)));
+    // A note takes its icon and 40 pixels round it, at any zoom.
+    const TQOBMapObjectMem note = noteObject(200, 150, QStringLiteral("NOWHERE"), QStringLiteral("1"));
+    const QSize icon = map.ErrorBitmap().size();
+    const int w = icon.width() + 40 + margin, h = icon.height() + 40 + margin;
+    EXPECT_EQ(map.ObjectScreenRect(note), QRect(QPoint(200 - w, 150 - h), QPoint(200 + w, 150 + h)));
+    // Walls leaning up and right widen it that way.
+    use3D(90);
+    TQOBMapObjectMem tall = house(100, 100, 20, clYellow, 30);
+    EXPECT_EQ(map.ObjectScreenRect(tall).top(), 100 - 31 - margin);
+    // A house number never has less room than its box; nothing reaches past the window.
+    TQOBMapObjectMem small = house(300, 200, 2, clYellow);
+    giveAddress(small, QStringLiteral("12"));
+    const QRect r = map.ObjectScreenRect(small);
+    EXPECT_GE(r.width(), map.HouseNumberBox().width());
+    EXPECT_GT(map.HouseNumberBox().width(), 40);
+    EXPECT_EQ(map.ObjectScreenRect(house(390, 290, 50, clYellow)).bottomRight(), QPoint(399, 299));
+}
+
+TEST_F(RenderPipeline, RedrawingAnObjectRendersItsRectangleOnly) {
+    add(house(100, 100, 20, clYellow));
+    add(house(300, 200, 20, clAqua));
+    map.RenderedBuffer();
+    map.Objects()[0].Brush.Color = clBlue;
+    map.Objects()[1].Brush.Color = clBlue;
+    map.RedrawObject(0);
+    map.RedrawObject(7); // no such object
+    EXPECT_EQ(map.Buffer().pixelColor(110, 110), QColor(Qt::blue));
+    EXPECT_EQ(map.Buffer().pixelColor(310, 210), toQColor(clAqua));
+}
+
+TEST(PlentorBackground, TheGrassTextureFillsTheBackgroundWhenTextureIsOn) {
+    TPlentor map;
+    map.resize(60, 40);
+    QImage grass(4, 4, QImage::Format_RGB32);
+    grass.fill(QColor(10, 200, 10));
+    grass.setPixelColor(0, 0, QColor(200, 10, 10));
+    map.SetGrass(grass);
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(8, 8), toQColor(clGreen));
+    map.Options().SetTexture(true);
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(8, 8), QColor(200, 10, 10));
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(9, 8), QColor(10, 200, 10));
+}
+
+TEST(PlentorBackground, TheDrawingEngineFollowsTheOptions) {
+    TPlentor map;
+    EXPECT_FALSE(map.DrawObjectEngine().UseGDIPlus());
+    map.Options().SetUseGDIPlus(true);
+    map.Options().SetAntiAliasing(qobSmoothingModeAntiAlias);
+    map.Options().SetAlphaBlending(200);
+    EXPECT_TRUE(map.DrawObjectEngine().UseGDIPlus());
+    EXPECT_EQ(map.DrawObjectEngine().SmoothingMode(), qobSmoothingModeAntiAlias);
+    EXPECT_EQ(map.DrawObjectEngine().Alpha, 200);
+    const int box = map.HouseNumberBox().width();
+    map.Options().SetmpNumberDomSizeFont(16);
+    EXPECT_GT(map.HouseNumberBox().width(), box);
+}
