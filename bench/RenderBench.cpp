@@ -151,7 +151,7 @@ BENCHMARK(BM_StreetLevel)->Apply(cases);
 BENCHMARK(BM_View3D)->Apply(cases);
 BENCHMARK(BM_WholeCity)->Apply(cases);
 BENCHMARK(BM_ScrollStep)->Apply(cases);
-BENCHMARK(BM_BlinkTick)->Apply(cases);
+BENCHMARK(BM_BlinkTick)->Apply(cases)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

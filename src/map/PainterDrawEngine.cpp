@@ -220,7 +220,8 @@ bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& ima
 
 // A thin solid opaque pen, or a solid opaque brush, is drawn by the plain path's own writers.
 static bool solidPen(const QPen& pen) {
-    return pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && pen.brush().style() == Qt::SolidPattern;
+    return pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+           pen.brush().style() == Qt::SolidPattern;
 }
 
 static bool thinSolidPen(const QPen& pen) {
@@ -365,8 +366,8 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
         if (base_.type() <= QTransform::TxTranslate && base_.dx() == std::round(base_.dx()) &&
             base_.dy() == std::round(base_.dy())) {
             QPoint offset;
-            const QImage& picture = labels_.picture(outline, f.Key + QChar(0x1F) + Text,
-                                                    toQColor(Font.Color), Angle, baseline, smooth, offset);
+            const QImage& picture = labels_.picture(outline, f.Key + QChar(0x1F) + Text, toQColor(Font.Color),
+                                                    Angle, baseline, smooth, offset);
             painter_->setWorldTransform(base_);
             painter_->drawImage(X + offset.x(), Y + offset.y(), picture);
             return;

@@ -237,7 +237,8 @@ void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const 
     }
 }
 
-void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color) {
+void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const QPointF> points,
+                               QRgb color) {
     const QRect area = clip & image.rect();
     if (points.size() < 3 || area.isEmpty() || !writable(image)) {
         return;
@@ -292,7 +293,8 @@ void PlainRaster::fillDisc(QImage& image, const QRect& clip, QPointF centre, dou
     for (int y = firstRow; y <= lastRow; ++y) {
         const double dy = y + 0.5 - centre.y();
         const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        const std::int64_t from = std::max<std::int64_t>(std::int64_t(std::ceil(centre.x() - half - 0.5)), area.left());
+        const std::int64_t from =
+            std::max<std::int64_t>(std::int64_t(std::ceil(centre.x() - half - 0.5)), area.left());
         const std::int64_t to =
             std::min<std::int64_t>(std::int64_t(std::ceil(centre.x() + half - 0.5)) - 1, area.right());
         if (from <= to) {
@@ -340,4 +342,3 @@ void PlainRaster::widePolyline(QImage& image, const QRect& clip, std::span<const
         }
     }
 }
-

@@ -61,8 +61,15 @@ QRectF TPlentor::widenedForWalls(QRectF world) const {
 }
 
 void TPlentor::fillBackground(QPainter& canvas, const QRect& area) const {
-    if (options_.Texture() && grass_.width() > 0) {
-        canvas.fillRect(area, QBrush(grass_));
+    if (options_.Texture() && grass_.width() > 0 && grass_.height() > 0) {
+        // The texture is laid on the map, not on the window: it moves with a scroll, so strips
+        // rendered after one meet the shifted picture without a seam.
+        const ViewTransform v = View();
+        const double ox = std::fmod(-v.XWind * v.zoom(), double(grass_.width()));
+        const double oy = std::fmod(-v.YWind * v.zoom(), double(grass_.height()));
+        QBrush texture(grass_);
+        texture.setTransform(QTransform::fromTranslate(std::round(ox), std::round(oy)));
+        canvas.fillRect(area, texture);
     } else {
         canvas.fillRect(area, drawColor(backgroundColor_));
     }

@@ -355,3 +355,62 @@ TEST(PlentorRedraw, AScrolledPictureIsTheFullPictureOfTheNewView) {
         EXPECT_EQ(differ, 0) << step.x() << "," << step.y();
     }
 }
+
+TEST(PlentorRedraw, HandlersThatRenderFromInsideARenderAreIgnored) {
+    TPlentor map;
+    map.resize(100, 80);
+    int after = 0, background = 0;
+    map.OnAfterRisovan = [&](QPainter&) {
+        ++after;
+        map.RedrawPending = true;
+        map.RedrawMap();
+        map.RedrawRects({QRect(0, 0, 10, 10)});
+    };
+    map.OnPaintBackground = [&](QPainter&, float, float, float, float) {
+        ++background;
+        map.RedrawMap();
+    };
+    map.RedrawPending = true;
+    map.RedrawMap();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(background, 1);
+    EXPECT_FALSE(map.RedrawPending);
+}
+
+TEST(PlentorRedraw, AScrolledTextureMeetsItsStrips) {
+    const auto build = [](TPlentor& map) {
+        map.resize(64, 48);
+        QImage grass(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                grass.setPixel(x, y, qRgb(40 * x, 60 * y, 90));
+            }
+        }
+        map.SetGrass(grass);
+        map.Options().SetTexture(true);
+    };
+    TPlentor scrolled, fresh;
+    build(scrolled);
+    build(fresh);
+    scrolled.RenderedBuffer();
+    scrolled.ScrollMap(6, 7, 2);
+    fresh.SetXWind(scrolled.XWind());
+    fresh.SetYWind(scrolled.YWind());
+    EXPECT_EQ(scrolled.RenderedBuffer(), fresh.RenderedBuffer());
+}
+
+TEST(PlentorRedraw, ABlinkingRoadInAStripShowsBothPartsInItsBlinkColours) {
+    TPlentor map;
+    map.resize(100, 80);
+    map.Objects().push_back(shapeObject(cLine, {{-200, 40}, {300, 40}},
+                                        {rgbColor(200, 200, 200), 0, 6, kPenDoubleLine},
+                                        {rgbColor(100, 100, 100), 0}));
+    map.SetBlinkObjects({0});
+    map.BlinkTimer().stop();
+    map.RenderedBuffer();
+    map.BlinkTimerTimer(); // on: both parts inverted
+    ASSERT_EQ(map.RenderedBuffer().pixelColor(50, 40), QColor(55, 55, 55));
+    map.ScrollMap(2, 20, 0);
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(90, 40), QColor(55, 55, 55));
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(90, 36), QColor(155, 155, 155));
+}
