@@ -190,6 +190,54 @@ void ObjectPainter::drawPolygon(Context& c, const TQOBMapObjectMem& o, bool seco
     drawHouseNumber(c, o, height);
 }
 
+void ObjectPainter::buildWalls(const Context& c, std::span<const QPoint> points, QPoint lean, bool cull) {
+    const std::size_t n = points.size();
+    std::int64_t area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % n];
+        area += std::int64_t(a.x()) * b.y() - std::int64_t(b.x()) * a.y();
+    }
+    const int orientation = area > 0 ? 1 : area < 0 ? -1 : 0;
+    // Keys are distances from the reference line (as distanceFromLine has them): the cross
+    // product with its unit direction.
+    const QPointF r1 = c.P.Reference1;
+    const QPointF d = c.P.Reference2 - r1;
+    double length = std::hypot(d.x(), d.y());
+    if (length == 0) {
+        length = 1e-5;
+    }
+    const double ux = d.x() / length, uy = d.y() / length;
+    walls_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        if (cull && orientation != 0) {
+            // Outward normal of the edge against the lean: positive means the wall faces away.
+            const std::int64_t ex = points[j].x() - points[i].x(), ey = points[j].y() - points[i].y();
+            if (orientation * (ey * lean.x() - ex * lean.y()) > 0) {
+                continue;
+            }
+        }
+        Wall& w = walls_.emplace_back();
+        w.Corners = {roof_[i], roof_[j], points[j], points[i]};
+        // The wall is a parallelogram: its diagonals cross at their common middle.
+        const QPointF crossing = (QPointF(roof_[i]) + QPointF(points[j])) / 2;
+        w.Key = std::abs(ux * (crossing.y() - r1.y()) - uy * (crossing.x() - r1.x()));
+    }
+    // Farthest first, so nearer walls cover them; equal keys keep their order. Buildings mostly
+    // have a handful of walls: those are sorted in place, sparing a stable sort's buffer.
+    const auto farther = [](const Wall& x, const Wall& y) { return x.Key > y.Key; };
+    if (walls_.size() > 32) {
+        std::stable_sort(walls_.begin(), walls_.end(), farther);
+        return;
+    }
+    for (std::size_t i = 1; i < walls_.size(); ++i) {
+        for (std::size_t k = i; k > 0 && farther(walls_[k], walls_[k - 1]); --k) {
+            std::swap(walls_[k], walls_[k - 1]);
+        }
+    }
+}
+
 void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, int height) {
     const std::size_t n = points.size();
     if (!(c.O.View3D() && c.P.View.Scale >= c.O.MinScale3D() && height != 0 && n <= 500)) {
@@ -210,45 +258,7 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
     // An opaque building hides the walls that face away from the viewer behind its roof and its
     // front walls, whatever its shape: those need not be drawn at all.
     const bool opaque = c.E.Brush.style() == Qt::SolidPattern && (!c.E.UseGDIPlus() || c.E.Alpha == 255);
-    std::int64_t area = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPoint& a = points[i];
-        const QPoint& b = points[(i + 1) % n];
-        area += std::int64_t(a.x()) * b.y() - std::int64_t(b.x()) * a.y();
-    }
-    const int orientation = area > 0 ? 1 : area < 0 ? -1 : 0;
-    // Keys are distances from the reference line (as distanceFromLine has them): the cross
-    // product with its unit direction.
-    const QPointF r1 = c.P.Reference1;
-    const QPointF d = c.P.Reference2 - r1;
-    double length = std::hypot(d.x(), d.y());
-    if (length == 0) {
-        length = 1e-5;
-    }
-    const double ux = d.x() / length, uy = d.y() / length;
-    walls_.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        if (opaque && orientation != 0) {
-            // Outward normal of the edge against the lean: positive means the wall faces away.
-            const std::int64_t ex = points[j].x() - points[i].x(), ey = points[j].y() - points[i].y();
-            if (orientation * (ey * lean.x() - ex * lean.y()) > 0) {
-                continue;
-            }
-        }
-        Wall& w = walls_.emplace_back();
-        w.Corners = {roof_[i], roof_[j], points[j], points[i]};
-        // The wall is a parallelogram: its diagonals cross at their common middle.
-        const QPointF crossing = (QPointF(roof_[i]) + QPointF(points[j])) / 2;
-        w.Key = std::abs(ux * (crossing.y() - r1.y()) - uy * (crossing.x() - r1.x()));
-    }
-    // Farthest first, so nearer walls cover them; equal keys keep their order. Buildings have a
-    // handful of walls: sorting them in place saves the merge buffer of a stable sort.
-    for (std::size_t i = 1; i < walls_.size(); ++i) {
-        for (std::size_t k = i; k > 0 && walls_[k].Key > walls_[k - 1].Key; --k) {
-            std::swap(walls_[k], walls_[k - 1]);
-        }
-    }
+    buildWalls(c, points, lean, opaque);
     const QBrush roofBrush = c.E.Brush;
     const QColor rc = roofBrush.color();
     c.E.Brush =

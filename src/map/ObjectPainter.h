@@ -90,6 +90,9 @@ private:
     void drawFilledBezier(Context& c, const TQOBMapObjectMem& o, bool second);
     void drawGroup(Context& c, const TQOBMapObjectMem& o);
     void DrawPolygon3D(Context& c, std::span<const QPoint> points, int height);
+    // The walls between the base and the roof in roof_, farthest first; with `cull` the walls
+    // facing away from the viewer are left out.
+    void buildWalls(const Context& c, std::span<const QPoint> points, QPoint lean, bool cull);
     void pixelLine(Context& c, const TQOBMapObjectMem& o, QPoint a, QPoint b);
     void drawNodeMarkers(Context& c, const TQOBMapObjectMem& o);
 

@@ -19,6 +19,16 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
     return -floorDiv(-a, b);
 }
 
+// Pixels from..to - 1 of a row, cut to the area.
+void fillSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, const QRect& area,
+              std::uint32_t colour) {
+    from = std::max<std::int64_t>(from, area.left());
+    to = std::min<std::int64_t>(to - 1, area.right());
+    if (from <= to) {
+        std::fill(row + from, row + to + 1, colour);
+    }
+}
+
 struct Canvas {
     std::uint32_t* bits;
     qsizetype stride; // in pixels
@@ -26,86 +36,80 @@ struct Canvas {
     std::uint32_t colour;
 };
 
-// Pixel k of a segment sits k steps along its major axis and round(k * minor / major) along the
-// other, halves rounded up; the clip only decides which of those steps are written.
+// A segment as steps along its major axis: pixel k sits k steps along it and
+// round(k * minor / major) along the other axis, halves rounded up. The clip only decides which
+// of those steps are written.
+struct Segment {
+    bool xMajor;
+    std::int64_t major, minor;
+    int majorStep, minorStep;
+    std::int64_t major0, minor0; // the first point on the two axes
+
+    Segment(QPoint a, QPoint b) {
+        const std::int64_t dx = std::int64_t(b.x()) - a.x();
+        const std::int64_t dy = std::int64_t(b.y()) - a.y();
+        xMajor = std::abs(dx) >= std::abs(dy);
+        major = std::abs(xMajor ? dx : dy);
+        minor = std::abs(xMajor ? dy : dx);
+        majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        major0 = xMajor ? a.x() : a.y();
+        minor0 = xMajor ? a.y() : a.x();
+    }
+
+    // The steps first..last that land inside `clip`; false when none does. Steps run from 0 to
+    // major - 1: the end point belongs to the next segment.
+    bool inside(const QRect& clip, std::int64_t& first, std::int64_t& last) const {
+        const std::int64_t majorLo = xMajor ? clip.left() : clip.top();
+        const std::int64_t majorHi = xMajor ? clip.right() : clip.bottom();
+        const std::int64_t minorLo = xMajor ? clip.top() : clip.left();
+        const std::int64_t minorHi = xMajor ? clip.bottom() : clip.right();
+        first = majorStep > 0 ? std::max<std::int64_t>(0, majorLo - major0)
+                              : std::max<std::int64_t>(0, major0 - majorHi);
+        last = majorStep > 0 ? std::min(major - 1, majorHi - major0) : std::min(major - 1, major0 - majorLo);
+        // The minor offset t(k) = floor((2 k minor + major) / (2 major)) must stay in [tLo, tHi].
+        const std::int64_t tLo = minorStep > 0 ? minorLo - minor0 : minor0 - minorHi;
+        const std::int64_t tHi = minorStep > 0 ? minorHi - minor0 : minor0 - minorLo;
+        if (tHi < 0 || tLo > minor || (minor == 0 && tLo > 0)) {
+            return false;
+        }
+        if (minor > 0 && tLo > 0) {
+            first = std::max(first, ceilDiv(2 * major * tLo - major, 2 * minor));
+        }
+        if (minor > 0 && tHi < minor) {
+            last = std::min(last, ceilDiv(2 * major * (tHi + 1) - major, 2 * minor) - 1);
+        }
+        return first <= last;
+    }
+};
+
 void writeSegment(const Canvas& c, QPoint a, QPoint b) {
-    const std::int64_t dx = std::int64_t(b.x()) - a.x();
-    const std::int64_t dy = std::int64_t(b.y()) - a.y();
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t major = std::abs(xMajor ? dx : dy);
-    const std::int64_t minor = std::abs(xMajor ? dy : dx);
-    if (major == 0) {
+    const Segment s(a, b);
+    if (s.major == 0) {
         return;
     }
-    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t major0 = xMajor ? a.x() : a.y();
-    const std::int64_t minor0 = xMajor ? a.y() : a.x();
-    const std::int64_t majorLo = xMajor ? c.clip.left() : c.clip.top();
-    const std::int64_t majorHi = xMajor ? c.clip.right() : c.clip.bottom();
-    const std::int64_t minorLo = xMajor ? c.clip.top() : c.clip.left();
-    const std::int64_t minorHi = xMajor ? c.clip.bottom() : c.clip.right();
-
-    const qsizetype majorStride = xMajor ? majorStep : majorStep * c.stride;
-    const qsizetype minorStride = xMajor ? minorStep * c.stride : minorStep;
-    const std::int64_t twoMajor = 2 * major;
     const QRect& r = c.clip;
-    const auto inside = [&](QPoint p) {
+    const auto within = [&](QPoint p) {
         return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
     };
-    if (inside(a) && inside(b)) {
-        // The common case, with nothing to cut: step from the first pixel.
-        std::uint32_t* p = c.bits + qsizetype(a.y()) * c.stride + a.x();
-        std::int64_t rest = major;
-        for (std::int64_t k = 0; k < major; ++k) {
-            *p = c.colour;
-            p += majorStride;
-            rest += 2 * minor;
-            if (rest >= twoMajor) {
-                rest -= twoMajor;
-                p += minorStride;
-            }
-        }
+    std::int64_t first = 0, last = s.major - 1;
+    // Most segments lie inside the picture: no cutting to work out.
+    if (!(within(a) && within(b)) && !s.inside(c.clip, first, last)) {
         return;
     }
-    // Steps 0 .. major - 1: the end point belongs to the next segment.
-    std::int64_t k0 = 0, k1 = major - 1;
-    if (majorStep > 0) {
-        k0 = std::max(k0, majorLo - major0);
-        k1 = std::min(k1, majorHi - major0);
-    } else {
-        k0 = std::max(k0, major0 - majorHi);
-        k1 = std::min(k1, major0 - majorLo);
-    }
-    // The minor offset t(k) = floor((2 k minor + major) / (2 major)) must stay in [tLo, tHi].
-    const std::int64_t tLo = minorStep > 0 ? minorLo - minor0 : minor0 - minorHi;
-    const std::int64_t tHi = minorStep > 0 ? minorHi - minor0 : minor0 - minorLo;
-    if (tHi < 0 || tLo > minor) {
-        return;
-    }
-    if (minor > 0) {
-        if (tLo > 0) {
-            k0 = std::max(k0, ceilDiv(2 * major * tLo - major, 2 * minor));
-        }
-        if (tHi < minor) {
-            k1 = std::min(k1, ceilDiv(2 * major * (tHi + 1) - major, 2 * minor) - 1);
-        }
-    } else if (tLo > 0) {
-        return;
-    }
-    if (k0 > k1) {
-        return;
-    }
-    std::int64_t num = 2 * k0 * minor + major;
-    std::int64_t t = num / twoMajor;
+    const std::int64_t twoMajor = 2 * s.major;
+    const std::int64_t num = 2 * first * s.minor + s.major;
+    const std::int64_t t = num / twoMajor;
     std::int64_t rest = num % twoMajor;
-    const std::int64_t x = xMajor ? major0 + majorStep * k0 : minor0 + minorStep * t;
-    const std::int64_t y = xMajor ? minor0 + minorStep * t : major0 + majorStep * k0;
+    const std::int64_t x = s.xMajor ? s.major0 + s.majorStep * first : s.minor0 + s.minorStep * t;
+    const std::int64_t y = s.xMajor ? s.minor0 + s.minorStep * t : s.major0 + s.majorStep * first;
+    const qsizetype majorStride = s.xMajor ? s.majorStep : s.majorStep * c.stride;
+    const qsizetype minorStride = s.xMajor ? s.minorStep * c.stride : s.minorStep;
     std::uint32_t* p = c.bits + y * c.stride + x;
-    for (std::int64_t k = k0; k <= k1; ++k) {
+    for (std::int64_t k = first; k <= last; ++k) {
         *p = c.colour;
         p += majorStride;
-        rest += 2 * minor;
+        rest += 2 * s.minor;
         if (rest >= twoMajor) {
             rest -= twoMajor;
             p += minorStride;
@@ -155,21 +159,7 @@ PlainRaster::Edge PlainRaster::makeEdge(QPoint a, QPoint b, int firstRow) {
     return e;
 }
 
-void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color) {
-    const QRect area = clip & image.rect();
-    if (points.size() < 3 || area.isEmpty() || !writable(image)) {
-        return;
-    }
-    int top = points[0].y(), bottom = points[0].y();
-    for (const QPoint& p : points) {
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-    }
-    const int firstRow = std::max(top, area.top());
-    const int lastRow = std::min(bottom - 1, area.bottom());
-    if (firstRow > lastRow) {
-        return;
-    }
+void PlainRaster::collectEdges(std::span<const QPoint> points, int firstRow, int lastRow) {
     edges_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         QPoint a = points[i];
@@ -185,15 +175,41 @@ void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const 
         }
     }
     std::sort(edges_.begin(), edges_.end(), [](const Edge& x, const Edge& y) { return x.Top < y.Top; });
+}
+
+int PlainRaster::updateActive(int row, std::size_t& next, int lastRow) {
+    while (next < edges_.size() && edges_[next].Top <= row) {
+        active_.push_back(next++);
+    }
+    std::erase_if(active_, [&](std::size_t i) { return edges_[i].End <= row; });
+    int change = next < edges_.size() ? edges_[next].Top : lastRow + 1;
+    for (const std::size_t i : active_) {
+        change = std::min(change, edges_[i].End);
+    }
+    return change;
+}
+
+void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 3 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    int top = points[0].y(), bottom = points[0].y();
+    for (const QPoint& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int firstRow = std::max(top, area.top());
+    const int lastRow = std::min(bottom - 1, area.bottom());
+    if (firstRow > lastRow) {
+        return;
+    }
+    collectEdges(points, firstRow, lastRow);
     const std::uint32_t colour = color | 0xFF000000u;
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
     const auto span = [&](std::uint32_t* row, std::int64_t from, std::int64_t to) {
-        from = std::max<std::int64_t>(from, area.left());
-        to = std::min<std::int64_t>(to - 1, area.right());
-        if (from <= to) {
-            std::fill(row + from, row + to + 1, colour);
-        }
+        fillSpan(row, from, to, area, colour);
     };
     active_.clear();
     std::size_t next = 0;
@@ -201,14 +217,7 @@ void PlainRaster::fillPolygon(QImage& image, const QRect& clip, std::span<const 
     int change = firstRow;
     for (int y = firstRow; y <= lastRow; ++y) {
         if (y == change) {
-            while (next < edges_.size() && edges_[next].Top <= y) {
-                active_.push_back(next++);
-            }
-            std::erase_if(active_, [&](std::size_t i) { return edges_[i].End <= y; });
-            change = next < edges_.size() ? edges_[next].Top : lastRow + 1;
-            for (const std::size_t i : active_) {
-                change = std::min(change, edges_[i].End);
-            }
+            change = updateActive(y, next, lastRow);
         }
         std::uint32_t* row = bits + qsizetype(y) * stride;
         if (active_.size() == 2) {
@@ -271,11 +280,7 @@ void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const
         std::sort(crossings_.begin(), crossings_.end());
         std::uint32_t* row = bits + qsizetype(y) * stride;
         for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
-            const std::int64_t from = std::max<std::int64_t>(crossings_[k], area.left());
-            const std::int64_t to = std::min<std::int64_t>(crossings_[k + 1] - 1, area.right());
-            if (from <= to) {
-                std::fill(row + from, row + to + 1, colour);
-            }
+            fillSpan(row, crossings_[k], crossings_[k + 1], area, colour);
         }
     }
 }
@@ -293,14 +298,8 @@ void PlainRaster::fillDisc(QImage& image, const QRect& clip, QPointF centre, dou
     for (int y = firstRow; y <= lastRow; ++y) {
         const double dy = y + 0.5 - centre.y();
         const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        const std::int64_t from =
-            std::max<std::int64_t>(std::int64_t(std::ceil(centre.x() - half - 0.5)), area.left());
-        const std::int64_t to =
-            std::min<std::int64_t>(std::int64_t(std::ceil(centre.x() + half - 0.5)) - 1, area.right());
-        if (from <= to) {
-            std::uint32_t* row = bits + qsizetype(y) * stride;
-            std::fill(row + from, row + to + 1, colour);
-        }
+        fillSpan(bits + qsizetype(y) * stride, std::int64_t(std::ceil(centre.x() - half - 0.5)),
+                 std::int64_t(std::ceil(centre.x() + half - 0.5)), area, colour);
     }
 }
 

@@ -48,6 +48,10 @@ private:
         std::int64_t StepRest = 0;
     };
     static Edge makeEdge(QPoint a, QPoint b, int firstRow);
+    // The edges crossing rows firstRow..lastRow, by their first row.
+    void collectEdges(std::span<const QPoint> points, int firstRow, int lastRow);
+    // Brings the edges crossing `row` into the active set; returns the next row it changes at.
+    int updateActive(int row, std::size_t& next, int lastRow);
     std::vector<Edge> edges_;
     std::vector<std::size_t> active_;
     std::vector<std::int64_t> crossings_;

@@ -86,7 +86,8 @@ public:
     // rectangles, each selecting just what reaches it. BlinkOn gives blinking objects their
     // emphasised look.
     void RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vector<QRect>& Rects, bool BlinkOn);
-    // The client rectangle an object covers, with room for handles and its house number.
+    // The client rectangle an object covers, with room for handles and its house number
+    // (PlentorScreenRect.cpp).
     QRect ObjectScreenRect(const TQOBMapObjectMem& Object) const;
     TDrawObject& DrawObjectEngine() { return engine_; }
     // The box a house number may take, measured when the options change.

@@ -1,12 +1,9 @@
 // The scene of the map window: background, host background, the layers of objects and the host's
-// last drawing, for the whole view or for some rectangles of it; the drawing engine's binding and
-// the screen rectangle of an object.
+// last drawing, for the whole view or for some rectangles of it; and the drawing engine's binding.
 #include "map/MapScene.h"
 #include "map/MapSelect.h"
 #include "map/MapStyle.h"
 #include "map/Plentor.h"
-#include "platform/ByteReader.h"
-#include "platform/Cp1251.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -155,102 +152,4 @@ void TPlentor::drawingOptionsChanged() {
     const CanvasFont font{options_.FontSystem(), options_.mpNumberDomSizeFont(), clBlack,
                           options_.mpNumberDomBold()};
     houseNumberBox_ = engine_.CanvasTextExtent(font, QStringLiteral("WWWWWWWWWWWWW"));
-}
-
-namespace {
-
-QRect pixelBox(const ViewTransform& v, double left, double top, double right, double bottom) {
-    return QRect(v.toPixel({float(left), float(top)}), v.toPixel({float(right), float(bottom)})).normalized();
-}
-
-// The library and icon names of a note.
-void noteIcon(const TQOBMapObjectMem& o, QString& library, QString& icon) {
-    ByteReader r(QByteArrayView(o.Data->Block));
-    r.skip(8);
-    library = Cp1251::decode(r.shortString(kNoteNameCapacity));
-    icon = Cp1251::decode(r.shortString(kNoteNameCapacity));
-}
-
-} // namespace
-
-QRect TPlentor::ObjectScreenRect(const TQOBMapObjectMem& Object) const {
-    const ViewTransform v = View();
-    const TQOBMapObjectMem& o = Object;
-    const auto& f = o.Frame;
-    QRect r;
-    if (o.ObjectType == cGroup) {
-        r = pixelBox(v, std::min({f[0].X, f[1].X, f[2].X, f[3].X}),
-                     std::min({f[0].Y, f[1].Y, f[2].Y, f[3].Y}), std::max({f[0].X, f[1].X, f[2].X, f[3].X}),
-                     std::max({f[0].Y, f[1].Y, f[2].Y, f[3].Y}));
-        for (const TQOBMapObjectMem& child : o.children()) {
-            if (child.ObjectType == cZametka || child.ObjectType == cGroup) {
-                r |= ObjectScreenRect(child);
-            }
-        }
-    } else if (o.ObjectType == cZametka) {
-        QString library, icon;
-        QSize size = errorBitmap_.size();
-        TQobMapPoint anchor = f[0];
-        if (o.Data && o.Data->Block.size() >= 8) {
-            noteIcon(o, library, icon);
-            size = GetIconBitmap(library, icon).size();
-            anchor = blockAnchor(o.Data->Block);
-        }
-        const QPoint p = v.toPixel(anchor);
-        const int w = roundInt(size.width() * v.DrawFactor + 40);
-        const int h = roundInt(size.height() * v.DrawFactor + 40);
-        r = QRect(QPoint(p.x() - w, p.y() - h), QPoint(p.x() + w, p.y() + h));
-    } else {
-        double left = f[0].X, top = f[0].Y, right = f[2].X, bottom = f[2].Y;
-        if (o.ObjectType == cText) {
-            left -= 10;
-            top -= 5;
-            right += 30;
-            bottom += 10;
-        } else if ((o.ObjectType == cBezier || o.ObjectType == cEllipse || o.ObjectType == cBezierFill) &&
-                   !o.nodes().empty()) {
-            const auto nodes = o.nodes();
-            const auto [minX, maxX] = std::minmax_element(
-                nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
-            const auto [minY, maxY] = std::minmax_element(
-                nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.Y < b.Y; });
-            const double half = o.Pen.Width / 2;
-            left = minX->X - half;
-            right = maxX->X + half;
-            top = minY->Y - half;
-            bottom = maxY->Y + half;
-        }
-        QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
-        float height = o.Height;
-        if (o.ObjectType == cPolygon && walls3D(options_, v.Scale)) {
-            if (OnHeightObject) {
-                OnHeightObject(o, height);
-            }
-            if (height > 0) {
-                const double a = options_.View3DAngle() * std::numbers::pi / 180.0;
-                const QPointF lean(roundInt((height + 1) * std::cos(a)),
-                                   roundInt(-(height + 1) * std::sin(a)));
-                box |= box.translated(lean);
-            }
-        }
-        if (o.ObjectType == cLine && (o.Pen.Flags & kPenSquareEnds)) {
-            box = grown(box, o.Pen.Width);
-        }
-        r = pixelBox(v, box.left(), box.top(), box.right(), box.bottom());
-    }
-    const int m = options_.SizeRect() + 4;
-    r.adjust(-m, -m, m, m);
-    if (o.address()) {
-        // Room for the house number around the middle of the object.
-        const QPoint c = r.center();
-        if (r.width() < houseNumberBox_.width()) {
-            r.setLeft(c.x() - houseNumberBox_.width() / 2);
-            r.setWidth(houseNumberBox_.width());
-        }
-        if (r.height() < houseNumberBox_.height()) {
-            r.setTop(c.y() - houseNumberBox_.height() / 2);
-            r.setHeight(houseNumberBox_.height());
-        }
-    }
-    return r & QRect(0, 0, ClientWidth(), ClientHeight());
 }
