@@ -148,6 +148,21 @@ void PainterDrawEngine::prepare(bool geometry) {
     }
 }
 
+namespace {
+
+// A solid opaque pen (thin ones are drawn by the plain path's own writers), or a solid opaque
+// brush.
+bool solidPen(const QPen& pen) {
+    return pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
+           pen.brush().style() == Qt::SolidPattern;
+}
+
+bool solidBrush(const QBrush& brush) {
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
+}
+
+} // namespace
+
 const QPen& PainterDrawEngine::drawingPen() {
     // Objects in a row mostly share their pen: the derived pen is made once for them.
     if (penSource_ == Pen && penProfile_ == profile_.Smooth && penCapMode_ == CapMode) {
@@ -157,6 +172,8 @@ const QPen& PainterDrawEngine::drawingPen() {
     penProfile_ = profile_.Smooth;
     penCapMode_ = CapMode;
     pen_ = Pen;
+    penSolid_ = solidPen(Pen);
+    penThin_ = Pen.widthF() <= 1;
     if (Pen.style() == Qt::NoPen) {
         return pen_;
     }
@@ -187,49 +204,73 @@ QRectF PainterDrawEngine::visibleArea(const QPen& pen) const {
     return area.adjusted(-room, -room, room, room);
 }
 
-bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const {
-    if (profile_.Smooth || painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
-        return false;
+QImage* PainterDrawEngine::rasterTarget(std::span<const QPoint> points, QRect& clip, QPointF& shift) const {
+    if (painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return nullptr;
     }
     QPaintDevice* device = painter_->device();
     if (!device || device->devType() != QInternal::Image) {
-        return false;
+        return nullptr;
     }
-    image = static_cast<QImage*>(device);
+    auto* image = static_cast<QImage*>(device);
+    // A picture's own transform is the identity: only the world transform moves points.
+    const QTransform& t = painter_->worldTransform();
     if (!PlainRaster::writable(*image) || image->devicePixelRatio() != 1 ||
-        painter_->deviceTransform().type() != QTransform::TxNone) {
-        return false;
+        painter_->viewTransformEnabled() || t.type() > QTransform::TxTranslate) {
+        return nullptr;
     }
+    shift = QPointF(t.dx(), t.dy());
     // Far beyond the picture the stepping arithmetic would need more than 64 bits.
     constexpr int kFar = 1 << 28;
     for (const QPoint& p : points) {
         if (std::abs(p.x()) > kFar || std::abs(p.y()) > kFar) {
-            return false;
+            return nullptr;
         }
     }
     clip = image->rect();
     if (painter_->hasClipping()) {
+        // A clip set under a fractional translation has no exact pixel rectangle.
         const QRegion region = painter_->clipRegion();
-        if (region.rectCount() > 1) {
-            return false;
+        if (region.rectCount() > 1 || !shift.isNull()) {
+            return nullptr;
         }
         clip &= region.boundingRect();
     }
+    return image;
+}
+
+bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const {
+    if (profile_.Smooth) {
+        return false;
+    }
+    QPointF shift;
+    image = rasterTarget(points, clip, shift);
+    return image && shift.isNull();
+}
+
+bool PainterDrawEngine::fillUnderOutline(std::span<const QPoint> points, const QPen& pen) {
+    // An antialiased fill differs from a plain one only in its edge pixels, and an opaque solid
+    // outline of a pixel or more covers those: the fill is written directly (many times faster
+    // than antialiasing it), the outline is antialiased as ever.
+    if (points.size() < 3 || points.size() > 64 || !penSolid_ || !solidBrush(Brush) ||
+        painter_->opacity() != 1) {
+        return false;
+    }
+    QRect clip;
+    QPointF shift;
+    QImage* image = rasterTarget(points, clip, shift);
+    if (!image) {
+        return false;
+    }
+    shifted_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        shifted_[i] = QPointF(points[i]) + shift;
+    }
+    raster_.fillPolygonF(*image, clip, shifted_, Brush.color().rgb());
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
     return true;
-}
-
-// A thin solid opaque pen, or a solid opaque brush, is drawn by the plain path's own writers.
-static bool solidPen(const QPen& pen) {
-    return pen.style() == Qt::SolidLine && pen.color().alpha() == 255 &&
-           pen.brush().style() == Qt::SolidPattern;
-}
-
-static bool thinSolidPen(const QPen& pen) {
-    return solidPen(pen) && pen.widthF() <= 1;
-}
-
-static bool solidBrush(const QBrush& brush) {
-    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
 void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
@@ -238,7 +279,10 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
     }
     prepare(true);
     const QPen& pen = drawingPen();
-    const bool penDirect = pen.style() == Qt::NoPen || thinSolidPen(pen);
+    if (antialiased() && fillUnderOutline(Points, pen)) {
+        return;
+    }
+    const bool penDirect = pen.style() == Qt::NoPen || (penSolid_ && penThin_);
     const bool brushDirect = Brush.style() == Qt::NoBrush || solidBrush(Brush);
     QImage* image = nullptr;
     QRect clip;
@@ -276,7 +320,7 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
     const QPen& pen = drawingPen();
     QImage* image = nullptr;
     QRect clip;
-    if (Points.size() > 1 && solidPen(pen) && plainTarget(Points, image, clip)) {
+    if (Points.size() > 1 && penSolid_ && plainTarget(Points, image, clip)) {
         if (pen.widthF() <= 1) {
             raster_.polyline(*image, clip, Points, false, pen.color().rgb());
             return;

@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <vector>
 
 // The profile of a render: which engine binding, and the smoothing mode (0..4: default, high
 // speed, high quality, none, antialias) that the smooth binding applies.
@@ -73,6 +74,12 @@ private:
     // Whether the plain path may write these points straight into the picture painted on (a
     // 32-bit picture, no transform, a rectangular clip), and where.
     bool plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const;
+    // The 32-bit picture painted on, when its pixels may be written directly (a translation at
+    // most, which `shift` receives, and a rectangular clip, if any, only without one); null
+    // otherwise.
+    QImage* rasterTarget(std::span<const QPoint> points, QRect& clip, QPointF& shift) const;
+    // Smooth path: an opaque polygon with an opaque solid outline, its fill written directly.
+    bool fillUnderOutline(std::span<const QPoint> points, const QPen& pen);
     // What of the picture can be seen, in the painter's coordinates, with room for the pen.
     QRectF visibleArea(const QPen& pen) const;
     bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
@@ -86,6 +93,10 @@ private:
     QPen pen_{Qt::NoPen};
     bool penProfile_ = false;
     std::uint8_t penCapMode_ = 0;
+    // Whether the derived pen is solid and opaque, and at most a pixel wide.
+    bool penSolid_ = false;
+    bool penThin_ = false;
+    std::vector<QPointF> shifted_;
     QTransform base_;
     QTransform offset_;
     DrawProfile profile_;

@@ -98,9 +98,14 @@ void writeSegment(const Canvas& c, QPoint a, QPoint b) {
         return;
     }
     const std::int64_t twoMajor = 2 * s.major;
-    const std::int64_t num = 2 * first * s.minor + s.major;
-    const std::int64_t t = num / twoMajor;
-    std::int64_t rest = num % twoMajor;
+    // From the first point (most segments) the stepping starts without a division.
+    std::int64_t t = 0;
+    std::int64_t rest = s.major;
+    if (first > 0) {
+        const std::int64_t num = 2 * first * s.minor + s.major;
+        t = num / twoMajor;
+        rest = num % twoMajor;
+    }
     const std::int64_t x = s.xMajor ? s.major0 + s.majorStep * first : s.minor0 + s.minorStep * t;
     const std::int64_t y = s.xMajor ? s.minor0 + s.minorStep * t : s.major0 + s.majorStep * first;
     const qsizetype majorStride = s.xMajor ? s.majorStep : s.majorStep * c.stride;

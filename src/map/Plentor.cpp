@@ -5,13 +5,15 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
+
 TPlentor::TPlentor(QWidget* parent)
     : TMyImage(parent) {
     errorBitmap_ = errorIconImage();
     scrollAnchor_ = scrollAnchorImage();
     createBuiltInIcons();
     setCursor(plentorCursor(crDefault));
-    blinkTimer_.setInterval(750);
+    SetTimerInterval(750);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkTimerTimer(); });
     blinkTimer_.start();
     drawingOptionsChanged();
@@ -24,6 +26,13 @@ TPlentor::~TPlentor() {
     }
     blinkTimer_.stop();
     options_.OnChange = nullptr;
+}
+
+void TPlentor::SetTimerInterval(int v) {
+    timerInterval_ = v;
+    // Like a system window timer, it never fires faster than every 10 ms: a blink time of 0 gives
+    // an interval of 0, which would otherwise keep the window busy between all other events.
+    blinkTimer_.setInterval(std::max(v, 10));
 }
 
 void TPlentor::SetBorderWidth(int v) {

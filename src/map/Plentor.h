@@ -35,8 +35,8 @@ public:
     void SetGuideStepY(int v);
     const QImage& Grass() const { return grass_; }
     void SetGrass(const QImage& picture);
-    int TimerInterval() const { return blinkTimer_.interval(); }
-    void SetTimerInterval(int v) { blinkTimer_.setInterval(v); }
+    int TimerInterval() const { return timerInterval_; }
+    void SetTimerInterval(int v);
     TSmallPreView* SmallView() const { return smallView_; }
     void SetSmallView(TSmallPreView* v) { smallView_ = v; }
     TQobHugeBitmap* ScanMap() const { return scanMap_; }
@@ -128,6 +128,7 @@ private:
     QImage errorBitmap_;
     QImage scrollAnchor_;
     QTimer blinkTimer_;
+    int timerInterval_ = 750;
     TSmallPreView* smallView_ = nullptr;
     TQobHugeBitmap* scanMap_ = nullptr;
     // Icon sets: the built-in one holds the library "Default"; the external one tells us when

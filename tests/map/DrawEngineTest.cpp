@@ -149,6 +149,49 @@ TEST(PainterDrawEngine, OpacityOnlyOnTheSmoothPath) {
     }
 }
 
+TEST(PainterDrawEngine, AnOutlinedSmoothPolygonLooksAsTheSmoothingEngineDrawsIt) {
+    // The fill under a solid outline is written directly; the outline hides where that differs.
+    const QPoint house[4] = {{12, 5}, {52, 17}, {43, 50}, {4, 38}};
+    const QPen outline(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QColor fill(230, 150, 40);
+    QImage expected(60, 60, QImage::Format_RGB32);
+    expected.fill(Qt::darkGreen);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0.5, 0.5);
+        p.setPen(outline);
+        p.setBrush(fill);
+        p.drawPolygon(house, 4, Qt::OddEvenFill);
+    }
+    QImage img(60, 60, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QPainter p(&img);
+    PainterDrawEngine e(96);
+    e.SetUseGDIPlus(true);
+    e.SetSmoothingMode(qobSmoothingModeHighQuality);
+    e.SetCanvas(&p);
+    e.Pen = outline;
+    e.Brush = QBrush(fill);
+    e.Polygon(house);
+    p.end();
+    // Edge pixels come within a few percent; only a corner pixel may show a little more fill.
+    int worst = 0, off = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QColor a = img.pixelColor(x, y), b = expected.pixelColor(x, y);
+            const int d = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+            worst = std::max(worst, d);
+            off += d > 24;
+        }
+    }
+    EXPECT_LE(worst, 64);
+    EXPECT_LE(off, 4);
+    EXPECT_EQ(img.pixelColor(28, 28), fill);
+    EXPECT_EQ(img.pixelColor(1, 58), QColor(Qt::darkGreen));
+}
+
 TEST(PainterDrawEngine, UprightPictureIsStretchedIntoItsFrame) {
     QImage picture(1, 1, QImage::Format_RGB32);
     picture.fill(Qt::green);

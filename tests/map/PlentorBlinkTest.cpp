@@ -146,6 +146,15 @@ TEST_F(Blinking, TheWindowTimerDrivesIt) {
     EXPECT_EQ(map.TimerInterval(), 5);
 }
 
+TEST_F(Blinking, ABlinkTimeOfZeroDoesNotSpinTheTimer) {
+    // The options set the interval to the blink time in seconds, so 0 gives 0 ms.
+    map.SetTimerInterval(0);
+    EXPECT_EQ(map.TimerInterval(), 0);
+    EXPECT_GE(map.BlinkTimer().interval(), 10);
+    map.SetTimerInterval(21000);
+    EXPECT_EQ(map.BlinkTimer().interval(), 21000);
+}
+
 TEST_F(Blinking, AnEmptyMapEmptiesTheList) {
     map.SetBlinkObjects({0, 1});
     map.ClearMap();

@@ -459,3 +459,26 @@ TEST(PlentorBackground, TheDrawingEngineFollowsTheOptions) {
     map.Options().SetmpNumberDomSizeFont(16);
     EXPECT_GT(map.HouseNumberBox().width(), box);
 }
+
+TEST(PlentorPaintHook, AHostHidesAnObjectByClearingItsPenAndBrush) {
+    for (const bool smooth : {false, true}) {
+        TPlentor map;
+        map.resize(80, 60);
+        map.Options().SetUseGDIPlus(smooth);
+        TQOBMapObjectMem hidden = house(10, 10, 20, clRed);
+        hidden.Kind = 3;
+        map.Objects().push_back(hidden);
+        map.Objects().push_back(house(40, 10, 20, clBlue));
+        map.CalcExtent();
+        map.OnPaintObject = [](const TQOBMapObjectMem& o, std::uint8_t&, QPen& pen, QBrush& brush) {
+            if (o.Kind == 3) {
+                pen = QPen(Qt::NoPen);
+                brush = QBrush(Qt::NoBrush);
+            }
+        };
+        const QImage& picture = map.RenderedBuffer();
+        EXPECT_EQ(picture.pixelColor(20, 20), toQColor(clGreen)) << smooth;
+        EXPECT_EQ(picture.pixelColor(10, 10), toQColor(clGreen)) << smooth;
+        EXPECT_EQ(picture.pixelColor(50, 20), QColor(Qt::blue)) << smooth;
+    }
+}
