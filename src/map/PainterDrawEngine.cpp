@@ -409,11 +409,18 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
         const QPainterPath& outline = fonts_.textPath(f, Text);
         if (base_.type() <= QTransform::TxTranslate && base_.dx() == std::round(base_.dx()) &&
             base_.dy() == std::round(base_.dy())) {
-            QPoint offset;
-            const QImage& picture = labels_.picture(outline, f.Key + QChar(0x1F) + Text, toQColor(Font.Color),
-                                                    Angle, baseline, smooth, offset);
+            const TurnedLabels::Label& label = labels_.picture(outline, f.Key + QChar(0x1F) + Text,
+                                                               toQColor(Font.Color), Angle, baseline, smooth);
             painter_->setWorldTransform(base_);
-            painter_->drawImage(X + offset.x(), Y + offset.y(), picture);
+            const QPoint at(X + label.Offset.x(), Y + label.Offset.y());
+            QRect clip;
+            QPointF shift;
+            QImage* image = painter_->opacity() == 1 ? rasterTarget({}, clip, shift) : nullptr;
+            if (image && image->format() != QImage::Format_ARGB32) {
+                TurnedLabels::blend(*image, clip, label, at + shift.toPoint());
+            } else {
+                painter_->drawImage(at, label.Picture);
+            }
             return;
         }
         painter_->translate(0, baseline);

@@ -4,21 +4,30 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 // A few hundred labels of a city view fit many times over.
 constexpr qsizetype kBudget = 48 << 20;
 
+// Each of the four bytes of x times a / 255, rounded as QPainter rounds it.
+inline QRgb byteMul(QRgb x, unsigned a) {
+    std::uint64_t t = ((std::uint64_t(x) | (std::uint64_t(x) << 24)) & 0x00FF00FF00FF00FFull) * a;
+    t = (t + ((t >> 8) & 0x00FF00FF00FF00FFull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00FF00FF00FF00FFull;
+    return QRgb(t | (t >> 24));
+}
+
 } // namespace
 
-const QImage& TurnedLabels::picture(const QPainterPath& outline, const QString& key, QColor color, int angle,
-                                    double baseline, bool antialiased, QPoint& offset) {
+const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, const QString& key,
+                                                 QColor color, int angle, double baseline, bool antialiased) {
     const Key k{key, color.rgba(), angle, baseline, antialiased};
     if (const auto it = entries_.constFind(k); it != entries_.constEnd()) {
-        offset = it->Offset;
-        return it->Picture;
+        return *it;
     }
     // The same steps as drawing the label in place, so the picture holds the same pixels.
     QTransform local;
@@ -28,7 +37,7 @@ const QImage& TurnedLabels::picture(const QPainterPath& outline, const QString& 
     const QPoint origin(int(std::floor(box.left())), int(std::floor(box.top())));
     const QSize size(int(std::ceil(box.right())) - origin.x() + 1,
                      int(std::ceil(box.bottom())) - origin.y() + 1);
-    Entry e;
+    Label e;
     e.Offset = origin;
     e.Picture = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     e.Picture.fill(Qt::transparent);
@@ -37,13 +46,43 @@ const QImage& TurnedLabels::picture(const QPainterPath& outline, const QString& 
     p.setWorldTransform(local * QTransform::fromTranslate(-origin.x(), -origin.y()));
     p.fillPath(outline, color);
     p.end();
+    e.Rows.resize(std::size_t(e.Picture.height()), {0, -1});
+    for (int y = 0; y < e.Picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(e.Picture.constScanLine(y));
+        int first = 0, last = e.Picture.width() - 1;
+        while (first <= last && row[first] == 0) {
+            ++first;
+        }
+        while (last >= first && row[last] == 0) {
+            --last;
+        }
+        e.Rows[std::size_t(y)] = {first, last};
+    }
     const qsizetype bytes = e.Picture.sizeInBytes();
     if (bytes_ + bytes > kBudget) {
         clear();
     }
     bytes_ += bytes;
-    offset = origin;
-    return entries_.insert(k, e)->Picture;
+    return *entries_.insert(k, std::move(e));
+}
+
+void TurnedLabels::blend(QImage& target, const QRect& clip, const Label& label, QPoint at) {
+    const QRect area = clip & target.rect() & QRect(at, label.Picture.size());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto [first, last] = label.Rows[std::size_t(y - at.y())];
+        const int from = std::max(area.left(), at.x() + first);
+        const int to = std::min(area.right(), at.x() + last);
+        const auto* src = reinterpret_cast<const QRgb*>(label.Picture.constScanLine(y - at.y())) - at.x();
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = from; x <= to; ++x) {
+            const QRgb s = src[x];
+            if (s >= 0xFF000000u) {
+                dst[x] = s;
+            } else if (s != 0) {
+                dst[x] = s + byteMul(dst[x], 255 - qAlpha(s));
+            }
+        }
+    }
 }
 
 void TurnedLabels::clear() {

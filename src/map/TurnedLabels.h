@@ -10,14 +10,29 @@
 #include <QPoint>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class TurnedLabels {
 public:
+    struct Label {
+        QImage Picture; // premultiplied
+        // Where its top-left lies from the anchor.
+        QPoint Offset;
+        // The columns first..last of each row that hold any ink (first > last: none). A turned
+        // label covers a thin diagonal band of its box: only that is blended.
+        std::vector<std::pair<int, int>> Rows;
+    };
     // The picture of `outline` (a text's glyphs with their baseline at 0) filled in `color`,
     // moved down by `baseline` and turned counter-clockwise by `angle` tenths of a degree about
-    // the anchor; `offset` receives where its top-left lies from the anchor.
-    const QImage& picture(const QPainterPath& outline, const QString& key, QColor color, int angle,
-                          double baseline, bool antialiased, QPoint& offset);
+    // the anchor.
+    const Label& picture(const QPainterPath& outline, const QString& key, QColor color, int angle,
+                         double baseline, bool antialiased);
     void clear();
+
+    // Blends a label onto a 32-bit picture with its top-left at `at`, within `clip`: what
+    // QPainter's source-over does, on the inked columns only.
+    static void blend(QImage& target, const QRect& clip, const Label& label, QPoint at);
 
 private:
     struct Key {
@@ -31,10 +46,6 @@ private:
             return qHashMulti(seed, k.Text, k.Color, k.Angle, k.Baseline, k.Antialiased);
         }
     };
-    struct Entry {
-        QImage Picture;
-        QPoint Offset;
-    };
-    QHash<Key, Entry> entries_;
+    QHash<Key, Label> entries_;
     qsizetype bytes_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "map/MapPicture.h"
 #include "map/PainterDrawEngine.h"
 #include "map/Plentor.h"
+#include "map/TurnedLabels.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -190,6 +191,36 @@ TEST(PainterDrawEngine, AnOutlinedSmoothPolygonLooksAsTheSmoothingEngineDrawsIt)
     EXPECT_LE(off, 4);
     EXPECT_EQ(img.pixelColor(28, 28), fill);
     EXPECT_EQ(img.pixelColor(1, 58), QColor(Qt::darkGreen));
+}
+
+TEST(TurnedLabelPictures, BlendOnlyTheirInkAsQPainterDoesAndStayInTheClip) {
+    TurnedLabels labels;
+    QPainterPath outline;
+    outline.addText(0, 0, QFont(QStringLiteral("DejaVu Sans"), 14), QStringLiteral("Сумская ул."));
+    for (const bool smooth : {false, true}) {
+        const TurnedLabels::Label& label =
+            labels.picture(outline, QStringLiteral("k"), QColor(20, 30, 200), 450, 11, smooth);
+        ASSERT_EQ(label.Rows.size(), std::size_t(label.Picture.height()));
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage expected(160, 160, format);
+            expected.fill(QColor(200, 220, 90));
+            QImage blended = expected;
+            const QPoint at(30, 20);
+            {
+                QPainter p(&expected);
+                p.drawImage(at, label.Picture);
+            }
+            TurnedLabels::blend(blended, blended.rect(), label, at);
+            EXPECT_EQ(blended, expected) << smooth << format;
+            // Outside the clip nothing changes.
+            QImage clipped(160, 160, format);
+            clipped.fill(QColor(200, 220, 90));
+            const QImage before = clipped;
+            TurnedLabels::blend(clipped, QRect(0, 0, 160, 50), label, at);
+            EXPECT_EQ(clipped.copy(0, 50, 160, 110), before.copy(0, 50, 160, 110));
+            EXPECT_EQ(clipped.copy(0, 0, 160, 50), expected.copy(0, 0, 160, 50));
+        }
+    }
 }
 
 TEST(PainterDrawEngine, UprightPictureIsStretchedIntoItsFrame) {
