@@ -2,6 +2,7 @@
 #include "map/PainterDrawEngine.h"
 
 #include "map/PlainRaster.h"
+#include "map/SmoothLines.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -248,12 +249,14 @@ bool PainterDrawEngine::plainTarget(std::span<const QPoint> points, QImage*& ima
     return image && shift.isNull();
 }
 
-bool PainterDrawEngine::fillUnderOutline(std::span<const QPoint> points, const QPen& pen) {
+bool PainterDrawEngine::smoothPolygon(std::span<const QPoint> points, const QPen& pen) {
+    if (points.size() < 3 || !penSolid_ || painter_->opacity() != 1) {
+        return false;
+    }
     // An antialiased fill differs from a plain one only in its edge pixels, and an opaque solid
-    // outline of a pixel or more covers those: the fill is written directly (many times faster
-    // than antialiasing it), the outline is antialiased as ever.
-    if (points.size() < 3 || points.size() > 64 || !penSolid_ || !solidBrush(Brush) ||
-        painter_->opacity() != 1) {
+    // outline covers those: under one the fill is written directly (many times faster).
+    const bool fill = Brush.style() != Qt::NoBrush;
+    if (fill && (!solidBrush(Brush) || points.size() > 64)) {
         return false;
     }
     QRect clip;
@@ -262,11 +265,32 @@ bool PainterDrawEngine::fillUnderOutline(std::span<const QPoint> points, const Q
     if (!image) {
         return false;
     }
-    shifted_.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        shifted_[i] = QPointF(points[i]) + shift;
+    // Points sit on pixel centres: with the half-pixel offset, the rest of the shift is whole.
+    const QPointF whole = shift - QPointF(0.5, 0.5);
+    const bool thin = penThin_ && SmoothLines::writable(*image) && whole.x() == std::floor(whole.x()) &&
+                      whole.y() == std::floor(whole.y());
+    if (!fill && !thin) {
+        return false;
     }
-    raster_.fillPolygonF(*image, clip, shifted_, Brush.color().rgb());
+    if (fill) {
+        shifted_.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            shifted_[i] = QPointF(points[i]) + shift;
+        }
+        raster_.fillPolygonF(*image, clip, shifted_, Brush.color().rgb());
+    }
+    if (thin) {
+        std::span<const QPoint> pixels = points;
+        if (!whole.isNull()) {
+            moved_.assign(points.begin(), points.end());
+            for (QPoint& p : moved_) {
+                p += whole.toPoint();
+            }
+            pixels = moved_;
+        }
+        SmoothLines::polyline(*image, clip, pixels, true, pen.color().rgb());
+        return true;
+    }
     painter_->setPen(pen);
     painter_->setBrush(Qt::NoBrush);
     painter_->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
@@ -279,7 +303,7 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
     }
     prepare(true);
     const QPen& pen = drawingPen();
-    if (antialiased() && fillUnderOutline(Points, pen)) {
+    if (antialiased() && smoothPolygon(Points, pen)) {
         return;
     }
     const bool penDirect = pen.style() == Qt::NoPen || (penSolid_ && penThin_);

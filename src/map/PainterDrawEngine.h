@@ -78,8 +78,9 @@ private:
     // most, which `shift` receives, and a rectangular clip, if any, only without one); null
     // otherwise.
     QImage* rasterTarget(std::span<const QPoint> points, QRect& clip, QPointF& shift) const;
-    // Smooth path: an opaque polygon with an opaque solid outline, its fill written directly.
-    bool fillUnderOutline(std::span<const QPoint> points, const QPen& pen);
+    // Smooth path: a polygon with an opaque solid outline, its fill (if any, opaque) written
+    // directly, and a thin outline too; false leaves it to QPainter.
+    bool smoothPolygon(std::span<const QPoint> points, const QPen& pen);
     // What of the picture can be seen, in the painter's coordinates, with room for the pen.
     QRectF visibleArea(const QPen& pen) const;
     bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
@@ -97,6 +98,7 @@ private:
     bool penSolid_ = false;
     bool penThin_ = false;
     std::vector<QPointF> shifted_;
+    std::vector<QPoint> moved_;
     QTransform base_;
     QTransform offset_;
     DrawProfile profile_;

@@ -46,7 +46,7 @@ const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, co
     p.setWorldTransform(local * QTransform::fromTranslate(-origin.x(), -origin.y()));
     p.fillPath(outline, color);
     p.end();
-    e.Rows.resize(std::size_t(e.Picture.height()), {0, -1});
+    e.Rows.resize(std::size_t(e.Picture.height()));
     for (int y = 0; y < e.Picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(e.Picture.constScanLine(y));
         int first = 0, last = e.Picture.width() - 1;
@@ -56,9 +56,11 @@ const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, co
         while (last >= first && row[last] == 0) {
             --last;
         }
-        e.Rows[std::size_t(y)] = {first, last};
+        e.Rows[std::size_t(y)] = {first, last, e.Ink.size()};
+        e.Ink.insert(e.Ink.end(), row + first, row + last + 1);
     }
-    const qsizetype bytes = e.Picture.sizeInBytes();
+    e.Ink.shrink_to_fit();
+    const qsizetype bytes = e.Picture.sizeInBytes() + qsizetype(e.Ink.size() * sizeof(QRgb));
     if (bytes_ + bytes > kBudget) {
         clear();
     }
@@ -69,10 +71,14 @@ const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, co
 void TurnedLabels::blend(QImage& target, const QRect& clip, const Label& label, QPoint at) {
     const QRect area = clip & target.rect() & QRect(at, label.Picture.size());
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto [first, last] = label.Rows[std::size_t(y - at.y())];
-        const int from = std::max(area.left(), at.x() + first);
-        const int to = std::min(area.right(), at.x() + last);
-        const auto* src = reinterpret_cast<const QRgb*>(label.Picture.constScanLine(y - at.y())) - at.x();
+        const Label::Row& r = label.Rows[std::size_t(y - at.y())];
+        const int from = std::max(area.left(), at.x() + r.First);
+        const int to = std::min(area.right(), at.x() + r.Last);
+        if (from > to) {
+            continue;
+        }
+        // src[x] is the ink at picture column x - at.x().
+        const QRgb* src = label.Ink.data() + r.Start - (at.x() + r.First);
         auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
         for (int x = from; x <= to; ++x) {
             const QRgb s = src[x];

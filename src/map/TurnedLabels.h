@@ -10,7 +10,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 class TurnedLabels {
@@ -20,8 +19,15 @@ public:
         // Where its top-left lies from the anchor.
         QPoint Offset;
         // The columns first..last of each row that hold any ink (first > last: none). A turned
-        // label covers a thin diagonal band of its box: only that is blended.
-        std::vector<std::pair<int, int>> Rows;
+        // label covers a thin diagonal band of its box: only that is blended, from a packed copy
+        // of those pixels (a city's labels then take a fraction of the memory to read).
+        struct Row {
+            int First = 0;
+            int Last = -1;
+            std::size_t Start = 0; // of its pixels in Ink
+        };
+        std::vector<Row> Rows;
+        std::vector<QRgb> Ink;
     };
     // The picture of `outline` (a text's glyphs with their baseline at 0) filled in `color`,
     // moved down by `baseline` and turned counter-clockwise by `angle` tenths of a degree about
