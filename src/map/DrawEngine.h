@@ -53,6 +53,9 @@ public:
 
     // ---- The drawing operations ----
     virtual void Polygon(std::span<const QPoint> Points) = 0;
+    // A wall of a building: a polygon whose first edge the roof, drawn next with the same pen,
+    // draws again. An engine may leave that edge out where the roof's gives the same pixels.
+    virtual void Wall(std::span<const QPoint> Corners) { Polygon(Corners); }
     virtual void Polyline(std::span<const QPoint> Points) = 0;
     virtual void PolyBezier(std::span<const QPoint> Points) = 0;
     virtual void ClosedBezier(std::span<const QPoint> Points) = 0;

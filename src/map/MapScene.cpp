@@ -56,7 +56,11 @@ private:
         const std::size_t n = list.size();
         for (std::size_t k = 0; k < n; ++k) {
             if (k + 8 < n && valid(list[k + 8])) {
-                prefetch(&objects_[std::size_t(list[k + 8])]);
+                // A record spans three cache lines; its block pointers lie in the later ones.
+                const auto* record = reinterpret_cast<const char*>(&objects_[std::size_t(list[k + 8])]);
+                prefetch(record);
+                prefetch(record + 64);
+                prefetch(record + sizeof(TQOBMapObjectMem) - 1);
             }
             if (k + 4 < n && valid(list[k + 4])) {
                 prefetch(objects_[std::size_t(list[k + 4])].Data.get());

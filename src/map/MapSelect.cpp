@@ -17,6 +17,14 @@ void prefetch(const void* p) {
 #endif
 }
 
+// A record spans three cache lines; its block pointers lie in the later ones.
+void prefetchRecord(const TQOBMapObjectMem& o) {
+    const auto* record = reinterpret_cast<const char*>(&o);
+    prefetch(record);
+    prefetch(record + 64);
+    prefetch(record + sizeof(TQOBMapObjectMem) - 1);
+}
+
 // Looking cells up only pays while the window holds a small part of the map; for a view of most
 // of it a scan in index order is cheaper than merging the cells and gives the same order.
 bool scanIsCheaper(const SelectParams& p) {
@@ -143,8 +151,12 @@ void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists) {
             selector.consider(i);
         }
     } else {
-        for (const int i : indexCandidates(*Params.Index, w, count)) {
-            selector.consider(i);
+        const std::vector<int> candidates = indexCandidates(*Params.Index, w, count);
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            if (k + 8 < candidates.size()) {
+                prefetchRecord((*Params.Objects)[std::size_t(candidates[k + 8])]);
+            }
+            selector.consider(candidates[k]);
         }
     }
     if (walls3D(*Params.Options, Params.Scale)) {
@@ -171,6 +183,9 @@ void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Ref
     keyed.reserve(List.size());
     for (std::size_t k = 0; k < List.size(); ++k) {
         // The shape data of the buildings lies anywhere in memory: ask for it ahead.
+        if (k + 8 < List.size()) {
+            prefetchRecord(Objects[std::size_t(List[k + 8])]);
+        }
         if (k + 4 < List.size()) {
             prefetch(Objects[std::size_t(List[k + 4])].Data.get());
         }

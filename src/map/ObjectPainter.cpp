@@ -265,7 +265,7 @@ void ObjectPainter::DrawPolygon3D(Context& c, std::span<const QPoint> points, in
         brush(QColor(roundInt(rc.red() * 0.75), roundInt(rc.green() * 0.75), roundInt(rc.blue() * 0.75)),
               roofBrush.style());
     for (const Wall& w : walls_) {
-        c.E.Polygon(w.Corners);
+        c.E.Wall(w.Corners);
     }
     c.E.Brush = roofBrush;
     c.E.Polygon(roof_);

@@ -336,6 +336,29 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
     painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
 }
 
+void PainterDrawEngine::Wall(std::span<const QPoint> Corners) {
+    if (!painter_ || Corners.size() < 3) {
+        return;
+    }
+    prepare(true);
+    const QPen& pen = drawingPen();
+    QImage* image = nullptr;
+    QRect clip;
+    // A plain one-pixel edge is the same whichever polygon draws it in the same direction: the
+    // roof's own outline sets the top edge's pixels again, so only the other edges are drawn.
+    if (penSolid_ && penThin_ && (Brush.style() == Qt::NoBrush || solidBrush(Brush)) &&
+        plainTarget(Corners, image, clip)) {
+        if (Brush.style() != Qt::NoBrush) {
+            raster_.fillPolygon(*image, clip, Corners, Brush.color().rgb());
+        }
+        wallEdges_.assign(Corners.begin() + 1, Corners.end());
+        wallEdges_.push_back(Corners.front());
+        raster_.polyline(*image, clip, wallEdges_, false, pen.color().rgb());
+        return;
+    }
+    Polygon(Corners);
+}
+
 void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
     if (!painter_ || Points.empty()) {
         return;

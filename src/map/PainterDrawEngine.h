@@ -50,6 +50,7 @@ public:
     int ScreenDpi() const override { return dpi_; }
 
     void Polygon(std::span<const QPoint> Points) override;
+    void Wall(std::span<const QPoint> Corners) override;
     void Polyline(std::span<const QPoint> Points) override;
     void PolyBezier(std::span<const QPoint> Points) override;
     void ClosedBezier(std::span<const QPoint> Points) override;
@@ -99,6 +100,7 @@ private:
     bool penThin_ = false;
     std::vector<QPointF> shifted_;
     std::vector<QPoint> moved_;
+    std::vector<QPoint> wallEdges_;
     QTransform base_;
     QTransform offset_;
     DrawProfile profile_;

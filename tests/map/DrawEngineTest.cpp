@@ -223,6 +223,33 @@ TEST(TurnedLabelPictures, BlendOnlyTheirInkAsQPainterDoesAndStayInTheClip) {
     }
 }
 
+TEST(PainterDrawEngine, PlainWallsLeaveTheirTopEdgeToTheRoofWithTheSamePixels) {
+    // A building leaning up and right: its four walls, then its roof.
+    const QPoint base[4] = {{10, 30}, {34, 26}, {38, 44}, {12, 47}};
+    const QPoint lean(7, -13);
+    for (const bool filled : {false, true}) {
+        QImage pictures[2];
+        for (int way = 0; way < 2; ++way) {
+            pictures[way] = QImage(60, 60, QImage::Format_RGB32);
+            pictures[way].fill(Qt::darkGreen);
+            QPainter p(&pictures[way]);
+            PainterDrawEngine e(96);
+            e.SetCanvas(&p);
+            e.Pen = QPen(Qt::black, 1);
+            e.Brush = filled ? QBrush(QColor(150, 150, 150)) : QBrush(Qt::NoBrush);
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                const QPoint wall[4] = {base[i] + lean, base[j] + lean, base[j], base[i]};
+                way == 0 ? e.Polygon(wall) : e.Wall(wall);
+            }
+            e.Brush = filled ? QBrush(QColor(200, 200, 200)) : QBrush(Qt::NoBrush);
+            const QPoint roof[4] = {base[0] + lean, base[1] + lean, base[2] + lean, base[3] + lean};
+            e.Polygon(roof);
+        }
+        EXPECT_EQ(pictures[1], pictures[0]) << filled;
+    }
+}
+
 TEST(PainterDrawEngine, UprightPictureIsStretchedIntoItsFrame) {
     QImage picture(1, 1, QImage::Format_RGB32);
     picture.fill(Qt::green);
