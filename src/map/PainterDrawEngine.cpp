@@ -230,12 +230,16 @@ QImage* PainterDrawEngine::rasterTarget(std::span<const QPoint> points, QRect& c
     }
     clip = image->rect();
     if (painter_->hasClipping()) {
-        // A clip set under a fractional translation has no exact pixel rectangle.
-        const QRegion region = painter_->clipRegion();
-        if (region.rectCount() > 1 || !shift.isNull()) {
+        if (painter_->clipRegion().rectCount() > 1) {
             return nullptr;
         }
-        clip &= region.boundingRect();
+        // Only a clip of whole pixels on the picture is one the writers can keep to.
+        const QRectF onPicture = t.mapRect(painter_->clipBoundingRect());
+        const QRect pixels = onPicture.toRect();
+        if (QRectF(pixels) != onPicture) {
+            return nullptr;
+        }
+        clip &= pixels;
     }
     return image;
 }

@@ -76,8 +76,7 @@ private:
     // 32-bit picture, no transform, a rectangular clip), and where.
     bool plainTarget(std::span<const QPoint> points, QImage*& image, QRect& clip) const;
     // The 32-bit picture painted on, when its pixels may be written directly (a translation at
-    // most, which `shift` receives, and a rectangular clip, if any, only without one); null
-    // otherwise.
+    // most, which `shift` receives, and a clip, if any, of whole pixels on it); null otherwise.
     QImage* rasterTarget(std::span<const QPoint> points, QRect& clip, QPointF& shift) const;
     // Smooth path: a polygon with an opaque solid outline, its fill (if any, opaque) written
     // directly, and a thin outline too; false leaves it to QPainter.

@@ -125,6 +125,8 @@ void TPlentor::RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vect
                 continue;
             }
             Canvas.save();
+            // The clip is set on whole pixels, whatever offset the engine last drew with.
+            Canvas.setWorldTransform(QTransform());
             Canvas.setClipRect(area);
             const QRectF box(V.left() + area.left() * perPixel, V.top() + area.top() * perPixel,
                              area.width() * perPixel, area.height() * perPixel);

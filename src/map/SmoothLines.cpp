@@ -1,4 +1,4 @@
-// Thin antialiased segments with 16.16 fixed-point stepping.
+// Thin antialiased segments with 32.32 fixed-point stepping.
 #include "map/SmoothLines.h"
 
 #include <algorithm>
@@ -39,17 +39,20 @@ void segment(const Target& t, QPoint a, QPoint b) {
         return;
     }
     const int step = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    // The minor axis position in 1/65536 of a pixel, advancing by the slope at every step.
-    const std::int64_t slope = (xMajor ? dy : dx) * 65536 / major;
-    std::int64_t minor = std::int64_t(xMajor ? a.y() : a.x()) * 65536;
+    // The minor axis position in 1/2^32 of a pixel, advancing by the slope at every step: the
+    // same integers whichever step a clipped segment starts from, so clipped pieces agree with
+    // the whole, and precise enough for segments that start far outside the picture.
+    const std::int64_t slope = (xMajor ? dy : dx) * (std::int64_t(1) << 32) / major;
     std::int64_t along = xMajor ? a.x() : a.y();
+    const std::int64_t minor0 = std::int64_t(xMajor ? a.y() : a.x()) * (std::int64_t(1) << 32);
     // Both ends a pixel inside the area: so is every pixel between them, and no test is needed.
     const QRect inner = t.area.adjusted(1, 1, -1, -1);
     if (inner.contains(a) && inner.contains(b)) {
         const qsizetype minorStride = xMajor ? t.stride : 1;
+        std::int64_t minor = minor0;
         for (std::int64_t k = 0; k < major; ++k, along += step, minor += slope) {
-            const std::int64_t m = minor >> 16;
-            const std::uint32_t f = std::uint32_t(minor & 0xFFFF) >> 8;
+            const std::int64_t m = minor >> 32;
+            const std::uint32_t f = std::uint32_t(minor >> 24) & 0xFF;
             QRgb* p = xMajor ? t.bits + m * t.stride + along : t.bits + along * t.stride + m;
             *p = mix(*p, t.colour, 256 - f);
             if (f != 0) {
@@ -58,20 +61,17 @@ void segment(const Target& t, QPoint a, QPoint b) {
         }
         return;
     }
-    // Only the steps whose major position lies in the area, each placed exactly: a segment may
-    // start far outside the picture.
+    // Only the steps whose major position lies in the area.
     const std::int64_t lo = xMajor ? t.area.left() : t.area.top();
     const std::int64_t hi = xMajor ? t.area.right() : t.area.bottom();
     const std::int64_t first =
         step > 0 ? std::max<std::int64_t>(0, lo - along) : std::max<std::int64_t>(0, along - hi);
     const std::int64_t last = step > 0 ? std::min(major - 1, hi - along) : std::min(major - 1, along - lo);
-    const double perStep = double(xMajor ? dy : dx) / double(major);
-    const double minor0 = xMajor ? a.y() : a.x();
     along += step * first;
-    for (std::int64_t k = first; k <= last; ++k, along += step) {
-        const double exact = minor0 + perStep * double(k);
-        const std::int64_t m = std::int64_t(std::floor(exact));
-        const std::uint32_t f = std::uint32_t((exact - double(m)) * 256);
+    std::int64_t minor = minor0 + slope * first;
+    for (std::int64_t k = first; k <= last; ++k, along += step, minor += slope) {
+        const std::int64_t m = minor >> 32;
+        const std::uint32_t f = std::uint32_t(minor >> 24) & 0xFF;
         if (xMajor) {
             t.put(along, m, 256 - f);
             t.put(along, m + 1, f);

@@ -315,9 +315,14 @@ TEST(PlentorRedraw, RepaintingARectangleDrawsOverlaysOnlyThere) {
 }
 
 // After a scroll the buffer holds, pixel for pixel, what a full render of the new view gives.
-TEST(PlentorRedraw, AScrolledPictureIsTheFullPictureOfTheNewView) {
-    const auto build = [](TPlentor& map) {
+class ScrolledPicture : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ScrolledPicture, IsTheFullPictureOfTheNewView) {
+    const bool smooth = GetParam();
+    const auto build = [smooth](TPlentor& map) {
         map.resize(300, 200);
+        map.Options().SetUseGDIPlus(smooth);
+        map.Options().SetAntiAliasing(qobSmoothingModeHighQuality);
         map.Options().SetMinScale3D(10);
         map.Options().SetView3DAngle(70);
         map.Options().SetView3D(true);
@@ -355,6 +360,9 @@ TEST(PlentorRedraw, AScrolledPictureIsTheFullPictureOfTheNewView) {
         EXPECT_EQ(differ, 0) << step.x() << "," << step.y();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, ScrolledPicture, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Smooth" : "Plain"; });
 
 TEST(PlentorRedraw, HandlersThatRenderFromInsideARenderAreIgnored) {
     TPlentor map;
