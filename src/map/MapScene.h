@@ -16,8 +16,8 @@ struct SceneParams {
     PaintParams Paint;
     // Objects are drawn only where their frame meets the window (notes excepted); buildings with
     // walls are tested against a window widened by the lean of their walls.
-    MapWindow Window;
-    MapWindow WallWindow;
+    TMapWindow Window;
+    TMapWindow WallWindow;
     // Whether the 3D lists are drawn at this scale.
     bool Walls = false;
     // Indexes of the blinking objects, sorted, and the blink phase (on: emphasised look).

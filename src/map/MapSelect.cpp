@@ -40,7 +40,7 @@ bool scanIsCheaper(const SelectParams& p) {
 
 // The objects of the cells the window touches, with a margin of one cell, each once and in
 // index order (the order they are drawn in).
-std::vector<int> indexCandidates(const TQobMapIndex& index, const MapWindow& w, int count) {
+std::vector<int> indexCandidates(const TQobMapIndex& index, const TMapWindow& w, int count) {
     std::vector<std::int32_t> cells;
     index.gather(w.Left, w.Top, w.Right, w.Bottom, cells);
     std::vector<int> out;
@@ -145,7 +145,7 @@ void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists) {
     }
     Selector selector(Params, Lists);
     const int count = int(Params.Objects->size());
-    const MapWindow& w = Params.Window;
+    const TMapWindow& w = Params.Window;
     if (Params.FullScan || !Params.Index || !Params.Index->enabled() || scanIsCheaper(Params)) {
         for (int i = 0; i < count; ++i) {
             selector.consider(i);

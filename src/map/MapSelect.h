@@ -21,7 +21,7 @@ struct SelectParams {
     TMapExtent Extent;
     const tQobMapOptions* Options = nullptr;
     double Scale = 100; // of the view, in percent
-    MapWindow Window;
+    TMapWindow Window;
     // Every object of the window, in index order, however small.
     bool FullScan = false;
     // With Filter on, kinds whose bit is clear are left out, and the host may refuse more.

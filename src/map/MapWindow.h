@@ -4,7 +4,7 @@
 
 #include "map/MapObject.h"
 
-struct MapWindow {
+struct TMapWindow {
     float Left = 0;
     float Top = 0;
     float Right = 0;

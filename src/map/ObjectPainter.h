@@ -24,7 +24,7 @@ class TQobIcon;
 struct PaintParams {
     ViewTransform View;
     // Children of groups are drawn only when their frame meets it.
-    MapWindow Window;
+    TMapWindow Window;
     // The control's options; never null while painting.
     const tQobMapOptions* Options = nullptr;
     // Pixel size of the picture painted into: node markers and pixel lines stay inside it.

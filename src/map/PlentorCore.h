@@ -183,7 +183,7 @@ public:
     // ---- Visible objects (PlentorSelect.cpp) ----
     // The map window objects are tested against before they are drawn.
     void SetMapWindow(float Left, float Top, float Right, float Bottom);
-    const MapWindow& GetMapWindow() const { return mapWindow_; }
+    const TMapWindow& GetMapWindow() const { return mapWindow_; }
     int OutCode(const TQobMapPoint& P) const { return mapWindow_.OutCode(P); }
     bool IsObjectVisible(const TQOBMapObjectMem& Object) const { return mapWindow_.IsObjectVisible(Object); }
     // Fills the layer lists with the objects whose frames meet the rectangle (which becomes the
@@ -487,7 +487,7 @@ private:
     void orderFound();
     std::vector<std::uint16_t> kindBits_ = std::vector<std::uint16_t>(kKindWords, 0xFFFF);
     std::vector<TQobMapPoint> flattened_;
-    MapWindow mapWindow_;
+    TMapWindow mapWindow_;
     TLayerLists layerLists_;
     bool selecting_ = false;
     bool blinkPhase_ = false;

@@ -13,7 +13,7 @@
 
 namespace {
 
-MapWindow windowOf(const QRectF& r) {
+TMapWindow windowOf(const QRectF& r) {
     return {float(r.left()), float(r.top()), float(r.right()), float(r.bottom())};
 }
 
