@@ -166,6 +166,9 @@ void TFormLoad::Button_NextClick() {
         return;
     }
     FormMain->show();
+    // The loader fitted the map while the window was hidden and the map had no size of its
+    // own yet: fit it again at the size it is shown at.
+    FitWholeMap();
     if (Hooks.StartBannerRotation) {
         Hooks.StartBannerRotation();
     }

@@ -81,6 +81,7 @@ public:
     void InitLoadScreen();
     void LoadCityData();
     void FinishCityLoad();
+    void FitWholeMap(); // the whole map in view at the map's present size
     void BuildVidTrees();
 
     // The slot after `previous` (0 before the first) in the visiting order `order`; 0 at the end.

@@ -46,10 +46,7 @@ void TFormLoad::FinishCityLoad() {
         }
     }
     main.LoadOptIni();
-    const TMapExtent& e = main.Map->MapExtent();
-    if (main.Map->ObjectCount() > 0) {
-        main.Map->ZoomToRect(e.MinX, e.MinY, e.MaxX, e.MaxY);
-    }
+    FitWholeMap();
     if (city && Hooks.ShowStartFirms) {
         Hooks.ShowStartFirms();
     }
@@ -105,5 +102,13 @@ void TFormLoad::BuildVidTrees() {
     DataModule3->Table_V.setFiltered(false);
     if (!DataModule3->Table_FV.open()) {
         throw std::runtime_error(DataModule3->Table_FV.errorString().toStdString());
+    }
+}
+
+void TFormLoad::FitWholeMap() {
+    TPlentor& map = *FormMain->Map;
+    const TMapExtent& e = map.MapExtent();
+    if (map.ObjectCount() > 0) {
+        map.ZoomToRect(e.MinX, e.MinY, e.MaxX, e.MaxY);
     }
 }
