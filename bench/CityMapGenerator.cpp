@@ -9,7 +9,7 @@
 
 namespace {
 
-// splitmix64: small, fast and fully specified.
+// splitmix64: small, fast and the same numbers on every platform.
 class Random {
 public:
     explicit Random(std::uint64_t seed)
@@ -62,10 +62,10 @@ const QStringList kTowns = {"Пески",  "Покотиловка", "Черка
 
 class Builder {
 public:
-    Builder(TPlentorCore& map, const CityMapSpec& spec)
+    Builder(TPlentorCore& map, const CityMapPlan& plan)
         : map_(map)
-        , spec_(spec)
-        , random_(spec.Seed) {}
+        , plan_(plan)
+        , random_(plan.Seed) {}
 
     CityMapSummary run() {
         map_.ClearMap();
@@ -77,10 +77,10 @@ public:
     }
 
 private:
-    bool room() const { return map_.ObjectCount() < spec_.ObjectCount; }
+    bool room() const { return map_.ObjectCount() < plan_.ObjectCount; }
 
     float clampToCity(double v) const {
-        return float(std::clamp(v, double(-spec_.HalfSize), double(spec_.HalfSize)));
+        return float(std::clamp(v, double(-plan_.HalfSize), double(plan_.HalfSize)));
     }
 
     void post(TInstrument tool, const std::vector<TQobMapPoint>& nodes, int kind, int layer = 0) {
@@ -106,10 +106,10 @@ private:
     void districts() {
         // Districts and a river under everything else.
         const int side = 6;
-        const float step = spec_.HalfSize * 2 / side;
+        const float step = plan_.HalfSize * 2 / side;
         for (int i = 0; i < side * side && room(); ++i) {
-            const float x = -spec_.HalfSize + step * float(i % side);
-            const float y = -spec_.HalfSize + step * float(i / side);
+            const float x = -plan_.HalfSize + step * float(i % side);
+            const float y = -plan_.HalfSize + step * float(i / side);
             post(iPolygon, {{x, y}, {x + step, y}, {x + step, y + step}, {x, y + step}}, kDistrict, -10);
             map_.PostObject();
             ++summary_.Other;
@@ -117,7 +117,7 @@ private:
         std::vector<TQobMapPoint> river;
         for (int k = 0; k <= 30; ++k) {
             const double t = k / 30.0;
-            river.push_back({float(-spec_.HalfSize + t * 2 * spec_.HalfSize), float(std::sin(t * 7) * 3000)});
+            river.push_back({float(-plan_.HalfSize + t * 2 * plan_.HalfSize), float(std::sin(t * 7) * 3000)});
         }
         while (river.size() % 3 != 1) {
             river.pop_back();
@@ -139,9 +139,9 @@ private:
     void street() {
         ++summary_.Streets;
         const QString name = streetName();
-        const double cx = random_.normal(spec_.HalfSize * spec_.Spread);
-        const double cy = random_.normal(spec_.HalfSize * spec_.Spread);
-        const bool suburb = std::hypot(cx, cy) > spec_.HalfSize * 0.75;
+        const double cx = random_.normal(plan_.HalfSize * plan_.Spread);
+        const double cy = random_.normal(plan_.HalfSize * plan_.Spread);
+        const bool suburb = std::hypot(cx, cy) > plan_.HalfSize * 0.75;
         const QString town = suburb ? kTowns[random_.below(int(kTowns.size()))] : QString();
         double angle = random_.uniform(0, std::numbers::pi);
         const int pieces = 3 + random_.below(10);
@@ -220,7 +220,7 @@ private:
     // A building of two to four parts sharing one address.
     void group(double x, double y, double w, double d, double angle, const TAdres& address) {
         const int parts = 2 + random_.below(3);
-        if (map_.ObjectCount() + parts > spec_.ObjectCount) {
+        if (map_.ObjectCount() + parts > plan_.ObjectCount) {
             return;
         }
         std::vector<int> members;
@@ -268,7 +268,7 @@ private:
     }
 
     TPlentorCore& map_;
-    const CityMapSpec& spec_;
+    const CityMapPlan& plan_;
     Random random_;
     CityMapSummary summary_;
     int addressed_ = 0;
@@ -276,6 +276,6 @@ private:
 
 } // namespace
 
-CityMapSummary generateCityMap(TPlentorCore& map, const CityMapSpec& spec) {
-    return Builder(map, spec).run();
+CityMapSummary generateCityMap(TPlentorCore& map, const CityMapPlan& plan) {
+    return Builder(map, plan).run();
 }

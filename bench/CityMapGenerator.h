@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-struct CityMapSpec {
+struct CityMapPlan {
     std::uint64_t Seed = 1;
     int ObjectCount = 200000;
     // Half the side of the square city in map units (metres): 20000 is a city of 40 x 40 km.
@@ -36,6 +36,6 @@ struct CityMapSummary {
     std::vector<CityAddress> SampleAddresses;
 };
 
-// Empties the map and fills it with exactly spec.ObjectCount top-level objects, posted through the
+// Empties the map and fills it with exactly plan.ObjectCount top-level objects, posted through the
 // edit buffer as an editor would.
-CityMapSummary generateCityMap(TPlentorCore& map, const CityMapSpec& spec = {});
+CityMapSummary generateCityMap(TPlentorCore& map, const CityMapPlan& plan = {});

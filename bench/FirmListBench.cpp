@@ -2,10 +2,8 @@
 // 10,000 firms (query, rows, the view laid out and painted), opening a card, and the quick search
 // from Enter to the list and the blinking map, by street and house and by two letters of a name.
 // For comparison, the same 10,000 rows as one rich-text table laid out at once.
-// The city is written by: cmake --build <build> --target quelto_demo_large
-#include "app/DataModule.h"
-#include "app/FormLoad.h"
-#include "app/FormMain.h"
+#include "LargeCity.h"
+
 #include "catalog/CatalogData.h"
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmList.h"
@@ -13,15 +11,11 @@
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/ListIcons.h"
 #include "catalog/MapFound.h"
-#include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
-#include "platform/FontSubstitutes.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QFile>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -34,69 +28,16 @@
 
 namespace {
 
-const QString kCity = QStringLiteral("Красноярск");
-
-QString programDir() {
-    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
-    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
-}
-
-// The main window with the large city opened by the module loader, as the user has it.
-struct LargeCity {
-    LargeCity() {
-        DataModule3 = &data;
-        FormMain = &main;
-        FormLoad = &load;
-        const QString dir = programDir();
-        main.ProgramDir = dir;
-        main.TempDir = dir + QStringLiteral("bench-temp/");
-        main.UserDataDir = dir + QStringLiteral("bench-user/");
-        main.ShowMessage = [this](const QString& text) { failure = text; };
-        main.WordSearch =
-            std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-        main.LoadCityFile();
-        QEventLoop loop;
-        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
-            loaded = ok;
-            loop.quit();
-        });
-        load.StartLoad(kCity, TModuleKind::City);
-        loop.exec();
-        main.resize(1024, 720);
-        main.show();
-        main.Panel_Right->show();
-        main.Button_PoiskClick();
-        QCoreApplication::processEvents();
-    }
-    ~LargeCity() {
-        FormLoad = nullptr;
-        FormMain = nullptr;
-        DataModule3 = nullptr;
-    }
-
-    TDataModule3 data;
-    TFormMain main;
-    TFormLoad load;
-    bool loaded = false;
-    QString failure;
-};
-
-std::unique_ptr<LargeCity> theCity;
-
-// The opened city, or null (with the benchmark skipped) when it is not there.
+// The opened city with the search page in front, or null with the benchmark skipped.
 LargeCity* city(benchmark::State& state) {
-    if (!QFile::exists(programDir() + QStringLiteral("DataA/") + kCity + QStringLiteral(".dat"))) {
-        state.SkipWithError("no large demo city: build the target quelto_demo_large");
-        return nullptr;
+    LargeCity* c = largeCity(state);
+    static bool searchPage = false;
+    if (c && !searchPage) {
+        c->main.Button_PoiskClick();
+        QCoreApplication::processEvents();
+        searchPage = true;
     }
-    if (!theCity) {
-        theCity = std::make_unique<LargeCity>();
-    }
-    if (!theCity->loaded) {
-        state.SkipWithError(theCity->failure.toStdString().c_str());
-        return nullptr;
-    }
-    return theCity.get();
+    return c;
 }
 
 TCatalogData catalog() {
@@ -248,13 +189,5 @@ BENCHMARK(BM_OneTextTable10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theCity.reset();
-    return 0;
+    return runLargeCityBenchmarks(argc, argv);
 }

@@ -1,6 +1,8 @@
 // Speed of opening a module: the whole load of the large demo city, from the load screen's start
 // to "Поехали:-)", with each step's share reported as a counter (milliseconds).
 // The city is written by: cmake --build <build> --target quelto_demo_large
+#include "LargeCity.h"
+
 #include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
@@ -19,14 +21,9 @@
 
 namespace {
 
-QString programDir() {
-    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
-    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
-}
-
 void BM_LoadLargeCity(benchmark::State& state) {
-    const QString name = QStringLiteral("Красноярск");
-    const QString dir = programDir();
+    const QString name = kLargeCityName;
+    const QString dir = largeProgramDir();
     if (!QFile::exists(dir + QStringLiteral("DataA/") + name + QStringLiteral(".dat"))) {
         state.SkipWithError("no large demo city: build the target quelto_demo_large");
         return;

@@ -1,17 +1,12 @@
 // Speed of the main window's map on the large demo city opened by the loader: a click on a house,
 // from the press to its hint, status line and firm list shown, and one wheel zoom step with its
-// render. The city is written by: cmake --build <build> --target quelto_demo_large
-#include "app/DataModule.h"
-#include "app/FormLoad.h"
-#include "app/FormMain.h"
-#include "catalog/FirmList.h"
-#include "catalog/MorfSearch.h"
-#include "map/Plentor.h"
-#include "platform/FontSubstitutes.h"
+// render.
+#include "LargeCity.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFile>
+#include "catalog/FirmList.h"
+#include "map/Plentor.h"
+
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -22,69 +17,6 @@
 #include <memory>
 
 namespace {
-
-const QString kCity = QStringLiteral("Красноярск");
-
-QString programDir() {
-    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
-    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
-}
-
-// The main window with the large city opened by the module loader, as the user has it.
-struct LargeCity {
-    LargeCity() {
-        DataModule3 = &data;
-        FormMain = &main;
-        FormLoad = &load;
-        const QString dir = programDir();
-        main.ProgramDir = dir;
-        main.TempDir = dir + QStringLiteral("bench-temp/");
-        main.UserDataDir = dir + QStringLiteral("bench-user/");
-        main.ShowMessage = [this](const QString& text) { failure = text; };
-        main.WordSearch =
-            std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-        main.LoadCityFile();
-        QEventLoop loop;
-        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
-            loaded = ok;
-            loop.quit();
-        });
-        load.StartLoad(kCity, TModuleKind::City);
-        loop.exec();
-        main.resize(1024, 720);
-        main.show();
-        main.Panel_Right->show();
-        QCoreApplication::processEvents();
-    }
-    ~LargeCity() {
-        FormLoad = nullptr;
-        FormMain = nullptr;
-        DataModule3 = nullptr;
-    }
-
-    TDataModule3 data;
-    TFormMain main;
-    TFormLoad load;
-    bool loaded = false;
-    QString failure;
-};
-
-std::unique_ptr<LargeCity> theCity;
-
-LargeCity* city(benchmark::State& state) {
-    if (!QFile::exists(programDir() + QStringLiteral("DataA/") + kCity + QStringLiteral(".dat"))) {
-        state.SkipWithError("no large demo city: build the target quelto_demo_large");
-        return nullptr;
-    }
-    if (!theCity) {
-        theCity = std::make_unique<LargeCity>();
-    }
-    if (!theCity->loaded) {
-        state.SkipWithError(theCity->failure.toStdString().c_str());
-        return nullptr;
-    }
-    return theCity.get();
-}
 
 TQobMapPoint centre(const TQOBMapObjectMem& o) {
     return {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
@@ -146,7 +78,7 @@ QPoint pixelOf(TPlentor& map, const TQOBMapObjectMem& o) {
 }
 
 void BM_ClickOnHouse(benchmark::State& state) {
-    LargeCity* c = city(state);
+    LargeCity* c = largeCity(state);
     if (!c) {
         return;
     }
@@ -186,7 +118,7 @@ void BM_ClickOnHouse(benchmark::State& state) {
 BENCHMARK(BM_ClickOnHouse)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_WheelZoomStep(benchmark::State& state) {
-    LargeCity* c = city(state);
+    LargeCity* c = largeCity(state);
     if (!c) {
         return;
     }
@@ -213,7 +145,7 @@ BENCHMARK(BM_WheelZoomStep)->Arg(3)->Arg(20)->Arg(60)->Unit(benchmark::kMillisec
 
 // Turning the whole city by 45 degrees and back with the whole-map button.
 void BM_TurnAndWholeMap(benchmark::State& state) {
-    LargeCity* c = city(state);
+    LargeCity* c = largeCity(state);
     if (!c) {
         return;
     }
@@ -228,13 +160,5 @@ BENCHMARK(BM_TurnAndWholeMap)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theCity.reset();
-    return 0;
+    return runLargeCityBenchmarks(argc, argv);
 }

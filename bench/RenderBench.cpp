@@ -26,11 +26,11 @@ TPlentor& city(bool dense) {
     if (!map) {
         map = std::make_unique<TPlentor>();
         map->resize(kWidth, kHeight);
-        CityMapSpec spec;
+        CityMapPlan plan;
         if (dense) {
-            spec.Spread = 0.18;
+            plan.Spread = 0.18;
         }
-        generateCityMap(*map, spec);
+        generateCityMap(*map, plan);
         map->SetUseIndex(true);
     }
     return *map;

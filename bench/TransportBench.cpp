@@ -1,39 +1,24 @@
 // City transport on the large demo city (about 2,000 stops, 300 route directions), through the main
 // window's own handlers: a keystroke in the stop and route boxes, the routes through a stop, drawing
 // a route on the map, and the route finder from its button to the list.
-// The city is written by: cmake --build <build> --target quelto_demo_large
-#include "app/DataModule.h"
-#include "app/FormLoad.h"
-#include "app/FormMain.h"
-#include "app/FormMenu.h"
-#include "catalog/MorfSearch.h"
+#include "LargeCity.h"
+
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-QString programDir() {
-    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
-    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
-}
-
-// The large city, loaded once for all the benchmarks.
-struct City {
-    TDataModule3 Data;
-    TFormMain Main;
-    TFormLoad Load;
-    bool Loaded = false;
-    QString Failure;
+// Stops, routes and pairs of stops picked from the city's own tables.
+struct Cases {
     QStringList StopPrefixes;  // typed texts of two to four letters of real stop names
     std::vector<int> HubStops; // stops many routes pass
     std::vector<int> RouteIds;
@@ -43,44 +28,9 @@ struct City {
     std::vector<std::pair<int, int>> TransferPairs;
     std::vector<std::pair<int, int>> DirectPairs;
 
-    City() {
-        DataModule3 = &Data;
-        FormMain = &Main;
-        FormLoad = &Load;
-        const QString dir = programDir();
-        if (!QFile::exists(dir + QStringLiteral("DataA/Красноярск.dat"))) {
-            Failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
-            return;
-        }
-        Main.ProgramDir = dir;
-        Main.TempDir = dir + QStringLiteral("bench-temp/");
-        Main.UserDataDir = dir + QStringLiteral("bench-user/");
-        Main.ShowMessage = [this](const QString& text) { Failure = text; };
-        Main.WordSearch =
-            std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-        Main.LoadCityFile();
-        QEventLoop loop;
-        QObject::connect(&Load, &TFormLoad::Finished, &loop, [&](bool ok) {
-            Loaded = ok;
-            loop.quit();
-        });
-        Load.StartLoad(QStringLiteral("Красноярск"), TModuleKind::City);
-        loop.exec();
-        Main.resize(1280, 900);
-        Main.show();
-        if (Loaded) {
-            pickCases();
-        }
-    }
-    ~City() {
-        FormLoad = nullptr;
-        FormMain = nullptr;
-        DataModule3 = nullptr;
-    }
-
-    void pickCases() {
-        TransportData data(Data.ADOConnection1);
-        QSqlQuery q(Data.ADOConnection1.database());
+    Cases(TDataModule3& db, const TFormMain& main) {
+        TransportData data(db.ADOConnection1);
+        QSqlQuery q(db.ADOConnection1.database());
         q.exec(QStringLiteral("SELECT NameOst FROM baseOstan ORDER BY ID LIMIT 40"));
         while (q.next()) {
             const QString name = q.value(0).toString();
@@ -103,7 +53,7 @@ struct City {
         q.exec(QStringLiteral("SELECT COUNT(*) FROM baseMarsh"));
         Directions = q.next() ? q.value(0).toInt() : 0;
         std::vector<std::vector<int>> hubRoutes;
-        for (const int h : Main.TransferStops) {
+        for (const int h : main.TransferStops) {
             hubRoutes.push_back(data.RouteIdsOfStop(h));
         }
         auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
@@ -136,38 +86,42 @@ struct City {
     }
 };
 
-City& city() {
-    static City c;
-    return c;
-}
+// The opened city and its cases, or nothing with the benchmark skipped.
+struct Opened {
+    TFormMain& Main;
+    const Cases& Picked;
+};
 
-bool ready(benchmark::State& state) {
-    if (!city().Loaded) {
-        state.SkipWithError(city().Failure.toStdString().c_str());
-        return false;
+std::optional<Opened> open(benchmark::State& state) {
+    LargeCity* city = largeCity(state, QSize(1280, 900));
+    if (!city) {
+        return std::nullopt;
     }
-    return true;
+    static const Cases cases(city->data, city->main);
+    return Opened{city->main, cases};
 }
 
 void BM_StopAutocompleteKeystroke(benchmark::State& state) {
-    if (!ready(state)) {
+    const auto city = open(state);
+    if (!city) {
         return;
     }
-    TFormMain& main = city().Main;
+    TFormMain& main = city->Main;
     main.RadioB_Tr_OstClick();
     int k = 0;
     for (auto _ : state) {
-        main.Edit2->setText(city().StopPrefixes[k++ % city().StopPrefixes.size()]);
+        main.Edit2->setText(city->Picked.StopPrefixes[k++ % city->Picked.StopPrefixes.size()]);
         main.Edit2Change();
     }
 }
 BENCHMARK(BM_StopAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_RouteAutocompleteKeystroke(benchmark::State& state) {
-    if (!ready(state)) {
+    const auto city = open(state);
+    if (!city) {
         return;
     }
-    TFormMain& main = city().Main;
+    TFormMain& main = city->Main;
     main.RadioB_Tr_MarshClick();
     const QStringList typed{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("4"),
                             QStringLiteral("45")};
@@ -181,31 +135,34 @@ BENCHMARK(BM_RouteAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
 
 // A stop clicked on the map: its row, then the routes through it opened under it.
 void BM_RoutesThroughStop(benchmark::State& state) {
-    if (!ready(state)) {
+    const auto city = open(state);
+    if (!city) {
         return;
     }
-    TFormMain& main = city().Main;
+    TFormMain& main = city->Main;
     int k = 0;
     for (auto _ : state) {
-        main.ListStopInTransport(city().HubStops[k++ % city().HubStops.size()], QStringLiteral("Остановка"));
+        main.ListStopInTransport(city->Picked.HubStops[k++ % city->Picked.HubStops.size()],
+                                 QStringLiteral("Остановка"));
         main.Timer4->stop();
         main.Timer4Timer();
     }
     state.counters["rows"] = main.TransportRowsList.count();
-    state.counters["stops"] = city().Stops;
-    state.counters["route directions"] = city().Directions;
+    state.counters["stops"] = city->Picked.Stops;
+    state.counters["route directions"] = city->Picked.Directions;
 }
 BENCHMARK(BM_RoutesThroughStop)->Unit(benchmark::kMillisecond);
 
 // A route link: both directions found, the view fitted to them, lifted and the map drawn.
 void BM_DrawRoute(benchmark::State& state) {
-    if (!ready(state)) {
+    const auto city = open(state);
+    if (!city) {
         return;
     }
-    TFormMain& main = city().Main;
+    TFormMain& main = city->Main;
     int k = 0;
     for (auto _ : state) {
-        main.DrawRoute(city().RouteIds[k++ % city().RouteIds.size()]);
+        main.DrawRoute(city->Picked.RouteIds[k++ % city->Picked.RouteIds.size()]);
         // The map renders on demand: the picture on the screen is part of drawing the route.
         benchmark::DoNotOptimize(main.Map->grab());
     }
@@ -216,15 +173,17 @@ void BM_DrawRoute(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawRoute)->Unit(benchmark::kMillisecond);
 
-void runFinder(benchmark::State& state, const std::vector<std::pair<int, int>>& pairs) {
-    if (!ready(state)) {
+void runFinder(benchmark::State& state, std::vector<std::pair<int, int>> Cases::*which) {
+    const auto city = open(state);
+    if (!city) {
         return;
     }
+    const std::vector<std::pair<int, int>>& pairs = city->Picked.*which;
     if (pairs.empty()) {
         state.SkipWithError("no such pair of stops");
         return;
     }
-    TFormMain& main = city().Main;
+    TFormMain& main = city->Main;
     int k = 0;
     for (auto _ : state) {
         const auto [from, to] = pairs[size_t(k++) % pairs.size()];
@@ -238,22 +197,17 @@ void runFinder(benchmark::State& state, const std::vector<std::pair<int, int>>& 
 }
 
 void BM_RouteFinderDirect(benchmark::State& state) {
-    runFinder(state, city().DirectPairs);
+    runFinder(state, &Cases::DirectPairs);
 }
 BENCHMARK(BM_RouteFinderDirect)->Unit(benchmark::kMillisecond);
 
 void BM_RouteFinderTransfer(benchmark::State& state) {
-    runFinder(state, city().TransferPairs);
+    runFinder(state, &Cases::TransferPairs);
 }
 BENCHMARK(BM_RouteFinderTransfer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runLargeCityBenchmarks(argc, argv);
 }

@@ -1,0 +1,82 @@
+// Opening the large demo city once for the benchmarks that run on it.
+#include "LargeCity.h"
+
+#include "catalog/MorfSearch.h"
+#include "platform/FontSubstitutes.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFrame>
+
+#include <memory>
+
+QString largeProgramDir() {
+    const QByteArray dir = qgetenv("QUELTO_LARGE_PROGRAM_DIR");
+    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
+}
+
+LargeCity::LargeCity(QSize window) {
+    DataModule3 = &data;
+    FormMain = &main;
+    FormLoad = &load;
+    const QString dir = largeProgramDir();
+    if (!QFile::exists(dir + QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"))) {
+        failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
+        return;
+    }
+    main.ProgramDir = dir;
+    main.TempDir = dir + QStringLiteral("bench-temp/");
+    main.UserDataDir = dir + QStringLiteral("bench-user/");
+    main.ShowMessage = [this](const QString& text) { failure = text; };
+    main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
+    main.LoadCityFile();
+    QEventLoop loop;
+    QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    load.StartLoad(kLargeCityName, TModuleKind::City);
+    loop.exec();
+    main.resize(window);
+    main.show();
+    main.Panel_Right->show();
+    QCoreApplication::processEvents();
+}
+
+LargeCity::~LargeCity() {
+    FormLoad = nullptr;
+    FormMain = nullptr;
+    DataModule3 = nullptr;
+}
+
+namespace {
+
+std::unique_ptr<LargeCity> city;
+
+} // namespace
+
+LargeCity* largeCity(benchmark::State& state, QSize window) {
+    if (!city) {
+        city = std::make_unique<LargeCity>(window);
+    }
+    if (!city->loaded) {
+        state.SkipWithError(city->failure.toStdString().c_str());
+        return nullptr;
+    }
+    return city.get();
+}
+
+int runLargeCityBenchmarks(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    city.reset();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The large demo city opened by the module loader in a shown main window, as the user has it:
+// shared by the benchmarks that measure the program on it.
+// The city is written by: cmake --build <build> --target quelto_demo_large
+#pragma once
+
+#include "app/DataModule.h"
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+
+#include <QSize>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+inline const QString kLargeCityName = QStringLiteral("Красноярск");
+
+// The program folder holding the large city (QUELTO_LARGE_PROGRAM_DIR overrides the build's).
+QString largeProgramDir();
+
+class LargeCity {
+public:
+    explicit LargeCity(QSize window);
+    ~LargeCity();
+    LargeCity(const LargeCity&) = delete;
+    LargeCity& operator=(const LargeCity&) = delete;
+
+    TDataModule3 data;
+    TFormMain main;
+    TFormLoad load;
+    bool loaded = false;
+    QString failure; // why it did not open
+};
+
+// The city opened once for all benchmarks of the program, or null with the benchmark skipped.
+LargeCity* largeCity(benchmark::State& state, QSize window = QSize(1024, 720));
+
+// Runs the program's benchmarks under an offscreen application (unless another platform is
+// asked for), with the font stand-ins installed, and closes the city before the application.
+int runLargeCityBenchmarks(int argc, char** argv);
