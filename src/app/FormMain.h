@@ -377,12 +377,6 @@ public:
     void RichView_CatalogJump(const TListLink& Link);
     void RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void RichView_IzbranJump(const TListLink& Link);
-    static QString FormatPhones(const QString& Text);
-    static QString FormatPhoneGroup(const QString& Text);
-    static QString FormatPhoneRedirect(const QString& Text);
-    static QString FormatPhoneNumber(const QString& Text);
-    static QStringList SplitPhoneLinks(const QString& Text);
-    static QString EncodeRedirUrl(const QString& Text);
 
     // Flags on the map at the addresses of the catalogue list (catalog/FormMainCatalogFlags.cpp).
     std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;

@@ -2,7 +2,6 @@
 // cards on a click, the ids of the list the user sees, and its Back/Forward records.
 #include "app/DataModule.h"
 #include "app/FormMain.h"
-#include "catalog/CardText.h"
 #include "catalog/CatalogData.h"
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmListView.h"
@@ -249,23 +248,4 @@ void TFormMain::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
         }
     }
     HistoryStarted = true;
-}
-
-QString TFormMain::FormatPhones(const QString& Text) {
-    return TCardText::FormatPhones(Text);
-}
-QString TFormMain::FormatPhoneGroup(const QString& Text) {
-    return TCardText::FormatPhoneGroup(Text);
-}
-QString TFormMain::FormatPhoneRedirect(const QString& Text) {
-    return TCardText::FormatPhoneRedirect(Text);
-}
-QString TFormMain::FormatPhoneNumber(const QString& Text) {
-    return TCardText::FormatPhoneNumber(Text);
-}
-QStringList TFormMain::SplitPhoneLinks(const QString& Text) {
-    return TCardText::SplitPhoneLinks(Text);
-}
-QString TFormMain::EncodeRedirUrl(const QString& Text) {
-    return TCardText::EncodeRedirUrl(Text);
 }
