@@ -3,9 +3,9 @@
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #pragma once
 
-#include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "catalog/DataModule.h"
 
 #include <QSize>
 #include <QString>

@@ -3,10 +3,10 @@
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #include "LargeCity.h"
 
-#include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "map/Plentor.h"
 

@@ -2,6 +2,8 @@
 // installation, not chosen by the user.
 #pragma once
 
+#include "catalog/CatalogSettings.h"
+
 #include <QString>
 
 namespace AppSettings {
@@ -15,8 +17,8 @@ inline const QString kModuleListPhrase = QStringLiteral("wm5184");
 inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
 
 // The maker's web site, and the one for the second country's modules.
-inline const QString kMakerSite = QStringLiteral("https://quelto.example");
-inline const QString kMakerSiteUa = QStringLiteral("https://ua.quelto.example");
+inline const QString& kMakerSite = CatalogSettings::kMakerSite;
+inline const QString& kMakerSiteUa = CatalogSettings::kMakerSiteUa;
 // Where letters to the developers go when a module's ".ini" names no address for the topic.
 inline const QString kFeedbackAddress = QStringLiteral("feedback@quelto.example");
 

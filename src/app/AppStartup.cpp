@@ -3,10 +3,10 @@
 
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"

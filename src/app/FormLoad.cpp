@@ -2,9 +2,9 @@
 #include "app/FormLoad.h"
 
 #include "app/CityTree.h"
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "catalog/DataModule.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellOpen.h"
 

@@ -2,7 +2,7 @@
 // event loop, and shows "Поехали:-)" when the main window is ready.
 #pragma once
 
-#include "app/OpenModule.h"
+#include "catalog/OpenModule.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // The load screen: the end of a load, and the rubric trees built from the catalogue.
 #include "app/FormLoad.h"
 
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "app/MainControls.h"
+#include "catalog/DataModule.h"
 #include "map/Plentor.h"
 
 #include <QAbstractButton>

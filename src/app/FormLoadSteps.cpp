@@ -3,10 +3,10 @@
 #include "app/FormLoad.h"
 
 #include "app/AppSettings.h"
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/MainControls.h"
+#include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/RouteFinder.h"
 #include "map/Plentor.h"

@@ -1,7 +1,7 @@
 // Applying an interface language file to the windows, and writing the current texts back into one.
 #pragma once
 
-#include "app/LangMessages.h"
+#include "catalog/LangMessages.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The main window's firm lists: building the catalogue and favourites lists, opening and closing
 // cards on a click, the ids of the list the user sees, and its Back/Forward records.
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "catalog/CatalogData.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"

@@ -1,12 +1,11 @@
 // What the links of a firm card do: the page file, the court district, a rubric's firms, the
 // address on the map, the web address through the maker's redirect page, a letter, flags at the
 // firm's addresses and the telephone-change notice.
-#include "app/AppSettings.h"
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "catalog/CardText.h"
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmListView.h"
 #include "catalog/ListLink.h"
 #include "catalog/MapFound.h"

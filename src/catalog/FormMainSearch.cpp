@@ -1,9 +1,9 @@
 // The quick search of the main window: the checks of the typed text, the search of each mode
 // into the catalogue list, the house found and blinking on the map, and the blinking itself.
-#include "app/DataModule.h"
 #include "app/FormMain.h"
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmListView.h"
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"

@@ -2,7 +2,7 @@
 // name is used for the search only.
 #include "catalog/RouteFinder.h"
 
-#include "app/NaturalOrder.h"
+#include "catalog/NaturalOrder.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Builders of the transport list's rows.
 #include "catalog/TransportRows.h"
 
-#include "app/NaturalOrder.h"
+#include "catalog/NaturalOrder.h"
 
 #include <set>
 #include <utility>

@@ -3,10 +3,10 @@
 // lists, highlights) follows once the mouse event has returned.
 #include "app/FormMain.h"
 
-#include "app/DataModule.h"
 #include "app/MainControls.h"
-#include "app/MainLayout.h"
 #include "catalog/CatalogData.h"
+#include "catalog/DataModule.h"
+#include "catalog/MainPage.h"
 #include "catalog/MapFound.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"

@@ -3,11 +3,11 @@
 // under the pointer when nothing else is listed.
 #include "app/FormMain.h"
 
-#include "app/DataModule.h"
 #include "app/MainControls.h"
-#include "app/MainLayout.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/MainPage.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"

@@ -2,7 +2,7 @@
 // keep the scale in its limits and switch kinds by scale.
 #include "app/FormMain.h"
 
-#include "app/DataModule.h"
+#include "catalog/DataModule.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"

@@ -2,7 +2,7 @@
 // expansions, showing a stop and drawing a route on the map.
 #include "app/FormMain.h"
 
-#include "app/DataModule.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/MapFound.h"

@@ -1,10 +1,10 @@
 // Start-up: the windows and their creation handlers, the main window's creation and shows, and
 // the first show that runs the module menu before the main window appears.
 #include "app/AppStartup.h"
-#include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "catalog/DataModule.h"
 #include "platform/ProgramFolders.h"
 
 #include "ModalAnswerer.h"

@@ -2,8 +2,8 @@
 // region modules, switching modules and failing without leaving anything half open.
 #include "ModuleFixture.h"
 
-#include "app/DataModule.h"
 #include "app/FormMain.h"
+#include "catalog/DataModule.h"
 #include "platform/Cp1251.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
-#include "app/LangMessages.h"
 #include "app/LanguageTable.h"
+#include "catalog/LangMessages.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 

@@ -1,9 +1,9 @@
 // Every quick search mode on the small demo city, opened by the module loader as the user has it:
 // each search is made from what the demo's catalogue holds, so it must find that firm, and a
 // house of the map must be found and blink.
-#include "app/DataModule.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/MapFound.h"

@@ -1,8 +1,8 @@
 // What a click on each kind of map object explains: hint, status line, lists and highlights.
 #include "MapWindowFixture.h"
 
-#include "app/DataModule.h"
 #include "catalog/CatalogData.h"
+#include "catalog/DataModule.h"
 #include "mapui/MapClickQueries.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // stops and routes on the map, the drop-down boxes and the route finder, on the small transport city.
 #include "TransportFixture.h"
 
-#include "app/DataModule.h"
 #include "app/FormMain.h"
+#include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/MapFound.h"

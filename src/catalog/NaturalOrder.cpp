@@ -1,5 +1,5 @@
 // Natural order of strings.
-#include "app/NaturalOrder.h"
+#include "catalog/NaturalOrder.h"
 
 #include <algorithm>
 

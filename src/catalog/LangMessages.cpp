@@ -1,5 +1,5 @@
 // Message dictionary lookup.
-#include "app/LangMessages.h"
+#include "catalog/LangMessages.h"
 
 QString TLangMessages::value(QStringView key) const {
     for (const QString& line : lines_) {

@@ -3,8 +3,8 @@
 // for the whole run.
 #pragma once
 
-#include "app/DatabaseSettings.h"
-#include "app/OpenModule.h"
+#include "catalog/DatabaseSettings.h"
+#include "catalog/OpenModule.h"
 
 #include "platform/SqlConnection.h"
 #include "platform/SqlDataSource.h"

@@ -1,5 +1,5 @@
 // The data module: its fixed table and query texts, the connection strings and the module switch.
-#include "app/DataModule.h"
+#include "catalog/DataModule.h"
 
 #include "app/FormMain.h"
 #include "platform/Cp1251.h"
