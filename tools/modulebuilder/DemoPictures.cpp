@@ -220,25 +220,6 @@ QByteArray gif(const QImage& source) {
     return out;
 }
 
-QImage flagIcon(int number) {
-    static const QColor colours[7] = {QColor(220, 40, 40),  QColor(40, 110, 220), QColor(40, 170, 70),
-                                      QColor(240, 170, 20), QColor(150, 60, 190), QColor(20, 170, 180),
-                                      QColor(120, 120, 120)};
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(QColor(0, 255, 255)); // the transparent colour of the icon libraries
-    QPainter p(&image);
-    p.setPen(QPen(QColor(60, 40, 20), 2));
-    p.drawLine(8, 4, 8, 30);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colours[(number - 1 + 7) % 7]);
-    p.drawPolygon(QPolygon({QPoint(9, 4), QPoint(28, 9), QPoint(9, 16)}));
-    p.setPen(Qt::white);
-    p.setFont(font(8, true));
-    p.drawText(QRect(9, 5, 12, 10), Qt::AlignCenter, QString::number(number));
-    p.end();
-    return image;
-}
-
 QImage pictogram(const QString& letters, QColor colour) {
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(QColor(0, 255, 255));

@@ -18,8 +18,7 @@ QByteArray logoBmp(const QString& text, QColor colour);
 QImage banner(const QString& title, const QString& subtitle, QColor colour, int width, int height);
 // A picture as a GIF file: 256 colours of a fixed palette, LZW coded.
 QByteArray gif(const QImage& image);
-// An icon of the module library: a flag of one of seven colours, or a pictogram.
-QImage flagIcon(int number);
+// An icon of the module library: a pictogram of a few letters.
 QImage pictogram(const QString& letters, QColor colour);
 QByteArray bmp(const QImage& image);
 

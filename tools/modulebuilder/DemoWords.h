@@ -21,7 +21,6 @@ const QStringList& hubNames();
 const QStringList& metroNames();
 const QStringList& stationNames();
 const QStringList& monumentNames();
-const QStringList& stopPlaceNames();
 
 // Brand words of firm names ("«Вектор»") and their Latin spellings for web addresses.
 const QStringList& brandWords();
