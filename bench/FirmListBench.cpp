@@ -9,10 +9,10 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"
-#include "catalog/ListIcons.h"
 #include "catalog/MapFound.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
+#include "platform/Pictograms.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

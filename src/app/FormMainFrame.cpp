@@ -2,9 +2,9 @@
 // the bottom panel and the panels that float over the map, and the layout kept on every resize.
 #include "app/FormMain.h"
 
-#include "app/FrameIcons.h"
 #include "app/MainLayout.h"
 #include "map/Plentor.h"
+#include "platform/Pictograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

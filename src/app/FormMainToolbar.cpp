@@ -2,9 +2,9 @@
 // close buttons of the floating panels, and the hidden developer button.
 #include "app/FormMain.h"
 
-#include "app/FrameIcons.h"
 #include "app/MainLayout.h"
 #include "map/Plentor.h"
+#include "platform/Pictograms.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

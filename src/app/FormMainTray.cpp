@@ -1,7 +1,7 @@
 // The main window in the tray, the Tab rule, and the tips shown once on the first paint.
 #include "app/FormMain.h"
 
-#include "app/FrameIcons.h"
+#include "platform/Pictograms.h"
 
 #include <QEvent>
 #include <QSystemTrayIcon>

@@ -1,8 +1,8 @@
 // Drawing, measuring and hit-testing the rows of a result list.
 #include "catalog/FirmListView.h"
 
-#include "catalog/ListIcons.h"
 #include "catalog/RichDocument.h"
+#include "platform/Pictograms.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalog/ListLink.h"
+#include "platform/PictogramNames.h" // TListImage, the pictures of the lists
 
 #include <QByteArray>
 #include <QString>
@@ -31,22 +32,6 @@ enum class TParaStyle : std::uint8_t {
     Paragraph = 0,
     Centered = 1,
     NoWrap = 2,
-};
-
-// Pictures of the lists: the numbers of the first image list, and the page hotspot.
-enum class TListImage : std::uint8_t {
-    Email = 0,
-    Web = 1,
-    Fax = 2,
-    Address = 3,
-    Phone = 4,
-    DopInfo = 5,
-    Page = 6,
-    OwnDescription = 7,
-    Flags = 8,
-    Priority = 10,
-    Director = 12,
-    Hotspot = 100, // the "!" at the top of a card
 };
 
 struct TRichItem {

@@ -1,7 +1,7 @@
 // Row contents as text documents.
 #include "catalog/RichDocument.h"
 
-#include "catalog/ListIcons.h"
+#include "platform/Pictograms.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "catalog/TransportData.h"
+#include "platform/PictogramNames.h" // TTransportPicture
 
 #include <QString>
 
 #include <vector>
-
-enum class TTransportPicture { Stop, Bus, Trolleybus, Tram };
 
 // Text styles of the list: normal, blue, a link, bold.
 enum class TTransportStyle { Normal = 0, Blue = 2, Link = 3, Bold = 6 };

@@ -2,6 +2,7 @@
 #include "map/Plentor.h"
 
 #include "map/PlentorCursors.h"
+#include "platform/Pictograms.h"
 
 #include <QMessageBox>
 
@@ -9,8 +10,8 @@
 
 TPlentor::TPlentor(QWidget* parent)
     : TMyImage(parent) {
-    errorBitmap_ = errorIconImage();
-    scrollAnchor_ = scrollAnchorImage();
+    errorBitmap_ = ErrorIconImage();
+    scrollAnchor_ = ScrollAnchorImage();
     createBuiltInIcons();
     setCursor(plentorCursor(crDefault));
     SetTimerInterval(750);

@@ -1,9 +1,8 @@
 // The cursors of the map control (numbers 1000 to 1020) and the standard cursor numbers that
-// hosts pass to it, as Qt cursors; plus the middle-button anchor picture.
+// hosts pass to it, as Qt cursors; the drawn ones come from the pictogram module.
 #pragma once
 
 #include <QCursor>
-#include <QImage>
 
 // Standard cursor numbers.
 inline constexpr int crDefault = 0;
@@ -31,9 +30,3 @@ inline constexpr int crHand = 1020;
 
 // The cursor of a number; unknown numbers give the arrow.
 QCursor plentorCursor(int number);
-
-// The anchor drawn where middle-button panning started.
-QImage scrollAnchorImage();
-
-// The 32 x 32 picture shown for a note whose icon is missing.
-QImage errorIconImage();

@@ -3,7 +3,7 @@
 #include "app/FormMain.h"
 
 #include "map/Plentor.h"
-#include "mapui/MapToolIcons.h"
+#include "platform/Pictograms.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // transport pictures and links that carry their stop or route id.
 #include "mapui/TransportListRows.h"
 
-#include "mapui/TransportPictures.h"
+#include "platform/Pictograms.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // quelto_iconlib KIND FILE: writes the icon library KIND ("default", "libzam" or "deflib") to FILE.
 #include "IconLibraryFile.h"
-#include "Pictograms.h"
+
+#include "platform/Pictograms.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,13 +20,13 @@ int main(int argc, char** argv) {
     std::vector<NamedIcon> icons;
     QString name;
     if (kind == QLatin1String("default")) {
-        icons = defaultIcons();
+        icons = DefaultLibraryIcons();
         name = QStringLiteral("Default");
     } else if (kind == QLatin1String("libzam")) {
-        icons = noteIcons();
+        icons = NoteLibraryIcons();
         name = QStringLiteral("LIBZAM");
     } else if (kind == QLatin1String("deflib")) {
-        icons = flagIcons();
+        icons = FlagLibraryIcons();
         name = QStringLiteral("DEFLIB");
     } else {
         std::fprintf(stderr, "quelto_iconlib: unknown library %s\n", qPrintable(kind));

@@ -8,7 +8,6 @@
 #include "DemoTreeFiles.h"
 #include "DemoZip.h"
 #include "IconLibraryFile.h"
-#include "Pictograms.h"
 
 #include "app/AppSettings.h"
 #include "app/CityList.h"
@@ -17,6 +16,7 @@
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
 #include "platform/IniFile.h"
+#include "platform/Pictograms.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -74,7 +74,7 @@ bool writeFavourites(const std::vector<int>& ids, const QString& path, QString& 
 bool writeIcons(const QString& path, QString& error) {
     // The module library holds the firm flags that the flags of the firm lists show.
     std::vector<IconPicture> pictures;
-    for (const NamedIcon& icon : flagIcons()) {
+    for (const NamedIcon& icon : FlagLibraryIcons()) {
         pictures.push_back({icon.Name, icon.Image});
     }
     const QString name = QStringLiteral("DEFLIB");

@@ -1,16 +1,18 @@
-// The transport pictures on a 16 by 16 grid.
-#include "mapui/TransportPictures.h"
+// The transport pictures on a 16 by 16 grid: a stop sign, and a bus, trolleybus and tram from
+// the front.
+#include "platform/PictogramDrawing.h"
+#include "platform/Pictograms.h"
 
 #include <QBuffer>
-#include <QPainter>
 
 #include <array>
+
+using namespace PictogramDrawing;
 
 namespace {
 
 QImage drawPicture(TTransportPicture picture) {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearImage(16, 16);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     static const QColor colours[] = {QColor(20, 60, 160), QColor(40, 110, 200), QColor(30, 160, 90),

@@ -1,15 +1,15 @@
-// List pictures as vector drawings.
-#include "catalog/ListIcons.h"
+// Pictures of the result lists as vector drawings on a 16 by 16 grid: e-mail, web, fax, address,
+// phone, more information, page, own description, flags, priority, director and the hotspot.
+#include "platform/PictogramDrawing.h"
+#include "platform/Pictograms.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QPainterPath>
 
-#include <cmath>
-#include <numbers>
+using namespace PictogramDrawing;
 
 namespace {
 
+// Drawn at twice the size, so that the pictures stay sharp on screens of double density.
 constexpr int kScale = 2;
 
 void drawEnvelope(QPainter& p) {
@@ -122,14 +122,14 @@ void drawNote(QPainter& p) {
     p.setPen(QPen(QColor(0xa0, 0x86, 0x1a), 1.0));
     p.setBrush(QColor(0xff, 0xe8, 0x6e));
     p.drawRect(QRectF(2.5, 2.5, 11, 11));
-    p.setPen(QPen(QColor(0x5a, 0x4a, 0x10), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(roundCapPen(QColor(0x5a, 0x4a, 0x10), 1.6));
     p.drawLine(QPointF(5, 11), QPointF(12.5, 3.5));
-    p.setPen(QPen(QColor(0xd9, 0x5a, 0x3a), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(roundCapPen(QColor(0xd9, 0x5a, 0x3a), 1.6));
     p.drawLine(QPointF(11.2, 4.8), QPointF(12.5, 3.5));
 }
 
 void drawFlag(QPainter& p) {
-    p.setPen(QPen(QColor(0x55, 0x3a, 0x22), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(roundCapPen(QColor(0x55, 0x3a, 0x22), 1.4));
     p.drawLine(QPointF(3.5, 1.5), QPointF(3.5, 14.8));
     QPainterPath flag;
     flag.moveTo(4.2, 2);
@@ -143,17 +143,9 @@ void drawFlag(QPainter& p) {
 }
 
 void drawStar(QPainter& p) {
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? 7.2 : 3.0;
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const QPointF pt(8 + r * std::cos(a), 8.6 + r * std::sin(a));
-        i == 0 ? star.moveTo(pt) : star.lineTo(pt);
-    }
-    star.closeSubpath();
     p.setPen(QPen(QColor(0xb8, 0x7a, 0x00), 0.9));
     p.setBrush(QColor(0xff, 0xc4, 0x1f));
-    p.drawPath(star);
+    p.drawPath(starPath(QPointF(8, 8.6), 7.2, 3.0));
 }
 
 void drawPerson(QPainter& p) {
@@ -186,50 +178,41 @@ void drawHotspot(QPainter& p) {
     p.drawEllipse(QPointF(8, 12.2), 1.3, 1.3);
 }
 
+void draw(QPainter& p, TListImage image) {
+    switch (image) {
+    case TListImage::Email:
+        return drawEnvelope(p);
+    case TListImage::Web:
+        return drawGlobe(p);
+    case TListImage::Fax:
+        return drawFax(p);
+    case TListImage::Address:
+        return drawPin(p);
+    case TListImage::Phone:
+        return drawHandset(p);
+    case TListImage::DopInfo:
+        return drawInfo(p);
+    case TListImage::Page:
+        return drawPage(p);
+    case TListImage::OwnDescription:
+        return drawNote(p);
+    case TListImage::Flags:
+        return drawFlag(p);
+    case TListImage::Priority:
+        return drawStar(p);
+    case TListImage::Director:
+        return drawPerson(p);
+    case TListImage::Hotspot:
+        return drawHotspot(p);
+    }
+}
+
 QImage render(TListImage image) {
-    QImage out(kListIconSize * kScale, kListIconSize * kScale, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
+    QImage out = clearImage(kListIconSize * kScale, kListIconSize * kScale);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kScale, kScale);
-    switch (image) {
-    case TListImage::Email:
-        drawEnvelope(p);
-        break;
-    case TListImage::Web:
-        drawGlobe(p);
-        break;
-    case TListImage::Fax:
-        drawFax(p);
-        break;
-    case TListImage::Address:
-        drawPin(p);
-        break;
-    case TListImage::Phone:
-        drawHandset(p);
-        break;
-    case TListImage::DopInfo:
-        drawInfo(p);
-        break;
-    case TListImage::Page:
-        drawPage(p);
-        break;
-    case TListImage::OwnDescription:
-        drawNote(p);
-        break;
-    case TListImage::Flags:
-        drawFlag(p);
-        break;
-    case TListImage::Priority:
-        drawStar(p);
-        break;
-    case TListImage::Director:
-        drawPerson(p);
-        break;
-    case TListImage::Hotspot:
-        drawHotspot(p);
-        break;
-    }
+    draw(p, image);
     p.end();
     out.setDevicePixelRatio(kScale);
     return out;
