@@ -22,6 +22,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // The visiting orders of the start-banner slots.
@@ -149,6 +151,7 @@ void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
     TOpenModule module = TOpenModule::For(folders_.Program, name, kind);
     loaded_ = TLoadedModule();
     loaded_.Module = std::move(module);
+    previousModuleOpen_ = std::exchange(moduleOpen_, false);
     failed_ = false;
     ProgressBar->setValue(0);
     Button_Next->hide();
@@ -207,8 +210,6 @@ void TFormLoad::InitLoadScreen() {
         }
     }
     // Nothing of the previous module stays open once its databases are closed.
-    previousModuleOpen_ = moduleOpen_;
-    moduleOpen_ = false;
     host_.leavePreviousModule();
     if (!data_.ConnectDB(module.Path, module.Kind)) {
         throw std::runtime_error(data_.ErrorString().toStdString());
