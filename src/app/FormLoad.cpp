@@ -127,8 +127,8 @@ bool TFormLoad::ShowModal(const QString& name, TModuleKind kind) {
             reject();
         }
     });
-    folders_ = host_.runFolders();
-    loaded_.Module = TOpenModule::For(folders_.Program, name, kind);
+    chosenName_ = name;
+    chosenKind_ = kind;
     FormShow();
     exec();
     disconnect(c);
@@ -142,7 +142,7 @@ void TFormLoad::FormShow() {
 
 void TFormLoad::Timer1Timer() {
     Timer1.stop();
-    StartLoad(loaded_.Module.Name, loaded_.Module.Kind);
+    StartLoad(chosenName_, chosenKind_);
 }
 
 void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {

@@ -146,6 +146,9 @@ private:
     TPlentor& map_;
     const TLangMessages& lang_;
     TLoadHost& host_;
+    // The module ShowModal loads once the screen is up.
+    QString chosenName_;
+    TModuleKind chosenKind_ = TModuleKind::None;
     // The folders of the load in progress or last made.
     TRunFolders folders_;
     TLoadedModule loaded_;
