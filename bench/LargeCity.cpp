@@ -20,7 +20,6 @@ QString largeProgramDir() {
 LargeCity::LargeCity(QSize window) {
     DataModule3 = &data;
     FormMain = &main;
-    FormLoad = &load;
     const QString dir = largeProgramDir();
     if (!QFile::exists(dir + QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"))) {
         failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
@@ -46,7 +45,6 @@ LargeCity::LargeCity(QSize window) {
 }
 
 LargeCity::~LargeCity() {
-    FormLoad = nullptr;
     FormMain = nullptr;
     DataModule3 = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "catalog/DataModule.h"
+#include "map/Plentor.h"
 
 #include <QSize>
 #include <QString>
@@ -26,7 +27,7 @@ public:
 
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load;
+    TFormLoad load{data, *main.Map, main.LangMessages, main};
     bool loaded = false;
     QString failure; // why it did not open
 };

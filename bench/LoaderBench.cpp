@@ -5,7 +5,6 @@
 
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
-#include "app/FormMenu.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "map/Plentor.h"
@@ -30,10 +29,9 @@ void BM_LoadLargeCity(benchmark::State& state) {
     }
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load;
+    TFormLoad load(data, *main.Map, main.LangMessages, main);
     DataModule3 = &data;
     FormMain = &main;
-    FormLoad = &load;
     main.ProgramDir = dir;
     main.TempDir = dir + QStringLiteral("bench-temp/");
     main.UserDataDir = dir + QStringLiteral("bench-user/");
@@ -64,7 +62,6 @@ void BM_LoadLargeCity(benchmark::State& state) {
     }
     state.counters["map objects"] = main.Map->ObjectCount();
     state.counters["indexed firms"] = double(main.WordSearch->Documents().size());
-    FormLoad = nullptr;
     FormMain = nullptr;
     DataModule3 = nullptr;
 }

@@ -19,9 +19,7 @@
 TAppWindows::TAppWindows() = default;
 
 TAppWindows::~TAppWindows() {
-    FormMenu = nullptr;
     formMenu_.reset();
-    FormLoad = nullptr;
     formLoad_.reset();
     FormMain = nullptr;
     formMain_.reset();
@@ -31,18 +29,20 @@ TAppWindows::~TAppWindows() {
 
 bool TAppWindows::Create(const TWorkFolder& workFolder) {
     dataModule_ = std::make_unique<TDataModule3>();
+    // The catalogue's and the map handlers' window code still reads the two globals.
     DataModule3 = dataModule_.get();
     try {
         formMain_ = std::make_unique<TFormMain>();
         FormMain = formMain_.get();
-        FormMain->ProgramDir = ProgramFolders::programDir();
-        FormMain->TempDir = workFolder.path();
-        FormMain->UserDataDir = ProgramFolders::userDataDir();
-        FormMain->FormCreate();
+        TFormMain& main = *formMain_;
+        main.ProgramDir = ProgramFolders::programDir();
+        main.TempDir = workFolder.path();
+        main.UserDataDir = ProgramFolders::userDataDir();
+        main.FormCreate();
         // A dictionary that cannot be read is told once the message loop runs; words are then stemmed.
-        FormMain->WordSearch = std::make_unique<SearchEngine>(
-            FormMain->ProgramDir + QStringLiteral("zal.mcr"), [](const QString& text) {
-                QTimer::singleShot(0, FormMain, [text] { FormMain->ShowMessage(text); });
+        main.WordSearch = std::make_unique<SearchEngine>(
+            main.ProgramDir + QStringLiteral("zal.mcr"), [window = &main](const QString& text) {
+                QTimer::singleShot(0, window, [window, text] { window->ShowMessage(text); });
             });
     } catch (const std::exception& error) {
         FormMain = nullptr;
@@ -51,13 +51,13 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
                                   QString::fromLocal8Bit(error.what()));
         return false;
     }
-    formLoad_ = std::make_unique<TFormLoad>();
-    FormLoad = formLoad_.get();
-    FormLoad->FormCreate();
-    formMenu_ = std::make_unique<TFormMenu>();
-    FormMenu = formMenu_.get();
-    FormMenu->FormCreate();
-    FormMenu->ShowLoadScreen = [] { FormLoad->ShowModal(); };
+    TFormMain& main = *formMain_;
+    formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
+    formLoad_->FormCreate();
+    formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);
+    formMenu_->FormCreate();
+    formMenu_->UseLoadScreen(*formLoad_);
+    main.setModuleMenu(formMenu_.get());
     return true;
 }
 
@@ -76,6 +76,7 @@ int RunQuelto(int argc, char** argv) {
         return 1;
     }
     // The module menu runs from the message loop, so that ending the program from it ends the loop.
-    QTimer::singleShot(0, FormMain, [] { FormMain->ShowFirstTime(); });
+    TFormMain* main = windows.Main();
+    QTimer::singleShot(0, main, [main] { main->ShowFirstTime(); });
     return QApplication::exec();
 }

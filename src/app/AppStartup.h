@@ -22,6 +22,11 @@ public:
     // window cannot be created, since nothing works without it.
     bool Create(const TWorkFolder& workFolder);
 
+    TDataModule3* Data() const { return dataModule_.get(); }
+    TFormMain* Main() const { return formMain_.get(); }
+    TFormLoad* Load() const { return formLoad_.get(); }
+    TFormMenu* Menu() const { return formMenu_.get(); }
+
 private:
     std::unique_ptr<TDataModule3> dataModule_;
     std::unique_ptr<TFormMain> formMain_;

@@ -1,10 +1,8 @@
 // The load screen: its controls, the start banners, the working folder and the firm pages.
 #include "app/FormLoad.h"
 
-#include "app/CityTree.h"
-#include "app/FormMain.h"
-#include "app/FormMenu.h"
 #include "catalog/DataModule.h"
+#include "map/Plentor.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellOpen.h"
 
@@ -22,10 +20,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTreeWidget>
 #include <QUrl>
 
-TFormLoad* FormLoad = nullptr;
+#include <utility>
 
 namespace {
 
@@ -46,8 +43,13 @@ bool writeFile(const QString& path, const QByteArray& data) {
 
 } // namespace
 
-TFormLoad::TFormLoad(QWidget* parent)
-    : QDialog(parent) {
+TFormLoad::TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
+                     QWidget* parent)
+    : QDialog(parent)
+    , data_(Data)
+    , map_(Map)
+    , lang_(Lang)
+    , host_(Host) {
     setObjectName(QStringLiteral("TFormLoad"));
     setWindowTitle(QStringLiteral("Квелто"));
     auto* layout = new QGridLayout(this);
@@ -93,9 +95,10 @@ TFormLoad::TFormLoad(QWidget* parent)
 TFormLoad::~TFormLoad() = default;
 
 void TFormLoad::FormCreate() {
+    folders_ = host_.runFolders();
     // Failures show up later, when working files cannot be written.
-    if (FormMain && !FormMain->TempDir.isEmpty()) {
-        ProgramFolders::makeFolder(FormMain->TempDir + QStringLiteral("temp/"));
+    if (!folders_.Temp.isEmpty()) {
+        ProgramFolders::makeFolder(folders_.Temp + QStringLiteral("temp/"));
     }
 }
 
@@ -116,12 +119,7 @@ bool TFormLoad::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool TFormLoad::ShowModal() {
-    QTreeWidgetItem* node = FormMenu ? FormMenu->TreeView1->currentItem() : nullptr;
-    if (!node) {
-        return false;
-    }
-    const TModuleKind kind = NodeImageIndex(node) == kImageRegion ? TModuleKind::Region : TModuleKind::City;
+bool TFormLoad::ShowModal(const QString& name, TModuleKind kind) {
     bool loaded = false;
     const QMetaObject::Connection c = connect(this, &TFormLoad::Finished, this, [&](bool ok) {
         loaded = ok;
@@ -129,13 +127,11 @@ bool TFormLoad::ShowModal() {
             reject();
         }
     });
-    module_ = TOpenModule::For(FormMain->ProgramDir, node->text(0), kind);
+    chosenName_ = name;
+    chosenKind_ = kind;
     FormShow();
     exec();
     disconnect(c);
-    if (FormMenu) {
-        FormMenu->LoadFailed = !loaded;
-    }
     return loaded;
 }
 
@@ -146,11 +142,16 @@ void TFormLoad::FormShow() {
 
 void TFormLoad::Timer1Timer() {
     Timer1.stop();
-    StartLoad(module_.Name, module_.Kind);
+    StartLoad(chosenName_, chosenKind_);
 }
 
 void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
-    module_ = TOpenModule::For(FormMain->ProgramDir, name, kind);
+    folders_ = host_.runFolders();
+    // `name` may be the record's own: the new module is made before the record is emptied.
+    TOpenModule module = TOpenModule::For(folders_.Program, name, kind);
+    loaded_ = TLoadedModule();
+    loaded_.Module = std::move(module);
+    previousModuleOpen_ = std::exchange(moduleOpen_, false);
     failed_ = false;
     ProgressBar->setValue(0);
     Button_Next->hide();
@@ -165,10 +166,10 @@ void TFormLoad::Button_NextClick() {
     if (!Button_Next->isVisible()) {
         return;
     }
-    FormMain->show();
+    host_.showMainWindow();
     // The loader fitted the map while the window was hidden and the map had no size of its
     // own yet: fit it again at the size it is shown at.
-    FitWholeMap();
+    FitWholeMap(map_);
     if (Hooks.StartBannerRotation) {
         Hooks.StartBannerRotation();
     }
@@ -188,51 +189,49 @@ void TFormLoad::BanerClick(int slot) {
     if (slot < 1 || slot > 4) {
         return;
     }
-    const QString page = FormMain->TempDir + QStringLiteral("temp/") +
-                         QString::number(FormMain->StartBannerIds[std::size_t(slot)]) +
-                         QStringLiteral("a.chm");
+    const QString page = folders_.Temp + QStringLiteral("temp/") +
+                         QString::number(loaded_.StartBannerIds[std::size_t(slot)]) + QStringLiteral("a.chm");
     if (QFile::exists(page)) {
         ShellOpen(QUrl::fromLocalFile(page));
     }
 }
 
 void TFormLoad::InitLoadScreen() {
-    TFormMain& main = *FormMain;
-    const QString work = main.TempDir + QStringLiteral("temp");
+    TOpenModule& module = loaded_.Module;
+    const QString work = folders_.Temp + QStringLiteral("temp");
     for (QLabel* b : Baner) {
         b->clear();
     }
-    for (const TCity& c : main.CityModules) {
-        if (c.Name == module_.Name) {
-            module_.DataDate = c.DataDate;
-            module_.HasTransport = c.HasTransport;
-            module_.HasNetworks = c.HasNetworks;
+    for (const TCity& c : host_.moduleList()) {
+        if (c.Name == module.Name) {
+            module.DataDate = c.DataDate;
+            module.HasTransport = c.HasTransport;
+            module.HasNetworks = c.HasNetworks;
         }
     }
     // Nothing of the previous module stays open once its databases are closed.
-    main.OpenModule = TOpenModule();
-    if (!DataModule3->ConnectDB(module_.Path, module_.Kind)) {
-        throw std::runtime_error(DataModule3->ErrorString().toStdString());
+    host_.leavePreviousModule();
+    if (!data_.ConnectDB(module.Path, module.Kind)) {
+        throw std::runtime_error(data_.ErrorString().toStdString());
     }
-    main.StartBannerIds.fill(0);
+    loaded_.StartBannerIds.fill(0);
     Button_Next->hide();
-    Label1->setText(QLocale::system().toString(module_.DataDate, QLocale::ShortFormat));
+    Label1->setText(QLocale::system().toString(module.DataDate, QLocale::ShortFormat));
     DeleteDirTree(work);
     ProgramFolders::makeFolder(work);
     for (int i = 0; i < 10; ++i) {
-        main.StartBannerOrder = QRandomGenerator::global()->bounded(1, 7);
+        loaded_.StartBannerOrder = QRandomGenerator::global()->bounded(1, 7);
     }
-    SqlQuery& q = DataModule3->Query1;
-    q.setSql(main.StartBannerOrder % 2 == 0
-                 ? QStringLiteral("select ID, Page, Pict from baseMb order by ID desc")
-                 : QStringLiteral("select ID, Page, Pict from baseMb order by ID"));
+    const int order = loaded_.StartBannerOrder;
+    SqlQuery& q = data_.Query1;
+    q.setSql(order % 2 == 0 ? QStringLiteral("select ID, Page, Pict from baseMb order by ID desc")
+                            : QStringLiteral("select ID, Page, Pict from baseMb order by ID"));
     if (!q.open()) {
         throw std::runtime_error(q.errorString().toStdString());
     }
-    for (int slot = NextBannerSlot(main.StartBannerOrder, 0); slot != 0 && !q.eof();
-         slot = NextBannerSlot(main.StartBannerOrder, slot)) {
+    for (int slot = NextBannerSlot(order, 0); slot != 0 && !q.eof(); slot = NextBannerSlot(order, slot)) {
         const int id = q.fieldByName(u"ID").asInteger();
-        main.StartBannerIds[std::size_t(slot)] = id;
+        loaded_.StartBannerIds[std::size_t(slot)] = id;
         const QByteArray page = q.fieldByName(u"Page").asBytes();
         if (!page.isEmpty()) {
             writeFile(work + QLatin1Char('/') + QString::number(id) + QStringLiteral("a.chm"), page);
@@ -262,31 +261,27 @@ int TFormLoad::NextBannerSlot(int order, int previous) {
     return 0;
 }
 
-bool TFormLoad::CanOpenExclusive(const QString& FileName) {
-    QFile file(FileName);
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-}
-
 void TFormLoad::DeleteDirTree(const QString& Folder) {
     // Links inside are removed, never followed.
     ProgramFolders::removeTree(Folder);
 }
 
 QString TFormLoad::FirmPageFile(int idf, bool network) const {
-    const TOpenModule& open = FormMain->OpenModule;
-    if (!open.IsOpen()) {
+    // Only a module that loaded has pages to give.
+    if (!moduleOpen_) {
         return {};
     }
+    const TOpenModule& open = loaded_.Module;
     // One folder per module: firm ids of different modules collide.
     const QString moduleKey = QString::fromLatin1(
         QCryptographicHash::hash(open.Name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-    const QString folder = FormMain->TempDir + QStringLiteral("temp/pages/") + moduleKey + QLatin1Char('/');
+    const QString folder = folders_.Temp + QStringLiteral("temp/pages/") + moduleKey + QLatin1Char('/');
     const QString file =
         folder + (network ? QStringLiteral("s") : QString()) + QString::number(idf) + QStringLiteral(".chm");
     if (QFile::exists(file)) {
         return file;
     }
-    SqlQuery& q = DataModule3->QueryAllTemp2;
+    SqlQuery& q = data_.QueryAllTemp2;
     q.setSql(network ? QStringLiteral("select Page from baseFSeti where IdF = :id")
                      : QStringLiteral("select Page from baseFirm where IDF = :id"));
     q.setParam(QStringLiteral("id"), idf);

@@ -2,7 +2,8 @@
 // event loop, and shows "Поехали:-)" when the main window is ready.
 #pragma once
 
-#include "catalog/OpenModule.h"
+#include "app/LoadHost.h"
+#include "app/LoadedModule.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -15,31 +16,37 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QTreeWidget;
+class TDataModule3;
+class TLangMessages;
+class TPlentor;
 
-// Steps of the load whose subjects live elsewhere; each is called when set.
+// Steps of the load that belong to features not built yet; each is called when set, and nothing
+// sets them until its feature lands.
 struct TLoadHooks {
-    std::function<void()> ClearMapHighlights; // district, street pieces, shown route
     std::function<void()> LoadAfisha;         // the business notebook
     std::function<void()> BuildSeminarsPage;  // seminars of the business notebook
-    std::function<void()> ShowCourtDistricts; // court districts to their resting layer
-    std::function<void()> LoadFavourites;     // lists FormMain->FavouriteFirmIds
-    std::function<void()> LinkMiniMap;        // forget the clicked house; link the overview
-    std::function<void()> FillNetworksList;   // computer networks
-    std::function<void()> FillNewBuildingsList;
-    std::function<void()> FillStreetLists; // street and route drop-downs
-    std::function<void()> PlaceNotes;      // notes of the visible groups on the map
-    std::function<void()> ClearSearchBoxes;
-    std::function<void()> HideNetworks;                       // networks highlight off
+    std::function<void()> ShowCourtDistricts; // the court districts, to their resting layer
+    // The favourites page lists the favourites read from the module's file.
+    std::function<void(const std::vector<qint32>& FirmIds)> LoadFavourites;
+    std::function<void()> LinkMiniMap;          // the mini-map: forget the clicked house, link the overview
+    std::function<void()> FillNetworksList;     // computer networks
+    std::function<void()> FillNewBuildingsList; // new buildings
+    // The street and route lists filled at load time (the drop-downs built so far fill as the
+    // user types).
+    std::function<void()> FillStreetLists;
+    std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
-    std::function<void()> ShowStartFirms;
-    std::function<void()> StartBannerRotation;
-    std::function<void()> ShowMiniMap;
+    std::function<void()> ShowStartFirms;                     // the catalogue's start list of a city
+    std::function<void()> StartBannerRotation;                // the rotating banner of the main window
+    std::function<void()> ShowMiniMap;                        // the mini-map
 };
 
 class TFormLoad : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormLoad(QWidget* parent = nullptr);
+    TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
+              QWidget* parent = nullptr);
     ~TFormLoad() override;
 
     // ---- Controls ----
@@ -69,24 +76,23 @@ public:
     void Button_NextClick();
     void Image1Click();
     void BanerClick(int slot); // slots 1 to 4
-    void FormClose() {}
 
-    // Opens the module of the menu's selected node modally; true once it is loaded.
-    bool ShowModal();
+    // Opens the module modally; true once it is loaded.
+    bool ShowModal(const QString& name, TModuleKind kind);
     // Starts loading `name` without a modal run; Finished reports the outcome.
     void StartLoad(const QString& name, TModuleKind kind);
-    bool Loading() const { return next_ < steps_.size(); }
-    const TOpenModule& Module() const { return module_; }
+    // What the last load gave, as far as it got.
+    const TLoadedModule& Loaded() const { return loaded_; }
 
     void InitLoadScreen();
-    void LoadCityData();
     void FinishCityLoad();
-    void FitWholeMap(); // the whole map in view at the map's present size
-    void BuildVidTrees();
+    // Builds the two rubric trees from the catalogue's rubric table.
+    void BuildVidTrees(QTreeWidget& Tree1, QTreeWidget& Tree2);
 
+    // The whole map in view at the map's present size.
+    static void FitWholeMap(TPlentor& Map);
     // The slot after `previous` (0 before the first) in the visiting order `order`; 0 at the end.
     static int NextBannerSlot(int order, int previous);
-    static bool CanOpenExclusive(const QString& FileName);
     static void DeleteDirTree(const QString& Folder);
 
     // Where the page of a firm (or with `network`, of a computer network) of the open module is
@@ -96,6 +102,8 @@ public:
 
 signals:
     void Finished(bool loaded);
+    // A module is open (the menu offers the way back to it), or none is after a failed load.
+    void moduleOpenChanged(bool open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,35 +120,43 @@ private:
     void failLoad(const QString& what, const QString& detail);
     void closeHalfOpenModule();
 
-    // The steps of the load, in LoadCityData order.
+    // The steps of the load, in the order they run.
     void stepDistrictBox();
     void stepSavePrevious();
     void stepTableNames();
     void stepSynonyms();
     void stepDistricts();
-    void stepButtonsByKind();
+    void stepScaleLimits();
     void stepMap();
     void stepTrees();
-    void stepCaption();
+    void stepPanelFold();
     void stepBannerPanel();
     void stepFavourites();
     void stepFeedbackAddresses();
     void stepOwnDescriptions();
+    void stepLists(bool city);
     void stepIconLibraries();
     void stepTownAsStreet();
-    void stepTransportGroups();
     void stepWordIndex();
     void stepLoadPicture();
-    void stepSearchBoxes();
     void stepSportNotes();
     void stepDone();
 
-    TOpenModule module_;
+    TDataModule3& data_;
+    TPlentor& map_;
+    const TLangMessages& lang_;
+    TLoadHost& host_;
+    // The module ShowModal loads once the screen is up.
+    QString chosenName_;
+    TModuleKind chosenKind_ = TModuleKind::None;
+    // The folders of the load in progress or last made.
+    TRunFolders folders_;
+    TLoadedModule loaded_;
     std::vector<TStep> steps_;
     std::size_t next_ = 0;
     bool failed_ = false;
-    QByteArray loadPicture_;
+    // A module is open; and one was when the load in progress began, so that its settings are
+    // written before the next one is read.
+    bool moduleOpen_ = false;
+    bool previousModuleOpen_ = false;
 };
-
-// The single load screen of the program.
-extern TFormLoad* FormLoad;

@@ -1,66 +1,40 @@
 // The load screen: the end of a load, and the rubric trees built from the catalogue.
 #include "app/FormLoad.h"
 
-#include "app/FormMain.h"
-#include "app/MainControls.h"
 #include "catalog/DataModule.h"
 #include "map/Plentor.h"
 
-#include <QAbstractButton>
 #include <QHash>
-#include <QLabel>
 #include <QSet>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <deque>
 #include <stdexcept>
 
 void TFormLoad::FinishCityLoad() {
-    TFormMain& main = *FormMain;
-    const bool city = module_.Kind == TModuleKind::City;
-    auto* pages = MainControl<QTabWidget>(QStringLiteral("PageControl_Main"));
-    if (!city && pages) {
-        pages->setCurrentIndex(0);
-    }
-    if (auto* b = MainControl<QAbstractButton>(QStringLiteral("Button_Poisk"))) {
-        b->click();
-    }
-    if (auto* b = MainControl<QAbstractButton>(QStringLiteral("RadioB_adres"))) {
-        b->setChecked(true);
-    }
-    main.CurrentModuleName = module_.Name;
-    if (!city && pages && pages->count() > 6) {
-        pages->setCurrentIndex(6);
-    }
-    main.Map->setFocus();
+    const bool city = loaded_.IsCity();
     if (city) {
-        for (SqlTable* t : {&DataModule3->Table_FV, &DataModule3->Table_V}) {
+        for (SqlTable* t : {&data_.Table_FV, &data_.Table_V}) {
             t->setFiltered(false);
             if (!t->isActive() && !t->open()) {
                 throw std::runtime_error(t->errorString().toStdString());
             }
         }
-        if (auto* pane = MainControl<QLabel>(QStringLiteral("StatusPane_KolvoFirm"))) {
-            pane->setText(main.LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
-        }
     }
-    main.LoadOptIni();
-    FitWholeMap();
+    host_.ApplyLoadedModule(loaded_);
     if (city && Hooks.ShowStartFirms) {
         Hooks.ShowStartFirms();
     }
 }
 
-void TFormLoad::BuildVidTrees() {
-    TFormMain& main = *FormMain;
+void TFormLoad::BuildVidTrees(QTreeWidget& Tree1, QTreeWidget& Tree2) {
     struct TVid {
         int Id;
         int Parent;
         QString Name;
     };
     // One ordered pass over the rubrics; the tree is put together from the parent map.
-    SqlQuery& q = DataModule3->Query2;
+    SqlQuery& q = data_.Query2;
     q.setSql(QStringLiteral("SELECT IDV, Vid, Parent FROM baseV ORDER BY Parent, IDV"));
     if (!q.open()) {
         throw std::runtime_error(q.errorString().toStdString());
@@ -96,19 +70,18 @@ void TFormLoad::BuildVidTrees() {
         }
         view.sortItems(0, Qt::AscendingOrder);
     };
-    DataModule3->Table_FV.close();
-    build(*main.TreeView1, false);
-    build(*main.TreeView2, true);
-    DataModule3->Table_V.setFiltered(false);
-    if (!DataModule3->Table_FV.open()) {
-        throw std::runtime_error(DataModule3->Table_FV.errorString().toStdString());
+    data_.Table_FV.close();
+    build(Tree1, false);
+    build(Tree2, true);
+    data_.Table_V.setFiltered(false);
+    if (!data_.Table_FV.open()) {
+        throw std::runtime_error(data_.Table_FV.errorString().toStdString());
     }
 }
 
-void TFormLoad::FitWholeMap() {
-    TPlentor& map = *FormMain->Map;
-    const TMapExtent& e = map.MapExtent();
-    if (map.ObjectCount() > 0) {
-        map.ZoomToRect(e.MinX, e.MinY, e.MaxX, e.MaxY);
+void TFormLoad::FitWholeMap(TPlentor& Map) {
+    const TMapExtent& e = Map.MapExtent();
+    if (Map.ObjectCount() > 0) {
+        Map.ZoomToRect(e.MinX, e.MinY, e.MaxX, e.MaxY);
     }
 }

@@ -3,10 +3,8 @@
 #include "app/FormLoad.h"
 
 #include "app/AppSettings.h"
-#include "app/FormMain.h"
-#include "app/FormMenu.h"
-#include "app/MainControls.h"
 #include "catalog/DataModule.h"
+#include "catalog/LangMessages.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/RouteFinder.h"
 #include "map/Plentor.h"
@@ -14,19 +12,16 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include <stdexcept>
 
@@ -85,45 +80,36 @@ void TFormLoad::failLoad(const QString& what, const QString& detail) {
     failed_ = true;
     next_ = steps_.size();
     closeHalfOpenModule();
-    QString text = FormMain->LangMessages.value(u"load_failed");
-    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + module_.Name + QStringLiteral("\n") + what;
+    QString text = lang_.value(u"load_failed");
+    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + loaded_.Module.Name + QStringLiteral("\n") +
+            what;
     if (!detail.isEmpty()) {
         text += QStringLiteral(": ") + detail;
     }
-    FormMain->ShowMessage(text);
+    host_.showMessage(text);
     emit Finished(false);
 }
 
 void TFormLoad::closeHalfOpenModule() {
-    TFormMain& main = *FormMain;
-    main.OpenModule = TOpenModule();
-    main.CurrentModuleName.clear();
-    DataModule3->ADOConnection1.close();
-    DataModule3->QueryZametkaMap.close();
-    main.Map->ClearMap();
-    main.TreeView1->clear();
-    main.TreeView2->clear();
-    main.QobIcon1->Clear();
-    if (main.WordSearch) {
-        main.WordSearch->ClearDocuments();
+    moduleOpen_ = false;
+    data_.ADOConnection1.close();
+    data_.QueryZametkaMap.close();
+    map_.ClearMap();
+    if (TQobIcon* icons = map_.QobMapIcon()) {
+        icons->Clear();
     }
-    main.Districts.clear();
-    main.DistrictCount = 0;
-    main.FavouriteFirmIds.clear();
-    if (FormMenu) {
-        // No module to go back to.
-        FormMenu->RzBmpButton4->hide();
+    if (SearchEngine* index = host_.wordIndex()) {
+        index->ClearDocuments();
     }
-}
-
-void TFormLoad::LoadCityData() {
-    // The steps run from the event loop; see addSteps.
-    QTimer::singleShot(0, this, &TFormLoad::runNextStep);
+    host_.forgetModule();
+    // No module to go back to.
+    emit moduleOpenChanged(false);
 }
 
 void TFormLoad::addSteps() {
-    const bool city = module_.Kind == TModuleKind::City;
-    addStep(-1, QStringLiteral("DataA/") + module_.Name + QStringLiteral(".dat, .udb"),
+    const TOpenModule& module = loaded_.Module;
+    const bool city = module.Kind == TModuleKind::City;
+    addStep(-1, QStringLiteral("DataA/") + module.Name + QStringLiteral(".dat, .udb"),
             [this] { InitLoadScreen(); });
     addStep(-1, QStringLiteral("baseDistrict"), [this] { stepDistrictBox(); });
     addStep(-1, QStringLiteral("Opt.ini, mapobr.qel"), [this] { stepSavePrevious(); });
@@ -131,7 +117,7 @@ void TFormLoad::addSteps() {
         stepTableNames();
         stepSynonyms();
     });
-    if (city && module_.Traits.Seminars) {
+    if (city && module.Traits.Seminars) {
         addStep(-1, QStringLiteral("AfishaSeminars"), [this] {
             if (Hooks.BuildSeminarsPage &&
                 lst->findItems(QStringLiteral("AfishaSeminars"), Qt::MatchFixedString).size()) {
@@ -144,42 +130,28 @@ void TFormLoad::addSteps() {
         if (city && Hooks.LoadAfisha) {
             Hooks.LoadAfisha();
         }
-        FormMain->LoadMapObr();
+        host_.loadAppearance();
     });
-    addStep(-1, QStringLiteral("buttons"), [this] { stepButtonsByKind(); });
-    addStep(45, module_.Name + QStringLiteral(".qem"), [this] { stepMap(); });
+    addStep(-1, QStringLiteral("scale limits"), [this] { stepScaleLimits(); });
+    addStep(45, module.Name + QStringLiteral(".qem"), [this] { stepMap(); });
     if (city) {
-        addStep(50, module_.Name + QStringLiteral(".qth, .qtb"), [this] { stepTrees(); });
+        addStep(50, module.Name + QStringLiteral(".qth, .qtb"), [this] { stepTrees(); });
     }
-    addStep(55, QStringLiteral("Opt.ini"), [this] { stepCaption(); });
+    addStep(55, QStringLiteral("Opt.ini"), [this] { stepPanelFold(); });
     addStep(60, QStringLiteral("basePb"), [this] { stepBannerPanel(); });
-    addStep(70, module_.Name + QStringLiteral(".dmy"), [this] { stepFavourites(); });
-    addStep(90, module_.Name + QStringLiteral(".ini"), [this, city] {
+    addStep(70, module.Name + QStringLiteral(".dmy"), [this] { stepFavourites(); });
+    addStep(90, module.Name + QStringLiteral(".ini"), [this, city] {
         stepFeedbackAddresses();
-        if (city && !DataModule3->Table_FV.isActive() && !DataModule3->Table_FV.open()) {
-            stepError(DataModule3->Table_FV.errorString());
+        if (city && !data_.Table_FV.isActive() && !data_.Table_FV.open()) {
+            stepError(data_.Table_FV.errorString());
         }
     });
     addStep(-1, QStringLiteral("baseOpis"), [this] { stepOwnDescriptions(); });
-    addStep(93, QStringLiteral("lists"), [this, city] {
-        if (Hooks.LinkMiniMap) {
-            Hooks.LinkMiniMap();
-        }
-        if (city && module_.HasNetworks && Hooks.FillNetworksList) {
-            Hooks.FillNetworksList();
-        }
-        if (module_.Traits.NewBuildings && Hooks.FillNewBuildingsList) {
-            Hooks.FillNewBuildingsList();
-        }
-        if (Hooks.FillStreetLists) {
-            Hooks.FillStreetLists();
-        }
-    });
+    addStep(93, QStringLiteral("lists"), [this, city] { stepLists(city); });
     addStep(-1, QStringLiteral("Libzam.dll"), [this] { stepIconLibraries(); });
     addStep(95, QStringLiteral("map addresses"), [this] {
-        FormMain->LayerSwitchScale = module_.Traits.LayerSwitchScale;
+        loaded_.LayerSwitchScale = loaded_.Module.Traits.LayerSwitchScale;
         stepTownAsStreet();
-        stepTransportGroups();
     });
     addStep(-1, QStringLiteral("notes"), [this] {
         if (Hooks.PlaceNotes) {
@@ -187,200 +159,124 @@ void TFormLoad::addSteps() {
         }
     });
     addStep(98, QStringLiteral("baseFirm"), [this] { stepWordIndex(); });
-    addStep(-1, QStringLiteral("baseGif"), [this] {
-        stepLoadPicture();
-        stepSearchBoxes();
-    });
+    addStep(-1, QStringLiteral("baseGif"), [this] { stepLoadPicture(); });
     addStep(-1, QStringLiteral("baseV, baseFv"), [this] { FinishCityLoad(); });
     addStep(100, QStringLiteral("Sport.zam"), [this] {
-        if (Hooks.HideNetworks) {
-            Hooks.HideNetworks();
-        }
         stepSportNotes();
         stepDone();
     });
 }
 
 void TFormLoad::stepDistrictBox() {
-    if (Hooks.ClearMapHighlights) {
-        Hooks.ClearMapHighlights();
-    }
-    for (const char* pane : {"StatusPane2", "StatusPane3"}) {
-        if (auto* label = MainControl<QLabel>(QString::fromLatin1(pane))) {
-            label->clear();
-        }
-    }
-    ShowMainControl(QStringLiteral("Image_info"), false);
-    SqlQuery& q = DataModule3->Query1;
+    SqlQuery& q = data_.Query1;
     openQuery(q, QStringLiteral("SELECT name FROM baseDistrict"));
-    auto* box = MainControl<QComboBox>(QStringLiteral("DistrictBox"));
-    if (box) {
-        box->clear();
-    }
+    loaded_.DistrictBoxNames.clear();
     for (; !q.eof(); q.next()) {
-        if (box) {
-            box->addItem(q.fieldByName(u"name").asString());
-        }
+        loaded_.DistrictBoxNames << q.fieldByName(u"name").asString();
     }
     q.close();
-    if (auto* item = MainControl<QAction>(QStringLiteral("N_PopMap_HideMarsh"))) {
-        item->setEnabled(false);
-    }
-    FormMain->ClearTransport();
 }
 
 void TFormLoad::stepSavePrevious() {
-    if (FormMenu && FormMenu->RzBmpButton4->isVisible()) {
+    if (previousModuleOpen_) {
         // The previous module's settings; a failure was already told to the user.
-        FormMain->SaveMapObr();
-        FormMain->SaveOptIni();
+        host_.saveModuleSettings();
     }
 }
 
 void TFormLoad::stepTableNames() {
-    TFormMain& main = *FormMain;
     lst->clear();
-    lst->addItems(DataModule3->ADOConnection1.tableNames());
-    main.CourtDistrictCity = module_.Traits.CourtDistricts;
-    main.SynonymTableExists = DataModule3->ADOConnection1.hasTable(u"baseSin");
-    main.CourtTableExists = DataModule3->ADOConnection1.hasTable(u"baseSud");
+    lst->addItems(data_.ADOConnection1.tableNames());
+    loaded_.CourtDistrictCity = loaded_.Module.Traits.CourtDistricts;
+    loaded_.SynonymTableExists = data_.ADOConnection1.hasTable(u"baseSin");
+    loaded_.CourtTableExists = data_.ADOConnection1.hasTable(u"baseSud");
 }
 
 void TFormLoad::stepSynonyms() {
-    TFormMain& main = *FormMain;
-    main.SynonymNames.clear();
-    main.SynonymFirmIds.clear();
-    if (!main.SynonymTableExists) {
+    loaded_.SynonymNames.clear();
+    loaded_.SynonymFirmIds.clear();
+    if (!loaded_.SynonymTableExists) {
         return;
     }
-    SqlQuery& q = DataModule3->Query1;
+    SqlQuery& q = data_.Query1;
     openQuery(q, QStringLiteral("SELECT Name, IDF FROM baseSin"));
     for (; !q.eof(); q.next()) {
-        main.SynonymNames += q.fieldByName(u"Name").asString() + QLatin1Char(',');
-        main.SynonymFirmIds.push_back(q.fieldByName(u"IDF").asInteger());
+        loaded_.SynonymNames += q.fieldByName(u"Name").asString() + QLatin1Char(',');
+        loaded_.SynonymFirmIds.push_back(q.fieldByName(u"IDF").asInteger());
     }
     q.close();
 }
 
 void TFormLoad::stepDistricts() {
-    TFormMain& main = *FormMain;
-    Label1->setText(QLocale::system().toString(module_.DataDate, QLocale::ShortFormat));
-    if (auto* label = MainControl<QLabel>(QStringLiteral("StatusPane1"))) {
-        label->clear();
-    }
-    SqlQuery& q = DataModule3->Query1;
+    Label1->setText(QLocale::system().toString(loaded_.Module.DataDate, QLocale::ShortFormat));
+    SqlQuery& q = data_.Query1;
     openQuery(q, QStringLiteral("SELECT id, name FROM baseDistrict"));
-    main.Districts.clear();
+    std::vector<TRaion>& districts = loaded_.Districts;
+    districts.clear();
     // An empty table still gives one entry: the district lists rely on it.
     do {
-        main.Districts.push_back(TRaion{q.eof() ? QString() : q.fieldByName(u"name").asString(),
-                                        q.eof() ? 0 : q.fieldByName(u"id").asInteger()});
+        districts.push_back(TRaion{q.eof() ? QString() : q.fieldByName(u"name").asString(),
+                                   q.eof() ? 0 : q.fieldByName(u"id").asInteger()});
         q.next();
     } while (!q.eof());
     q.close();
-    main.DistrictCount = int(main.Districts.size());
 }
 
-void TFormLoad::stepButtonsByKind() {
-    TFormMain& main = *FormMain;
-    const bool city = module_.Kind == TModuleKind::City;
-    ShowMainControl(QStringLiteral("Button_Naprav"), city && module_.Traits.TrafficDirections);
-    for (const char* name :
-         {"Button_Rotate1", "Button_Rotate2", "Button_3D", "Button_MPShow", "Edit_poisk_dom", "Label_dom",
-          "Button_Catal", "Button_Poisk", "Button_Izbran", "Panel_Bottom1", "Button_Biz"}) {
-        ShowMainControl(QString::fromLatin1(name), city);
-    }
-    ShowMainControl(QStringLiteral("Button_LAN"), city && module_.HasNetworks);
-    ShowMainControl(QStringLiteral("Button_Transport"), city && module_.HasTransport);
-    ShowMainControl(QStringLiteral("Button_megafon"), !city);
-    ShowMainControl(QStringLiteral("Button_MFind"), !city);
-    if (!city) {
-        if (QWidget* w = MainControl(QStringLiteral("Button_megafon"))) {
-            w->move(70, 0);
-        }
-        if (QWidget* w = MainControl(QStringLiteral("Button_MFind"))) {
-            w->move(10, 0);
-        }
-        ShowMainControl(QStringLiteral("Panel_catalog"), false);
-        ShowMainControl(QStringLiteral("Panel_MegaPoisk"), false);
-    }
-    ShowMainControl(QStringLiteral("ButtonSpecFirm"), false);
-    ShowMainControl(QStringLiteral("Novostroy_button"), false);
-    if (QWidget* w = MainControl(QStringLiteral("Button_sglag"))) {
-        w->move(w->x(), city ? 410 : 308);
-    }
-    if (QWidget* w = MainControl(QStringLiteral("RzBmpZametkaMap"))) {
-        w->move(city ? 107 : 40, w->y());
-    }
-    main.Map->Options().SetMinScaleIcon(city ? 1.0 : 0.05);
-    main.MinMapScale = city ? 0.5f : 0.005f;
+void TFormLoad::stepScaleLimits() {
+    const bool city = loaded_.IsCity();
+    map_.Options().SetMinScaleIcon(city ? 1.0 : 0.05);
+    loaded_.MinMapScale = city ? 0.5f : 0.005f;
 }
 
 void TFormLoad::stepMap() {
-    TFormMain& main = *FormMain;
-    if (main.DecryptMap(module_.Path + QStringLiteral(".qem")) != TModuleFileResult::Loaded) {
+    const auto progress = [this](int position) { ProgressBar->setValue(position); };
+    if (host_.readModuleMap(loaded_.Module.Path + QStringLiteral(".qem"), progress) !=
+        TModuleFileResult::Loaded) {
         stepError(QString());
     }
-    const bool court = main.CourtDistrictCity && main.CourtTableExists;
-    if (court && Hooks.ShowCourtDistricts) {
+    if (loaded_.CourtDistrictCity && loaded_.CourtTableExists && Hooks.ShowCourtDistricts) {
         Hooks.ShowCourtDistricts();
-    }
-    if (auto* item = MainControl<QAction>(QStringLiteral("N27"))) {
-        item->setVisible(court);
-        item->setEnabled(false);
     }
 }
 
 void TFormLoad::stepTrees() {
-    TFormMain& main = *FormMain;
-    if (main.DecryptSuperTree1(module_.Path + QStringLiteral(".qth")) != TModuleFileResult::Loaded ||
-        main.DecryptSuperTree2(module_.Path + QStringLiteral(".qtb")) != TModuleFileResult::Loaded) {
+    if (host_.readRubricTrees(loaded_.Module.Path) != TModuleFileResult::Loaded) {
         stepError(QString());
     }
-    main.TreeView1->collapseAll();
 }
 
-void TFormLoad::stepCaption() {
-    TFormMain& main = *FormMain;
-    main.setWindowTitle(
-        main.LangMessages.value(u"iss") + QLatin1Char(' ') + module_.Name + QStringLiteral(" (") +
-        QLocale::system().toString(module_.DataDate, QLocale::ShortFormat) + QLatin1Char(')'));
-    const int bhp = IniFile(main.OptIniFile()).readInteger(u"Opt", u"BHP", 1);
-    if (QWidget* w = MainControl(QStringLiteral("Button_HidePanel"))) {
-        w->setProperty("Tag", bhp != 0 ? 0 : 1);
-    }
+void TFormLoad::stepPanelFold() {
+    const int bhp = IniFile(folders_.Program + QStringLiteral("Opt.ini")).readInteger(u"Opt", u"BHP", 1);
+    loaded_.HidePanelTag = bhp != 0 ? 0 : 1;
 }
 
 void TFormLoad::stepBannerPanel() {
-    SqlTable& table = DataModule3->Table_PB;
+    SqlTable& table = data_.Table_PB;
     table.close();
     if (!table.open()) {
         stepError(table.errorString());
     }
+    loaded_.BannerPanelPicture.clear();
     const QByteArray gif = table.isEmpty() ? QByteArray() : table.fieldByName(u"Gif").asBytes();
     if (gif.isEmpty()) {
         return;
     }
     QPixmap picture;
-    auto* panel = MainControl<QLabel>(QStringLiteral("Baner_Panel"));
     if (!picture.loadFromData(gif)) {
         // The load goes on without the banner.
-        FormMain->ShowMessage(QStringLiteral("Неверный формат изображения!"));
+        host_.showMessage(QStringLiteral("Неверный формат изображения!"));
         return;
     }
-    if (panel) {
-        panel->setPixmap(picture);
-        panel->show();
-    }
+    loaded_.BannerPanelPicture = gif;
 }
 
 void TFormLoad::stepFavourites() {
-    TFormMain& main = *FormMain;
-    main.FavouriteFirmIds.clear();
-    if (module_.Kind != TModuleKind::City) {
+    std::vector<qint32>& ids = loaded_.FavouriteFirmIds;
+    ids.clear();
+    if (!loaded_.IsCity()) {
         return;
     }
-    QFile file(module_.FavouritesFile());
+    QFile file(loaded_.Module.FavouritesFile());
     // No file: no favourites yet.
     if (file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);
@@ -389,28 +285,27 @@ void TFormLoad::stepFavourites() {
         for (qint64 n = file.size() / 4; n > 0; --n) {
             qint32 id = 0;
             in >> id;
-            main.FavouriteFirmIds.push_back(id);
+            ids.push_back(id);
         }
     }
     if (Hooks.LoadFavourites) {
-        Hooks.LoadFavourites();
+        Hooks.LoadFavourites(ids);
     }
 }
 
 void TFormLoad::stepFeedbackAddresses() {
-    TFormMain& main = *FormMain;
-    const IniFile ini(module_.Path + QStringLiteral(".ini"));
-    main.FeedbackAddresses.clear();
+    const IniFile ini(loaded_.Module.Path + QStringLiteral(".ini"));
+    loaded_.FeedbackAddresses.clear();
     for (const char* key : {"map_error", "db_error", "app_error", "wishes"}) {
         const QString k = QString::fromLatin1(key);
-        main.FeedbackAddresses << k + QLatin1Char('=') +
-                                      ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
+        loaded_.FeedbackAddresses << k + QLatin1Char('=') +
+                                         ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
     }
-    main.TransferStops = RouteFinder::TransferStopsOf(ini, module_.Name);
+    loaded_.TransferStops = RouteFinder::TransferStopsOf(ini, loaded_.Module.Name);
 }
 
 void TFormLoad::stepOwnDescriptions() {
-    SqlQuery& user = DataModule3->QueryZametkaMap;
+    SqlQuery& user = data_.QueryZametkaMap;
     user.setSql(QStringLiteral("SELECT IDF FROM baseOpis"));
     if (!user.open()) {
         stepError(user.errorString());
@@ -423,7 +318,7 @@ void TFormLoad::stepOwnDescriptions() {
     if (ids.size() == 1) {
         return;
     }
-    SqlQuery& q = DataModule3->Query1;
+    SqlQuery& q = data_.Query1;
     q.setSql(QStringLiteral("UPDATE baseFirm SET MyOpis='boo' WHERE IDF IN (") + ids.join(QLatin1Char(',')) +
              QLatin1Char(')'));
     if (!q.execSql()) {
@@ -431,46 +326,51 @@ void TFormLoad::stepOwnDescriptions() {
     }
 }
 
+void TFormLoad::stepLists(bool city) {
+    if (Hooks.LinkMiniMap) {
+        Hooks.LinkMiniMap();
+    }
+    if (city && loaded_.Module.HasNetworks && Hooks.FillNetworksList) {
+        Hooks.FillNetworksList();
+    }
+    if (loaded_.Module.Traits.NewBuildings && Hooks.FillNewBuildingsList) {
+        Hooks.FillNewBuildingsList();
+    }
+    if (Hooks.FillStreetLists) {
+        Hooks.FillStreetLists();
+    }
+}
+
 void TFormLoad::stepIconLibraries() {
-    TFormMain& main = *FormMain;
-    main.QobIcon1->Clear();
+    TQobIcon* icons = map_.QobMapIcon();
+    if (!icons) {
+        return;
+    }
+    icons->Clear();
     // A module without icon libraries draws its notes with the built-in icon.
-    main.QobIcon1->LoadLibrary(module_.Path + QStringLiteral(".dll"));
-    main.QobIcon1->LoadLibrary(main.ProgramDir + QStringLiteral("Libzam.dll"));
+    icons->LoadLibrary(loaded_.Module.Path + QStringLiteral(".dll"));
+    icons->LoadLibrary(folders_.Program + QStringLiteral("Libzam.dll"));
 }
 
 void TFormLoad::stepTownAsStreet() {
-    if (!module_.Traits.TownAsStreet) {
+    if (!loaded_.Module.Traits.TownAsStreet) {
         return;
     }
-    TPlentor& map = *FormMain->Map;
-    for (int i = 0; i < map.ObjectCount(); ++i) {
-        map.EditObject(i);
-        if (!map.CurrentAddress.Town.isEmpty()) {
-            map.CurrentAddress.Street = map.CurrentAddress.Town;
-            map.PostObject();
+    for (int i = 0; i < map_.ObjectCount(); ++i) {
+        map_.EditObject(i);
+        if (!map_.CurrentAddress.Town.isEmpty()) {
+            map_.CurrentAddress.Street = map_.CurrentAddress.Town;
+            map_.PostObject();
         }
     }
 }
 
-void TFormLoad::stepTransportGroups() {
-    const bool routes = module_.Traits.RouteFinder || !FormMain->TransferStops.empty();
-    if (QWidget* w = MainControl(QStringLiteral("Novostroy_button"))) {
-        w->setVisible(module_.Traits.NewBuildings);
-        w->setEnabled(module_.Traits.NewBuildings);
-    }
-    ShowMainControl(QStringLiteral("GroupBox1"), routes);
-    if (QWidget* w = MainControl(QStringLiteral("GroupBox_transportPoik"))) {
-        w->setFixedHeight(routes ? 165 : 80);
-    }
-}
-
 void TFormLoad::stepWordIndex() {
-    SearchEngine* index = FormMain->WordSearch.get();
+    SearchEngine* index = host_.wordIndex();
     if (!index) {
         return;
     }
-    SqlQuery& q = DataModule3->Query1;
+    SqlQuery& q = data_.Query1;
     // Only the columns the index reads: the firms' pictures stay in the database.
     q.setSql(QStringLiteral("SELECT IDF, keywords, DopInfo FROM baseFirm"));
     q.setForwardOnly(true);
@@ -493,74 +393,43 @@ void TFormLoad::stepWordIndex() {
 
 void TFormLoad::stepLoadPicture() {
     // A picture that cannot be had leaves the picture box empty.
-    loadPicture_.clear();
-    SqlQuery& q = DataModule3->Query1;
+    loaded_.LoadPicture.clear();
+    SqlQuery& q = data_.Query1;
     q.setSql(QStringLiteral("SELECT Gif FROM baseGif ORDER BY random() LIMIT 1"));
     if (q.open() && !q.eof()) {
-        loadPicture_ = q.fieldByName(u"Gif").asBytes();
+        loaded_.LoadPicture = q.fieldByName(u"Gif").asBytes();
     }
     q.close();
 }
 
-void TFormLoad::stepSearchBoxes() {
-    if (Hooks.ClearSearchBoxes) {
-        Hooks.ClearSearchBoxes();
-    }
-    for (const char* name : {"Edit_ost1", "Edit_ost2"}) {
-        if (auto* box = MainControl<QLineEdit>(QString::fromLatin1(name))) {
-            box->setText(QStringLiteral("<- нажмите и выберите остановку"));
-            box->home(false); // the box is narrower than its text: show where it begins
-            box->setProperty("Tag", 0);
-        }
-    }
-    for (const char* name : {"Button_ost1", "Button_ost2"}) {
-        if (auto* b = MainControl<QPushButton>(QString::fromLatin1(name))) {
-            b->setChecked(false);
-        }
-    }
-}
-
 void TFormLoad::stepSportNotes() {
-    if (!module_.Traits.SportNotes || !Hooks.ImportNotesFile) {
+    const TOpenModule& module = loaded_.Module;
+    if (!module.Traits.SportNotes || !Hooks.ImportNotesFile) {
         return;
     }
-    const QString file = FormMain->ProgramDir + QStringLiteral("DataA/Sport.zam");
+    const QString file = folders_.Program + QStringLiteral("DataA/Sport.zam");
     const QFileInfo info(file);
     if (!info.exists()) {
         return;
     }
     // The program folder may be read-only: the import is recorded, so that it happens once.
-    IniFile done(FormMain->UserDataDir + QStringLiteral("imports.ini"));
+    IniFile done(folders_.User + QStringLiteral("imports.ini"));
     const QString stamp = QString::number(info.size()) + QLatin1Char('/') +
                           QString::number(info.lastModified().toSecsSinceEpoch());
-    if (done.readString(u"notes", module_.Name, QString()) == stamp) {
+    if (done.readString(u"notes", module.Name, QString()) == stamp) {
         return;
     }
     if (Hooks.ImportNotesFile(file)) {
-        ProgramFolders::makeFolder(FormMain->UserDataDir);
-        done.writeString(u"notes", module_.Name, stamp);
+        ProgramFolders::makeFolder(folders_.User);
+        done.writeString(u"notes", module.Name, stamp);
         done.updateFile();
         QFile::remove(file);
     }
 }
 
 void TFormLoad::stepDone() {
-    TFormMain& main = *FormMain;
-    main.OpenModule = module_;
-    if (auto* view = MainControl<QLabel>(QStringLiteral("ImageView"))) {
-        QPixmap picture;
-        if (picture.loadFromData(loadPicture_)) {
-            view->setPixmap(picture);
-        }
-    }
-    if (module_.Kind == TModuleKind::Region) {
-        if (auto* b = MainControl<QPushButton>(QStringLiteral("Button_MFind"))) {
-            b->click();
-        }
-    }
-    if (FormMenu) {
-        FormMenu->RzBmpButton4->show();
-    }
+    moduleOpen_ = true;
+    emit moduleOpenChanged(true);
     Button_Next->show();
     Button_Next->setFocus();
 }

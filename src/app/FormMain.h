@@ -4,6 +4,9 @@
 
 #include "app/AppearanceRecord.h"
 #include "app/CityList.h"
+#include "app/LoadHost.h"
+#include "app/LoadedModule.h"
+#include "app/MenuHost.h"
 #include "app/ModuleFiles.h"
 #include "app/OptIni.h"
 #include "catalog/DatabaseSettings.h"
@@ -21,6 +24,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -31,15 +35,10 @@
 #include <unordered_set>
 #include <vector>
 
-// A district of the module: its name and the id of its map object.
-struct TRaion {
-    QString Name;
-    int MapId = -1;
-};
-
 class SearchEngine;
 class TFirmList;
 class TFirmListView;
+class TFormMenu;
 class TPlentor;
 class TQuickSearchPage;
 struct TListLink;
@@ -67,7 +66,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public TLoadHost, public TMenuHost {
     Q_OBJECT
 public:
     explicit TFormMain(QWidget* parent = nullptr);
@@ -169,6 +168,8 @@ public:
     void ShowFirstTime();
     // Ends the message loop once the running handler returns.
     void TerminateApplication();
+    // The module menu that the first show and the toolbar run.
+    void setModuleMenu(TFormMenu* menu);
 
     // ---- Module list (FormMainModules.cpp) ----
     std::vector<TCity> CityModules;
@@ -180,6 +181,18 @@ public:
     void SaveCityFile();
     void Button_LoadkraiClick();
     void SCTimerTimer();
+    // What the module menu asks of the window (FormMainModules.cpp).
+    std::vector<TCity>& moduleList() override { return CityModules; }
+    void loadModuleList() override { LoadCityFile(); }
+    void saveModuleList() override { SaveCityFile(); }
+    QDateTime now() const override { return Clock(); }
+    void loadStartSettings() override { LoadSetIni(); }
+    bool rememberModule() const override { return RememberModule; }
+    bool setRememberModule(bool remember) override;
+    void showUpdateButton(bool shown) override;
+    void showRightPanel() override;
+    bool isTerminated() const override { return Terminated; }
+    void terminate() override { TerminateApplication(); }
 
     // ---- Enciphered module files (FormMainDecrypt.cpp) ----
     QTreeWidget* TreeView1 = nullptr; // the rubric tree
@@ -188,7 +201,8 @@ public:
     // Hands the deciphered map file to the map control; false when the map cannot read it.
     std::function<bool(const QByteArray& MapFile)> ReadMapStream;
 
-    TModuleFileResult DecryptMap(const QString& FileName);
+    // Progress, when given, gets the load screen's bar position once the file is deciphered.
+    TModuleFileResult DecryptMap(const QString& FileName, const std::function<void(int)>& Progress = {});
     TModuleFileResult DecryptSuperTree1(const QString& FileName);
     TModuleFileResult DecryptSuperTree2(const QString& FileName);
 
@@ -333,7 +347,7 @@ public:
     void AppMinimize();
     void LMDTrayIcon1Click();
     void FormPaint();
-    // ---- What the module loader sets for the rest of the program (FormLoad*.cpp) ----
+    // ---- What the module loader sets for the rest of the program (FormMainLoadedModule.cpp) ----
     QString CurrentModuleName;
     float MinMapScale = 0.5f;
     std::vector<TRaion> Districts;
@@ -341,12 +355,27 @@ public:
     bool SynonymTableExists = false;
     bool CourtTableExists = false;
     bool CourtDistrictCity = false;
-    QString SynonymNames;                // every synonym followed by ","
-    std::vector<int> SynonymFirmIds;     // their firm ids, in the same order
-    std::array<int, 5> StartBannerIds{}; // the banner id of each start-banner slot; slot 0 holds 0
-    int StartBannerOrder = 1;
+    QString SynonymNames;                     // every synonym followed by ","
+    std::vector<int> SynonymFirmIds;          // their firm ids, in the same order
     TQobIcon* QobIcon1 = nullptr;             // the module's icon libraries, shared by the maps
     std::unique_ptr<SearchEngine> WordSearch; // the word index of the catalogue
+    // Everything a load gives, put where the window keeps and shows it; the module counts as open
+    // from here on.
+    void ApplyLoadedModule(const TLoadedModule& Loaded) override;
+    // What the loader asks of the window while it loads.
+    TRunFolders runFolders() const override { return {ProgramDir, TempDir, UserDataDir}; }
+    const std::vector<TCity>& moduleList() const override { return CityModules; }
+    SearchEngine* wordIndex() override { return WordSearch.get(); }
+    void showMessage(const QString& text) override { ShowMessage(text); }
+    void leavePreviousModule() override;
+    void saveModuleSettings() override;
+    void loadAppearance() override { LoadMapObr(); }
+    TModuleFileResult readModuleMap(const QString& file, const std::function<void(int)>& progress) override {
+        return DecryptMap(file, progress);
+    }
+    TModuleFileResult readRubricTrees(const QString& modulePath) override;
+    void forgetModule() override;
+    void showMainWindow() override { show(); }
 
     // ---- Firm lists and cards (catalog/FormMainCatalog.cpp, FormMainCatalogLinks.cpp) ----
     // Each list owns its rows and its row state; the catalogue list is the search page's.
@@ -681,9 +710,14 @@ private:
     void openLetter(int topic);
     // The common part of the five page buttons.
     void showPage(QToolButton* pressed);
+    // What a loaded module shows of the window, by its kind and what it has.
+    void showModuleControls(const TLoadedModule& Loaded);
+    void prepareTransportPage(const TLoadedModule& Loaded);
+    QPointer<TFormMenu> menu_;
     QWidget* frameClient_ = nullptr;
     QList<QToolButton*> pageButtons_;
 };
 
-// The single main window of the program.
+// The single main window of the program. Only the catalogue's and the map handlers' window code
+// still reads it; it goes once they take what they use passed in.
 extern TFormMain* FormMain;

@@ -44,12 +44,16 @@ void TFormMain::ShowFirstTime() {
     }
     FirstShowDone = true;
     // Everything of a module, the load screen included, happens inside the menu's modal run.
-    if (FormMenu) {
-        FormMenu->ShowModal();
+    if (menu_) {
+        menu_->ShowModal();
     }
     if (!Terminated) {
         show();
     }
+}
+
+void TFormMain::setModuleMenu(TFormMenu* menu) {
+    menu_ = menu;
 }
 
 void TFormMain::TerminateApplication() {

@@ -1,5 +1,4 @@
 // The main window: the enciphered map and rubric trees of a module.
-#include "app/FormLoad.h"
 #include "app/FormMain.h"
 
 #include "app/AppDialogs.h"
@@ -8,14 +7,13 @@
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
 
-#include <QProgressBar>
 #include <QTreeWidget>
 
-TModuleFileResult TFormMain::DecryptMap(const QString& FileName) {
+TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::function<void(int)>& Progress) {
     std::optional<QByteArray> archive =
         ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
-    if (archive && FormLoad && FormLoad->ProgressBar) {
-        FormLoad->ProgressBar->setValue(40);
+    if (archive && Progress) {
+        Progress(40);
     }
     std::optional<QByteArray> mapFile;
     if (archive) {

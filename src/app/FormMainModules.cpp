@@ -1,10 +1,14 @@
-// The main window: the module list file and reopening the module menu from the toolbar.
+// The main window: the module list file, reopening the module menu from the toolbar, and what
+// the menu asks of the window.
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "map/Plentor.h"
+
+#include <QFrame>
+#include <QPushButton>
 
 void TFormMain::LoadCityFile() {
     std::vector<TCity> cities;
@@ -33,13 +37,26 @@ void TFormMain::Button_LoadkraiClick() {
     Map->FoundObjects.clear();
     // Fires while the menu is already up, before another module can be opened.
     SCTimer.start();
-    if (FormMenu) {
-        FormMenu->KeepRememberedCity = true;
-        FormMenu->ShowModal();
+    if (menu_) {
+        menu_->KeepRememberedCity = true;
+        menu_->ShowModal();
     }
 }
 
 void TFormMain::SCTimerTimer() {
     SCTimer.stop();
     // The favourites of the open module are saved here once the catalogue keeps favourites.
+}
+
+bool TFormMain::setRememberModule(bool remember) {
+    RememberModule = remember;
+    return SaveAutoload();
+}
+
+void TFormMain::showUpdateButton(bool shown) {
+    Button_UpDate->setVisible(shown);
+}
+
+void TFormMain::showRightPanel() {
+    Panel_Right->show();
 }

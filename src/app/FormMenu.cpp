@@ -4,7 +4,8 @@
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/CityTree.h"
-#include "app/FormMain.h"
+#include "app/FormLoad.h"
+#include "catalog/LangMessages.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-TFormMenu* FormMenu = nullptr;
 
 namespace {
 
@@ -54,8 +53,10 @@ QStringList coveredPlaces(const QString& name) {
 
 } // namespace
 
-TFormMenu::TFormMenu(QWidget* parent)
-    : QDialog(parent) {
+TFormMenu::TFormMenu(TMenuHost& Host, const TLangMessages& Lang, QWidget* parent)
+    : QDialog(parent)
+    , host_(Host)
+    , lang_(Lang) {
     buildLayout();
     Timer1.setInterval(250);
     connect(&Timer1, &QTimer::timeout, this, &TFormMenu::Timer1Timer);
@@ -71,6 +72,15 @@ TFormMenu::TFormMenu(QWidget* parent)
 }
 
 TFormMenu::~TFormMenu() = default;
+
+void TFormMenu::UseLoadScreen(TFormLoad& load) {
+    ShowLoadScreen = [this, &load] { LoadFailed = !load.ShowModal(ChosenModule, ChosenKind); };
+    connect(&load, &TFormLoad::moduleOpenChanged, this, &TFormMenu::setModuleOpen);
+}
+
+void TFormMenu::setModuleOpen(bool open) {
+    RzBmpButton4->setVisible(open);
+}
 
 void TFormMenu::buildLayout() {
     // Object names are how the language files find the window and its controls.
@@ -139,7 +149,7 @@ void TFormMenu::buildLayout() {
 
 int TFormMenu::ShowModal() {
     FormShow();
-    if (FormMain && FormMain->Terminated) {
+    if (host_.isTerminated()) {
         return QDialog::Rejected;
     }
     show();
@@ -154,11 +164,11 @@ void TFormMenu::FormCreate() {
 
 void TFormMenu::FormShow() {
     TreeBuilt = false;
-    FormMain->LoadCityFile();
-    FillCityTree(*TreeView1, FormMain->CityModules, FormMain->Clock());
+    host_.loadModuleList();
+    FillCityTree(*TreeView1, host_.moduleList(), host_.now());
     TreeView1->expandToDepth(0);
-    FormMain->LoadSetIni();
-    RzCheckBox1->setChecked(FormMain->RememberModule);
+    host_.loadStartSettings();
+    RzCheckBox1->setChecked(host_.rememberModule());
     if (QTreeWidgetItem* node = TreeView1->currentItem()) {
         TreeView1->scrollToItem(node);
         // The texts of the interface language arrive after the tree selected its node.
@@ -171,7 +181,7 @@ void TFormMenu::FormShow() {
 }
 
 const TCity* TFormMenu::recordOf(const QTreeWidgetItem* node) const {
-    const std::vector<TCity>& cities = FormMain->CityModules;
+    const std::vector<TCity>& cities = host_.moduleList();
     const TCity* found = nullptr;
     for (const TCity& c : cities) {
         if (c.Name == node->text(0)) {
@@ -193,14 +203,13 @@ QStringList TFormMenu::memoLines(const QTreeWidgetItem* node) const {
     lines += coveredPlaces(name);
     switch (NodeStateIndex(node)) {
     case kCityStateOld:
-        lines << FormMain->LangMessages.value(u"version_from") + QLatin1Char(' ') + date
-              << FormMain->LangMessages.value(u"version_access");
+        lines << lang_.value(u"version_from") + QLatin1Char(' ') + date << lang_.value(u"version_access");
         break;
     case kCityStateNotInstalled:
-        lines << FormMain->LangMessages.value(u"load_module");
+        lines << lang_.value(u"load_module");
         break;
     case kCityStateCurrent:
-        lines << FormMain->LangMessages.value(u"version_from") + QLatin1Char(' ') + date;
+        lines << lang_.value(u"version_from") + QLatin1Char(' ') + date;
         break;
     default:
         break;
@@ -217,15 +226,15 @@ void TFormMenu::TreeView1Change() {
     const int state = NodeStateIndex(node);
     if (TreeBuilt && node->childCount() > 0 && NodeImageIndex(node) != kImageTopNode) {
         if (state == kCityStateOld) {
-            FormMain->Button_UpDate->show();
-            lines << FormMain->LangMessages.value(u"version_access");
+            host_.showUpdateButton(true);
+            lines << lang_.value(u"version_access");
         } else if (state == kCityStateCurrent) {
-            FormMain->Button_UpDate->hide();
+            host_.showUpdateButton(false);
         }
         if (state == kCityStateOld || state == kCityStateCurrent) {
-            FormMain->Panel_Right->show();
+            host_.showRightPanel();
             markRemembered(node->text(0));
-            FormMain->SaveCityFile();
+            host_.saveModuleList();
         }
     }
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
@@ -237,20 +246,21 @@ void TFormMenu::TreeView1DblClick() {
         return;
     }
     const QString name = node->text(0);
+    const TModuleKind kind = NodeImageIndex(node) == kImageRegion ? TModuleKind::Region : TModuleKind::City;
     switch (NodeStateIndex(node)) {
     case kCityStateOld:
-        FormMain->Panel_Right->show();
-        FormMain->Button_UpDate->show();
+        host_.showRightPanel();
+        host_.showUpdateButton(true);
         markRemembered(name);
-        FormMain->SaveCityFile();
-        openModule(name);
+        host_.saveModuleList();
+        openModule(name, kind);
         break;
     case kCityStateCurrent:
-        FormMain->Button_UpDate->hide();
-        FormMain->Panel_Right->show();
+        host_.showUpdateButton(false);
+        host_.showRightPanel();
         markRemembered(name);
-        FormMain->SaveCityFile();
-        openModule(name);
+        host_.saveModuleList();
+        openModule(name, kind);
         break;
     case kCityStateNotInstalled:
         offerDownload(name);
@@ -264,13 +274,14 @@ void TFormMenu::markRemembered(const QString& name) {
     if (KeepRememberedCity) {
         return;
     }
-    for (TCity& c : FormMain->CityModules) {
+    for (TCity& c : host_.moduleList()) {
         c.Remembered = c.Name == name;
     }
 }
 
-void TFormMenu::openModule(const QString& name) {
+void TFormMenu::openModule(const QString& name, TModuleKind kind) {
     ChosenModule = name;
+    ChosenKind = kind;
     LoadFailed = false;
     if (ShowLoadScreen) {
         ShowLoadScreen();
@@ -289,18 +300,17 @@ void TFormMenu::offerDownload(const QString& name) {
                         AppSettings::kMakerSiteUa);
         return;
     }
-    const QString question = FormMain->LangMessages.value(u"city") + QLatin1Char(' ') + name +
-                             QLatin1Char(' ') + FormMain->LangMessages.value(u"module_not_instaled") +
-                             QLatin1Char(' ') + name + QLatin1Char('?');
+    const QString question = lang_.value(u"city") + QLatin1Char(' ') + name + QLatin1Char(' ') +
+                             lang_.value(u"module_not_instaled") + QLatin1Char(' ') + name + QLatin1Char('?');
     if (!AskYesNo(this, question)) {
         return;
     }
     ShellOpen(QUrl(AppSettings::kMakerSite + QStringLiteral("/get.php?action=") + downloadCode(name)));
-    ShowInfoBox(this, FormMain->LangMessages.value(u"close_app"));
+    ShowInfoBox(this, lang_.value(u"close_app"));
 }
 
 void TFormMenu::Button2Click() {
-    FormMain->TerminateApplication();
+    host_.terminate();
 }
 
 void TFormMenu::RzBmpButton1Click() {
@@ -313,8 +323,7 @@ void TFormMenu::RzBmpButton4Click() {
 
 void TFormMenu::RzCheckBox1Click() {
     KeepRememberedCity = false;
-    FormMain->RememberModule = RzCheckBox1->isChecked();
-    if (!FormMain->SaveAutoload()) {
+    if (!host_.setRememberModule(RzCheckBox1->isChecked())) {
         ShowErrorBox(this, kWriteErrorText);
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/CityList.h"
+#include "app/MenuHost.h"
+#include "catalog/OpenModule.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -10,6 +12,8 @@
 
 #include <functional>
 
+class TFormLoad;
+class TLangMessages;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -20,7 +24,7 @@ class QTreeWidgetItem;
 class TFormMenu : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormMenu(QWidget* parent = nullptr);
+    TFormMenu(TMenuHost& Host, const TLangMessages& Lang, QWidget* parent = nullptr);
     ~TFormMenu() override;
 
     // ---- Controls ----
@@ -41,12 +45,19 @@ public:
     bool KeepRememberedCity = false;
     // False while the tree is being filled: selections made then apply no module state.
     bool TreeBuilt = false;
-    // The module last handed to the load screen.
+    // The module last handed to the load screen, and its kind.
     QString ChosenModule;
-    // Shows the load screen modally for the selected module.
+    TModuleKind ChosenKind = TModuleKind::None;
+    // Shows the load screen modally for the chosen module (UseLoadScreen sets it).
     std::function<void()> ShowLoadScreen;
-    // Set by the load screen when the module could not be opened: the menu then stays.
+    // Set when the module could not be opened: the menu then stays.
     bool LoadFailed = false;
+
+    // Opens the chosen modules with this load screen, and offers the way back to a module it
+    // opened.
+    void UseLoadScreen(TFormLoad& load);
+    // Shows "Вернуться" while a module is open.
+    void setModuleOpen(bool open);
 
     // Prepares the menu as its show does, then runs it modally.
     int ShowModal();
@@ -60,7 +71,6 @@ public:
     void RzBmpButton1Click();
     void RzBmpButton4Click();
     void RzCheckBox1Click();
-    void RzCheckBox1Enter() {}
     void Timer1Timer();
 
 protected:
@@ -79,8 +89,8 @@ private:
     QStringList memoLines(const QTreeWidgetItem* node) const;
     void markRemembered(const QString& name);
     void offerDownload(const QString& name);
-    void openModule(const QString& name);
-};
+    void openModule(const QString& name, TModuleKind kind);
 
-// The single module menu of the program.
-extern TFormMenu* FormMenu;
+    TMenuHost& host_;
+    const TLangMessages& lang_;
+};

@@ -3,7 +3,6 @@
 // lists, highlights) follows once the mouse event has returned.
 #include "app/FormMain.h"
 
-#include "app/MainControls.h"
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "catalog/MainPage.h"
@@ -98,8 +97,12 @@ void TFormMain::explainClick(const TMapClick& Click) {
         return;
     }
     if (o.Kind == MapKind::Note) {
-        ShowMainControl(QStringLiteral("ButtonUpdateZametkaMap"), true);
-        ShowMainControl(QStringLiteral("ButtonSaveZametkaMap"), false);
+        if (auto* w = findChild<QWidget*>(QStringLiteral("ButtonUpdateZametkaMap"))) {
+            w->show();
+        }
+        if (auto* w = findChild<QWidget*>(QStringLiteral("ButtonSaveZametkaMap"))) {
+            w->hide();
+        }
         if (RefreshFormZametkaMap) {
             RefreshFormZametkaMap(o.ID);
         }
@@ -243,7 +246,7 @@ void TFormMain::explainBuildingSite(TMapClickQueries& Queries) {
     }
     if (!ids.empty()) {
         PageControl_Main->setCurrentIndex(PageBuild);
-        if (auto* b = MainControl<QAbstractButton>(QStringLiteral("Novostroy_button"))) {
+        if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Novostroy_button"))) {
             b->setChecked(true);
         }
     }

@@ -3,7 +3,6 @@
 // under the pointer when nothing else is listed.
 #include "app/FormMain.h"
 
-#include "app/MainControls.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"

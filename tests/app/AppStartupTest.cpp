@@ -1,7 +1,6 @@
 // Start-up: the windows and their creation handlers, the main window's creation and shows, and
 // the first show that runs the module menu before the main window appears.
 #include "app/AppStartup.h"
-#include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "catalog/DataModule.h"
@@ -28,20 +27,23 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         const TWorkFolder work(base.path());
         TAppWindows windows;
         ASSERT_TRUE(windows.Create(work));
-        ASSERT_TRUE(DataModule3 && FormMain && FormLoad && FormMenu);
-        EXPECT_EQ(FormMain->ProgramDir, QCoreApplication::applicationDirPath() + '/');
-        EXPECT_EQ(FormMain->TempDir, work.path());
-        EXPECT_TRUE(FormMain->UserDataDir.endsWith("/Quelto/"));
-        EXPECT_TRUE(QFileInfo(FormMain->UserDataDir).isDir());
-        temp = FormMain->TempDir + "temp/";
+        ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
+        const TFormMain& main = *windows.Main();
+        // The catalogue and the map handlers still read the two globals.
+        EXPECT_EQ(FormMain, &main);
+        EXPECT_EQ(DataModule3, windows.Data());
+        EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
+        EXPECT_EQ(main.TempDir, work.path());
+        EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));
+        EXPECT_TRUE(QFileInfo(main.UserDataDir).isDir());
+        temp = main.TempDir + "temp/";
         EXPECT_TRUE(QFileInfo(temp).isDir());
-        EXPECT_FALSE(FormMenu->KeepRememberedCity);
-        EXPECT_FALSE(FormMain->isVisible());
-        EXPECT_TRUE(FormMain->windowTitle().isEmpty());
-        EXPECT_EQ(FormMain->LayerSwitchScale, 4.0);
+        EXPECT_FALSE(windows.Menu()->KeepRememberedCity);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_TRUE(main.windowTitle().isEmpty());
+        EXPECT_EQ(main.LayerSwitchScale, 4.0);
     }
     EXPECT_EQ(FormMain, nullptr);
-    EXPECT_EQ(FormMenu, nullptr);
     EXPECT_EQ(DataModule3, nullptr);
     EXPECT_FALSE(QFileInfo::exists(temp));
 }
@@ -51,8 +53,7 @@ namespace {
 class FirstShow : public ::testing::Test {
 protected:
     FirstShow() {
-        FormMain = &main;
-        FormMenu = &menu;
+        main.setModuleMenu(&menu);
         main.ProgramDir = dir.path() + '/';
         QDir(dir.path()).mkpath("DataA");
         WriteCityFile(dir.filePath("DataA/datalist.edf"), "wm5184", {});
@@ -61,14 +62,9 @@ protected:
             menu.done(QDialog::Rejected);
         };
     }
-    ~FirstShow() override {
-        FormMenu = nullptr;
-        FormMain = nullptr;
-    }
-
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu;
+    TFormMenu menu{main, main.LangMessages};
 };
 
 } // namespace

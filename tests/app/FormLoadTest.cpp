@@ -36,10 +36,6 @@ const QString kRegion = QStringLiteral("Красноярский край");
 class Loader : public ::testing::Test {
 protected:
     Loader() {
-        DataModule3 = &data;
-        FormMain = &main;
-        FormLoad = &load;
-        FormMenu = &menu;
         main.ProgramDir = fixture.ProgramDir();
         main.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
@@ -54,12 +50,7 @@ protected:
         };
         main.CityModules = {city(kRegion, "none"), city(kCity, kRegion)};
         menu.FormCreate();
-    }
-    ~Loader() override {
-        FormMenu = nullptr;
-        FormLoad = nullptr;
-        FormMain = nullptr;
-        DataModule3 = nullptr;
+        menu.UseLoadScreen(load);
     }
 
     static TCity city(const QString& name, const QString& parent) {
@@ -124,8 +115,8 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load;
-    TFormMenu menu;
+    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    TFormMenu menu{main, main.LangMessages};
     ModalAnswerer answerer;
     QStringList messages;
     QByteArray mapBytes;
@@ -275,7 +266,6 @@ INSTANTIATE_TEST_SUITE_P(MissingTableDamagedMapWrongPhrase, LoaderFailure, ::tes
 TEST_F(Loader, FailedLoadFromTheMenuLeavesTheMenuOpen) {
     makeModule(kCity, {"baseDistrict"});
     FillCityTree(*menu.TreeView1, main.CityModules, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-    menu.ShowLoadScreen = [] { FormLoad->ShowModal(); };
     const QList<QTreeWidgetItem*> nodes = menu.TreeView1->findItems(kCity, Qt::MatchRecursive);
     ASSERT_EQ(nodes.size(), 1);
     menu.TreeView1->setCurrentItem(nodes.front());
@@ -290,7 +280,6 @@ TEST_F(Loader, FailedLoadFromTheMenuLeavesTheMenuOpen) {
 TEST_F(Loader, OpenedFromTheMenuThenGoShowsTheMainWindowWithTheCity) {
     makeModule(kCity);
     FillCityTree(*menu.TreeView1, main.CityModules, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-    menu.ShowLoadScreen = [] { FormLoad->ShowModal(); };
     menu.TreeView1->setCurrentItem(menu.TreeView1->findItems(kCity, Qt::MatchRecursive).value(0));
     // Press "Поехали:-)" as soon as it shows.
     QTimer press;
@@ -347,7 +336,7 @@ TEST_F(Loader, RubricTreesAreBuiltFromTheRubricTable) {
                          // A rubric that is its own parent is listed once, not forever.
                          "INSERT INTO baseV (IDV, Vid, Parent) VALUES (6, 'Петля', 6)"});
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
-    load.BuildVidTrees();
+    load.BuildVidTrees(*main.TreeView1, *main.TreeView2);
     QTreeWidget& tree = *main.TreeView1;
     ASSERT_EQ(tree.topLevelItemCount(), 2);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "Еда");

@@ -58,8 +58,7 @@ std::vector<TCity> standardList() {
 class Menu : public ::testing::Test {
 protected:
     Menu() {
-        FormMain = &main;
-        FormMenu = &menu;
+        main.setModuleMenu(&menu);
         main.ProgramDir = dir.path() + '/';
         QDir(dir.path()).mkpath("DataA");
         main.Clock = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); };
@@ -74,11 +73,7 @@ protected:
         menu.ShowLoadScreen = [this] { loads.append(menu.ChosenModule); };
         menu.FormCreate();
     }
-    ~Menu() override {
-        SetShellOpenHandler(previousShell);
-        FormMenu = nullptr;
-        FormMain = nullptr;
-    }
+    ~Menu() override { SetShellOpenHandler(previousShell); }
 
     QString listPath() const { return dir.filePath(AppSettings::kModuleListFile); }
     void writeList(const std::vector<TCity>& cities) {
@@ -128,7 +123,7 @@ protected:
 
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu;
+    TFormMenu menu{main, main.LangMessages};
     int terminated = 0;
     QList<QUrl> opened;
     QStringList loads;

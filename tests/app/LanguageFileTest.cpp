@@ -4,7 +4,9 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/LanguageTable.h"
+#include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "map/Plentor.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
@@ -274,9 +276,10 @@ namespace {
 // its own names from here as it lands, so the scheme and the windows stay in step.
 QStringList missingControls() {
     TFormMain main;
-    TFormLoad load;
+    TDataModule3 data;
+    TFormLoad load(data, *main.Map, main.LangMessages, main);
     load.setObjectName(QStringLiteral("TFormLoad"));
-    TFormMenu menu;
+    TFormMenu menu(main, main.LangMessages);
     menu.setObjectName(QStringLiteral("TFormMenu"));
     const std::map<QString, QWidget*> windows{
         {QString(), &main}, {QStringLiteral("TFormLoad"), &load}, {QStringLiteral("TFormMenu"), &menu}};

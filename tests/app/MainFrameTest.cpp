@@ -540,9 +540,7 @@ TCity listed(const char* name, const char* parent, QDate date, bool remembered =
 TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu;
-    FormMain = &main;
-    FormMenu = &menu;
+    TFormMenu menu{main, main.LangMessages};
     main.ProgramDir = dir.path() + u'/';
     QDir(dir.path()).mkpath(QStringLiteral("DataA"));
     main.Clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); };
@@ -579,8 +577,6 @@ TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
     main.N_letter_map->trigger();
     SetShellOpenHandler(previous);
-    FormMenu = nullptr;
-    FormMain = nullptr;
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Ошибка на карте города Красноярск вер. от ") + ShortDateText(krasnoyarsk));

@@ -1,6 +1,5 @@
 // The enciphered map and rubric trees of a module, read into the main window.
 #include "app/AppSettings.h"
-#include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
@@ -21,17 +20,11 @@ namespace {
 class ModuleFiles : public ::testing::Test {
 protected:
     ModuleFiles() {
-        FormMain = &form;
         form.ReadMapStream = [this](const QByteArray& bytes) {
             handed.append(bytes);
             return mapReadable;
         };
     }
-    ~ModuleFiles() override {
-        FormMain = nullptr;
-        FormLoad = nullptr;
-    }
-
     QString write(const QString& name, const QByteArray& plain,
                   const QString& phrase = AppSettings::kModuleFilePhrase) {
         const QString path = dir.filePath(name);
@@ -73,14 +66,15 @@ protected:
 } // namespace
 
 TEST_F(ModuleFiles, MapFileReachesTheControlAndMovesTheProgressBar) {
-    TFormLoad load;
-    FormLoad = &load;
-    load.ProgressBar->setValue(15);
+    // The load screen's bar, moved as the loader moves it.
+    QProgressBar bar;
+    bar.setValue(15);
     ModalAnswerer boxes;
-    EXPECT_EQ(form.DecryptMap(write("city.qem", archive())), TModuleFileResult::Loaded);
+    EXPECT_EQ(form.DecryptMap(write("city.qem", archive()), [&bar](int position) { bar.setValue(position); }),
+              TModuleFileResult::Loaded);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed.front(), mapFile());
-    EXPECT_EQ(load.ProgressBar->value(), 40);
+    EXPECT_EQ(bar.value(), 40);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 

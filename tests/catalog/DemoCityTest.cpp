@@ -42,7 +42,6 @@ protected:
         Shared& s = *shared;
         DataModule3 = &s.data;
         FormMain = &s.main;
-        FormLoad = &s.load;
         s.main.ProgramDir = dir;
         s.main.TempDir = s.work.path() + "/temp/";
         s.main.UserDataDir = s.work.path() + "/user/";
@@ -64,7 +63,6 @@ protected:
                                   !p.Edit_poisk_dom->isHidden() && p.ComboBox_poisk_name->isHidden();
     }
     static void TearDownTestSuite() {
-        FormLoad = nullptr;
         FormMain = nullptr;
         DataModule3 = nullptr;
         delete shared;
@@ -100,7 +98,7 @@ protected:
         QTemporaryDir work;
         TDataModule3 data;
         TFormMain main;
-        TFormLoad load;
+        TFormLoad load{data, *main.Map, main.LangMessages, main};
         bool loaded = false;
         bool addressBoxesAfterLoad = false;
         QStringList messages;

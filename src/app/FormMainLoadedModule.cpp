@@ -1,0 +1,143 @@
+// The main window and the module loader: leaving the previous module, what the loader asks of the
+// window while it loads, and the record of the loaded module put where the window shows it.
+#include "app/FormMain.h"
+
+#include "app/FormLoad.h"
+#include "catalog/MainPage.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+#include "map/QobIcon.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+void TFormMain::leavePreviousModule() {
+    OpenModule = TOpenModule();
+    // What was lifted or drawn on the previous map goes back before the map is replaced.
+    RestoreStreetPieces();
+    if (HighlightedRoute.Shown()) {
+        RestoreRouteHighlight();
+    }
+    for (QLabel* pane : {StatusPane1, StatusPane2, StatusPane3}) {
+        pane->clear();
+    }
+    Image_info->hide();
+    N_PopMap_HideMarsh->setEnabled(false);
+    ClearTransport();
+}
+
+void TFormMain::saveModuleSettings() {
+    SaveMapObr();
+    SaveOptIni();
+}
+
+TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
+    TModuleFileResult result = DecryptSuperTree1(modulePath + QStringLiteral(".qth"));
+    if (result == TModuleFileResult::Loaded) {
+        result = DecryptSuperTree2(modulePath + QStringLiteral(".qtb"));
+    }
+    if (result == TModuleFileResult::Loaded) {
+        TreeView1->collapseAll();
+    }
+    return result;
+}
+
+void TFormMain::forgetModule() {
+    OpenModule = TOpenModule();
+    CurrentModuleName.clear();
+    TreeView1->clear();
+    TreeView2->clear();
+    Districts.clear();
+    DistrictCount = 0;
+    FavouriteFirmIds.clear();
+}
+
+void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
+    const TOpenModule& module = Loaded.Module;
+    const bool city = Loaded.IsCity();
+    SynonymTableExists = Loaded.SynonymTableExists;
+    SynonymNames = Loaded.SynonymNames;
+    SynonymFirmIds = Loaded.SynonymFirmIds;
+    CourtTableExists = Loaded.CourtTableExists;
+    CourtDistrictCity = Loaded.CourtDistrictCity;
+    Districts = Loaded.Districts;
+    DistrictCount = Loaded.DistrictCount();
+    MinMapScale = Loaded.MinMapScale;
+    LayerSwitchScale = Loaded.LayerSwitchScale;
+    FavouriteFirmIds = Loaded.FavouriteFirmIds;
+    FeedbackAddresses = Loaded.FeedbackAddresses;
+    TransferStops = Loaded.TransferStops;
+
+    showModuleControls(Loaded);
+    N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
+    N27->setEnabled(false);
+    setWindowTitle(LangMessages.value(u"iss") + QLatin1Char(' ') + module.Name + QStringLiteral(" (") +
+                   QLocale::system().toString(module.DataDate, QLocale::ShortFormat) + QLatin1Char(')'));
+    // Only the property is set: the folding itself keeps Button_HidePanelTag.
+    Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
+    prepareTransportPage(Loaded);
+    QuickSearch->Clear();
+
+    // The search page in its address mode, the region's own page, the map in view.
+    if (!city) {
+        PageControl_Main->setCurrentIndex(PageCatalogPoisk);
+    }
+    Button_Poisk->click();
+    QuickSearch->RadioB_adres->setChecked(true);
+    CurrentModuleName = module.Name;
+    if (!city && PageControl_Main->count() > PageMFind) {
+        PageControl_Main->setCurrentIndex(PageMFind);
+    }
+    Map->setFocus();
+    if (city) {
+        StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
+    }
+    LoadOptIni();
+    TFormLoad::FitWholeMap(*Map);
+    // No network is shown on the new map.
+    N_PopMap_HideLanClick();
+    OpenModule = module;
+    // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
+    // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
+    // Button_MFind, Button_sglag and RzBmpZametkaMap (shown or placed by the kind; a region then
+    // opens its region search), Novostroy_button (Traits.NewBuildings), Baner_Panel
+    // (BannerPanelPicture) and ImageView (LoadPicture).
+}
+
+void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
+    const bool city = Loaded.IsCity();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Button_Rotate1, Button_Rotate2, QuickSearch->Edit_poisk_dom, QuickSearch->Label_dom,
+             Button_Catal, Button_Poisk, Button_Izbran, Panel_Bottom1, Button_Biz}) {
+        w->setVisible(city);
+    }
+    Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
+    Button_Transport->setVisible(city && Loaded.Module.HasTransport);
+    if (!city) {
+        Panel_catalog->hide();
+        Panel_MegaPoisk->hide();
+    }
+}
+
+void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
+    const bool routes = Loaded.HasRouteFinder();
+    GroupBox1->setVisible(routes);
+    GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
+    // The route finder starts without stops.
+    for (QLineEdit* box : {Edit_ost1, Edit_ost2}) {
+        box->setText(QStringLiteral("<- нажмите и выберите остановку"));
+        box->home(false); // the box is narrower than its text: show where it begins
+        box->setProperty("Tag", 0);
+    }
+    for (QPushButton* b : {Button_ost1, Button_ost2}) {
+        b->setChecked(false);
+    }
+}
