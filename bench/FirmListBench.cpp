@@ -8,8 +8,10 @@
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/MapFound.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 #include "platform/Pictograms.h"
@@ -46,8 +48,8 @@ TCatalogData catalog() {
 
 // Lays the catalogue list out and paints what it shows, as the first paint after a search does.
 void paint(TFormMain& main) {
-    main.RichView_Catalog->doItemsLayout();
-    benchmark::DoNotOptimize(main.RichView_Catalog->viewport()->grab());
+    main.FirmLists().RichView_Catalog->doItemsLayout();
+    benchmark::DoNotOptimize(main.FirmLists().RichView_Catalog->viewport()->grab());
 }
 
 // The firms with a web address, the longest list a user asks for in one go, cut to 10,000.
@@ -55,10 +57,10 @@ void listTenThousand(TFormMain& main) {
     SqlQuery& q = DataModule3->Query_Firm;
     q.setSql("SELECT " + catalog().firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name LIMIT 10000");
-    main.StartList(*main.CatalogTable, main.RichView_Catalog);
+    main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
     q.open();
-    main.CreateSPFirm(*main.CatalogTable, nullptr, false);
-    main.FinishList(*main.CatalogTable, main.RichView_Catalog);
+    main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
+    main.FinishList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
 }
 
 void BM_ListFirms10000(benchmark::State& state) {
@@ -70,7 +72,7 @@ void BM_ListFirms10000(benchmark::State& state) {
         listTenThousand(c->main);
         paint(c->main);
     }
-    state.counters["rows"] = c->main.CatalogTable->count();
+    state.counters["rows"] = c->main.FirmLists().CatalogTable->count();
 }
 BENCHMARK(BM_ListFirms10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -114,7 +116,7 @@ void BM_QuickSearchStreetAndHouse(benchmark::State& state) {
     for (; !q.eof(); q.next()) {
         addresses.emplace_back(q.fieldAt(0).asString(), q.fieldAt(1).asString());
     }
-    TQuickSearchPage& page = *main.QuickSearch;
+    TQuickSearchPage& page = *main.QuickSearch().QuickSearch;
     page.RadioB_adres->setChecked(true);
     std::size_t next = 0;
     double found = 0;
@@ -140,13 +142,13 @@ void BM_QuickSearchNameTwoLetters(benchmark::State& state) {
         return;
     }
     TFormMain& main = c->main;
-    TQuickSearchPage& page = *main.QuickSearch;
+    TQuickSearchPage& page = *main.QuickSearch().QuickSearch;
     page.RadioB_name->setChecked(true);
     page.ComboBox_poisk_name->setEditText(QString::fromUtf8(state.range(0) == 0 ? "ро" : "ан"));
     for (auto _ : state) {
         search(main);
     }
-    state.counters["rows"] = main.CatalogTable->count();
+    state.counters["rows"] = main.FirmLists().CatalogTable->count();
 }
 BENCHMARK(BM_QuickSearchNameTwoLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -4,6 +4,7 @@
 #include "LargeCity.h"
 
 #include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void BM_ClickOnHouse(benchmark::State& state) {
         // The picture as the user sees it: a render that is still due runs here.
         benchmark::DoNotOptimize(map.RenderedBuffer().constBits());
         map.repaint();
-        listed += c->main.CatalogTable->firmCount();
+        listed += c->main.FirmLists().CatalogTable->firmCount();
         benchmark::DoNotOptimize(c->main.StatusPane1->text());
         onA = !onA;
     }

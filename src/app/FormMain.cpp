@@ -2,7 +2,10 @@
 #include "app/FormMain.h"
 
 #include "app/KindNames.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 
@@ -46,7 +49,7 @@ TFormMain::TFormMain(QWidget* parent)
 
     buildCatalog();
     buildMapControls(); // mapui/FormMainMapControls.cpp
-    buildTransport(); // mapui/FormMainTransport.cpp
+    buildTransport();   // mapui/FormMainTransport.cpp
 }
 
 TFormMain::~TFormMain() = default;

@@ -9,8 +9,8 @@
 #include "app/MenuHost.h"
 #include "app/ModuleFiles.h"
 #include "app/OptIni.h"
+#include "catalog/CatalogHost.h"
 #include "catalog/DatabaseSettings.h"
-#include "catalog/FirmFlags.h"
 #include "catalog/LangMessages.h"
 #include "catalog/OpenModule.h"
 #include "catalog/ResultHistory.h"
@@ -37,10 +37,12 @@
 
 class SearchEngine;
 class TFirmList;
+class TFirmLists;
 class TFirmListView;
 class TFormMenu;
+class TFoundOnMap;
 class TPlentor;
-class TQuickSearchPage;
+class TQuickSearch;
 struct TListLink;
 class QAction;
 class QCheckBox;
@@ -66,7 +68,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
-class TFormMain : public QMainWindow, public TLoadHost, public TMenuHost {
+class TFormMain : public QMainWindow, public TLoadHost, public TMenuHost, private TCatalogHost {
     Q_OBJECT
 public:
     explicit TFormMain(QWidget* parent = nullptr);
@@ -377,73 +379,34 @@ public:
     void forgetModule() override;
     void showMainWindow() override { show(); }
 
-    // ---- Firm lists and cards (catalog/FormMainCatalog.cpp, FormMainCatalogLinks.cpp) ----
-    // Each list owns its rows and its row state; the catalogue list is the search page's.
-    TFirmList* CatalogTable = nullptr;
-    TFirmListView* RichView_Catalog = nullptr;
-    TFirmList* IzbranTable = nullptr; // the favourites
-    TFirmListView* RichView_Izbran = nullptr;
-    // The last name search looked in the other names too.
-    bool SynonymSearch = false;
-    // The last list build read the firms' own colours.
-    bool FirmColFound = false;
-    // The map object whose firms were listed last; -1 lists them again on the next click.
-    int LastListedObjectId = -1;
-    // Shows a firm's court district on the map.
-    std::function<void(int Idf)> ShowSudForFirm;
-
+    // ---- The catalogue: firm lists and cards, their history, the quick search and what they
+    // found on the map (catalog/FirmLists*.cpp, CatalogHistory.cpp, QuickSearch.cpp,
+    // FoundOnMap.cpp; the forwards below and the window's part in app/FormMainCatalog.cpp) ----
+    TFirmLists& FirmLists() const { return *firmLists_; }
+    TQuickSearch& QuickSearch() const { return *quickSearch_; }
+    TFoundOnMap& FoundOnMap() const { return *foundOnMap_; }
+    // Work of parts not built yet that the catalogue asks for; each runs when set.
+    std::function<void(int Idf)> ShowSudForFirm;       // a firm's court district on the map
+    std::function<void(bool Visible)> ShowWaiting;     // the waiting window of a long query
+    std::function<void(int Phrase)> OnDeveloperPhrase; // 0 the developer command, 1 the alias rebuild
+    // The features' handlers and methods, forwarded under their names for the rest of the window.
     void StartList(TFirmList& Table, TFirmListView* View);
     void FinishList(TFirmList& Table, TFirmListView* View);
-    // Appends a row per record of DataModule3->Query_Firm from its current record on; with
-    // Highlight, the text of TextBox shows red in the names.
     void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
-    // Opens the card of firm Idf under firm row Row.
     void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
-    // "0" and every firm id of the catalogue list as the user sees it, joined by ", ".
     QString CurrentListIds() const;
     std::vector<int> CurrentListIdValues() const;
     void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void RichView_CatalogJump(const TListLink& Link);
     void RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void RichView_IzbranJump(const TListLink& Link);
-
-    // Flags on the map at the addresses of the catalogue list (catalog/FormMainCatalogFlags.cpp).
-    std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
-    std::uint8_t FlagPlacementCounter = 1;
     void SetFlagAtAddress(const QString& Address, const QString& IdList);
-
-    // Back/Forward history of the catalogue list (catalog/FormMainCatalog.cpp).
-    TResultHistory History;
-    TUR* CurrentTUR = nullptr;
-    bool HistoryStarted = false;
-    // A record of the catalogue list's firms after the current one.
     TUR* AddTUR(std::uint8_t Kind, const QString& Param);
-    // The rule every catalogue list follows once filled: a record, and Back enabled from the
-    // second record on.
     void RecordCatalogHistory(std::uint8_t Kind, const QString& Param);
-
-    // ---- Quick search (catalog/FormMainSearch.cpp) ----
-    TQuickSearchPage* QuickSearch = nullptr;
-    // Set while found objects blink; the clicked street or house is then not highlighted.
-    bool FoundBlinking = false;
-    // The pieces of a found street lifted above the houses, with the layers they had.
-    struct TStreetPiece {
-        int Index = -1;
-        int Layer = 0;
-    };
-    std::vector<TStreetPiece> StreetPieces;
-    int ClickedStreetId = -1;
-    QString ClickedHouse;
-    // The waiting window of a long query: shown with true, closed with false.
-    std::function<void(bool Visible)> ShowWaiting;
-    // The two developer phrases of the phone box (0 the developer command, 1 the alias rebuild).
-    std::function<void(int Phrase)> OnDeveloperPhrase;
-
     void Button_FINDClick();
-    // Makes map objects blink for the blink time of the options.
     void BlinkFoundObjects(const std::vector<int>& Objects);
-    // Puts the lifted street pieces back on their own layers.
     void RestoreStreetPieces();
+
     // ---- City transport (mapui/FormMainTransport.cpp, FormMainTransportInput.cpp) ----
     QGroupBox* GroupBox_transportPoik = nullptr;
     QRadioButton* RadioB_Tr_Ost = nullptr;
@@ -627,26 +590,38 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The catalogue's lists and search page (catalog/FormMainCatalog.cpp).
+    // The catalogue's features, built and placed on the pages, and what they ask of the window
+    // (app/FormMainCatalog.cpp).
     void buildCatalog();
-    void buildQuickSearch();
-    void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
-                         Qt::KeyboardModifiers Shift);
-    void listLinkActivated(const TListLink& Link, bool Favourites);
-    void listRubric(int Idv, const QString& Name);
-    void placeFirmFlags(int FirmId);
-    void locateAddress(const QString& Street, const QString& House);
-    void showFoundOnMap(const std::vector<int>& Objects);
     void setFirmCount(int Count);
-    bool catalogPanelVisible() const;
     void reportDatabaseError(const QString& Error);
-    // The searches of the quick search modes (catalog/FormMainSearch.cpp).
-    void searchAddress(const std::optional<std::vector<int>>& Restriction);
-    void searchName(const std::optional<std::vector<int>>& Restriction);
-    void searchGoods(const std::optional<std::vector<int>>& Restriction);
-    void searchPhone(const std::optional<std::vector<int>>& Restriction);
-    void searchWeb(const std::optional<std::vector<int>>& Restriction);
-    void fillCatalogFromQuery(bool Highlight);
+    void showWaiting(bool Visible) override;
+    void showMainPage(TMainPage Page) override;
+    void showRubricTitle(const QString& Text) override;
+    void showFirmCount(const QString& Text) override;
+    bool catalogPanelVisible() const override;
+    void enableHistoryButtons(bool Back, bool Forward) override;
+    void enableFirmFlagsHiding() override;
+    void developerPhrase(int Phrase) override;
+    void showSudForFirm(int Idf) override;
+    const TOpenModule& openModule() const override { return OpenModule; }
+    TDataModule3* dataModule() const override;
+    QString tempDir() const override { return TempDir; }
+    bool synonymTableExists() const override { return SynonymTableExists; }
+    const QString& synonymNames() const override { return SynonymNames; }
+    const std::vector<int>& synonymFirmIds() const override { return SynonymFirmIds; }
+    bool courtDistrictCity() const override { return CourtDistrictCity; }
+    bool courtTableExists() const override { return CourtTableExists; }
+    QString phoneChangeNotice() const override { return PhoneChangeNotice; }
+    SearchEngine* wordSearch() const override { return WordSearch.get(); }
+    TColor listColor1() const override { return ListColor1; }
+    TColor listColor2() const override { return ListColor2; }
+    bool oneCard() const override { return Appearance.OneCard; }
+    int blinkTime() const override { return Appearance.BlinkTime; }
+    // Declared in this order so that each is destroyed before what it uses.
+    std::unique_ptr<TFoundOnMap> foundOnMap_;
+    std::unique_ptr<TFirmLists> firmLists_;
+    std::unique_ptr<TQuickSearch> quickSearch_;
 
     void switchLanguage(const QString& code, bool remember);
     void applyHalfScreen(bool setState);

@@ -4,6 +4,7 @@
 
 #include "app/FormLoad.h"
 #include "catalog/MainPage.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
@@ -84,14 +85,14 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
     Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);
-    QuickSearch->Clear();
+    QuickSearch().QuickSearch->Clear();
 
     // The search page in its address mode, the region's own page, the map in view.
     if (!city) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
     Button_Poisk->click();
-    QuickSearch->RadioB_adres->setChecked(true);
+    QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
     CurrentModuleName = module.Name;
     if (!city && PageControl_Main->count() > PageMFind) {
         PageControl_Main->setCurrentIndex(PageMFind);
@@ -115,8 +116,9 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
 void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     const bool city = Loaded.IsCity();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Button_Rotate1, Button_Rotate2, QuickSearch->Edit_poisk_dom, QuickSearch->Label_dom,
-             Button_Catal, Button_Poisk, Button_Izbran, Panel_Bottom1, Button_Biz}) {
+             Button_Rotate1, Button_Rotate2, QuickSearch().QuickSearch->Edit_poisk_dom,
+             QuickSearch().QuickSearch->Label_dom, Button_Catal, Button_Poisk, Button_Izbran, Panel_Bottom1,
+             Button_Biz}) {
         w->setVisible(city);
     }
     Button_LAN->setVisible(city && Loaded.Module.HasNetworks);

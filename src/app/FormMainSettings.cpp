@@ -26,11 +26,7 @@ bool isLanguageName(const QString& name) {
 } // namespace
 
 QString TFormMain::DescrambleString(const QString& Scrambled, TScrambler Scrambler) {
-    QByteArray bytes = Cp1251::encode(Scrambled).left(255);
-    for (char& c : bytes) {
-        c = char(((std::uint8_t(c) ^ Scrambler.Mask) + Scrambler.Addend) & 0xFF);
-    }
-    return Cp1251::decode(bytes);
+    return DatabaseSettings::DescrambleString(Scrambled, Scrambler);
 }
 
 void TFormMain::LoadSetIni() {

@@ -27,4 +27,8 @@ inline const QString kNoDirectorModules[] = {QStringLiteral("Абакан"), QSt
 // The phone and web searches list at most this many firms.
 inline constexpr int kQuickSearchLimit = 100;
 
+// The blink times of the appearance settings that are no number of seconds.
+inline constexpr int kNoBlinkTime = 0;
+inline constexpr int kEndlessBlinkTime = 21;
+
 } // namespace CatalogSettings

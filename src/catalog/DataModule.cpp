@@ -1,7 +1,6 @@
 // The data module: its fixed table and query texts, the connection strings and the module switch.
 #include "catalog/DataModule.h"
 
-#include "app/FormMain.h"
 #include "platform/Cp1251.h"
 
 TDataModule3* DataModule3 = nullptr;
@@ -38,12 +37,12 @@ QString connectionString(const QString& dataSource, const QString& modulePath, c
 
 QString TDataModule3::CatalogueConnectionString(const QString& modulePath) const {
     return connectionString(modulePath + QStringLiteral(".dat"), modulePath,
-                            TFormMain::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
+                            DatabaseSettings::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
 }
 
 QString TDataModule3::UserConnectionString(const QString& modulePath) const {
     return connectionString(modulePath + QStringLiteral(".udb"), modulePath,
-                            TFormMain::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
+                            DatabaseSettings::DescrambleString(Cp1251::decode(ScrambledPassword), Scrambler));
 }
 
 bool TDataModule3::openTable(SqlTable& table) {

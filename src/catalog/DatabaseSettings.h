@@ -1,8 +1,9 @@
 // Settings of the module databases, kept in one place: the password of a module's connection
-// string, stored only scrambled, and the two constants of the scrambler.
+// string, stored only scrambled, the two constants of the scrambler and its inverse.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -20,5 +21,9 @@ inline const QByteArray kScrambledPassword = QByteArray::fromHex("623908033b0640
 
 // The user of a module's workgroup file.
 inline constexpr char kUserId[] = "qel";
+
+// Each character code c of the (at most 255 first) characters becomes
+// ((c xor mask) + addend) mod 256 in Windows-1251.
+QString DescrambleString(const QString& Scrambled, TScrambler Scrambler = kScrambler);
 
 } // namespace DatabaseSettings

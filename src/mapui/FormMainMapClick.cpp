@@ -5,6 +5,8 @@
 
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
 #include "catalog/MapFound.h"
 #include "map/MapRound.h"
@@ -76,14 +78,14 @@ void TFormMain::explainClick(const TMapClick& Click) {
     }
     const TQOBMapObjectMem o = map.CurrentObject;
     Image_info->hide();
-    if (FoundBlinking) {
+    if (FoundOnMap().FoundBlinking) {
         SetFoundBlink(map, {});
-        FoundBlinking = false;
+        FoundOnMap().FoundBlinking = false;
         TimerBlink->stop();
     }
     Panel_InfoStreet->hide();
-    ClickedStreetId = -1;
-    ClickedHouse.clear();
+    FoundOnMap().ClickedStreetId = -1;
+    FoundOnMap().ClickedHouse.clear();
     TQOBMapZametka note;
     map.GetObjectZametka(o, note);
     const TCatalogData data(DataModule3->ADOConnection1, DataModule3->QueryZametkaMap.connection());
@@ -116,9 +118,9 @@ void TFormMain::explainClick(const TMapClick& Click) {
         reloadClicked(Click);
     }
     if (const TAddressBlock* a = map.CurrentObject.address(); a && a->StreetId >= 0) {
-        ClickedStreetId = a->StreetId;
+        FoundOnMap().ClickedStreetId = a->StreetId;
         if (!map.CurrentAddress.House.isEmpty()) {
-            ClickedHouse = map.CurrentAddress.House;
+            FoundOnMap().ClickedHouse = map.CurrentAddress.House;
         }
         RedrawMapSoon();
     }
@@ -173,14 +175,14 @@ bool TFormMain::explainByKind(const TMapClick& Click, TMapClickQueries& Queries)
     const QString cr = QStringLiteral("\n");
     switch (o.Kind) {
     case MapKind::Monument:
-        LastListedObjectId = o.ID;
+        FirmLists().LastListedObjectId = o.ID;
         ShowMapHint(QStringLiteral("Памятник: ") + cr + Queries.houseInfo(o.ID));
         return true;
     case MapKind::Entertainment:
         if (!address.Street.isEmpty() || !city) {
             return false;
         }
-        LastListedObjectId = o.ID;
+        FirmLists().LastListedObjectId = o.ID;
         if (const QString info = Queries.houseInfo(o.ID); !info.isEmpty()) {
             ShowMapHint(info);
         }
@@ -209,8 +211,8 @@ bool TFormMain::explainByKind(const TMapClick& Click, TMapClickQueries& Queries)
         return true;
     }
     case MapKind::District:
-        ClickedStreetId = -1;
-        ClickedHouse.clear();
+        FoundOnMap().ClickedStreetId = -1;
+        FoundOnMap().ClickedHouse.clear();
         highlightDistrict(Click.Index, city ? DistrictNameById(o.ID) : address.Town, o.ID);
         return true;
     default:
@@ -276,21 +278,21 @@ void TFormMain::MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t&,
         Pen.setWidth(2);
         Pen.setColor(toQColor(HighlightedLanColor != 0 ? HighlightedLanColor : Appearance.FoundColor));
     }
-    if (FoundBlinking || ClickedStreetId < 0) {
+    if (FoundOnMap().FoundBlinking || FoundOnMap().ClickedStreetId < 0) {
         return;
     }
     const TAddressBlock* a = MapObject.address();
-    if (!a || a->StreetId != ClickedStreetId) {
+    if (!a || a->StreetId != FoundOnMap().ClickedStreetId) {
         return;
     }
-    if (ClickedHouse.isEmpty()) {
+    if (FoundOnMap().ClickedHouse.isEmpty()) {
         Pen.setColor(toQColor(ClickedObjectColor));
         return;
     }
     // Called for every object drawn: the house is compared as stored, exactly.
-    if (clickedHouseText_ != ClickedHouse) {
-        clickedHouseText_ = ClickedHouse;
-        clickedHouseBytes_ = Cp1251::encode(ClickedHouse);
+    if (clickedHouseText_ != FoundOnMap().ClickedHouse) {
+        clickedHouseText_ = FoundOnMap().ClickedHouse;
+        clickedHouseBytes_ = Cp1251::encode(FoundOnMap().ClickedHouse);
     }
     if (a->House.view() == QByteArrayView(clickedHouseBytes_)) {
         Brush.setColor(toQColor(ClickedObjectColor));

@@ -6,7 +6,10 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
@@ -24,18 +27,18 @@
 
 void TFormMain::buildClickList(bool pressFirst) {
     SqlQuery& query = DataModule3->Query_Firm;
-    StartList(*CatalogTable, RichView_Catalog);
+    StartList(*FirmLists().CatalogTable, FirmLists().RichView_Catalog);
     setFirmCount(0);
     if (!query.open()) {
         reportDatabaseError(query.errorString());
         return;
     }
     if (query.isEmpty()) {
-        FinishList(*CatalogTable, RichView_Catalog);
+        FinishList(*FirmLists().CatalogTable, FirmLists().RichView_Catalog);
         return;
     }
-    CreateSPFirm(*CatalogTable, QuickSearch ? QuickSearch->ComboBox_poisk_name : nullptr, false);
-    FinishList(*CatalogTable, RichView_Catalog);
+    CreateSPFirm(*FirmLists().CatalogTable, QuickSearch().QuickSearch->ComboBox_poisk_name, false);
+    FinishList(*FirmLists().CatalogTable, FirmLists().RichView_Catalog);
     if (pressFirst) {
         // As a left click on the first firm: its card opens.
         RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
@@ -48,7 +51,7 @@ void TFormMain::explainLogo(const TMapClick& Click, TMapClickQueries& Queries) {
     if (IsCityModule()) {
         Button_Poisk->click();
         Queries.prepareLogoFirms(DataModule3->Query_Firm, id);
-        SpAdressOnMapCatalog.clear();
+        FirmLists().SpAdressOnMapCatalog.clear();
         buildClickList(true);
         if (Button_HidePanelTag == 1) {
             Button_HidePanel->click();
@@ -63,7 +66,7 @@ void TFormMain::explainLogo(const TMapClick& Click, TMapClickQueries& Queries) {
             ShellOpen(QUrl::fromLocalFile(page));
         }
     }
-    LastListedObjectId = -1;
+    FirmLists().LastListedObjectId = -1;
     reloadClicked(Click);
 }
 
@@ -100,7 +103,7 @@ void TFormMain::explainStreet(const TMapClick& Click) {
         const std::vector<int> pieces = map.FoundObjects;
         for (const int i : pieces) {
             map.EditObject(i);
-            StreetPieces.push_back({i, map.CurrentObject.Layer});
+            FoundOnMap().StreetPieces.push_back({i, map.CurrentObject.Layer});
             map.CurrentObject.Layer = 1;
             map.PostObject();
         }
@@ -111,7 +114,7 @@ void TFormMain::explainStreet(const TMapClick& Click) {
 
 void TFormMain::explainStop(const TMapClick& Click, TMapClickQueries& Queries) {
     const int id = Map->CurrentObject.ID;
-    LastListedObjectId = id;
+    FirmLists().LastListedObjectId = id;
     const auto name = Queries.stopName(id);
     if (!name) {
         return;
@@ -141,12 +144,12 @@ void TFormMain::listFirmsAtAddress(TMapClickQueries& Queries) {
     TPlentor& map = *Map;
     const int id = map.CurrentObject.ID;
     const TAdres a = map.CurrentAddress;
-    if (id == LastListedObjectId || a.Street.isEmpty()) {
+    if (id == FirmLists().LastListedObjectId || a.Street.isEmpty()) {
         return;
     }
-    StartList(*CatalogTable, RichView_Catalog);
+    StartList(*FirmLists().CatalogTable, FirmLists().RichView_Catalog);
     setFirmCount(0);
-    LastListedObjectId = id;
+    FirmLists().LastListedObjectId = id;
     SqlQuery& query = DataModule3->Query_Firm;
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
@@ -158,10 +161,10 @@ void TFormMain::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (PageControl_Main->currentIndex() != PageCatalogPoisk) {
         Button_Poisk->click();
     }
-    SpAdressOnMapCatalog.clear();
+    FirmLists().SpAdressOnMapCatalog.clear();
     buildClickList(false);
     // The list of this object was built: another action rebuilding the list resets this.
-    LastListedObjectId = id;
+    FirmLists().LastListedObjectId = id;
 }
 
 void TFormMain::highlightDistrictUnder(const TMapClick& Click) {
@@ -218,7 +221,7 @@ void TFormMain::explainAddress(const TMapClick& Click, TMapClickQueries& Queries
     if (kind == MapKind::Stop) {
         explainStop(Click, Queries);
     } else if (!ctrl) {
-        const int before = LastListedObjectId;
+        const int before = FirmLists().LastListedObjectId;
         if (map.CurrentObject.ID == before || a.Street.isEmpty()) {
             return;
         }

@@ -3,6 +3,8 @@
 #include "app/FormMain.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
@@ -333,10 +335,10 @@ void TFormMain::MapAfterLoad() {
     // What was lifted or marked on the previous map names objects of that map.
     HighlightedDistrict = THighlight();
     HighlightedRoute.Forget();
-    StreetPieces.clear();
-    ClickedStreetId = -1;
-    ClickedHouse.clear();
-    LastListedObjectId = -1;
+    FoundOnMap().StreetPieces.clear();
+    FoundOnMap().ClickedStreetId = -1;
+    FoundOnMap().ClickedHouse.clear();
+    FirmLists().LastListedObjectId = -1;
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }

@@ -2,6 +2,7 @@
 // that shows its object again, the end of blinking, the popup menu's own items and the hint.
 #include "app/FormMain.h"
 
+#include "catalog/FoundOnMap.h"
 #include "catalog/MapFound.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -114,7 +115,7 @@ void TFormMain::StatusPane1Click() {
 
 void TFormMain::TimerBlinkTimer() {
     SetFoundBlink(*Map, {});
-    FoundBlinking = false;
+    FoundOnMap().FoundBlinking = false;
     TimerBlink->stop();
     RedrawMapSoon();
 }

@@ -5,6 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MapFound.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
@@ -303,7 +304,7 @@ void TFormMain::showStopOnMap(int StopId) {
         return; // the stop has no object on this map
     }
     ShowFoundObjects(*Map, {index}, -1);
-    FoundBlinking = true;
+    FoundOnMap().FoundBlinking = true;
     BlinkFoundObjects({index});
 }
 

@@ -8,6 +8,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 
@@ -263,8 +264,8 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     main.Edit_ost1->setText(QStringLiteral("Остановка: Вокзал"));
     main.Edit_ost1->setProperty("Tag", 55);
     main.Button_ost2->setChecked(true);
-    main.QuickSearch->Edit1->setText(QStringLiteral("Мира"));
-    main.QuickSearch->RadioB_tel->setChecked(true);
+    main.QuickSearch().QuickSearch->Edit1->setText(QStringLiteral("Мира"));
+    main.QuickSearch().QuickSearch->RadioB_tel->setChecked(true);
     main.Button_LAN->show();
     const TLoadedModule m = cityRecord(main.ProgramDir);
     main.ApplyLoadedModule(m);
@@ -291,7 +292,8 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
                                       ")");
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
-             main.Button_Rotate1, main.Button_Rotate2, main.Panel_Bottom1, main.QuickSearch->Label_dom}) {
+             main.Button_Rotate1, main.Button_Rotate2, main.Panel_Bottom1,
+             main.QuickSearch().QuickSearch->Label_dom}) {
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     }
     EXPECT_TRUE(main.Button_LAN->isHidden()); // the module has no networks
@@ -308,8 +310,8 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
 
     // The search page in its address mode, its boxes empty.
     EXPECT_TRUE(main.Button_Poisk->isChecked());
-    EXPECT_TRUE(main.QuickSearch->RadioB_adres->isChecked());
-    EXPECT_TRUE(main.QuickSearch->Edit1->text().isEmpty());
+    EXPECT_TRUE(main.QuickSearch().QuickSearch->RadioB_adres->isChecked());
+    EXPECT_TRUE(main.QuickSearch().QuickSearch->Edit1->text().isEmpty());
     EXPECT_EQ(main.StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 0 "));
 }
 
@@ -333,7 +335,7 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
              main.Button_Rotate1, main.Panel_catalog, main.Panel_MegaPoisk,
-             main.QuickSearch->Edit_poisk_dom}) {
+             main.QuickSearch().QuickSearch->Edit_poisk_dom}) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
     EXPECT_FALSE(main.N27->isVisible());

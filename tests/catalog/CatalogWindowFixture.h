@@ -1,5 +1,6 @@
 // The main window over the small module: its data module, its map with the module's houses,
-// the Russian language file, and recorders for messages and for what goes to the desktop.
+// the Russian language file, and recorders for messages and for what goes to the desktop. The
+// window still takes its data module from the program's single one.
 #pragma once
 
 #include "CatalogFixture.h"
@@ -7,6 +8,9 @@
 #include "app/FormMain.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
@@ -23,7 +27,6 @@ protected:
     void SetUp() override {
         DataModule3 = &module.Data;
         form = std::make_unique<TFormMain>();
-        FormMain = form.get();
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
         form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
@@ -36,14 +39,13 @@ protected:
 
     void TearDown() override {
         SetShellOpenHandler(previousShell);
-        FormMain = nullptr;
         form.reset();
         DataModule3 = nullptr;
     }
 
     // Fills the catalogue list with the firms of a list query, as every list builder does.
     void listFirms(const QString& where = QString(), TFirmList* table = nullptr) {
-        TFirmList& t = table ? *table : *form->CatalogTable;
+        TFirmList& t = table ? *table : *form->FirmLists().CatalogTable;
         SqlQuery& q = module.Data.Query_Firm;
         q.setSql("SELECT * FROM baseFirm" + (where.isEmpty() ? QString() : " WHERE " + where) +
                  " ORDER BY Name");
@@ -53,7 +55,7 @@ protected:
     }
 
     int rowOf(int firmId, const TFirmList* table = nullptr) const {
-        const TFirmList& t = table ? *table : *form->CatalogTable;
+        const TFirmList& t = table ? *table : *form->FirmLists().CatalogTable;
         for (int r = 0; r < t.count(); ++r) {
             if (t.isFirmRow(r) && t.row(r).FirmId == firmId) {
                 return r;

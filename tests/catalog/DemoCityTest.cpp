@@ -6,8 +6,10 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/RichDocument.h"
 #include "catalog/TransportData.h"
@@ -40,6 +42,7 @@ protected:
         ASSERT_TRUE(QFile::exists(dir + "DataA/" + kCity + ".dat")) << "the build writes the demo city";
         shared = new Shared;
         Shared& s = *shared;
+        // The loader still finds the main window and the data module through the program's own.
         DataModule3 = &s.data;
         FormMain = &s.main;
         s.main.ProgramDir = dir;
@@ -58,7 +61,7 @@ protected:
         s.load.StartLoad(kCity, TModuleKind::City);
         loop.exec();
         s.main.Map->resize(700, 600);
-        const TQuickSearchPage& p = *s.main.QuickSearch;
+        const TQuickSearchPage& p = *s.main.QuickSearch().QuickSearch;
         s.addressBoxesAfterLoad = p.RadioB_adres->isChecked() && !p.Edit1->isHidden() &&
                                   !p.Edit_poisk_dom->isHidden() && p.ComboBox_poisk_name->isHidden();
     }
@@ -72,11 +75,11 @@ protected:
         ASSERT_TRUE(shared->loaded) << shared->messages.join("; ").toStdString();
         shared->messages.clear();
         SetFoundBlink(*main().Map, {});
-        main().QuickSearch->CheckBox_PvN->setChecked(false);
+        main().QuickSearch().QuickSearch->CheckBox_PvN->setChecked(false);
     }
 
     static TFormMain& main() { return shared->main; }
-    static TQuickSearchPage& page() { return *shared->main.QuickSearch; }
+    static TQuickSearchPage& page() { return *shared->main.QuickSearch().QuickSearch; }
 
     // The first row of a catalogue query.
     static QStringList firstRow(const QString& sql) {
@@ -90,7 +93,7 @@ protected:
         return out;
     }
     static bool listed(int firm) {
-        const std::vector<int> ids = main().CatalogTable->firmIds();
+        const std::vector<int> ids = main().FirmLists().CatalogTable->firmIds();
         return std::find(ids.begin(), ids.end(), firm) != ids.end();
     }
 
@@ -159,7 +162,7 @@ TEST_F(DemoCity, PhoneModeFindsAFirmByItsDigits) {
     page().RadioB_tel->setChecked(true);
     page().ComboBox_poisk_tel->setEditText(digits.left(2) + " " + digits.mid(2, 1) + "-" + digits.mid(3));
     main().Button_FINDClick();
-    EXPECT_LE(main().CatalogTable->count(), 100);
+    EXPECT_LE(main().FirmLists().CatalogTable->count(), 100);
     SqlQuery q(DataModule3->ADOConnection1);
     q.setSql("SELECT count(DISTINCT IDF) FROM baseAdress WHERE Phone LIKE :p OR Faks LIKE :p");
     q.setParam("p", "%" + digits + "%");
@@ -194,13 +197,13 @@ TEST_F(DemoCity, SearchInFoundNarrowsTheList) {
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ОО"));
     main().Button_FINDClick();
-    const std::vector<int> before = main().CatalogTable->firmIds();
+    const std::vector<int> before = main().FirmLists().CatalogTable->firmIds();
     ASSERT_FALSE(before.empty());
     page().CheckBox_PvN->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("а"));
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ан"));
     main().Button_FINDClick();
-    for (const int id : main().CatalogTable->firmIds()) {
+    for (const int id : main().FirmLists().CatalogTable->firmIds()) {
         EXPECT_NE(std::find(before.begin(), before.end(), id), before.end()) << id;
     }
 }
@@ -211,14 +214,14 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
     main().Button_FINDClick();
     const TShellOpenHandler previous = SetShellOpenHandler([](const QUrl&) {});
     int located = 0;
-    for (int r = 0; r < std::min(10, main().CatalogTable->count()); ++r) {
-        if (!main().CatalogTable->isFirmRow(r)) {
+    for (int r = 0; r < std::min(10, main().FirmLists().CatalogTable->count()); ++r) {
+        if (!main().FirmLists().CatalogTable->isFirmRow(r)) {
             continue;
         }
         main().RichView_CatalogRVMouseUp(r, Qt::LeftButton, Qt::ControlModifier);
-        ASSERT_TRUE(main().CatalogTable->cardOpen(r));
-        for (const TListLink& link : main().CatalogTable->row(r + 1).Content.links()) {
-            EXPECT_EQ(link.FirmId, main().CatalogTable->row(r).FirmId);
+        ASSERT_TRUE(main().FirmLists().CatalogTable->cardOpen(r));
+        for (const TListLink& link : main().FirmLists().CatalogTable->row(r + 1).Content.links()) {
+            EXPECT_EQ(link.FirmId, main().FirmLists().CatalogTable->row(r).FirmId);
             if (link.Action == TLinkAction::Address) {
                 shared->messages.clear();
                 main().RichView_CatalogJump(link);
@@ -305,11 +308,11 @@ TEST_F(DemoCity, ListedRowsAreAsTallAsTheirLayoutInTheShownWindow) {
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QStringLiteral("Пр"));
     main().Button_FINDClick();
-    TFirmListView& view = *main().RichView_Catalog;
+    TFirmListView& view = *main().FirmLists().RichView_Catalog;
     QCoreApplication::processEvents();
     view.viewport()->grab();
     QCoreApplication::processEvents();
-    const TFirmList& list = *main().CatalogTable;
+    const TFirmList& list = *main().FirmLists().CatalogTable;
     ASSERT_GT(list.count(), 3);
     const int width = view.delegate()->contentWidth();
     for (int r = 0; r < list.count(); ++r) {

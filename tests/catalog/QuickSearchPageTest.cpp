@@ -47,7 +47,7 @@ protected:
 TEST(SearchPageCaptions, TheLanguageFileSetsTheGroupsTexts) {
     TFormMain form;
     ASSERT_TRUE(form.TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
-    const TQuickSearchPage& p = *form.QuickSearch;
+    const TQuickSearchPage& p = *form.QuickSearch().QuickSearch;
     EXPECT_EQ(p.RadioB_adres->text(), "По адресу");
     EXPECT_EQ(p.RadioB_tel->text(), "По телефону");
     EXPECT_EQ(p.RadioB_name->text(), "По названию организации");

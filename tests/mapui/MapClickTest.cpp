@@ -148,12 +148,12 @@ TEST_F(MapWindow, AClickOnAnotherObjectPutsTheDistrictAndStreetPiecesBack) {
 TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
     locate(kHouse);
     ASSERT_EQ(listed().size(), 3u);
-    form->StartList(*form->CatalogTable, nullptr);
+    form->StartList(*form->FirmLists().CatalogTable, nullptr);
     form->MessageHint1->hide();
     locate(kHouse);
     EXPECT_TRUE(listed().empty());
     EXPECT_TRUE(hint().contains(QStringLiteral("МИРА 10")));
-    EXPECT_EQ(form->ClickedHouse, QStringLiteral("10"));
+    EXPECT_EQ(form->FoundOnMap().ClickedHouse, QStringLiteral("10"));
 }
 
 TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
@@ -278,23 +278,23 @@ TEST_F(MapWindow, PaintHookColoursTheClickedStreetOrHouse) {
     std::uint8_t alpha = 255;
     QPen pen(Qt::black);
     QBrush brush(Qt::white);
-    form->ClickedStreetId = house.address()->StreetId;
-    form->ClickedHouse = QStringLiteral("10");
+    form->FoundOnMap().ClickedStreetId = house.address()->StreetId;
+    form->FoundOnMap().ClickedHouse = QStringLiteral("10");
     form->MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(brush.color(), clicked);
     EXPECT_EQ(pen.color(), QColor(Qt::black));
 
     brush = QBrush(Qt::white);
-    form->ClickedHouse = QStringLiteral("10А");
+    form->FoundOnMap().ClickedHouse = QStringLiteral("10А");
     form->MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(brush.color(), QColor(Qt::white));
 
-    form->ClickedHouse.clear();
+    form->FoundOnMap().ClickedHouse.clear();
     form->MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(pen.color(), clicked);
 
     pen = QPen(Qt::black);
-    form->FoundBlinking = true;
+    form->FoundOnMap().FoundBlinking = true;
     form->MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(pen.color(), QColor(Qt::black));
 }
@@ -332,8 +332,8 @@ TEST_F(MapWindow, CtrlClickOnAStopPicksTheRouteFinderStopAndKeepsTheTransportLis
 
 TEST_F(MapWindow, CtrlClickOnAHouseColoursItWithoutListing) {
     locate(kPrivateHouse, Qt::ControlModifier);
-    EXPECT_EQ(form->ClickedHouse, QStringLiteral("5"));
-    EXPECT_EQ(form->ClickedStreetId, object(kPrivateHouse).address()->StreetId);
+    EXPECT_EQ(form->FoundOnMap().ClickedHouse, QStringLiteral("5"));
+    EXPECT_EQ(form->FoundOnMap().ClickedStreetId, object(kPrivateHouse).address()->StreetId);
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(form->StatusPane1Tag, kPrivateHouse);
 }

@@ -438,10 +438,10 @@ TEST_F(MapWindow, AClickPostsNoDistrictThatIsAtRest) {
 
 TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
     locate(kStreetLine);
-    ASSERT_FALSE(form->StreetPieces.empty());
+    ASSERT_FALSE(form->FoundOnMap().StreetPieces.empty());
     form->MapAfterLoad();
-    EXPECT_TRUE(form->StreetPieces.empty());
-    EXPECT_EQ(form->ClickedStreetId, -1);
+    EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
+    EXPECT_EQ(form->FoundOnMap().ClickedStreetId, -1);
     EXPECT_FALSE(form->HighlightedDistrict.On);
 }
 

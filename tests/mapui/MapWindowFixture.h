@@ -6,6 +6,8 @@
 
 #include "app/FormMain.h"
 #include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
 
@@ -162,7 +164,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::vector<int> listed() const { return form->CatalogTable->firmIds(); }
+    std::vector<int> listed() const { return form->FirmLists().CatalogTable->firmIds(); }
     QString hint() const {
         return form->MessageHint1->isVisibleTo(form.get()) ? form->MessageHint1->text() : QString();
     }

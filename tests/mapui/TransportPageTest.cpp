@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MapFound.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
@@ -250,7 +251,7 @@ TEST_F(TransportPage, AStopLinkCentresTheMapOnTheStop) {
     clickLink(0, 0);
     const TQOBMapObjectMem& stop = object(kBridge);
     EXPECT_NEAR(w->Map->XWind() + w->Map->ViewWidth() / 2, stop.Center.X, 1);
-    EXPECT_TRUE(w->FoundBlinking);
+    EXPECT_TRUE(w->FoundOnMap().FoundBlinking);
     EXPECT_EQ(w->TransportRowsList.count(), 1) << "a link expands nothing";
 }
 

@@ -1,7 +1,7 @@
-// The quick search of the main window over the small module: each mode as a row of a table
+// The quick search over the small module, seen through a fake window: each mode as a row of a table
 // (what is typed, the firms listed, the map objects found and blinking, the messages), search in
 // what was found, refused texts, database failures, and the blinking of found objects.
-#include "CatalogWindowFixture.h"
+#include "CatalogFeatureFixture.h"
 
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
@@ -31,21 +31,21 @@ void PrintTo(const SearchRow& r, std::ostream* os) {
     *os << r.label;
 }
 
-class QuickSearchTest : public CatalogWindow {
+class QuickSearchTest : public CatalogFeatures {
 protected:
     void SetUp() override {
-        CatalogWindow::SetUp();
-        form->Appearance.BlinkTime = 5;
+        CatalogFeatures::SetUp();
+        host.BlinkTime = 5;
         // Without its dictionary the word index cuts words to their stems.
-        form->WordSearch =
+        host.WordSearch =
             std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
-        form->WordSearch->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
-        form->WordSearch->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
-        form->WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
+        host.WordSearch->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
+        host.WordSearch->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
+        host.WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
     }
 
     void type(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
-        TQuickSearchPage& page = *form->QuickSearch;
+        TQuickSearchPage& page = *search->QuickSearch;
         switch (mode) {
         case TQuickSearchMode::Address:
             page.RadioB_adres->setChecked(true);
@@ -73,13 +73,13 @@ protected:
 
     void find(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
         type(mode, text, house);
-        form->Button_FINDClick();
+        search->Button_FINDClick();
     }
 
     std::vector<int> blinkingIds() const {
         std::vector<int> ids;
-        for (const int i : FoundBlinkObjects(*form->Map)) {
-            ids.push_back(form->Map->Objects()[std::size_t(i)].ID);
+        for (const int i : FoundBlinkObjects(map)) {
+            ids.push_back(map.Objects()[std::size_t(i)].ID);
         }
         return ids;
     }
@@ -91,15 +91,15 @@ TEST_P(QuickSearchModes, ListsTheFirmsAndShowsTheHouse) {
     const SearchRow& row = GetParam();
     if (row.inFound) {
         find(TQuickSearchMode::Address, "МИРА", "10");
-        SetFoundBlink(*form->Map, {});
+        SetFoundBlink(map, {});
         messages.clear();
-        form->QuickSearch->CheckBox_PvN->setChecked(true);
+        search->QuickSearch->CheckBox_PvN->setChecked(true);
     }
     find(row.mode, QString::fromUtf8(row.text), QString::fromUtf8(row.house));
-    EXPECT_EQ(form->CatalogTable->firmIds(), row.firms);
+    EXPECT_EQ(lists->CatalogTable->firmIds(), row.firms);
     EXPECT_EQ(blinkingIds(), row.houses);
     EXPECT_EQ(messages.join("; ").toStdString(), row.message);
-    EXPECT_TRUE(form->QuickSearch->Button_FIND->isEnabled());
+    EXPECT_TRUE(search->QuickSearch->Button_FIND->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +196,7 @@ TEST_P(RefusedTexts, ShowTheirMessageAndKeepTheList) {
     listFirms("IDF IN (101, 102)");
     find(GetParam().mode, QString::fromUtf8(GetParam().text));
     EXPECT_EQ(messages.join("; ").toStdString(), GetParam().message);
-    EXPECT_EQ(form->CatalogTable->firmIds(), (std::vector<int>{kMoika, kBank}));
+    EXPECT_EQ(lists->CatalogTable->firmIds(), (std::vector<int>{kMoika, kBank}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,84 +221,80 @@ TEST_F(QuickSearchTest, AStaleTextOfAnotherModeStillBlocksAPercentSign) {
 }
 
 TEST_F(QuickSearchTest, DeveloperPhrasesRunTheirCommandsAndSearchNothing) {
-    std::vector<int> phrases;
-    form->OnDeveloperPhrase = [&phrases](int p) { phrases.push_back(p); };
     listFirms("IDF = 101");
     find(TQuickSearchMode::Phone, "пахнуть стены облако");
     find(TQuickSearchMode::Phone, "quibsotal");
-    EXPECT_EQ(phrases, (std::vector<int>{0, 1}));
-    EXPECT_EQ(form->CatalogTable->firmIds(), std::vector<int>{kMoika});
+    EXPECT_EQ(host.Phrases, (std::vector<int>{0, 1}));
+    EXPECT_EQ(lists->CatalogTable->firmIds(), std::vector<int>{kMoika});
 }
 
 TEST_F(QuickSearchTest, SearchInFoundAfterAnEmptyListFindsNothing) {
     find(TQuickSearchMode::Name, "Зоопарк");
-    form->QuickSearch->CheckBox_PvN->setChecked(true);
+    search->QuickSearch->CheckBox_PvN->setChecked(true);
     find(TQuickSearchMode::Name, "ромаш");
-    EXPECT_TRUE(form->CatalogTable->firmIds().empty());
+    EXPECT_TRUE(lists->CatalogTable->firmIds().empty());
 }
 
 TEST_F(QuickSearchTest, NameSearchShowsTheTypedTextRedUnlessFoundThroughASynonym) {
-    form->SynonymTableExists = true;
-    form->SynonymNames = "Ирландский паб";
-    form->SynonymFirmIds = {kCafe};
+    host.SynonymTableExists = true;
+    host.SynonymNames = "Ирландский паб";
+    host.SynonymFirmIds = {kCafe};
     find(TQuickSearchMode::Name, "  паб ");
-    EXPECT_EQ(form->CatalogTable->firmIds(), std::vector<int>{kCafe});
-    EXPECT_TRUE(form->SynonymSearch);
-    EXPECT_EQ(form->CatalogTable->row(0).Content.styleMask(), 1u << int(TRichStyle::Bold));
+    EXPECT_EQ(lists->CatalogTable->firmIds(), std::vector<int>{kCafe});
+    EXPECT_TRUE(lists->SynonymSearch);
+    EXPECT_EQ(lists->CatalogTable->row(0).Content.styleMask(), 1u << int(TRichStyle::Bold));
     find(TQuickSearchMode::Name, "кафе");
-    EXPECT_NE(form->CatalogTable->row(0).Content.styleMask() & (1u << int(TRichStyle::BoldRed)), 0u);
+    EXPECT_NE(lists->CatalogTable->row(0).Content.styleMask() & (1u << int(TRichStyle::BoldRed)), 0u);
 }
 
 TEST_F(QuickSearchTest, EverySearchWithFirmsIsARecordAndEmptyOnesAreNot) {
     find(TQuickSearchMode::Name, "ромаш");
-    ASSERT_NE(form->CurrentTUR, nullptr);
-    TUR* first = form->CurrentTUR;
+    ASSERT_NE(lists->CatalogHistory.CurrentTUR, nullptr);
+    TUR* first = lists->CatalogHistory.CurrentTUR;
     EXPECT_EQ(first->IdList, "101, 105, ");
     EXPECT_EQ(first->Kind, 0);
     EXPECT_EQ(first->Param, "0");
     find(TQuickSearchMode::Name, "Зоопарк");
-    EXPECT_EQ(form->CurrentTUR, first);
+    EXPECT_EQ(lists->CatalogHistory.CurrentTUR, first);
     find(TQuickSearchMode::Address, "МИРА", "10");
-    EXPECT_EQ(form->CurrentTUR->Prev, first);
-    EXPECT_EQ(form->CurrentTUR->IdList, "104, 101, 102, ");
+    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->Prev, first);
+    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->IdList, "104, 101, 102, ");
 }
 
 TEST_F(QuickSearchTest, ADatabaseFailureIsReportedAndTheSearchCanRunAgain) {
-    std::vector<bool> waiting;
-    form->ShowWaiting = [&waiting](bool visible) { waiting.push_back(visible); };
     CatalogFixture::exec(module.Data.ADOConnection1, "ALTER TABLE baseFirm RENAME TO baseFirmGone");
     find(TQuickSearchMode::Name, "ромаш");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Ошибка при обращении к базе данных"));
-    EXPECT_TRUE(form->QuickSearch->Button_FIND->isEnabled());
-    EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(search->QuickSearch->Button_FIND->isEnabled());
+    EXPECT_EQ(host.Waiting, (std::vector<bool>{true, false}));
     CatalogFixture::exec(module.Data.ADOConnection1, "ALTER TABLE baseFirmGone RENAME TO baseFirm");
     messages.clear();
     find(TQuickSearchMode::Name, "ромаш");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(form->CatalogTable->firmIds(), (std::vector<int>{kMoika, kFlowers}));
+    EXPECT_EQ(lists->CatalogTable->firmIds(), (std::vector<int>{kMoika, kFlowers}));
 }
 
 TEST_F(QuickSearchTest, AddressSearchCentresTheMapWhateverTheBlinkTime) {
-    form->Appearance.BlinkTime = 0;
+    host.BlinkTime = 0;
     find(TQuickSearchMode::Address, "ЛЕНИНА", "5");
     EXPECT_TRUE(blinkingIds().empty());
-    EXPECT_FALSE(form->TimerBlink->isActive());
-    EXPECT_NEAR(form->Map->GetCenter().X, 3000, 1);
-    EXPECT_NEAR(form->Map->GetCenter().Y, 1500, 1);
-    EXPECT_EQ(form->ClickedStreetId, form->Map->FindStreet("ЛЕНИНА"));
-    EXPECT_EQ(form->ClickedHouse, "5");
+    EXPECT_FALSE(blinkTimer.isActive());
+    EXPECT_NEAR(map.GetCenter().X, 3000, 1);
+    EXPECT_NEAR(map.GetCenter().Y, 1500, 1);
+    EXPECT_EQ(found->ClickedStreetId, map.FindStreet("ЛЕНИНА"));
+    EXPECT_EQ(found->ClickedHouse, "5");
 
-    form->Appearance.BlinkTime = 21;
+    host.BlinkTime = 21;
     find(TQuickSearchMode::Address, "МИРА", "10");
     EXPECT_EQ(blinkingIds(), std::vector<int>{kHouseMira10});
-    EXPECT_FALSE(form->TimerBlink->isActive()); // blinks until something stops it
+    EXPECT_FALSE(blinkTimer.isActive()); // blinks until something stops it
 }
 
 TEST_F(QuickSearchTest, StreetPiecesGoBackToTheirOwnLayers) {
     std::vector<int> pieces;
-    for (int i = 0; i < form->Map->ObjectCount(); ++i) {
-        if (form->Map->Objects()[std::size_t(i)].Kind == 58) {
+    for (int i = 0; i < map.ObjectCount(); ++i) {
+        if (map.Objects()[std::size_t(i)].Kind == 58) {
             pieces.push_back(i);
         }
     }
@@ -306,19 +302,19 @@ TEST_F(QuickSearchTest, StreetPiecesGoBackToTheirOwnLayers) {
     const auto layers = [&] {
         std::vector<int> out;
         for (const int i : pieces) {
-            out.push_back(form->Map->Objects()[std::size_t(i)].Layer);
+            out.push_back(map.Objects()[std::size_t(i)].Layer);
         }
         return out;
     };
-    form->BlinkFoundObjects(pieces);
+    found->BlinkFoundObjects(pieces);
     EXPECT_EQ(layers(), (std::vector<int>{1, 1}));
-    EXPECT_TRUE(form->TimerBlink->isActive());
+    EXPECT_TRUE(blinkTimer.isActive());
     // A second street before anything put the first back: the first goes back first.
-    form->BlinkFoundObjects({pieces[1]});
+    found->BlinkFoundObjects({pieces[1]});
     EXPECT_EQ(layers(), (std::vector<int>{-3, 1}));
-    form->RestoreStreetPieces();
+    found->RestoreStreetPieces();
     EXPECT_EQ(layers(), (std::vector<int>{-3, 2}));
-    EXPECT_TRUE(form->StreetPieces.empty());
+    EXPECT_TRUE(found->StreetPieces.empty());
 }
 
 } // namespace

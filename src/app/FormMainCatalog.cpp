@@ -1,0 +1,189 @@
+// The main window's part of the catalogue: it builds the catalogue's features and places their
+// widgets on its pages, forwards its handlers to them, and answers what they ask of it.
+#include "app/FormMain.h"
+
+#include "catalog/CatalogSettings.h"
+#include "catalog/DataModule.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+static_assert(CatalogSettings::kNoBlinkTime == TAppearance::kNoBlinkTime);
+static_assert(CatalogSettings::kEndlessBlinkTime == TAppearance::kEndlessBlinkTime);
+
+void TFormMain::buildCatalog() {
+    TCatalogHost& host = *this;
+    foundOnMap_ = std::make_unique<TFoundOnMap>(*Map, *TimerBlink, host);
+    firmLists_ = std::make_unique<TFirmLists>(this, host, LangMessages, *Map, *foundOnMap_);
+    quickSearch_ = std::make_unique<TQuickSearch>(this, host, LangMessages, *Map, *firmLists_, *foundOnMap_);
+
+    // The frame's pages hold the search group and the lists.
+    if (GroupBox_Poisk) {
+        QLayout* layout =
+            GroupBox_Poisk->layout() ? GroupBox_Poisk->layout() : new QVBoxLayout(GroupBox_Poisk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(quickSearch_->QuickSearch);
+        quickSearch_->QuickSearch->show();
+    }
+    const auto place = [](QWidget* page, QWidget* view) {
+        if (!page) {
+            return;
+        }
+        auto* layout = qobject_cast<QBoxLayout*>(page->layout());
+        if (!layout) {
+            layout = new QVBoxLayout(page);
+            layout->setContentsMargins(3, 3, 3, 3);
+        }
+        // The list takes the room the page kept for it.
+        if (layout->count() > 0 && layout->itemAt(layout->count() - 1)->spacerItem()) {
+            delete layout->takeAt(layout->count() - 1);
+        }
+        layout->addWidget(view, 1);
+        view->show();
+    };
+    place(Tab_catalogPoisk, firmLists_->RichView_Catalog);
+    place(Tab_izbran, firmLists_->RichView_Izbran);
+}
+
+// ---- Forwards ----
+
+void TFormMain::StartList(TFirmList& Table, TFirmListView* View) {
+    firmLists_->StartList(Table, View);
+}
+void TFormMain::FinishList(TFirmList& Table, TFirmListView* View) {
+    firmLists_->FinishList(Table, View);
+}
+void TFormMain::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight) {
+    firmLists_->CreateSPFirm(Table, TextBox, Highlight);
+}
+void TFormMain::CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row) {
+    firmLists_->CreateFirm(View, Table, Idf, Row);
+}
+QString TFormMain::CurrentListIds() const {
+    return firmLists_->CurrentListIds();
+}
+std::vector<int> TFormMain::CurrentListIdValues() const {
+    return firmLists_->CurrentListIdValues();
+}
+void TFormMain::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
+    firmLists_->RichView_CatalogRVMouseUp(Row, Button, Shift);
+}
+void TFormMain::RichView_CatalogJump(const TListLink& Link) {
+    firmLists_->RichView_CatalogJump(Link);
+}
+void TFormMain::RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
+    firmLists_->RichView_IzbranRVMouseUp(Row, Button, Shift);
+}
+void TFormMain::RichView_IzbranJump(const TListLink& Link) {
+    firmLists_->RichView_IzbranJump(Link);
+}
+void TFormMain::SetFlagAtAddress(const QString& Address, const QString& IdList) {
+    firmLists_->SetFlagAtAddress(Address, IdList);
+}
+TUR* TFormMain::AddTUR(std::uint8_t Kind, const QString& Param) {
+    return firmLists_->CatalogHistory.AddTUR(Kind, Param);
+}
+void TFormMain::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
+    firmLists_->CatalogHistory.RecordCatalogHistory(Kind, Param);
+}
+void TFormMain::Button_FINDClick() {
+    quickSearch_->Button_FINDClick();
+}
+void TFormMain::BlinkFoundObjects(const std::vector<int>& Objects) {
+    foundOnMap_->BlinkFoundObjects(Objects);
+}
+void TFormMain::RestoreStreetPieces() {
+    foundOnMap_->RestoreStreetPieces();
+}
+void TFormMain::setFirmCount(int Count) {
+    firmLists_->setFirmCount(Count);
+}
+void TFormMain::reportDatabaseError(const QString& Error) {
+    TCatalogHost::reportDatabaseError(Error);
+}
+
+// ---- What the catalogue asks of the window ----
+
+void TFormMain::showWaiting(bool Visible) {
+    if (!ShowWaiting) {
+        return;
+    }
+    ShowWaiting(Visible);
+    if (Visible) {
+        // Lets the window appear; a second search cannot start meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TFormMain::showMainPage(TMainPage Page) {
+    // A page with a button of its own is shown as that button shows it.
+    QToolButton* button = Page == PageCatalogPoisk ? Button_Poisk
+                          : Page == PageTransport  ? Button_Transport
+                          : Page == PageIzbran     ? Button_Izbran
+                          : Page == PageLAN        ? Button_LAN
+                                                   : nullptr;
+    if (button) {
+        button->click();
+    } else if (PageControl_Main) {
+        PageControl_Main->setCurrentIndex(Page);
+    }
+}
+
+void TFormMain::showRubricTitle(const QString& Text) {
+    if (Label1) {
+        Label1->setText(Text);
+    }
+}
+
+void TFormMain::showFirmCount(const QString& Text) {
+    if (StatusPane_KolvoFirm) {
+        StatusPane_KolvoFirm->setText(Text);
+    }
+}
+
+bool TFormMain::catalogPanelVisible() const {
+    return Panel_catalog && Panel_catalog->isVisible();
+}
+
+void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
+    if (Button_Undo) {
+        Button_Undo->setEnabled(Back);
+    }
+    if (Button_Redo) {
+        Button_Redo->setEnabled(Forward);
+    }
+}
+
+void TFormMain::enableFirmFlagsHiding() {
+    // The map menu's command, where that menu has been built.
+    if (N_PopMap_HideFirmFlag) {
+        N_PopMap_HideFirmFlag->setEnabled(true);
+    }
+}
+
+void TFormMain::developerPhrase(int Phrase) {
+    if (OnDeveloperPhrase) {
+        OnDeveloperPhrase(Phrase);
+    }
+}
+
+void TFormMain::showSudForFirm(int Idf) {
+    if (ShowSudForFirm) {
+        ShowSudForFirm(Idf);
+    }
+}
+
+TDataModule3* TFormMain::dataModule() const {
+    return DataModule3;
+}

@@ -1,0 +1,191 @@
+// The firm lists: building the catalogue and favourites lists, opening and closing cards on a
+// click, and the ids of the list the user sees.
+#include "catalog/FirmLists.h"
+
+#include "catalog/CatalogData.h"
+#include "catalog/CatalogHost.h"
+#include "catalog/DataModule.h"
+#include "catalog/FirmCardBuilder.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FirmRowBuilder.h"
+#include "catalog/LangMessages.h"
+#include "catalog/OpenModule.h"
+#include "platform/ShellOpen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QUrl>
+
+#include <optional>
+
+TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
+                       TFoundOnMap& found)
+    : RichView_Catalog(new TFirmListView(window))
+    , CatalogTable(new TFirmList(RichView_Catalog))
+    , RichView_Izbran(new TFirmListView(window))
+    , IzbranTable(new TFirmList(RichView_Izbran))
+    , CatalogHistory(host, *CatalogTable)
+    , host_(host)
+    , lang_(lang)
+    , map_(map)
+    , found_(found) {
+    RichView_Catalog->setObjectName(QStringLiteral("RichView_Catalog"));
+    RichView_Catalog->setList(CatalogTable);
+    RichView_Catalog->hide();
+    RichView_Izbran->setObjectName(QStringLiteral("RichView_Izbran"));
+    RichView_Izbran->setList(IzbranTable);
+    RichView_Izbran->hide();
+    connect(RichView_Catalog, &TFirmListView::rowReleased, this, &TFirmLists::RichView_CatalogRVMouseUp);
+    connect(RichView_Catalog, &TFirmListView::linkActivated, this,
+            [this](const TListLink& link) { RichView_CatalogJump(link); });
+    connect(RichView_Izbran, &TFirmListView::rowReleased, this, &TFirmLists::RichView_IzbranRVMouseUp);
+    connect(RichView_Izbran, &TFirmListView::linkActivated, this,
+            [this](const TListLink& link) { RichView_IzbranJump(link); });
+}
+
+TFirmLists::~TFirmLists() = default;
+
+TCatalogData TFirmLists::catalogData() const {
+    TDataModule3& data = *host_.dataModule();
+    return TCatalogData(data.ADOConnection1, data.QueryZametkaMap.connection());
+}
+
+QString TFirmLists::firmPage(int Idf) const {
+    const QString dir = host_.tempDir();
+    return dir.isEmpty() ? QString()
+                         : dir + QStringLiteral("temp/") + QString::number(Idf) + QStringLiteral(".chm");
+}
+
+QString TFirmLists::CurrentListIds() const {
+    QString ids = QStringLiteral("0");
+    for (const int id : CurrentListIdValues()) {
+        ids += QStringLiteral(", ") + QString::number(id);
+    }
+    return ids;
+}
+
+std::vector<int> TFirmLists::CurrentListIdValues() const {
+    return CatalogTable->firmIds();
+}
+
+void TFirmLists::setFirmCount(int Count) {
+    host_.showFirmCount(lang_.value(u"am_firm_list") + u' ' + QString::number(Count));
+}
+
+void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
+    Table.StartList();
+    if (View) {
+        View->scrollToTop();
+    }
+}
+
+void TFirmLists::FinishList(TFirmList& /*Table*/, TFirmListView* View) {
+    if (View) {
+        View->scrollToTop();
+    }
+}
+
+void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight) {
+    SqlQuery& query = host_.dataModule()->Query_Firm;
+    const TCatalogData data = catalogData();
+    // The user database is read once per list, and only when a firm is marked.
+    std::optional<QSet<int>> described;
+    TFirmRowOptions options;
+    options.Stripe1 = host_.listColor1();
+    options.Stripe2 = host_.listColor2();
+    options.Highlight = Highlight && TextBox;
+    options.HighlightText = TextBox ? TextBox->currentText() : QString();
+    const QSet<int> plain = options.Highlight
+                                ? FoundThroughSynonyms(SynonymSearch, host_.synonymNames(),
+                                                       options.HighlightText, host_.synonymFirmIds())
+                                : QSet<int>();
+    options.PlainNames = &plain;
+    options.HasOwnDescription = [&described, &data](int id) {
+        if (!described) {
+            described = data.ownDescriptionIds();
+        }
+        return described->contains(id);
+    };
+    FirmColFound = FillFirmList(Table, query, options);
+    // The count and the ids searched in belong to the catalogue list alone.
+    if (&Table == CatalogTable) {
+        setFirmCount(Table.firmCount());
+    }
+    Table.OpenCardRow = -1;
+}
+
+void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {
+    if (!Table.isFirmRow(Row) || !host_.dataModule()) {
+        return;
+    }
+    const bool courtCity = host_.courtDistrictCity();
+    const bool courtTable = host_.courtTableExists();
+    const TCatalogData data = catalogData();
+    const std::optional<TFirmCard> card = data.loadCard(Idf, courtCity && courtTable);
+    if (!card) {
+        if (!data.errorString().isEmpty()) {
+            host_.reportDatabaseError(data.errorString());
+        }
+        return;
+    }
+    const TOpenModule& module = host_.openModule();
+    TCardOptions options;
+    options.CityModule = module.Kind != TModuleKind::Region;
+    options.ModuleName = module.Name;
+    options.CourtDistrictCity = courtCity;
+    options.CourtTableExists = courtTable;
+    options.KindAct = lang_.value(u"kind_act");
+    options.Contact = lang_.value(u"Contact");
+    options.SetFlag = lang_.value(u"setflagUA");
+    options.KeywordsTitle = lang_.value(u"keywords");
+    TFirmCard shown = *card;
+    if (!FirmColFound) {
+        shown.FirmCol.reset();
+    }
+    Table.InsertCard(Row, BuildFirmCard(shown, options), CardColor(shown, Table.row(Row).Color));
+}
+
+void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
+                                 Qt::KeyboardModifiers Shift) {
+    if (!Table.validRow(Row)) {
+        return;
+    }
+    Table.ClickedRow = Row;
+    if (Button == Qt::RightButton) {
+        Table.PopupRow = Table.isFirmRow(Row) ? Row : Row - 1;
+        return;
+    }
+    if (Button != Qt::LeftButton) {
+        return;
+    }
+    if (Table.cardOpen(Row)) {
+        Table.RemoveCard(Row);
+        Table.OpenCardRow = -1;
+        return;
+    }
+    if (!Table.isFirmRow(Row)) {
+        return; // a card's links act on their own
+    }
+    int r = Row;
+    if (host_.oneCard() && Table.OpenCardRow >= 0 && Table.RemoveCard(Table.OpenCardRow)) {
+        if (Table.OpenCardRow < r) {
+            --r;
+        }
+    }
+    const int id = Table.row(r).FirmId;
+    if (!(Shift & Qt::ControlModifier)) {
+        if (const QString page = firmPage(id); !page.isEmpty() && QFile::exists(page)) {
+            ShellOpen(QUrl::fromLocalFile(page));
+        }
+    }
+    Table.OpenCardRow = r;
+    CreateFirm(View, Table, id, r);
+}
+
+void TFirmLists::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
+    listRowReleased(*CatalogTable, RichView_Catalog, Row, Button, Shift);
+}
+
+void TFirmLists::RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
+    listRowReleased(*IzbranTable, RichView_Izbran, Row, Button, Shift);
+}

@@ -1,0 +1,88 @@
+// The firm lists of the main window: the catalogue list of the search page and the favourites,
+// their rows and cards, what a click on a row or a card's link does, the flags a card puts on the
+// map, and the Back/Forward records of the catalogue list.
+#pragma once
+
+#include "catalog/CatalogHistory.h"
+#include "catalog/FirmFlags.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+class TCatalogData;
+class TCatalogHost;
+class TFirmList;
+class TFirmListView;
+class TFoundOnMap;
+class TLangMessages;
+class TPlentor;
+struct TListLink;
+
+class TFirmLists : public QObject {
+    Q_OBJECT
+public:
+    // The views are made children of `window`, which places them on its pages; each list's rows
+    // belong to its view.
+    TFirmLists(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
+               TFoundOnMap& found);
+    ~TFirmLists() override;
+
+    // Each list owns its rows and its row state; the catalogue list is the search page's.
+    TFirmListView* RichView_Catalog = nullptr;
+    TFirmList* CatalogTable = nullptr;
+    TFirmListView* RichView_Izbran = nullptr;
+    TFirmList* IzbranTable = nullptr; // the favourites
+    // The last name search looked in the other names too.
+    bool SynonymSearch = false;
+    // The last list build read the firms' own colours.
+    bool FirmColFound = false;
+    // The map object whose firms were listed last; -1 lists them again on the next click.
+    int LastListedObjectId = -1;
+    // Flags on the map at the addresses of the catalogue list (FirmListsFlags.cpp).
+    std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
+    std::uint8_t FlagPlacementCounter = 1;
+    // The Back/Forward records of the catalogue list.
+    TCatalogHistory CatalogHistory;
+
+    void StartList(TFirmList& Table, TFirmListView* View);
+    void FinishList(TFirmList& Table, TFirmListView* View);
+    // Appends a row per record of the data module's Query_Firm from its current record on; with
+    // Highlight, the text of TextBox shows red in the names.
+    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
+    // Opens the card of firm Idf under firm row Row.
+    void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
+    // "0" and every firm id of the catalogue list as the user sees it, joined by ", ".
+    QString CurrentListIds() const;
+    std::vector<int> CurrentListIdValues() const;
+    // The count of the catalogue list in the status line.
+    void setFirmCount(int Count);
+
+    void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void RichView_CatalogJump(const TListLink& Link);
+    void RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void RichView_IzbranJump(const TListLink& Link);
+
+    void SetFlagAtAddress(const QString& Address, const QString& IdList);
+
+private:
+    TCatalogData catalogData() const;
+    // The page file of a firm in the working folder, empty before start-up set the folder.
+    QString firmPage(int Idf) const;
+    void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
+                         Qt::KeyboardModifiers Shift);
+    // What the links of a firm card do (FirmListsLinks.cpp).
+    void listLinkActivated(const TListLink& Link, bool Favourites);
+    void listRubric(int Idv, const QString& Name);
+    void locateAddress(const QString& Street, const QString& House);
+    void placeFirmFlags(int FirmId);
+
+    TCatalogHost& host_;
+    const TLangMessages& lang_;
+    TPlentor& map_;
+    TFoundOnMap& found_;
+};

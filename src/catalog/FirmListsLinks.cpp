@@ -1,0 +1,119 @@
+// What the links of a firm card do: the page file, the court district, a rubric's firms, the
+// address on the map, the web address through the maker's redirect page, a letter, flags at the
+// firm's addresses and the telephone-change notice.
+#include "catalog/FirmLists.h"
+
+#include "catalog/CardText.h"
+#include "catalog/CatalogData.h"
+#include "catalog/CatalogHost.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/DataModule.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/LangMessages.h"
+#include "catalog/ListLink.h"
+#include "catalog/OpenModule.h"
+#include "map/Plentor.h"
+#include "platform/ShellOpen.h"
+
+#include <QFile>
+#include <QUrl>
+
+void TFirmLists::RichView_CatalogJump(const TListLink& Link) {
+    listLinkActivated(Link, false);
+}
+
+void TFirmLists::RichView_IzbranJump(const TListLink& Link) {
+    listLinkActivated(Link, true);
+}
+
+void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
+    if (!host_.dataModule()) {
+        return;
+    }
+    const TCatalogData data = catalogData();
+    switch (Link.Action) {
+    case TLinkAction::Page:
+        if (const QString page = firmPage(Link.Tag); !page.isEmpty() && QFile::exists(page)) {
+            ShellOpen(QUrl::fromLocalFile(page));
+        }
+        break;
+    case TLinkAction::Court:
+        if (!data.hasCourt(Link.Tag)) {
+            host_.showMessage(QStringLiteral("Информация не найдена!"));
+        } else {
+            host_.showSudForFirm(Link.Tag);
+        }
+        break;
+    case TLinkAction::Web: {
+        // "Подробнее" stands for the stored address, kept behind its leading "*".
+        const QString address = Link.Url.isEmpty() ? data.firmHttp(Link.FirmId).trimmed().mid(1) : Link.Url;
+        ShellOpen(QUrl(CatalogSettings::kRedirectAddress + QStringLiteral("?redir=") +
+                           QString::number(Link.FirmId) + u'|' + TCardText::EncodeRedirUrl(address),
+                       QUrl::TolerantMode));
+        break;
+    }
+    case TLinkAction::PhoneChange: {
+        QString notice = host_.phoneChangeNotice();
+        notice.replace(u'\r', u'\n');
+        host_.showMessage(notice);
+        break;
+    }
+    case TLinkAction::Email:
+        ShellOpen(QUrl(QStringLiteral("mailto:") + Link.Url, QUrl::TolerantMode));
+        break;
+    case TLinkAction::Flags:
+        placeFirmFlags(Link.FirmId);
+        break;
+    case TLinkAction::Rubric:
+        listRubric(Link.Tag, Link.Text);
+        if (Favourites) {
+            host_.showMainPage(PageCatalogPoisk);
+        }
+        break;
+    case TLinkAction::Address:
+        locateAddress(Link.Street, Link.House);
+        break;
+    case TLinkAction::Other:
+        // Firm cards hold none; lists of other rows handle their own.
+        break;
+    }
+}
+
+void TFirmLists::listRubric(int Idv, const QString& Name) {
+    host_.showRubricTitle(lang_.value(u"rubrics") + Name);
+    LastListedObjectId = -1;
+    const TCatalogData data = catalogData();
+    SqlQuery& query = host_.dataModule()->Query_Firm;
+    StartList(*CatalogTable, RichView_Catalog);
+    data.prepareRubricPlaced(query, Idv);
+    if (!query.open()) {
+        host_.reportDatabaseError(query.errorString());
+        FinishList(*CatalogTable, RichView_Catalog);
+        return;
+    }
+    // The placed firms of the rubric first, in their place order, then the others by name.
+    CreateSPFirm(*CatalogTable, nullptr, false);
+    data.prepareRubricOthers(query, Idv);
+    SpAdressOnMapCatalog.clear();
+    if (!query.open()) {
+        host_.reportDatabaseError(query.errorString());
+    } else if (!query.isEmpty()) {
+        CreateSPFirm(*CatalogTable, nullptr, false);
+    }
+    CatalogHistory.RecordCatalogHistory(TResultHistory::kRubricList, QString::number(Idv));
+    FinishList(*CatalogTable, RichView_Catalog);
+}
+
+void TFirmLists::locateAddress(const QString& Street, const QString& House) {
+    const bool city = host_.openModule().Kind != TModuleKind::Region;
+    const int first = map_.FindAddressLike(-1, QString(), Street, city ? House : QString());
+    if (first < 0) {
+        host_.showMessage(lang_.value(u"adr_no_ex_in_map"));
+        return;
+    }
+    const std::vector<int> found = map_.FoundObjects;
+    found_.showFoundOnMap(found);
+    found_.FoundBlinking = true;
+    found_.BlinkFoundObjects(found);
+}

@@ -1,0 +1,51 @@
+// The quick search of the main window: its page, the checks of the typed text, the search of each
+// mode into the catalogue list, and the house found and blinking on the map.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+class TCatalogHost;
+class TFirmLists;
+class TFoundOnMap;
+class TLangMessages;
+class TPlentor;
+class TQuickSearchPage;
+
+class TQuickSearch : public QObject {
+    Q_OBJECT
+public:
+    // The page is made a child of `window`, which places it in its search group.
+    TQuickSearch(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
+                 TFirmLists& lists, TFoundOnMap& found);
+    ~TQuickSearch() override;
+
+    TQuickSearchPage* QuickSearch = nullptr;
+
+    void Button_FINDClick();
+
+private:
+    using TRestriction = std::optional<std::vector<int>>;
+    // Why the typed text cannot be searched, or nothing.
+    QString refusal() const;
+    QStringList streetsLike(const QString& Text);
+    // The searches of the quick search modes.
+    void searchAddress(const TRestriction& Restriction);
+    void searchName(const TRestriction& Restriction);
+    void searchGoods(const TRestriction& Restriction);
+    void searchPhone(const TRestriction& Restriction);
+    void searchWeb(const TRestriction& Restriction);
+    void fillCatalogFromQuery(bool Highlight);
+
+    TCatalogHost& host_;
+    const TLangMessages& lang_;
+    TPlentor& map_;
+    TFirmLists& lists_;
+    TFoundOnMap& found_;
+    QPointer<TQuickSearchPage> page_;
+};

@@ -1,0 +1,99 @@
+// The catalogue's features over the small module without the main window: the data module, a map
+// with the module's houses, the Russian messages, the blink timer, a fake window, and a recorder
+// for what goes to the desktop.
+#pragma once
+
+#include "CatalogFixture.h"
+#include "FakeCatalogHost.h"
+
+#include "app/LanguageFile.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/LangMessages.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+#include "platform/ShellOpen.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+class CatalogFeatures : public ::testing::Test {
+protected:
+    explicit CatalogFeatures(const QString& moduleName = QStringLiteral("Город"))
+        : module(moduleName) {}
+
+    void SetUp() override {
+        LanguageTargets language;
+        language.messages = &lang;
+        ASSERT_TRUE(applyLanguageFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"), language));
+        host.Module = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
+        host.Data = &module.Data;
+        host.TempDir = temp.path() + u'/';
+        CatalogFixture::fillMap(map);
+        map.resize(800, 600);
+        map.SetScale(100);
+        blinkTimer.setSingleShot(true);
+        blinkTimer.setInterval(host.BlinkTime * 1000);
+        found = std::make_unique<TFoundOnMap>(map, blinkTimer, host);
+        lists = std::make_unique<TFirmLists>(&window, host, lang, map, *found);
+        search = std::make_unique<TQuickSearch>(&window, host, lang, map, *lists, *found);
+        previousShell = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
+    }
+
+    void TearDown() override { SetShellOpenHandler(previousShell); }
+
+    // Fills the catalogue list with the firms of a list query, as every list builder does.
+    void listFirms(const QString& where = QString(), TFirmList* table = nullptr) {
+        TFirmList& t = table ? *table : *lists->CatalogTable;
+        SqlQuery& q = module.Data.Query_Firm;
+        q.setSql("SELECT * FROM baseFirm" + (where.isEmpty() ? QString() : " WHERE " + where) +
+                 " ORDER BY Name");
+        ASSERT_TRUE(q.open()) << q.errorString().toStdString();
+        lists->StartList(t, nullptr);
+        lists->CreateSPFirm(t, nullptr, false);
+    }
+
+    int rowOf(int firmId, const TFirmList* table = nullptr) const {
+        const TFirmList& t = table ? *table : *lists->CatalogTable;
+        for (int r = 0; r < t.count(); ++r) {
+            if (t.isFirmRow(r) && t.row(r).FirmId == firmId) {
+                return r;
+            }
+        }
+        return -1;
+    }
+
+    // The map index of the house with that id.
+    int houseIndex(int id) const {
+        for (int i = 0; i < map.ObjectCount(); ++i) {
+            if (map.Objects()[std::size_t(i)].ID == id) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    void click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        lists->RichView_CatalogRVMouseUp(row, Qt::LeftButton, modifiers);
+    }
+
+    CatalogFixture::Module module;
+    QTemporaryDir temp;
+    QWidget window; // the parent of the features' widgets, never shown
+    TPlentor map;
+    TLangMessages lang;
+    QTimer blinkTimer;
+    TFakeCatalogHost host;
+    QStringList& messages = host.Messages;
+    std::unique_ptr<TFoundOnMap> found;
+    std::unique_ptr<TFirmLists> lists;
+    std::unique_ptr<TQuickSearch> search;
+    QList<QUrl> opened;
+    TShellOpenHandler previousShell;
+};

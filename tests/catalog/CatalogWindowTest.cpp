@@ -1,0 +1,185 @@
+// The main window's part of the catalogue over the small module: the features' widgets on its
+// pages, its handlers reaching the features, and what the features ask of it reaching its
+// controls, its settings and the hooks of the parts not built yet.
+#include "CatalogWindowFixture.h"
+
+#include "catalog/ListLink.h"
+#include "catalog/MainPage.h"
+#include "catalog/MapFound.h"
+#include "catalog/MorfSearch.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using namespace CatalogFixture;
+
+TEST_F(CatalogWindow, TheListsAndTheSearchGroupStandOnTheirPages) {
+    EXPECT_TRUE(form->Tab_catalogPoisk->isAncestorOf(form->FirmLists().RichView_Catalog));
+    EXPECT_TRUE(form->Tab_izbran->isAncestorOf(form->FirmLists().RichView_Izbran));
+    EXPECT_TRUE(form->GroupBox_Poisk->isAncestorOf(form->QuickSearch().QuickSearch));
+    // The language file names them within the window.
+    EXPECT_EQ(form->findChild<TFirmListView*>("RichView_Catalog"), form->FirmLists().RichView_Catalog);
+    EXPECT_EQ(form->findChild<TFirmListView*>("RichView_Izbran"), form->FirmLists().RichView_Izbran);
+}
+
+TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
+    form->ListColor1 = 0x101010;
+    form->ListColor2 = 0x202020;
+    listFirms();
+    EXPECT_EQ(form->CurrentListIds(), "0, 101, 106, 102, 103, 107, 104, 105");
+    EXPECT_EQ(form->CurrentListIdValues(), form->FirmLists().CatalogTable->firmIds());
+    EXPECT_EQ(form->FirmLists().CatalogTable->row(0).Color, 0x202020);
+    EXPECT_EQ(form->FirmLists().CatalogTable->row(3).Color, 0x101010);
+    EXPECT_EQ(form->StatusPane_KolvoFirm->text(), "Фирм в списке: 7");
+    form->Appearance.OneCard = true;
+    click(2);
+    ASSERT_TRUE(form->FirmLists().CatalogTable->cardOpen(2));
+    click(5);
+    EXPECT_FALSE(form->FirmLists().CatalogTable->cardOpen(2));
+    EXPECT_TRUE(form->FirmLists().CatalogTable->cardOpen(4));
+    form->RichView_IzbranRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(form->FirmLists().IzbranTable->count(), 0);
+}
+
+TEST_F(CatalogWindow, AFirmPageOpensFromTheWindowsWorkingFolder) {
+    listFirms();
+    QFile page(form->TempDir + "temp/101.chm");
+    ASSERT_TRUE(QDir().mkpath(form->TempDir + "temp"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    click(rowOf(kMoika));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page.fileName()));
+}
+
+TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHistory) {
+    form->PageControl_Main->setCurrentIndex(PageIzbran);
+    form->RichView_IzbranJump(TListLink::rubric(kMoika, 1, "Автосервис"));
+    EXPECT_EQ(form->PageControl_Main->currentIndex(), PageCatalogPoisk);
+    EXPECT_TRUE(form->Label1->text().endsWith("Автосервис"));
+    EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kPharmacy, kMoika, kBakery}));
+    EXPECT_FALSE(form->Button_Undo->isEnabled()); // one record: nothing to go back to
+    form->RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
+    EXPECT_EQ(form->PageControl_Main->currentIndex(), PageCatalogPoisk);
+    EXPECT_TRUE(form->Button_Undo->isEnabled());
+    EXPECT_FALSE(form->Button_Redo->isEnabled());
+    EXPECT_EQ(form->FirmLists().CatalogHistory.CurrentTUR->IdList, "102, ");
+    // The records are the window's too.
+    TUR* record = form->AddTUR(0, "0");
+    EXPECT_EQ(record->Prev, form->FirmLists().CatalogHistory.CurrentTUR);
+}
+
+TEST_F(CatalogWindow, TheCourtLinkReachesTheCourtHookAndTheNoticeIsTheWindows) {
+    int court = 0;
+    form->ShowSudForFirm = [&court](int idf) { court = idf; };
+    form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    EXPECT_EQ(court, kMoika);
+    form->ShowSudForFirm = nullptr;
+    form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    EXPECT_TRUE(messages.isEmpty());
+    form->PhoneChangeNotice = "Новые номера\rс июня";
+    form->RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
+    EXPECT_EQ(messages, QStringList{"Новые номера\nс июня"});
+}
+
+TEST_F(CatalogWindow, FlagsMakeTheMapMenusHideCommandAvailable) {
+    form->N_PopMap_HideFirmFlag->setEnabled(false);
+    const int before = form->Map->ObjectCount();
+    form->RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
+    EXPECT_EQ(form->Map->ObjectCount(), before + 2);
+    EXPECT_TRUE(form->N_PopMap_HideFirmFlag->isEnabled());
+    form->SetFlagAtAddress("ЛЕНИНА#5", "103, ");
+    EXPECT_EQ(form->Map->ObjectCount(), before + 3);
+}
+
+TEST_F(CatalogWindow, AnAddressLinkBlinksOnTheWindowsTimerForItsBlinkTime) {
+    form->Appearance.BlinkTime = 21;
+    form->RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
+    EXPECT_EQ(FoundBlinkObjects(*form->Map), std::vector<int>{houseIndex(kHouseMira10)});
+    EXPECT_TRUE(form->FoundOnMap().FoundBlinking);
+    EXPECT_FALSE(form->TimerBlink->isActive()); // until something stops it
+    form->Appearance.BlinkTime = 5;
+    form->BlinkFoundObjects({houseIndex(kHouseLenina5)});
+    EXPECT_TRUE(form->TimerBlink->isActive());
+    form->RestoreStreetPieces();
+    EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
+}
+
+TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordIndex) {
+    std::vector<bool> waiting;
+    form->ShowWaiting = [&waiting](bool visible) { waiting.push_back(visible); };
+    TQuickSearchPage& page = *form->QuickSearch().QuickSearch;
+    page.RadioB_name->setChecked(true);
+    page.ComboBox_poisk_name->setEditText("ромаш");
+    page.Button_FIND->click();
+    EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kMoika, kFlowers}));
+    EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+    EXPECT_EQ(form->StatusPane_KolvoFirm->text(), "Фирм в списке: 2");
+
+    form->WordSearch =
+        std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
+    form->WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 0, kBakery);
+    page.RadioB_FindDirect->setChecked(true);
+    page.ComboBox_poisk_name->setEditText("хлеб");
+    form->Button_FINDClick();
+    EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), std::vector<int>{kBakery});
+
+    form->SynonymTableExists = true;
+    form->SynonymNames = "Ирландский паб,";
+    form->SynonymFirmIds = {kCafe};
+    page.RadioB_name->setChecked(true);
+    page.ComboBox_poisk_name->setEditText("паб");
+    form->Button_FINDClick();
+    EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), std::vector<int>{kCafe});
+}
+
+TEST_F(CatalogWindow, DeveloperPhrasesReachTheWindowsHook) {
+    std::vector<int> phrases;
+    form->OnDeveloperPhrase = [&phrases](int p) { phrases.push_back(p); };
+    TQuickSearchPage& page = *form->QuickSearch().QuickSearch;
+    page.RadioB_tel->setChecked(true);
+    page.ComboBox_poisk_tel->setEditText("quibsotal");
+    form->Button_FINDClick();
+    EXPECT_EQ(phrases, std::vector<int>{1});
+}
+
+TEST_F(CatalogWindow, ARegionModuleSearchesStreetsWithoutHouses) {
+    form->OpenModule.Kind = TModuleKind::Region;
+    TQuickSearchPage& page = *form->QuickSearch().QuickSearch;
+    page.RadioB_adres->setChecked(true);
+    page.Edit1->setText("КАРЛА МАРКСА");
+    page.Edit_poisk_dom->setText("1");
+    form->Button_FINDClick();
+    EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kBakery, kProvider}));
+    EXPECT_EQ(messages, QStringList{"Адрес не найден на карте."});
+}
+
+class CourtWindow : public CatalogWindow {
+protected:
+    CourtWindow()
+        : CatalogWindow(QStringLiteral("Абакан")) {}
+};
+
+TEST_F(CourtWindow, TheCardsFollowTheWindowsCourtDistricts) {
+    form->CourtDistrictCity = true;
+    form->CourtTableExists = true;
+    listFirms();
+    click(rowOf(kMoika));
+    EXPECT_TRUE(form->FirmLists()
+                    .CatalogTable->row(rowOf(kMoika) + 1)
+                    .Content.plainText()
+                    .contains("Показать судебный участок"));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// A main window as the catalogue's features see it: what they read is a field the test sets, and
+// what they ask the window to do is recorded.
+#pragma once
+
+#include "catalog/CatalogHost.h"
+#include "catalog/MorfSearch.h"
+#include "catalog/OpenModule.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TFakeCatalogHost : public TCatalogHost {
+public:
+    // ---- What the features read ----
+    TOpenModule Module;
+    TDataModule3* Data = nullptr;
+    QString TempDir;
+    bool SynonymTableExists = false;
+    QString SynonymNames;
+    std::vector<int> SynonymFirmIds;
+    bool CourtDistrictCity = false;
+    bool CourtTableExists = false;
+    QString PhoneChangeNotice;
+    std::unique_ptr<SearchEngine> WordSearch;
+    TColor ListColor1 = 0xF4F4F4;
+    TColor ListColor2 = clWhite;
+    bool OneCard = false;
+    int BlinkTime = 6;
+    bool CatalogPanelVisible = false;
+
+    // ---- What they asked for ----
+    QStringList Messages;
+    std::vector<bool> Waiting;
+    std::vector<TMainPage> Pages;
+    QStringList RubricTitles;
+    QStringList FirmCounts;
+    std::vector<std::pair<bool, bool>> HistoryButtons; // Back, Forward
+    int FlagsHidingEnabled = 0;
+    std::vector<int> Phrases;
+    std::vector<int> Courts;
+
+    void showMessage(const QString& Text) override { Messages << Text; }
+    void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
+    void showMainPage(TMainPage Page) override { Pages.push_back(Page); }
+    void showRubricTitle(const QString& Text) override { RubricTitles << Text; }
+    void showFirmCount(const QString& Text) override { FirmCounts << Text; }
+    bool catalogPanelVisible() const override { return CatalogPanelVisible; }
+    void enableHistoryButtons(bool Back, bool Forward) override {
+        HistoryButtons.emplace_back(Back, Forward);
+    }
+    void enableFirmFlagsHiding() override { ++FlagsHidingEnabled; }
+    void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
+    void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
+
+    const TOpenModule& openModule() const override { return Module; }
+    TDataModule3* dataModule() const override { return Data; }
+    QString tempDir() const override { return TempDir; }
+    bool synonymTableExists() const override { return SynonymTableExists; }
+    const QString& synonymNames() const override { return SynonymNames; }
+    const std::vector<int>& synonymFirmIds() const override { return SynonymFirmIds; }
+    bool courtDistrictCity() const override { return CourtDistrictCity; }
+    bool courtTableExists() const override { return CourtTableExists; }
+    QString phoneChangeNotice() const override { return PhoneChangeNotice; }
+    SearchEngine* wordSearch() const override { return WordSearch.get(); }
+    TColor listColor1() const override { return ListColor1; }
+    TColor listColor2() const override { return ListColor2; }
+    bool oneCard() const override { return OneCard; }
+    int blinkTime() const override { return BlinkTime; }
+};
