@@ -11,6 +11,7 @@
 #include "catalog/RouteFinder.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/RouteFinderPanel.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 
@@ -406,7 +407,7 @@ void TFormLoad::stepFeedbackAddresses() {
         main.FeedbackAddresses << k + QLatin1Char('=') +
                                       ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
     }
-    main.TransferStops = RouteFinder::TransferStopsOf(ini, module_.Name);
+    main.routeFinderPanel().TransferStops = RouteFinder::TransferStopsOf(ini, module_.Name);
 }
 
 void TFormLoad::stepOwnDescriptions() {
@@ -454,7 +455,7 @@ void TFormLoad::stepTownAsStreet() {
 }
 
 void TFormLoad::stepTransportGroups() {
-    const bool routes = module_.Traits.RouteFinder || !FormMain->TransferStops.empty();
+    const bool routes = module_.Traits.RouteFinder || !FormMain->routeFinderPanel().TransferStops.empty();
     if (QWidget* w = MainControl(QStringLiteral("Novostroy_button"))) {
         w->setVisible(module_.Traits.NewBuildings);
         w->setEnabled(module_.Traits.NewBuildings);
