@@ -61,6 +61,12 @@ TMapStatus::TMapStatus(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lan
     , window_(Window)
     , infoPanel_(InfoPanel)
     , infoOff_(InfoOff) {
+    buildPanes(BottomPanel);
+    buildHint(Window);
+    buildInfo(Map, InfoPanel);
+}
+
+void TMapStatus::buildPanes(QWidget& BottomPanel) {
     // Status panes at the left of the bottom panel, where its layout keeps room for them.
     auto* bottom = qobject_cast<QHBoxLayout*>(BottomPanel.layout());
     StatusPane1 = statusPane("StatusPane1", &BottomPanel, 260);
@@ -75,7 +81,9 @@ TMapStatus::TMapStatus(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lan
     ComboBox_Scale = new QComboBox(&BottomPanel);
     ComboBox_Scale->setObjectName(QStringLiteral("ComboBox_Scale"));
     ComboBox_Scale->hide();
+}
 
+void TMapStatus::buildHint(QWidget& Window) {
     // The click hint lies over the map like a balloon.
     MessageHint1 = new QLabel(&Window);
     MessageHint1->setObjectName(QStringLiteral("MessageHint1"));
@@ -88,7 +96,9 @@ TMapStatus::TMapStatus(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lan
     HoldHintTimer->setSingleShot(true);
     HoldHintTimer->setInterval(700);
     connect(HoldHintTimer, &QTimer::timeout, MessageHint1, &QWidget::hide);
+}
 
+void TMapStatus::buildInfo(TPlentor& Map, QWidget& InfoPanel) {
     // The description of a clicked object, in the street panel.
     Image_info = new QLabel(QStringLiteral("i"), &Map);
     Image_info->setObjectName(QStringLiteral("Image_info"));

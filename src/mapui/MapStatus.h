@@ -53,6 +53,10 @@ public:
     void showObjectInfo(const QString& Title, const QString& Text, bool Openable);
 
 private:
+    void buildPanes(QWidget& BottomPanel);
+    void buildHint(QWidget& Window);
+    void buildInfo(TPlentor& Map, QWidget& InfoPanel);
+
     TPlentor& map_;
     TMapUiHost& host_;
     const TLangMessages& lang_;

@@ -50,8 +50,25 @@ TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host
     , transport_(Transport)
     , host_(Host)
     , lang_(Lang) {
-    GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"),
-                              Transport.GroupBox_transportPoik);
+    buildGroup(*Transport.GroupBox_transportPoik);
+    // At most one of the two stop buttons is down.
+    connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost2->setChecked(false);
+        }
+    });
+    connect(Button_ost2, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost1->setChecked(false);
+        }
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TRouteFinderPanel::SpeedButton2Click);
+    transport_.addSearchPanel(GroupBox1);
+    GroupBox1->hide(); // the loader shows it for a module with transfer stops
+}
+
+void TRouteFinderPanel::buildGroup(QWidget& parent) {
+    GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"), &parent);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFlat(true);
     // The long heading fits the narrow panel in a slightly smaller type; the controls
@@ -96,20 +113,6 @@ TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host
     SpeedButton2->setText(QStringLiteral("Найти путь"));
     SpeedButton2->setToolTip(QStringLiteral("Найти путь"));
     grid->addWidget(SpeedButton2, 0, 2, 2, 1);
-    // At most one of the two stop buttons is down.
-    connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            Button_ost2->setChecked(false);
-        }
-    });
-    connect(Button_ost2, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            Button_ost1->setChecked(false);
-        }
-    });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TRouteFinderPanel::SpeedButton2Click);
-    transport_.addSearchPanel(GroupBox1);
-    GroupBox1->hide(); // the loader shows it for a module with transfer stops
 }
 
 void TRouteFinderPanel::stopClicked(int StopId, const QString& Text) {

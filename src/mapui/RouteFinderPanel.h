@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QWidget;
 class TLangMessages;
 class TMapUiHost;
 class TTransportPage;
@@ -37,6 +38,8 @@ public:
     void stopClicked(int StopId, const QString& Text);
 
 private:
+    void buildGroup(QWidget& parent);
+
     TTransportPage& transport_;
     TMapUiHost& host_;
     const TLangMessages& lang_;
