@@ -4,6 +4,7 @@
 
 #include "map/MapRound.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
@@ -443,6 +444,42 @@ TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
     EXPECT_TRUE(form->StreetPieces.empty());
     EXPECT_EQ(form->ClickedStreetId, -1);
     EXPECT_FALSE(form->mapHighlights().HighlightedDistrict.On);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
+    int previews = 0;
+    form->UpdatePreview = [&] { ++previews; };
+    form->mapTools().Button_Rotate1->click();
+    form->mapTools().Button_CityAll->click();
+    EXPECT_EQ(previews, 2);
+    std::vector<TQobMapPoint> notes;
+    form->PlaceNote = [&](const TQobMapPoint& at) { notes.push_back(at); };
+    form->Map->MouseWorld = {123, 45};
+    form->mapPopup().N_PopMap_Flag->trigger();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], (TQobMapPoint{123, 45}));
+}
+
+TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
+    QStringList printed;
+    form->PrintSelect = [&](const QString& what) { printed << what; };
+    form->N_PrintMapClick();
+    ASSERT_TRUE(form->PrintAreaMode);
+    form->MapMouseDown(Qt::LeftButton, {}, 100, 100);
+    form->MapMouseUp(Qt::LeftButton, {}, 300, 200);
+    EXPECT_FALSE(form->PrintAreaMode);
+    EXPECT_EQ(form->Map->Instrument(), iPick);
+    EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("map1")});
+    const TQobMapPoint start = form->mapHandlers().PrintAreaStart;
+    const TQobMapPoint end = form->mapHandlers().PrintAreaEnd;
+    EXPECT_LT(start.X, end.X);
+    EXPECT_LT(start.Y, end.Y);
 }
 
 } // namespace
