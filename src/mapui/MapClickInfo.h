@@ -1,6 +1,5 @@
-// What a click on the map explains. The control locates the object under the press; the districts
-// and lifted street pieces go back at once, and the explanation (hint, status line, lists,
-// highlights, the stop in the transport list) follows once the mouse event has returned.
+// What a click on the map explains: the object is located at the press, and its hint, status line,
+// lists, highlights and stop in the transport list follow once the mouse event has returned.
 #pragma once
 
 #include "map/MapObject.h"

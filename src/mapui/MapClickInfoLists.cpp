@@ -1,6 +1,5 @@
-// The part of a map click that goes by the object's address: logos, the house or street
-// explanation, the stop in the transport list, the firms at the address in the catalogue list, and
-// the districts under the pointer when nothing else is listed.
+// The part of a map click that goes by the object's address: logos, houses, streets, stops, the
+// firms at the address in the catalogue list, and the district under the pointer otherwise.
 #include "mapui/MapClickInfo.h"
 
 #include "catalog/DataModule.h"

@@ -1,6 +1,5 @@
-// What the map does with keys, the wheel and the mouse: zooms by the scale rules, panning while
-// measuring, dragging a note, selecting a fragment to print and the right-click popup; and the
-// rules a scale change and a newly loaded map apply.
+// What the map does with keys, the wheel and the mouse (zooms by the scale rules, panning, note
+// drag, print fragment, popup), and the rules of a scale change and of a newly loaded map.
 #pragma once
 
 #include "map/MapObject.h"

@@ -1,6 +1,5 @@
-// What the map draws marked besides the found objects: the clicked district in red with a pen that
-// follows the scale, the houses of a computer network in its colour, the clicked street or house in
-// the clicked colour, and the found objects blinking in the found colour.
+// What the map draws marked besides found objects: the clicked district by scale, a network's
+// houses, the clicked street or house, and the colour found objects blink in.
 #pragma once
 
 #include "map/MapColor.h"

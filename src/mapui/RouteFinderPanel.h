@@ -1,6 +1,5 @@
-// The route finder of the transport page: the start and end stops, each chosen on the map while its
-// button is down (the box then shows it and keeps its id as the property "Tag"), and the search for
-// a way with at most one transfer, whose rows fill the transport list.
+// The route finder of the transport page: start and end stops chosen on the map while their button
+// is down (the box keeps the id as its property "Tag"), and the search with at most one transfer.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,5 @@
-// The transport page driven as a user drives it: the stop and route search, the list's expansions,
-// stops and routes on the map, the drop-down boxes and the route finder, on the small transport city.
-// The page and the route finder are built on their own, beside a map, for a window that records
-// what it is asked.
+// The transport page and the route finder on their own beside a map, driven as a user drives them on
+// the small transport city, for a window that records what it is asked.
 #include "FakeMapUiHost.h"
 #include "TransportFixture.h"
 
