@@ -542,7 +542,7 @@ private:
     void applyOptIni();
     QString lastSaveError_;
     // What the map handlers, the click information and the transport page ask of the window
-    // (TMapUiHost, app/FormMainMap.cpp).
+    // (TMapUiHost, app/FormMainMapHost.cpp).
     void showMessage(const QString& Text) override;
     void showWaiting(bool Visible) override;
     TMainPage currentPage() const override;
