@@ -6,6 +6,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "map/Plentor.h"
+#include "mapui/MapStatus.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -109,12 +110,12 @@ void BM_ClickOnHouse(benchmark::State& state) {
         benchmark::DoNotOptimize(map.RenderedBuffer().constBits());
         map.repaint();
         listed += c->main.FirmLists().CatalogTable->firmCount();
-        benchmark::DoNotOptimize(c->main.StatusPane1->text());
+        benchmark::DoNotOptimize(c->main.mapStatus().StatusPane1->text());
         onA = !onA;
     }
     state.counters["firms listed per click"] = double(listed) / double(state.iterations());
     state.counters["objects"] = map.ObjectCount();
-    state.SetLabel(c->main.StatusPane1->text().toStdString());
+    state.SetLabel(c->main.mapStatus().StatusPane1->text().toStdString());
 }
 BENCHMARK(BM_ClickOnHouse)->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -5,6 +5,8 @@
 
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -53,7 +55,7 @@ struct Cases {
         q.exec(QStringLiteral("SELECT COUNT(*) FROM baseMarsh"));
         Directions = q.next() ? q.value(0).toInt() : 0;
         std::vector<std::vector<int>> hubRoutes;
-        for (const int h : main.TransferStops) {
+        for (const int h : main.routeFinderPanel().TransferStops) {
             hubRoutes.push_back(data.RouteIdsOfStop(h));
         }
         auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
@@ -110,7 +112,8 @@ void BM_StopAutocompleteKeystroke(benchmark::State& state) {
     main.RadioB_Tr_OstClick();
     int k = 0;
     for (auto _ : state) {
-        main.Edit2->setText(city->Picked.StopPrefixes[k++ % city->Picked.StopPrefixes.size()]);
+        main.transportPage().Edit2->setText(
+            city->Picked.StopPrefixes[k++ % city->Picked.StopPrefixes.size()]);
         main.Edit2Change();
     }
 }
@@ -127,7 +130,7 @@ void BM_RouteAutocompleteKeystroke(benchmark::State& state) {
                             QStringLiteral("45")};
     int k = 0;
     for (auto _ : state) {
-        main.Edit7->setText(typed[k++ % typed.size()]);
+        main.transportPage().Edit7->setText(typed[k++ % typed.size()]);
         main.Edit7Change();
     }
 }
@@ -144,10 +147,10 @@ void BM_RoutesThroughStop(benchmark::State& state) {
     for (auto _ : state) {
         main.ListStopInTransport(city->Picked.HubStops[k++ % city->Picked.HubStops.size()],
                                  QStringLiteral("Остановка"));
-        main.Timer4->stop();
+        main.transportPage().Timer4->stop();
         main.Timer4Timer();
     }
-    state.counters["rows"] = main.TransportRowsList.count();
+    state.counters["rows"] = main.transportPage().TransportRowsList.count();
     state.counters["stops"] = city->Picked.Stops;
     state.counters["route directions"] = city->Picked.Directions;
 }
@@ -187,13 +190,13 @@ void runFinder(benchmark::State& state, std::vector<std::pair<int, int>> Cases::
     int k = 0;
     for (auto _ : state) {
         const auto [from, to] = pairs[size_t(k++) % pairs.size()];
-        main.Edit_ost1->setProperty("Tag", from);
-        main.Edit_ost1->setText(QStringLiteral("Остановка: А"));
-        main.Edit_ost2->setProperty("Tag", to);
-        main.Edit_ost2->setText(QStringLiteral("Остановка: Б"));
+        main.routeFinderPanel().Edit_ost1->setProperty("Tag", from);
+        main.routeFinderPanel().Edit_ost1->setText(QStringLiteral("Остановка: А"));
+        main.routeFinderPanel().Edit_ost2->setProperty("Tag", to);
+        main.routeFinderPanel().Edit_ost2->setText(QStringLiteral("Остановка: Б"));
         main.SpeedButton2Click();
     }
-    state.counters["rows"] = main.TransportRowsList.count();
+    state.counters["rows"] = main.transportPage().TransportRowsList.count();
 }
 
 void BM_RouteFinderDirect(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "catalog/RouteFinder.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/RouteFinderPanel.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 

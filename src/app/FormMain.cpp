@@ -8,6 +8,14 @@
 #include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MapClickInfo.h"
+#include "mapui/MapHandlers.h"
+#include "mapui/MapHighlights.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -48,8 +56,7 @@ TFormMain::TFormMain(QWidget* parent)
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 
     buildCatalog();
-    buildMapControls(); // mapui/FormMainMapControls.cpp
-    buildTransport();   // mapui/FormMainTransport.cpp
+    buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
 }
 
 TFormMain::~TFormMain() = default;

@@ -15,11 +15,7 @@
 #include "catalog/OpenModule.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapObject.h"
-#include "mapui/MapDistricts.h"
-#include "mapui/MapRotation.h"
-#include "mapui/MapScaleRules.h"
-#include "mapui/RouteHighlight.h"
-#include "mapui/TransportList.h"
+#include "mapui/MapUiHost.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -57,8 +53,15 @@ class TQobIcon;
 class QBrush;
 class QPen;
 class QPlainTextEdit;
-class TMapClickQueries;
-class TransportData;
+class TMapClickInfo;
+class TMapHandlers;
+class TMapHighlights;
+class TMapPopup;
+class TMapStatus;
+class TMapToolStrip;
+class TRouteFinderPanel;
+class TTransportPage;
+struct TTransportItem;
 class QPushButton;
 class QRadioButton;
 class QSystemTrayIcon;
@@ -68,7 +71,11 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
-class TFormMain : public QMainWindow, public TLoadHost, public TMenuHost, private TCatalogHost {
+class TFormMain : public QMainWindow,
+                  public TLoadHost,
+                  public TMenuHost,
+                  public TMapUiHost,
+                  private TCatalogHost {
     Q_OBJECT
 public:
     explicit TFormMain(QWidget* parent = nullptr);
@@ -406,29 +413,8 @@ public:
     void Button_FINDClick();
     void BlinkFoundObjects(const std::vector<int>& Objects);
     void RestoreStreetPieces();
-
-    // ---- City transport (mapui/FormMainTransport.cpp, FormMainTransportInput.cpp) ----
-    QGroupBox* GroupBox_transportPoik = nullptr;
-    QRadioButton* RadioB_Tr_Ost = nullptr;
-    QRadioButton* RadioB_Tr_Marsh = nullptr;
-    QLineEdit* Edit2 = nullptr;                    // a stop name
-    QCompleter* ComboBox_poisk_ostan = nullptr;    // its drop-down of names
-    QTimer* Timer3 = nullptr;                      // opens that drop-down
-    QLineEdit* Edit7 = nullptr;                    // a route number
-    QCompleter* ComboBox_poisk_marshrut = nullptr; // its drop-down of numbers
-    QTimer* TimerM = nullptr;
-    QPushButton* Button_FindTransport = nullptr;
-    TFirmListView* RichView_Trans = nullptr;
-    TFirmList* TransTable = nullptr;  // what RichView_Trans shows
-    TTransportList TransportRowsList; // the same rows with their keys and links
-    QTimer* Timer4 = nullptr;         // expands LastTransportRow
-    QTimer* Timer5 = nullptr;         // shows the house information of LastTransportRow
-    bool TransportListShowsStops = true;
-    int LastTransportRow = -1;
-    TRouteHighlight HighlightedRoute;
-    // Whether the user chose the stop name or route number from the drop-down (exact search).
-    bool StopChosenFromList = false;
-    bool RouteChosenFromList = false;
+    // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
+    TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();
     void RadioB_Tr_OstClick();
     void RadioB_Tr_MarshClick();
@@ -451,89 +437,24 @@ public:
     void Timer3Timer();
     void TimerMTimer();
 
-    // The route finder (mapui/FormMainRouteFinder.cpp). A stop is chosen on the map while its
-    // button is down; the box then shows it and keeps its id as the property "Tag".
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* Button_ost1 = nullptr;
-    QPushButton* Button_ost2 = nullptr;
-    QLineEdit* Edit_ost1 = nullptr;
-    QLineEdit* Edit_ost2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    // The module's transfer stops, in the order they are tried; set by the loader.
-    std::vector<int> TransferStops;
+    // The route finder (mapui/RouteFinderPanel.h); the loader sets its TransferStops.
+    TRouteFinderPanel& routeFinderPanel() const { return *routeFinderPanel_; }
     void SpeedButton2Click();
 
-    // ---- Map handlers: keys, wheel, mouse, scale rules, tools (mapui/FormMainMap*.cpp) ----
-    // Controls (FormMainMapControls.cpp).
-    QToolButton* Button_Pick = nullptr; // the four tools: one is down at a time
-    QToolButton* Button_DragMap = nullptr;
-    QToolButton* Button_Linza = nullptr;
-    QToolButton* Button_Measure = nullptr;
-    QToolButton* Button_CityAll = nullptr;
-    QToolButton* Button_Rotate1 = nullptr;
-    QToolButton* Button_Rotate2 = nullptr;
-    QLabel* StatusPane1 = nullptr;   // what was clicked
-    QLabel* StatusPane2 = nullptr;   // measured length
-    QLabel* StatusPane3 = nullptr;   // last segment
-    int StatusPane1Tag = 0;          // id of the map object named in StatusPane1
-    int StatusPane3Tag = 0;          // 1 while the right button pans during measuring
-    QLabel* MessageHint1 = nullptr;  // the click hint near the pointer
-    QTimer* HoldHintTimer = nullptr; // hides the hint after a release
-    QLabel* Image_info = nullptr;    // an object with a description was clicked
-    QLabel* Panel_InfoTitle = nullptr;
-    QPlainTextEdit* Memo_Info = nullptr;
-    QComboBox* ComboBox_Scale = nullptr; // hidden; shows the scale
-    int ComboBox_ScaleTag = 0;           // 1 while advertising logos are switched off
-    QMenu* PopupMenu_Map = nullptr;
-    QAction* N_PopMap_Flag = nullptr;
-    QAction* N_PopMap_HideLan = nullptr;
-    QAction* N_PopMap_HideMarsh = nullptr;
-    QAction* N_PopMap_HideFirmFlag = nullptr;
-    QAction* N27 = nullptr;
-    QAction* N_PopMap_HSLogo = nullptr;
-    QAction* N_PopMap_HSFishki = nullptr;
-    QAction* N_PopMap_SaveMap = nullptr;
-    QAction* N_PopMap_PrintMap = nullptr;
-    QAction* N25 = nullptr;
-    // Interaction state (FormMainMapHandlers.cpp).
-    QPoint LastMousePoint; // last pointer position over Map; the centre of key and wheel zooms
-    QPoint HintPoint;      // where the click hint goes, from the window's top-left corner
-    bool TemporaryDrag = false;
-    TQobMapPoint MeasurePanAnchor;
-    TQobMapPoint MeasurePanCentre;
-    TWheelZoom WheelZoom; // the wheel's skip counter
-    int TotalRotation = 0;
-    TMapRotation MapRotation;
-    int LoadedObjectCount = 0;
-    QPoint NoteDragPoint;
-    bool NoteMoveMode = false; // the notes page asked to move a note
-    bool NoteDragging = false;
-    // The corners of the fragment to print, on the unturned map (MapRotation.Rotated gives where
-    // they show on a turned one).
-    TQobMapPoint PrintAreaStart;
-    TQobMapPoint PrintAreaEnd;
-    // A right press further than this from where it started is a drag, not a click.
-    static constexpr int kRightClickSlop = 4;
-    QPoint RightPressPoint;
-    bool RightPressMoved = false;
-    Qt::KeyboardModifiers PressShift; // the keys held at the last press on the map
-    TMapDistricts MapDistricts;       // the district objects, found after each load
-    struct THighlight {
-        int Index = -1;
-        bool On = false;
-    };
-    THighlight HighlightedDistrict;
-    // The network shown on the map: its houses are drawn in its colour.
-    bool LanDisplayOn = false;
-    std::unordered_set<int> HighlightedLanObjects;
-    TColor HighlightedLanColor = 0;
+    // ---- Map handlers: keys, wheel, mouse, scale rules, tools (app/FormMainMap.cpp forwards to
+    // mapui/MapHandlers.h, MapStatus.h, MapToolStrip.h, MapPopup.h, MapHighlights.h) ----
+    TMapStatus& mapStatus() const { return *mapStatus_; }
+    TMapToolStrip& mapTools() const { return *mapTools_; }
+    TMapPopup& mapPopup() const { return *mapPopup_; }
+    TMapHighlights& mapHighlights() const { return *mapHighlights_; }
+    TMapHandlers& mapHandlers() const { return *mapHandlers_; }
     // Work of other parts that map handlers start; each runs when set.
     std::function<void(const QString& What)> PrintSelect;  // a selected fragment is printed
     std::function<void(int Id)> RefreshFormZametkaMap;     // the note panel shows note Id
     std::function<void()> UpdatePreview;                   // the overview picture is redrawn
     std::function<void(const TQobMapPoint& At)> PlaceNote; // a note at the popup's point
 
-    // Wires the map's events to the handlers below and builds the map's controls.
+    // Builds the map's controls and the transport page into the window and wires them.
     void buildMapControls();
     void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void MapKeyPress(QChar& Key);
@@ -550,7 +471,6 @@ public:
     void MapBlinkObject(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush);
     void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
     void ScaleDistrictHighlight(double Scale);
-    // Tools, whole map, rotation and the status line (FormMainMapTools.cpp).
     void Button_PickClick();
     void Button_DragMapClick();
     void Button_LinzaClick();
@@ -562,22 +482,21 @@ public:
     void TimerBlinkTimer();
     void N_PopMap_HideLanClick();
     void N_PopMap_HideMarshClick();
-    // Shows the click hint at HintPoint; an empty text hides it.
+    // Shows the click hint at the press; an empty text hides it.
     void ShowMapHint(const QString& Text);
     void SetMapStatus(const QString& Text);
     // A point of the map as shown in the coordinates of the map as stored (the map may be turned).
-    TQobMapPoint StoredMapPoint(const TQobMapPoint& Shown) const { return MapRotation.Unrotated(Shown); }
+    TQobMapPoint StoredMapPoint(const TQobMapPoint& Shown) const;
     // Redraws the map once the handler has returned.
     void RedrawMapSoon();
-    // Map click information (FormMainMapClick.cpp, FormMainMapClickLists.cpp).
+    // Map click information (mapui/MapClickInfo.h).
+    TMapClickInfo& mapClick() const { return *mapClick_; }
     void MapAfterLocate(bool Value);
     void MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush);
     // "Район: " and the name of the first district among the objects; empty when there is none.
     QString DistrictOfLocated(const std::vector<int>& Found);
-    QString DistrictNameById(int Id) const;
-    bool IsHighlightedLanObject(int Id) const { return HighlightedLanObjects.count(Id) > 0; }
-    // The transport list shows one stop and opens its routes (the transport part sets it).
-    std::function<void(int StopId, const QString& Name)> ShowStopInTransportList;
+    QString DistrictNameById(int Id) const override;
+    bool IsHighlightedLanObject(int Id) const;
     // The new-buildings list shows these firms (the new-buildings part sets it).
     std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
 
@@ -629,49 +548,48 @@ private:
     void applyAppearance();
     void applyOptIni();
     QString lastSaveError_;
-    // Map handlers (mapui/FormMainMap*.cpp).
-    void setTool(TInstrument tool);
-    void rotateMap(int angle);
-    void showMapPopup(int X, int Y);
-    void restoreTemporaryDrag();
-    void wheelNotch(bool zoomIn, bool& Handled);
-    // One located click, explained once the mouse event has returned.
-    struct TMapClick {
-        int Index = -1;
-        int Id = 0;
-        std::vector<int> Found; // the objects under the press
-        TQobMapPoint At;        // where the press was, on the map
-        Qt::KeyboardModifiers Shift;
-        int Serial = 0;
-    };
-    int clickSerial_ = 0;
-    QString clickedHouseText_;
-    QByteArray clickedHouseBytes_;
-    bool reloadClicked(const TMapClick& Click);
-    void explainClick(const TMapClick& Click);
-    bool explainByKind(const TMapClick& Click, TMapClickQueries& Queries);
-    void explainAddress(const TMapClick& Click, TMapClickQueries& Queries);
-    void explainBuildingSite(TMapClickQueries& Queries);
-    void explainLogo(const TMapClick& Click, TMapClickQueries& Queries);
-    void explainHouse(const TMapClick& Click, TMapClickQueries& Queries, const QString& extra);
-    void explainStreet(const TMapClick& Click);
-    void explainStop(const TMapClick& Click, TMapClickQueries& Queries);
-    void listFirmsAtAddress(TMapClickQueries& Queries);
-    void highlightDistrictUnder(const TMapClick& Click);
-    void highlightDistrict(int Index, const QString& Name, int Id);
-    void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
-    void buildClickList(bool pressFirst);
-
-    // The transport page (mapui/FormMainTransport*.cpp, FormMainRouteFinder.cpp).
-    void buildTransport();
-    void buildTransportSearch(QWidget* page);
-    void buildRouteFinder(QWidget* page);
-    void connectTransportInput();
-    void startTransportList();
-    void showTransportList();
-    void showStopOnMap(int StopId);
-    // The transport of the open module, on the data module's catalogue connection.
-    TransportData transportData() const;
+    // What the map handlers, the click information and the transport page ask of the window
+    // (TMapUiHost, app/FormMainMapHost.cpp).
+    TMainPage currentPage() const override;
+    void setCurrentPage(TMainPage Page) override;
+    void openPage(TMainPage Page) override;
+    void unfoldRightPanel() override;
+    bool catalogPanelShown() const override;
+    void showNewBuildings(const std::vector<int>& FirmIds) override;
+    bool printAreaMode() const override;
+    void printAreaSelected() override;
+    const QStringList& kindNames() const override;
+    TMapUiSettings mapSettings() const override;
+    void startCatalogList() override;
+    void appendCatalogFromQuery() override;
+    void finishCatalogList() override;
+    void openCatalogRow(int Row) override;
+    void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override;
+    void clearCatalogFlags() override;
+    void showDatabaseError(const QString& Error) override;
+    QString streetCaption() const override;
+    bool foundBlinking() const override;
+    void blinkFoundObjects(const std::vector<int>& Objects) override;
+    void stopFoundBlinking() override;
+    void keepStreetPiece(int Index, int Layer) override;
+    void restoreStreetPieces() override;
+    int clickedStreetId() const override;
+    const QString& clickedHouse() const override;
+    void setClickedAddress(int StreetId, const QString& House) override;
+    int lastListedObjectId() const override;
+    void setLastListedObjectId(int Id) override;
+    void forgetFoundOnMap() override;
+    // What the map handlers tell the parts of the window they do not know.
+    void connectMapFeatures();
+    // The map's features, in the order they are built (and taken down in reverse).
+    std::unique_ptr<TMapToolStrip> mapTools_;
+    std::unique_ptr<TMapStatus> mapStatus_;
+    std::unique_ptr<TMapPopup> mapPopup_;
+    std::unique_ptr<TMapHighlights> mapHighlights_;
+    std::unique_ptr<TTransportPage> transportPage_;
+    std::unique_ptr<TRouteFinderPanel> routeFinderPanel_;
+    std::unique_ptr<TMapHandlers> mapHandlers_;
+    std::unique_ptr<TMapClickInfo> mapClick_;
 
     // Frame construction (FormMainFrame.cpp, FormMainMenu.cpp).
     void buildFrame();

@@ -9,6 +9,7 @@
 #include "catalog/FoundOnMap.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "mapui/MapPopup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -167,8 +168,8 @@ void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
 
 void TFormMain::enableFirmFlagsHiding() {
     // The map menu's command, where that menu has been built.
-    if (N_PopMap_HideFirmFlag) {
-        N_PopMap_HideFirmFlag->setEnabled(true);
+    if (mapPopup_) {
+        mapPopup_->N_PopMap_HideFirmFlag->setEnabled(true);
     }
 }
 

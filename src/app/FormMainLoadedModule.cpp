@@ -8,6 +8,11 @@
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,14 +29,14 @@ void TFormMain::leavePreviousModule() {
     OpenModule = TOpenModule();
     // What was lifted or drawn on the previous map goes back before the map is replaced.
     RestoreStreetPieces();
-    if (HighlightedRoute.Shown()) {
+    if (transportPage_->HighlightedRoute.Shown()) {
         RestoreRouteHighlight();
     }
-    for (QLabel* pane : {StatusPane1, StatusPane2, StatusPane3}) {
+    for (QLabel* pane : {mapStatus_->StatusPane1, mapStatus_->StatusPane2, mapStatus_->StatusPane3}) {
         pane->clear();
     }
-    Image_info->hide();
-    N_PopMap_HideMarsh->setEnabled(false);
+    mapStatus_->Image_info->hide();
+    mapPopup_->N_PopMap_HideMarsh->setEnabled(false);
     ClearTransport();
 }
 
@@ -75,11 +80,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     LayerSwitchScale = Loaded.LayerSwitchScale;
     FavouriteFirmIds = Loaded.FavouriteFirmIds;
     FeedbackAddresses = Loaded.FeedbackAddresses;
-    TransferStops = Loaded.TransferStops;
+    routeFinderPanel_->TransferStops = Loaded.TransferStops;
 
     showModuleControls(Loaded);
-    N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
-    N27->setEnabled(false);
+    mapPopup_->N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
+    mapPopup_->N27->setEnabled(false);
     setWindowTitle(LangMessages.value(u"iss") + QLatin1Char(' ') + module.Name + QStringLiteral(" (") +
                    QLocale::system().toString(module.DataDate, QLocale::ShortFormat) + QLatin1Char(')'));
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
@@ -116,7 +121,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
 void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     const bool city = Loaded.IsCity();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Button_Rotate1, Button_Rotate2, QuickSearch().QuickSearch->Edit_poisk_dom,
+             mapTools_->Button_Rotate1, mapTools_->Button_Rotate2, QuickSearch().QuickSearch->Edit_poisk_dom,
              QuickSearch().QuickSearch->Label_dom, Button_Catal, Button_Poisk, Button_Izbran, Panel_Bottom1,
              Button_Biz}) {
         w->setVisible(city);
@@ -131,15 +136,15 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
 
 void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
     const bool routes = Loaded.HasRouteFinder();
-    GroupBox1->setVisible(routes);
-    GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
+    routeFinderPanel_->GroupBox1->setVisible(routes);
+    transportPage_->GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
     // The route finder starts without stops.
-    for (QLineEdit* box : {Edit_ost1, Edit_ost2}) {
+    for (QLineEdit* box : {routeFinderPanel_->Edit_ost1, routeFinderPanel_->Edit_ost2}) {
         box->setText(QStringLiteral("<- нажмите и выберите остановку"));
         box->home(false); // the box is narrower than its text: show where it begins
         box->setProperty("Tag", 0);
     }
-    for (QPushButton* b : {Button_ost1, Button_ost2}) {
+    for (QPushButton* b : {routeFinderPanel_->Button_ost1, routeFinderPanel_->Button_ost2}) {
         b->setChecked(false);
     }
 }

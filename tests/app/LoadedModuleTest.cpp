@@ -11,6 +11,11 @@
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include "ModalAnswerer.h"
 #include "ModuleFixture.h"
@@ -261,9 +266,9 @@ protected:
 
 TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     // What the previous module left.
-    main.Edit_ost1->setText(QStringLiteral("Остановка: Вокзал"));
-    main.Edit_ost1->setProperty("Tag", 55);
-    main.Button_ost2->setChecked(true);
+    main.routeFinderPanel().Edit_ost1->setText(QStringLiteral("Остановка: Вокзал"));
+    main.routeFinderPanel().Edit_ost1->setProperty("Tag", 55);
+    main.routeFinderPanel().Button_ost2->setChecked(true);
     main.QuickSearch().QuickSearch->Edit1->setText(QStringLiteral("Мира"));
     main.QuickSearch().QuickSearch->RadioB_tel->setChecked(true);
     main.Button_LAN->show();
@@ -283,7 +288,7 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     EXPECT_TRUE(main.CourtDistrictCity);
     EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
     EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 4.0);
-    EXPECT_EQ(main.TransferStops, (std::vector<int>{5, 7}));
+    EXPECT_EQ(main.routeFinderPanel().TransferStops, (std::vector<int>{5, 7}));
     EXPECT_EQ(main.FeedbackAddresses, QStringList{"map_error=map@city.example"});
     EXPECT_EQ(main.FavouriteFirmIds, (std::vector<qint32>{7, 8}));
 
@@ -292,21 +297,21 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
                                       ")");
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
-             main.Button_Rotate1, main.Button_Rotate2, main.Panel_Bottom1,
+             main.mapTools().Button_Rotate1, main.mapTools().Button_Rotate2, main.Panel_Bottom1,
              main.QuickSearch().QuickSearch->Label_dom}) {
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     }
-    EXPECT_TRUE(main.Button_LAN->isHidden()); // the module has no networks
-    EXPECT_TRUE(main.N27->isVisible());       // court districts
-    EXPECT_FALSE(main.N27->isEnabled());
+    EXPECT_TRUE(main.Button_LAN->isHidden());      // the module has no networks
+    EXPECT_TRUE(main.mapPopup().N27->isVisible()); // court districts
+    EXPECT_FALSE(main.mapPopup().N27->isEnabled());
     EXPECT_EQ(main.Button_HidePanel->property("Tag").toInt(), 1);
 
     // The route finder is offered, without stops.
-    EXPECT_FALSE(main.GroupBox1->isHidden());
-    EXPECT_EQ(main.GroupBox_transportPoik->maximumHeight(), 165);
-    EXPECT_EQ(main.Edit_ost1->text(), QStringLiteral("<- нажмите и выберите остановку"));
-    EXPECT_EQ(main.Edit_ost1->property("Tag").toInt(), 0);
-    EXPECT_FALSE(main.Button_ost2->isChecked());
+    EXPECT_FALSE(main.routeFinderPanel().GroupBox1->isHidden());
+    EXPECT_EQ(main.transportPage().GroupBox_transportPoik->maximumHeight(), 165);
+    EXPECT_EQ(main.routeFinderPanel().Edit_ost1->text(), QStringLiteral("<- нажмите и выберите остановку"));
+    EXPECT_EQ(main.routeFinderPanel().Edit_ost1->property("Tag").toInt(), 0);
+    EXPECT_FALSE(main.routeFinderPanel().Button_ost2->isChecked());
 
     // The search page in its address mode, its boxes empty.
     EXPECT_TRUE(main.Button_Poisk->isChecked());
@@ -331,16 +336,16 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
     EXPECT_EQ(main.DistrictCount, 1);
     EXPECT_TRUE(main.FavouriteFirmIds.empty());
-    EXPECT_TRUE(main.TransferStops.empty());
+    EXPECT_TRUE(main.routeFinderPanel().TransferStops.empty());
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
-             main.Button_Rotate1, main.Panel_catalog, main.Panel_MegaPoisk,
+             main.mapTools().Button_Rotate1, main.Panel_catalog, main.Panel_MegaPoisk,
              main.QuickSearch().QuickSearch->Edit_poisk_dom}) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
-    EXPECT_FALSE(main.N27->isVisible());
-    EXPECT_TRUE(main.GroupBox1->isHidden());
-    EXPECT_EQ(main.GroupBox_transportPoik->maximumHeight(), 80);
+    EXPECT_FALSE(main.mapPopup().N27->isVisible());
+    EXPECT_TRUE(main.routeFinderPanel().GroupBox1->isHidden());
+    EXPECT_EQ(main.transportPage().GroupBox_transportPoik->maximumHeight(), 80);
     EXPECT_EQ(main.PageControl_Main->currentIndex(), int(PageMFind));
     // A region's firms are not counted in the status line.
     EXPECT_EQ(main.StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 12 "));
@@ -348,14 +353,14 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
 
 TEST_F(ApplyLoadedModule, LeavingAndForgettingTheModuleTakeItBackOut) {
     main.ApplyLoadedModule(cityRecord(main.ProgramDir));
-    main.StatusPane1->setText(QStringLiteral("Улица Мира"));
-    main.Image_info->show();
-    main.N_PopMap_HideMarsh->setEnabled(true);
+    main.mapStatus().StatusPane1->setText(QStringLiteral("Улица Мира"));
+    main.mapStatus().Image_info->show();
+    main.mapPopup().N_PopMap_HideMarsh->setEnabled(true);
     main.leavePreviousModule();
     EXPECT_FALSE(main.OpenModule.IsOpen());
-    EXPECT_TRUE(main.StatusPane1->text().isEmpty());
-    EXPECT_TRUE(main.Image_info->isHidden());
-    EXPECT_FALSE(main.N_PopMap_HideMarsh->isEnabled());
+    EXPECT_TRUE(main.mapStatus().StatusPane1->text().isEmpty());
+    EXPECT_TRUE(main.mapStatus().Image_info->isHidden());
+    EXPECT_FALSE(main.mapPopup().N_PopMap_HideMarsh->isEnabled());
     // What the program reads of the module until another loads.
     EXPECT_EQ(main.DistrictCount, 2);
 

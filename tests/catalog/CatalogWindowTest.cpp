@@ -7,6 +7,7 @@
 #include "catalog/MainPage.h"
 #include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
+#include "mapui/MapPopup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,11 +95,11 @@ TEST_F(CatalogWindow, TheCourtLinkReachesTheCourtHookAndTheNoticeIsTheWindows) {
 }
 
 TEST_F(CatalogWindow, FlagsMakeTheMapMenusHideCommandAvailable) {
-    form->N_PopMap_HideFirmFlag->setEnabled(false);
+    form->mapPopup().N_PopMap_HideFirmFlag->setEnabled(false);
     const int before = form->Map->ObjectCount();
     form->RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
     EXPECT_EQ(form->Map->ObjectCount(), before + 2);
-    EXPECT_TRUE(form->N_PopMap_HideFirmFlag->isEnabled());
+    EXPECT_TRUE(form->mapPopup().N_PopMap_HideFirmFlag->isEnabled());
     form->SetFlagAtAddress("ЛЕНИНА#5", "103, ");
     EXPECT_EQ(form->Map->ObjectCount(), before + 3);
 }

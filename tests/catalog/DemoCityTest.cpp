@@ -14,6 +14,8 @@
 #include "catalog/RichDocument.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
@@ -236,15 +238,15 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
 // The route finder on the demo city: its transfer stops come from the module's settings, and two
 // stops without a direct route meet at one of them.
 TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
-    ASSERT_EQ(main().TransferStops,
+    ASSERT_EQ(main().routeFinderPanel().TransferStops,
               (std::vector<int>{94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}));
-    EXPECT_FALSE(main().GroupBox1->isHidden());
+    EXPECT_FALSE(main().routeFinderPanel().GroupBox1->isHidden());
     TransportData data(DataModule3->ADOConnection1);
     auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
         return std::any_of(a.begin(), a.end(),
                            [&](int x) { return std::find(b.begin(), b.end(), x) != b.end(); });
     };
-    const std::vector<int> atHub = data.RouteIdsOfStop(main().TransferStops[0]);
+    const std::vector<int> atHub = data.RouteIdsOfStop(main().routeFinderPanel().TransferStops[0]);
     QStringList stops;
     SqlQuery q(DataModule3->ADOConnection1);
     q.setSql(QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
@@ -268,15 +270,16 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
         }
     }
     ASSERT_NE(to, 0);
-    main().Edit_ost1->setText(QStringLiteral("Остановка: ") + data.StopName(from));
-    main().Edit_ost1->setProperty("Tag", from);
-    main().Edit_ost2->setText(QStringLiteral("Остановка: ") + data.StopName(to));
-    main().Edit_ost2->setProperty("Tag", to);
+    main().routeFinderPanel().Edit_ost1->setText(QStringLiteral("Остановка: ") + data.StopName(from));
+    main().routeFinderPanel().Edit_ost1->setProperty("Tag", from);
+    main().routeFinderPanel().Edit_ost2->setText(QStringLiteral("Остановка: ") + data.StopName(to));
+    main().routeFinderPanel().Edit_ost2->setProperty("Tag", to);
     main().SpeedButton2Click();
     EXPECT_TRUE(shared->messages.isEmpty()) << shared->messages.join("; ").toStdString();
-    ASSERT_GE(main().TransportRowsList.count(), 1);
-    EXPECT_TRUE(main().TransportRowsList.row(0).plainText().contains(QStringLiteral("пересадка на : ")));
-    EXPECT_EQ(main().TransTable->count(), main().TransportRowsList.count());
+    ASSERT_GE(main().transportPage().TransportRowsList.count(), 1);
+    EXPECT_TRUE(main().transportPage().TransportRowsList.row(0).plainText().contains(
+        QStringLiteral("пересадка на : ")));
+    EXPECT_EQ(main().transportPage().TransTable->count(), main().transportPage().TransportRowsList.count());
 }
 
 TEST_F(DemoCity, ARouteOfTheDemoIsDrawnInBothDirections) {
@@ -284,12 +287,12 @@ TEST_F(DemoCity, ARouteOfTheDemoIsDrawnInBothDirections) {
         firstRow(QStringLiteral("SELECT ID, Marshrut FROM baseMarsh WHERE Vid = 0 ORDER BY ID"));
     ASSERT_EQ(route.size(), 2);
     main().RadioB_Tr_MarshClick();
-    main().Edit7->setText(route[1]);
+    main().transportPage().Edit7->setText(route[1]);
     main().Button_FindTransportClick();
-    ASSERT_GE(main().TransportRowsList.count(), 1);
-    EXPECT_EQ(main().TransportRowsList.key(0), route[0]);
+    ASSERT_GE(main().transportPage().TransportRowsList.count(), 1);
+    EXPECT_EQ(main().transportPage().TransportRowsList.key(0), route[0]);
     main().DrawRoute(route[0].toInt());
-    const std::vector<int> drawn = main().HighlightedRoute.Objects(*main().Map);
+    const std::vector<int> drawn = main().transportPage().HighlightedRoute.Objects(*main().Map);
     ASSERT_EQ(drawn.size(), 2u);
     for (const int i : drawn) {
         EXPECT_EQ(main().Map->Objects()[size_t(i)].Layer, 3);

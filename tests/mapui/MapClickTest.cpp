@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 
@@ -85,7 +87,7 @@ TEST_P(Click, ExplainsTheObject) {
     const ClickCase& c = GetParam();
     if (!c.city) {
         form->OpenModule.Kind = TModuleKind::Region;
-        form->MapDistricts.Collect(*form->Map);
+        form->mapHighlights().MapDistricts.Collect(*form->Map);
     }
     TPlentor& map = *form->Map;
     const int i = indexOf(c.id);
@@ -95,7 +97,7 @@ TEST_P(Click, ExplainsTheObject) {
     const std::vector<int> found = map.FoundObjects;
     map.EditObject(i);
     map.MouseWorld = {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
-    form->PressShift = c.shift;
+    form->mapHandlers().PressShift = c.shift;
     form->MapAfterLocate(true);
     QCoreApplication::processEvents();
 
@@ -149,7 +151,7 @@ TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
     locate(kHouse);
     ASSERT_EQ(listed().size(), 3u);
     form->StartList(*form->FirmLists().CatalogTable, nullptr);
-    form->MessageHint1->hide();
+    form->mapStatus().MessageHint1->hide();
     locate(kHouse);
     EXPECT_TRUE(listed().empty());
     EXPECT_TRUE(hint().contains(QStringLiteral("МИРА 10")));
@@ -158,7 +160,7 @@ TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
 
 TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
     locate(kDistrictId);
-    form->MessageHint1->hide();
+    form->mapStatus().MessageHint1->hide();
     form->MapAfterLocate(false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
@@ -169,12 +171,12 @@ TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
 TEST_F(MapWindow, NoteInMoveModeStartsADragInsteadOfOpeningTheNote) {
     int refreshed = 0;
     form->RefreshFormZametkaMap = [&](int) { ++refreshed; };
-    form->NoteMoveMode = true;
+    form->mapHandlers().NoteMoveMode = true;
     locate(idOf(65));
-    EXPECT_TRUE(form->NoteDragging);
+    EXPECT_TRUE(form->mapHandlers().NoteDragging);
     EXPECT_EQ(refreshed, 0);
-    form->NoteMoveMode = false;
-    form->NoteDragging = false;
+    form->mapHandlers().NoteMoveMode = false;
+    form->mapHandlers().NoteDragging = false;
     locate(idOf(65));
     EXPECT_EQ(refreshed, 1);
 }
@@ -302,8 +304,8 @@ TEST_F(MapWindow, PaintHookColoursTheClickedStreetOrHouse) {
 TEST_F(MapWindow, ObjectDescriptionOpensTheStreetPanel) {
     locate(idOf(40));
     EXPECT_TRUE(form->Panel_InfoStreet->isVisibleTo(form.get()));
-    EXPECT_EQ(form->Memo_Info->toPlainText(), QStringLiteral("Поставлен в 1999 году"));
-    EXPECT_TRUE(form->Image_info->isVisibleTo(form.get()));
+    EXPECT_EQ(form->mapStatus().Memo_Info->toPlainText(), QStringLiteral("Поставлен в 1999 году"));
+    EXPECT_TRUE(form->mapStatus().Image_info->isVisibleTo(form.get()));
     locate(idOf(29));
     EXPECT_FALSE(form->Panel_InfoStreet->isVisibleTo(form.get()));
 }
@@ -313,21 +315,20 @@ TEST_F(MapWindow, ObjectDescriptionOpensTheStreetPanel) {
 namespace {
 
 TEST_F(MapWindow, CtrlClickOnAStopPicksTheRouteFinderStopAndKeepsTheTransportList) {
-    auto* pick = new QToolButton(form.get());
-    pick->setObjectName(QStringLiteral("Button_ost2"));
-    pick->setCheckable(true);
-    pick->setChecked(true);
-    auto* edit = new QLineEdit(form.get());
-    edit->setObjectName(QStringLiteral("Edit_ost2"));
-    int shown = 0;
-    form->ShowStopInTransportList = [&](int, const QString&) { ++shown; };
+    TRouteFinderPanel& finder = form->routeFinderPanel();
+    finder.Button_ost2->setChecked(true);
+    const TTransportList& shown = form->transportPage().TransportRowsList;
     locate(idOf(36), Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), QStringLiteral("Остановка: Театр"));
-    EXPECT_EQ(edit->property("Tag").toInt(), idOf(36));
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(finder.Edit_ost2->text(), QStringLiteral("Остановка: Театр"));
+    EXPECT_EQ(finder.Edit_ost2->property("Tag").toInt(), idOf(36));
+    EXPECT_EQ(finder.Edit_ost1->property("Tag").toInt(), 0) << "only the box whose button is down";
+    EXPECT_EQ(shown.count(), 0);
+    // Without Ctrl the transport page lists the stop.
     locate(idOf(36));
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(form->StatusPane1Tag, idOf(36));
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.key(0), QString::number(idOf(36)));
+    EXPECT_EQ(form->PageControl_Main->currentWidget(), form->Tab_Transport);
+    EXPECT_EQ(form->mapStatus().StatusPane1Tag, idOf(36));
 }
 
 TEST_F(MapWindow, CtrlClickOnAHouseColoursItWithoutListing) {
@@ -335,7 +336,7 @@ TEST_F(MapWindow, CtrlClickOnAHouseColoursItWithoutListing) {
     EXPECT_EQ(form->FoundOnMap().ClickedHouse, QStringLiteral("5"));
     EXPECT_EQ(form->FoundOnMap().ClickedStreetId, object(kPrivateHouse).address()->StreetId);
     EXPECT_TRUE(listed().empty());
-    EXPECT_EQ(form->StatusPane1Tag, kPrivateHouse);
+    EXPECT_EQ(form->mapStatus().StatusPane1Tag, kPrivateHouse);
 }
 
 TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {

@@ -4,6 +4,7 @@
 
 #include "map/MapRound.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
@@ -133,10 +134,10 @@ TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount)
     EXPECT_DOUBLE_EQ(map.Scale(), 18);
     EXPECT_TRUE(handled);
     form->MapMouseWheel({}, -120, {}, handled);
-    EXPECT_EQ(form->WheelZoom.Counter, 1);
+    EXPECT_EQ(form->mapHandlers().WheelZoom.Counter, 1);
     // Above 300 the wheel refuses to zoom in and starts counting anew.
-    form->WheelZoom.Notch(true, 2, 301, 0.5);
-    EXPECT_EQ(form->WheelZoom.Counter, 0);
+    form->mapHandlers().WheelZoom.Notch(true, 2, 301, 0.5);
+    EXPECT_EQ(form->mapHandlers().WheelZoom.Counter, 0);
 }
 
 TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
@@ -179,11 +180,11 @@ TEST_F(MapWindow, KindsFollowTheScale) {
     check(11.5, false, true, true, false);
     check(34.9, false, true, true, false);
     check(35, false, true, true, true);
-    form->ComboBox_ScaleTag = 1; // logos switched off
+    form->mapStatus().ComboBox_ScaleTag = 1; // logos switched off
     check(50, false, true, false, true);
     form->LayerSwitchScale = 0.45;
     form->MinMapScale = 0.005f;
-    form->ComboBox_ScaleTag = 0;
+    form->mapStatus().ComboBox_ScaleTag = 0;
     check(0.45, true, false, false, false);
     check(0.5, false, true, false, false);
 }
@@ -197,14 +198,14 @@ TEST_F(MapWindow, AfterLoadKindsAreSetAsTheLoaderLeavesThem) {
     EXPECT_FALSE(map.KindVisible(84));
     EXPECT_FALSE(map.KindVisible(93));
     EXPECT_EQ(map.Instrument(), iPick);
-    EXPECT_EQ(form->LoadedObjectCount, map.ObjectCount());
-    EXPECT_EQ(form->MapDistricts.Indexes(), (std::vector<int>{indexOf(kDistrictId)}));
+    EXPECT_EQ(form->mapHandlers().LoadedObjectCount, map.ObjectCount());
+    EXPECT_EQ(form->mapHighlights().MapDistricts.Indexes(), (std::vector<int>{indexOf(kDistrictId)}));
 }
 
 TEST_F(MapWindow, ShownRouteWidthFollowsLaterScaleChanges) {
     TPlentor& map = *form->Map;
     map.SetScale(50);
-    form->HighlightedRoute.Draw(map, indexOf(idOf(29)), -1, map.Scale());
+    form->transportPage().HighlightedRoute.Draw(map, indexOf(idOf(29)), -1, map.Scale());
     map.SetScale(60);
     EXPECT_EQ(object(idOf(29)).Pen.Width, 5);
 }
@@ -230,7 +231,7 @@ protected:
     }
     int popups = 0;
     void countPopups() {
-        QObject::connect(form->PopupMenu_Map, &QMenu::aboutToShow, [this] { ++popups; });
+        QObject::connect(form->mapPopup().PopupMenu_Map, &QMenu::aboutToShow, [this] { ++popups; });
     }
 };
 
@@ -242,7 +243,7 @@ TEST_F(ShownMapWindow, RightClickWithoutMovingOpensThePopupOnce) {
     QTest::mouseRelease(&map, Qt::RightButton, {}, QPoint(301, 300));
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(map.Instrument(), iPick);
-    form->PopupMenu_Map->hide();
+    form->mapPopup().PopupMenu_Map->hide();
     QTest::mouseRelease(&map, Qt::RightButton, {}, QPoint(301, 300));
     EXPECT_EQ(popups, 1);
 }
@@ -269,13 +270,13 @@ TEST_F(ShownMapWindow, LeftClickOnAHouseShowsItsAddressAndFirms) {
     map.MapToScreen(x, y);
     QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(int(x), int(y)));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->MessageHint1->isVisible());
-    EXPECT_TRUE(form->MessageHint1->text().startsWith(QStringLiteral("Адрес: МИРА 10")));
-    EXPECT_TRUE(form->MessageHint1->text().contains(QStringLiteral("\nРайон: Советский\n")));
+    EXPECT_TRUE(form->mapStatus().MessageHint1->isVisible());
+    EXPECT_TRUE(form->mapStatus().MessageHint1->text().startsWith(QStringLiteral("Адрес: МИРА 10")));
+    EXPECT_TRUE(form->mapStatus().MessageHint1->text().contains(QStringLiteral("\nРайон: Советский\n")));
     EXPECT_EQ(listed().size(), 3u);
     // The hint lies just below and right of the pointer.
     const QPoint pointer = map.mapTo(form.get(), QPoint(int(x), int(y)));
-    EXPECT_EQ(form->MessageHint1->pos(), pointer + QPoint(47, 28));
+    EXPECT_EQ(form->mapStatus().MessageHint1->pos(), pointer + QPoint(47, 28));
 }
 
 TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
@@ -292,12 +293,12 @@ TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
 }
 
 TEST_F(MapWindow, EscapeLeavesMeasuring) {
-    form->Button_Measure->click();
+    form->mapTools().Button_Measure->click();
     ASSERT_EQ(form->Map->Instrument(), iMeasure);
     int key = Qt::Key_Escape;
     form->MapKeyDown(key, {});
     EXPECT_EQ(form->Map->Instrument(), iPick);
-    EXPECT_TRUE(form->Button_Pick->isChecked());
+    EXPECT_TRUE(form->mapTools().Button_Pick->isChecked());
 }
 
 TEST_F(MapWindow, WholeMapButtonPutsATurnedMapBackExactly) {
@@ -307,14 +308,14 @@ TEST_F(MapWindow, WholeMapButtonPutsATurnedMapBackExactly) {
         before.push_back(o.deepCopy());
     }
     map.SetXWind(-123);
-    form->Button_Rotate1->click();
+    form->mapTools().Button_Rotate1->click();
     map.SetYWind(77);
-    form->Button_Rotate1->click();
-    form->Button_Rotate2->click();
-    EXPECT_EQ(form->TotalRotation, 45);
+    form->mapTools().Button_Rotate1->click();
+    form->mapTools().Button_Rotate2->click();
+    EXPECT_EQ(form->mapTools().TotalRotation, 45);
     EXPECT_NE(object(kHouse).Frame[0], before[std::size_t(indexOf(kHouse))].Frame[0]);
-    form->Button_CityAll->click();
-    EXPECT_EQ(form->TotalRotation, 0);
+    form->mapTools().Button_CityAll->click();
+    EXPECT_EQ(form->mapTools().TotalRotation, 0);
     ASSERT_EQ(map.ObjectCount(), int(before.size()));
     for (int i = 0; i < map.ObjectCount(); ++i) {
         const TQOBMapObjectMem& o = map.Objects()[std::size_t(i)];
@@ -331,10 +332,10 @@ TEST_F(MapWindow, WholeMapButtonPutsATurnedMapBackExactly) {
 TEST_F(MapWindow, PointsOfATurnedMapAreStoredUnturned) {
     TPlentor& map = *form->Map;
     const TQobMapPoint p{350, 210};
-    form->Button_Rotate1->click();
+    form->mapTools().Button_Rotate1->click();
     map.SetXWind(40);
-    form->Button_Rotate1->click();
-    const TQobMapPoint shown = form->MapRotation.Rotated(p);
+    form->mapTools().Button_Rotate1->click();
+    const TQobMapPoint shown = form->mapTools().MapRotation.Rotated(p);
     EXPECT_GT(std::abs(shown.X - p.X) + std::abs(shown.Y - p.Y), 1);
     const TQobMapPoint stored = form->StoredMapPoint(shown);
     EXPECT_NEAR(stored.X, p.X, 1e-3);
@@ -394,9 +395,9 @@ protected:
     }
     // Presses on the note in move mode, drags it to the pixel and releases it there.
     void drag(QPoint to) {
-        form->NoteMoveMode = true;
+        form->mapHandlers().NoteMoveMode = true;
         locate(idOf(65));
-        ASSERT_TRUE(form->NoteDragging);
+        ASSERT_TRUE(form->mapHandlers().NoteDragging);
         form->MapMouseMove({}, to.x(), to.y());
         form->MapMouseUp(Qt::LeftButton, {}, to.x(), to.y());
     }
@@ -406,8 +407,8 @@ TEST_F(NoteDrag, StoresTheRoundedTopLeftCornerOnce) {
     int posts = 0;
     form->Map->OnAfterPostObject = [&](TPlentorCore*) { ++posts; };
     drag(QPoint(251, 173));
-    EXPECT_FALSE(form->NoteDragging);
-    EXPECT_FALSE(form->NoteMoveMode);
+    EXPECT_FALSE(form->mapHandlers().NoteDragging);
+    EXPECT_FALSE(form->mapHandlers().NoteMoveMode);
     const TQOBMapObjectMem& note = object(idOf(65));
     EXPECT_NEAR(note.Frame[0].X, 251, 0.01);
     EXPECT_NEAR(note.Frame[0].Y, 173, 0.01);
@@ -417,13 +418,13 @@ TEST_F(NoteDrag, StoresTheRoundedTopLeftCornerOnce) {
 }
 
 TEST_F(NoteDrag, OnATurnedMapStoresWhereTheNoteLiesUnturned) {
-    form->Button_Rotate1->click();
+    form->mapTools().Button_Rotate1->click();
     drag(QPoint(300, 200));
     const TQobMapPoint unturned = form->StoredMapPoint(object(idOf(65)).Frame[0]);
     EXPECT_EQ(storedNotePosition(module.Data.QueryZametkaMap, idOf(65)),
               QPoint(roundInt(unturned.X), roundInt(unturned.Y)));
     // Back on the whole map the note lies where it was stored.
-    form->Button_CityAll->click();
+    form->mapTools().Button_CityAll->click();
     EXPECT_NEAR(object(idOf(65)).Frame[0].X, unturned.X, 0.01);
     EXPECT_NEAR(object(idOf(65)).Frame[0].Y, unturned.Y, 0.01);
 }
@@ -442,7 +443,43 @@ TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
     form->MapAfterLoad();
     EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
     EXPECT_EQ(form->FoundOnMap().ClickedStreetId, -1);
-    EXPECT_FALSE(form->HighlightedDistrict.On);
+    EXPECT_FALSE(form->mapHighlights().HighlightedDistrict.On);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
+    int previews = 0;
+    form->UpdatePreview = [&] { ++previews; };
+    form->mapTools().Button_Rotate1->click();
+    form->mapTools().Button_CityAll->click();
+    EXPECT_EQ(previews, 2);
+    std::vector<TQobMapPoint> notes;
+    form->PlaceNote = [&](const TQobMapPoint& at) { notes.push_back(at); };
+    form->Map->MouseWorld = {123, 45};
+    form->mapPopup().N_PopMap_Flag->trigger();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], (TQobMapPoint{123, 45}));
+}
+
+TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
+    QStringList printed;
+    form->PrintSelect = [&](const QString& what) { printed << what; };
+    form->N_PrintMapClick();
+    ASSERT_TRUE(form->PrintAreaMode);
+    form->MapMouseDown(Qt::LeftButton, {}, 100, 100);
+    form->MapMouseUp(Qt::LeftButton, {}, 300, 200);
+    EXPECT_FALSE(form->PrintAreaMode);
+    EXPECT_EQ(form->Map->Instrument(), iPick);
+    EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("map1")});
+    const TQobMapPoint start = form->mapHandlers().PrintAreaStart;
+    const TQobMapPoint end = form->mapHandlers().PrintAreaEnd;
+    EXPECT_LT(start.X, end.X);
+    EXPECT_LT(start.Y, end.Y);
 }
 
 } // namespace

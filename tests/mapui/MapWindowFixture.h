@@ -9,7 +9,15 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "map/Plentor.h"
+#include "mapui/MapClickInfo.h"
+#include "mapui/MapHandlers.h"
+#include "mapui/MapHighlights.h"
 #include "mapui/MapKinds.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -120,7 +128,6 @@ protected:
         DataModule3 = &module.Data;
         MapFixture::fillCatalogue(module.Data.ADOConnection1);
         form = std::make_unique<TFormMain>();
-        FormMain = form.get();
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
         form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
@@ -141,7 +148,6 @@ protected:
     }
 
     void TearDown() override {
-        FormMain = nullptr;
         form.reset();
         DataModule3 = nullptr;
     }
@@ -159,16 +165,18 @@ protected:
         map.FoundObjects = {i};
         map.MouseWorld = {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
         map.EditObject(i);
-        form->PressShift = shift;
+        form->mapHandlers().PressShift = shift;
         form->MapAfterLocate(true);
         QCoreApplication::processEvents();
     }
 
     std::vector<int> listed() const { return form->FirmLists().CatalogTable->firmIds(); }
     QString hint() const {
-        return form->MessageHint1->isVisibleTo(form.get()) ? form->MessageHint1->text() : QString();
+        return form->mapStatus().MessageHint1->isVisibleTo(form.get())
+                   ? form->mapStatus().MessageHint1->text()
+                   : QString();
     }
-    QString status() const { return form->StatusPane1->text(); }
+    QString status() const { return form->mapStatus().StatusPane1->text(); }
 
     CatalogFixture::Module module;
     QTemporaryDir temp;

@@ -1,21 +1,25 @@
-// The transport page driven as a user drives it: the stop and route search, the list's expansions,
-// stops and routes on the map, the drop-down boxes and the route finder, on the small transport city.
+// The transport page and the route finder on their own beside a map, driven as a user drives them on
+// the small transport city, for a window that records what it is asked.
+#include "FakeMapUiHost.h"
 #include "TransportFixture.h"
 
-#include "app/FormMain.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
-#include "catalog/FoundOnMap.h"
+#include "catalog/LangMessages.h"
 #include "catalog/MapFound.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
+#include "mapui/MapPopup.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +28,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace transporttest;
 
@@ -45,10 +51,9 @@ protected:
     void SetUp() override {
         dm.ADOConnection1.setConnectionString(QStringLiteral("Data Source=") + city.path_);
         ASSERT_TRUE(dm.ADOConnection1.open());
-        DataModule3 = &dm;
-        w = std::make_unique<TFormMain>();
-        FormMain = w.get();
-        w->ShowMessage = [this](const QString& text) { messages << text; };
+        host.Data = &dm;
+        host.Module =
+            TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Город"), TModuleKind::City);
         for (const auto& [key, text] :
              std::vector<std::pair<const char*, const char*>>{{"show_busstop", "Показать на карте"},
                                                               {"ptrans", "Маршруты через остановку:"},
@@ -58,8 +63,18 @@ protected:
                                                               {"show_marsh", "Показать маршрут"},
                                                               {"mes_empty", "Введите название"},
                                                               {"stop_end_sel", "Выберите конечную"}}) {
-            w->LangMessages.add(QString::fromUtf8(key), QString::fromUtf8(text));
+            lang.add(QString::fromUtf8(key), QString::fromUtf8(text));
         }
+        // The map beside the page, as the window has them.
+        auto* row = new QHBoxLayout(&window);
+        map = new TPlentor(&window);
+        page = new QWidget(&window);
+        page->setFixedWidth(279);
+        row->addWidget(map, 1);
+        row->addWidget(page);
+        popup = std::make_unique<TMapPopup>(*map, window);
+        transport = std::make_unique<TTransportPage>(*map, host, lang, *popup, *page);
+        finder = std::make_unique<TRouteFinderPanel>(*transport, host, lang);
         // Map objects for stops and route directions of the fixture.
         for (const int id :
              {kSquare, kLenina, kLeninaTwo, kStation, kStationTwo, kFactory, kBridge, kHubCentre}) {
@@ -68,79 +83,77 @@ protected:
         for (const int id : {10, 11, 20, 21, 30, 31, 96}) {
             addObject(id, 29, iLine, -25, {{0, float(id)}, {400, float(id) + 30}});
         }
-        w->TransferStops = {kHubCentre, kHubSouth};
-        w->OpenModule =
-            TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Город"), TModuleKind::City);
-        w->resize(1000, 700);
-        w->show();
-        w->Panel_Right->show();
-        w->Button_TransportClick();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override {
-        w.reset();
-        FormMain = nullptr;
-        DataModule3 = nullptr;
+        finder->TransferStops = {kHubCentre, kHubSouth};
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     void addObject(int id, int kind, TInstrument tool, int layer, std::vector<TQobMapPoint> nodes) {
-        TPlentor& map = *w->Map;
-        map.SetInstrument(tool);
-        map.AppendObject();
+        map->SetInstrument(tool);
+        map->AppendObject();
         for (size_t k = 0; k < nodes.size(); ++k) {
-            map.SetPixel(int(k), nodes[k].X, nodes[k].Y);
+            map->SetPixel(int(k), nodes[k].X, nodes[k].Y);
         }
-        map.CurrentObject.ID = id;
-        map.CurrentObject.Kind = kind;
-        map.CurrentObject.Layer = layer;
-        map.CurrentObject.Pen = {rgbColor(40, 110, 200), 0, 3, 0};
-        map.PostObject();
+        map->CurrentObject.ID = id;
+        map->CurrentObject.Kind = kind;
+        map->CurrentObject.Layer = layer;
+        map->CurrentObject.Pen = {rgbColor(40, 110, 200), 0, 3, 0};
+        map->PostObject();
     }
-    const TQOBMapObjectMem& object(int id) { return w->Map->Objects()[size_t(w->Map->FindObjectById(id))]; }
+    const TQOBMapObjectMem& object(int id) { return map->Objects()[size_t(map->FindObjectById(id))]; }
 
     QStringList rowTexts() const {
         QStringList out;
-        for (int r = 0; r < w->TransportRowsList.count(); ++r) {
-            out << w->TransportRowsList.row(r).plainText();
+        for (int r = 0; r < transport->TransportRowsList.count(); ++r) {
+            out << transport->TransportRowsList.row(r).plainText();
         }
         return out;
     }
     std::vector<QString> linkTexts(int row) const {
         std::vector<QString> out;
-        for (const TTransportItem& l : w->TransportRowsList.row(row).links()) {
+        for (const TTransportItem& l : transport->TransportRowsList.row(row).links()) {
             out.push_back(l.Text);
         }
         return out;
     }
     void clickRow(int row) {
-        const QRect rect = w->RichView_Trans->visualRect(w->TransTable->index(row));
+        const QRect rect = transport->RichView_Trans->visualRect(transport->TransTable->index(row));
         ASSERT_FALSE(rect.isEmpty());
         const QPoint at = rect.topLeft() + QPoint(4, 6);
-        ASSERT_FALSE(w->RichView_Trans->linkAt(at)) << "the row point is off the links";
-        QTest::mouseClick(w->RichView_Trans->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_FALSE(transport->RichView_Trans->linkAt(at)) << "the row point is off the links";
+        QTest::mouseClick(transport->RichView_Trans->viewport(), Qt::LeftButton, {}, at);
     }
     void clickLink(int row, int link) {
-        const QRect at = w->RichView_Trans->linkRect(row, link);
+        const QRect at = transport->RichView_Trans->linkRect(row, link);
         ASSERT_FALSE(at.isEmpty());
-        QTest::mouseClick(w->RichView_Trans->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::mouseClick(transport->RichView_Trans->viewport(), Qt::LeftButton, {}, at.center());
     }
     void searchStops(const QString& text) {
-        w->RadioB_Tr_OstClick();
-        w->Edit2->clear();
-        typeText(w->Edit2, text);
-        QTest::keyClick(w->Edit2, Qt::Key_Return);
+        transport->RadioB_Tr_OstClick();
+        transport->Edit2->clear();
+        typeText(transport->Edit2, text);
+        QTest::keyClick(transport->Edit2, Qt::Key_Return);
     }
     void searchRoute(const QString& number) {
-        w->RadioB_Tr_MarshClick();
-        w->Edit7->clear();
-        typeText(w->Edit7, number);
-        QTest::keyClick(w->Edit7, Qt::Key_Return);
+        transport->RadioB_Tr_MarshClick();
+        transport->Edit7->clear();
+        typeText(transport->Edit7, number);
+        QTest::keyClick(transport->Edit7, Qt::Key_Return);
     }
 
     TransportFixture city;
     TDataModule3 dm;
-    std::unique_ptr<TFormMain> w;
-    QStringList messages;
+    FakeMapUiHost host;
+    TLangMessages lang;
+    QWidget window;
+    TPlentor* map = nullptr;
+    QWidget* page = nullptr;
+    // Taken down before the window that holds their controls.
+    std::unique_ptr<TMapPopup> popup;
+    std::unique_ptr<TTransportPage> transport;
+    std::unique_ptr<TRouteFinderPanel> finder;
+    const QStringList& messages = host.Messages;
 };
 
 } // namespace
@@ -148,62 +161,62 @@ protected:
 TEST_F(TransportPage, CyrillicMixedCaseStopSearchFindsTheStopsInIdOrder) {
     searchStops(QStringLiteral("уЛИЦА лен"));
     EXPECT_TRUE(messages.isEmpty());
-    ASSERT_EQ(w->TransportRowsList.count(), 2);
-    EXPECT_EQ(w->TransportRowsList.key(0), "2");
-    EXPECT_EQ(w->TransportRowsList.key(1), "3");
+    ASSERT_EQ(transport->TransportRowsList.count(), 2);
+    EXPECT_EQ(transport->TransportRowsList.key(0), "2");
+    EXPECT_EQ(transport->TransportRowsList.key(1), "3");
     EXPECT_EQ(linkTexts(0), std::vector<QString>{"Показать на карте"});
-    EXPECT_TRUE(w->Button_FindTransport->isEnabled());
+    EXPECT_TRUE(transport->Button_FindTransport->isEnabled());
 }
 
 TEST_F(TransportPage, TheDropDownOffersNamesAndAChoiceSearchesExactly) {
-    w->RadioB_Tr_OstClick();
-    typeText(w->Edit2, QStringLiteral("кза"));
-    QTRY_VERIFY(w->ComboBox_poisk_ostan->popup()->isVisible());
-    EXPECT_EQ(w->ComboBox_poisk_ostan->model()->rowCount(), 1);
-    emit w->ComboBox_poisk_ostan->activated(QStringLiteral("Вокзал"));
-    EXPECT_EQ(w->Edit2->text(), "Вокзал");
-    EXPECT_TRUE(w->StopChosenFromList);
-    w->Button_FindTransportClick();
-    ASSERT_EQ(w->TransportRowsList.count(), 2);
-    EXPECT_EQ(w->TransportRowsList.key(0), "4");
-    EXPECT_EQ(w->TransportRowsList.key(1), "113");
+    transport->RadioB_Tr_OstClick();
+    typeText(transport->Edit2, QStringLiteral("кза"));
+    QTRY_VERIFY(transport->ComboBox_poisk_ostan->popup()->isVisible());
+    EXPECT_EQ(transport->ComboBox_poisk_ostan->model()->rowCount(), 1);
+    emit transport->ComboBox_poisk_ostan->activated(QStringLiteral("Вокзал"));
+    EXPECT_EQ(transport->Edit2->text(), "Вокзал");
+    EXPECT_TRUE(transport->StopChosenFromList);
+    transport->Button_FindTransportClick();
+    ASSERT_EQ(transport->TransportRowsList.count(), 2);
+    EXPECT_EQ(transport->TransportRowsList.key(0), "4");
+    EXPECT_EQ(transport->TransportRowsList.key(1), "113");
 }
 
 TEST_F(TransportPage, AnEmptySearchAsksForAText) {
     searchStops(QStringLiteral("Вокзал"));
     searchStops(QStringLiteral("  "));
     EXPECT_EQ(messages, QStringList{"Введите название"});
-    EXPECT_EQ(w->TransportRowsList.count(), 0);
-    EXPECT_TRUE(w->Button_FindTransport->isEnabled());
+    EXPECT_EQ(transport->TransportRowsList.count(), 0);
+    EXPECT_TRUE(transport->Button_FindTransport->isEnabled());
 }
 
 TEST_F(TransportPage, TypedApostrophesAndBracketsBecomeBlanksAndTabSwitchesTheMode) {
-    w->RadioB_Tr_OstClick();
-    typeText(w->Edit2, QStringLiteral("a'b[c"));
-    EXPECT_EQ(w->Edit2->text(), "a b c");
-    QTest::keyClick(w->Edit2, Qt::Key_Tab);
-    EXPECT_TRUE(w->RadioB_Tr_Marsh->isChecked());
-    EXPECT_TRUE(w->Edit7->isVisible());
-    EXPECT_FALSE(w->Edit2->isVisible());
+    transport->RadioB_Tr_OstClick();
+    typeText(transport->Edit2, QStringLiteral("a'b[c"));
+    EXPECT_EQ(transport->Edit2->text(), "a b c");
+    QTest::keyClick(transport->Edit2, Qt::Key_Tab);
+    EXPECT_TRUE(transport->RadioB_Tr_Marsh->isChecked());
+    EXPECT_TRUE(transport->Edit7->isVisible());
+    EXPECT_FALSE(transport->Edit2->isVisible());
 }
 
 TEST_F(TransportPage, ARouteNumberOfTwoKindsListsBusThenTramAndExpandsToItsStops) {
     searchRoute(QStringLiteral("5"));
-    ASSERT_EQ(w->TransportRowsList.count(), 2);
+    ASSERT_EQ(transport->TransportRowsList.count(), 2);
     EXPECT_TRUE(rowTexts()[0].startsWith("    Автобус  5"));
     EXPECT_TRUE(rowTexts()[1].startsWith("    Трамвай  5"));
     clickRow(1);
-    QTRY_COMPARE(w->TransportRowsList.count(), 3);
+    QTRY_COMPARE(transport->TransportRowsList.count(), 3);
     EXPECT_EQ(linkTexts(2),
               (std::vector<QString>{"Улица Ленина", "Рынок", "Театр", "Театр", "Рынок", "улица ЛЕНИНА"}));
     clickRow(1);
-    EXPECT_EQ(w->TransportRowsList.count(), 2) << "a second click closes the expansion";
+    EXPECT_EQ(transport->TransportRowsList.count(), 2) << "a second click closes the expansion";
 }
 
 TEST_F(TransportPage, AStopExpandsToBusAndTramOfOneNumber) {
     searchStops(QStringLiteral("Улица"));
     clickRow(0);
-    QTRY_COMPARE(w->TransportRowsList.count(), 3);
+    QTRY_COMPARE(transport->TransportRowsList.count(), 3);
     EXPECT_EQ(linkTexts(1), (std::vector<QString>{"Автобус №5", "Трамвай №5", "Троллейбус №7"}));
 }
 
@@ -213,26 +226,26 @@ TEST_F(TransportPage, DrawingARouteLiftsBothDirectionsAndTheNextDrawingPutsThemB
     EXPECT_EQ(object(10).Layer, 3);
     EXPECT_EQ(object(11).Layer, 3);
     EXPECT_EQ(object(10).Pen.Color, clRed);
-    EXPECT_EQ(object(10).Pen.Width, float(qRound(500 / w->Map->Scale())));
+    EXPECT_EQ(object(10).Pen.Width, float(qRound(500 / map->Scale())));
     clickLink(1, 2); // tram 5
     EXPECT_EQ(object(10).Layer, -25);
     EXPECT_EQ(object(11).Pen.Color, rgbColor(40, 110, 200));
     EXPECT_EQ(object(20).Layer, 3);
     EXPECT_EQ(object(21).Layer, 3);
     // The map's popup item takes the route away.
-    ASSERT_TRUE(w->N_PopMap_HideMarsh->isEnabled());
-    w->N_PopMap_HideMarsh->trigger();
+    ASSERT_TRUE(popup->N_PopMap_HideMarsh->isEnabled());
+    popup->N_PopMap_HideMarsh->trigger();
     EXPECT_EQ(object(20).Layer, -25);
-    EXPECT_FALSE(w->HighlightedRoute.Shown());
-    EXPECT_FALSE(w->N_PopMap_HideMarsh->isEnabled());
+    EXPECT_FALSE(transport->HighlightedRoute.Shown());
+    EXPECT_FALSE(popup->N_PopMap_HideMarsh->isEnabled());
 }
 
 TEST_F(TransportPage, ARouteOfOneDirectionDrawsOnlyThatDirection) {
     searchStops(QStringLiteral("Центр"));
     clickRow(0);
-    QTRY_COMPARE(w->TransportRowsList.count(), 2);
+    QTRY_COMPARE(transport->TransportRowsList.count(), 2);
     // The routes through the hub: bus 3, bus 16 and trolleybus 4; bus 16 has one direction.
-    const std::vector<TTransportItem> links = w->TransportRowsList.row(1).links();
+    const std::vector<TTransportItem> links = transport->TransportRowsList.row(1).links();
     int bus16 = -1;
     for (size_t k = 0; k < links.size(); ++k) {
         if (links[k].Text == "Автобус №16") {
@@ -243,92 +256,92 @@ TEST_F(TransportPage, ARouteOfOneDirectionDrawsOnlyThatDirection) {
     clickLink(1, bus16);
     EXPECT_EQ(object(96).Layer, 3);
     EXPECT_EQ(object(kHubCentre).Layer, 5) << "the stop of the row clicked last is no direction";
-    EXPECT_EQ(w->HighlightedRoute.Objects(*w->Map).size(), 1u);
+    EXPECT_EQ(transport->HighlightedRoute.Objects(*map).size(), 1u);
 }
 
 TEST_F(TransportPage, AStopLinkCentresTheMapOnTheStop) {
     searchStops(QStringLiteral("Мост"));
     clickLink(0, 0);
     const TQOBMapObjectMem& stop = object(kBridge);
-    EXPECT_NEAR(w->Map->XWind() + w->Map->ViewWidth() / 2, stop.Center.X, 1);
-    EXPECT_TRUE(w->FoundOnMap().FoundBlinking);
-    EXPECT_EQ(w->TransportRowsList.count(), 1) << "a link expands nothing";
+    EXPECT_NEAR(map->XWind() + map->ViewWidth() / 2, stop.Center.X, 1);
+    EXPECT_TRUE(host.Blinking);
+    EXPECT_EQ(transport->TransportRowsList.count(), 1) << "a link expands nothing";
 }
 
 TEST_F(TransportPage, AStopClickedOnTheMapIsListedWithItsRoutes) {
-    // What a click on the stop's map object calls.
-    ASSERT_TRUE(w->ShowStopInTransportList);
-    w->ShowStopInTransportList(kLenina, QStringLiteral("Улица Ленина"));
-    EXPECT_EQ(w->PageControl_Main->currentWidget(), w->Tab_Transport);
-    QTRY_COMPARE(w->TransportRowsList.count(), 2);
+    // What a click on the stop's map object calls (MapClickTest drives the click itself).
+    transport->ListStopInTransport(kLenina, QStringLiteral("Улица Ленина"));
+    EXPECT_EQ(host.OpenedPages, std::vector<TMainPage>{PageTransport});
+    QTRY_COMPARE(transport->TransportRowsList.count(), 2);
     EXPECT_EQ(linkTexts(1).size(), 3u);
 }
 
 TEST_F(TransportPage, TheFinderListsDirectRoutesInRowsThatNeverExpand) {
-    w->Edit_ost1->setText(QStringLiteral("Остановка: Улица Ленина"));
-    w->Edit_ost1->setProperty("Tag", kLenina);
-    w->Edit_ost2->setText(QStringLiteral("Остановка: Вокзал"));
-    w->Edit_ost2->setProperty("Tag", kStation);
-    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
-    ASSERT_EQ(w->TransportRowsList.count(), 1);
-    EXPECT_EQ(w->TransportRowsList.key(0), "per");
+    finder->Edit_ost1->setText(QStringLiteral("Остановка: Улица Ленина"));
+    finder->Edit_ost1->setProperty("Tag", kLenina);
+    finder->Edit_ost2->setText(QStringLiteral("Остановка: Вокзал"));
+    finder->Edit_ost2->setProperty("Tag", kStation);
+    QTest::mouseClick(finder->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(transport->TransportRowsList.count(), 1);
+    EXPECT_EQ(transport->TransportRowsList.key(0), "per");
     EXPECT_EQ(linkTexts(0), (std::vector<QString>{"Улица Ленина", "Вокзал", "Автобус №5", "Тролейбус №7"}));
     clickRow(0);
     QTest::qWait(30);
-    EXPECT_EQ(w->TransportRowsList.count(), 1);
+    EXPECT_EQ(transport->TransportRowsList.count(), 1);
 }
 
 TEST_F(TransportPage, TheFinderKeepsTheUsersEndStopWhenNothingConnects) {
-    w->Edit_ost1->setText(QStringLiteral("Остановка: Завод"));
-    w->Edit_ost1->setProperty("Tag", kFactory);
-    w->Edit_ost2->setText(QStringLiteral("Остановка: Цирк"));
-    w->Edit_ost2->setProperty("Tag", kCircus);
-    w->SpeedButton2Click();
-    EXPECT_EQ(w->TransportRowsList.count(), 0);
+    finder->Edit_ost1->setText(QStringLiteral("Остановка: Завод"));
+    finder->Edit_ost1->setProperty("Tag", kFactory);
+    finder->Edit_ost2->setText(QStringLiteral("Остановка: Цирк"));
+    finder->Edit_ost2->setProperty("Tag", kCircus);
+    finder->SpeedButton2Click();
+    EXPECT_EQ(transport->TransportRowsList.count(), 0);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(w->Edit_ost2->property("Tag").toInt(), kCircus);
+    EXPECT_EQ(finder->Edit_ost2->property("Tag").toInt(), kCircus);
     // The twin fallback searches from the other stop but keeps the choice as well.
-    w->Edit_ost2->setText(QStringLiteral("Остановка: Лесная"));
-    w->Edit_ost2->setProperty("Tag", kForest);
-    w->SpeedButton2Click();
-    EXPECT_EQ(w->TransportRowsList.count(), 1);
-    EXPECT_EQ(w->Edit_ost2->property("Tag").toInt(), kForest);
+    finder->Edit_ost2->setText(QStringLiteral("Остановка: Лесная"));
+    finder->Edit_ost2->setProperty("Tag", kForest);
+    finder->SpeedButton2Click();
+    EXPECT_EQ(transport->TransportRowsList.count(), 1);
+    EXPECT_EQ(finder->Edit_ost2->property("Tag").toInt(), kForest);
 }
 
 TEST_F(TransportPage, TheFinderAsksForTheMissingStop) {
-    w->Edit_ost1->setProperty("Tag", kLenina);
-    w->Edit_ost2->setProperty("Tag", 0);
-    w->SpeedButton2Click();
+    finder->Edit_ost1->setProperty("Tag", kLenina);
+    finder->Edit_ost2->setProperty("Tag", 0);
+    finder->SpeedButton2Click();
     EXPECT_EQ(messages, QStringList{"Выберите конечную"});
 }
 
 TEST_F(TransportPage, TheStopButtonsAreNeverBothDown) {
-    w->Button_ost1->click();
-    w->Button_ost2->click();
-    EXPECT_FALSE(w->Button_ost1->isChecked());
-    EXPECT_TRUE(w->Button_ost2->isChecked());
+    finder->Button_ost1->click();
+    finder->Button_ost2->click();
+    EXPECT_FALSE(finder->Button_ost1->isChecked());
+    EXPECT_TRUE(finder->Button_ost2->isChecked());
 }
 
 TEST_F(TransportPage, AStationNamedStopLinkOpensNoHouseInformation) {
     searchRoute(QStringLiteral("12"));
-    ASSERT_EQ(w->TransportRowsList.count(), 1);
+    ASSERT_EQ(transport->TransportRowsList.count(), 1);
     ASSERT_EQ(linkTexts(0)[1], "Станция Окраина");
     clickLink(0, 1); // the far end, a stop without a map object
     QTest::qWait(40);
-    EXPECT_EQ(w->TransportRowsList.count(), 1);
+    EXPECT_EQ(transport->TransportRowsList.count(), 1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(TransportPage, TypingGoesOnWhileTheDropDownIsOpenAndDownEnterChooses) {
-    w->RadioB_Tr_OstClick();
-    typeText(w->Edit2, QStringLiteral("вок"));
-    QTRY_VERIFY(w->ComboBox_poisk_ostan->popup()->isVisible());
-    typeText(QApplication::focusWidget() ? QApplication::focusWidget() : w->Edit2, QStringLiteral("з"));
-    EXPECT_EQ(w->Edit2->text(), "вокз");
-    QTRY_VERIFY(w->ComboBox_poisk_ostan->popup()->isVisible());
-    QTest::keyClick(w->Edit2, Qt::Key_Down);
+    transport->RadioB_Tr_OstClick();
+    typeText(transport->Edit2, QStringLiteral("вок"));
+    QTRY_VERIFY(transport->ComboBox_poisk_ostan->popup()->isVisible());
+    typeText(QApplication::focusWidget() ? QApplication::focusWidget() : transport->Edit2,
+             QStringLiteral("з"));
+    EXPECT_EQ(transport->Edit2->text(), "вокз");
+    QTRY_VERIFY(transport->ComboBox_poisk_ostan->popup()->isVisible());
+    QTest::keyClick(transport->Edit2, Qt::Key_Down);
     // The drop-down has the keyboard now (this platform cannot give it the focus by itself).
-    QTest::keyClick(w->ComboBox_poisk_ostan->popup(), Qt::Key_Return);
-    EXPECT_EQ(w->Edit2->text(), "Вокзал");
-    EXPECT_TRUE(w->StopChosenFromList);
+    QTest::keyClick(transport->ComboBox_poisk_ostan->popup(), Qt::Key_Return);
+    EXPECT_EQ(transport->Edit2->text(), "Вокзал");
+    EXPECT_TRUE(transport->StopChosenFromList);
 }

@@ -1,25 +1,78 @@
-// The main window: what its map does with keys, the wheel and the mouse, and the scale rules that
-// keep the scale in its limits and switch kinds by scale.
-#include "app/FormMain.h"
+// What the map does with keys, the wheel and the mouse, the scale rules that keep the scale in its
+// limits and switch kinds by scale, and what a newly loaded map starts with.
+#include "mapui/MapHandlers.h"
 
 #include "catalog/DataModule.h"
-#include "catalog/FirmLists.h"
-#include "catalog/FoundOnMap.h"
+#include "catalog/OpenModule.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
+#include "mapui/MapHighlights.h"
 #include "mapui/MapKinds.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/MapUiHost.h"
+#include "mapui/TransportPage.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLocale>
-#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
 
-void TFormMain::ZoomAtPoint(TPlentorCore& map, int X, int Y, double NewScale) {
+TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TMapStatus& Status,
+                           TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
+                           TTransportPage& Transport, QObject* parent)
+    : QObject(parent)
+    , map_(Map)
+    , map2_(Map2)
+    , host_(Host)
+    , status_(Status)
+    , tools_(Tools)
+    , popup_(Popup)
+    , highlights_(Highlights)
+    , transport_(Transport) {
+    TPlentor& map = map_;
+    map.OnKeyDown = [this](TMyImage*, int& Key, Qt::KeyboardModifiers Shift) { MapKeyDown(Key, Shift); };
+    map.OnKeyPress = [this](TMyImage*, QChar& Key) { MapKeyPress(Key); };
+    map.OnMouseDown = [this](TMyImage*, Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
+        MapMouseDown(B, S, X, Y);
+    };
+    map.OnMouseMove = [this](TMyImage*, Qt::KeyboardModifiers S, int X, int Y) { MapMouseMove(S, X, Y); };
+    map.OnMouseUp = [this](TMyImage*, Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
+        MapMouseUp(B, S, X, Y);
+    };
+    map.OnMouseWheel = [this](TMyImage*, Qt::KeyboardModifiers S, int Delta, QPoint Pos, bool& Handled) {
+        MapMouseWheel(S, Delta, Pos, Handled);
+    };
+    map.OnMouseEnter = [this](TMyImage*) { MapMouseEnter(); };
+    map.OnMouseLeave = [this](TMyImage*) { MapMouseLeave(); };
+    map.OnChangeInstrument = [this](TPlentorCore*) { MapChangeInstrument(); };
+    map.OnChangeScale = [this](TPlentorCore*) { MapChangeScale(); };
+    map.OnAfterLoad = [this](TPlentorCore*) { MapAfterLoad(); };
+    map.OnMeasure = [this](TPlentorCore*, double Dlina, double LastSegment) {
+        status_.MapMeasure(Dlina, LastSegment);
+    };
+}
+
+TMapHandlers::~TMapHandlers() {
+    // The map outlives the handlers.
+    TPlentor& map = map_;
+    map.OnKeyDown = nullptr;
+    map.OnKeyPress = nullptr;
+    map.OnMouseDown = nullptr;
+    map.OnMouseMove = nullptr;
+    map.OnMouseUp = nullptr;
+    map.OnMouseWheel = nullptr;
+    map.OnMouseEnter = nullptr;
+    map.OnMouseLeave = nullptr;
+    map.OnChangeInstrument = nullptr;
+    map.OnChangeScale = nullptr;
+    map.OnAfterLoad = nullptr;
+    map.OnMeasure = nullptr;
+}
+
+void TMapHandlers::ZoomAtPoint(TPlentorCore& map, int X, int Y, double NewScale) {
     map.LockDraw();
     // The world point under the pointer, taken at the old scale.
     const float mx = map.MouseMapX();
@@ -33,8 +86,8 @@ void TFormMain::ZoomAtPoint(TPlentorCore& map, int X, int Y, double NewScale) {
     map.UnlockDraw();
 }
 
-void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    TPlentor& map = *Map;
+void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    TPlentor& map = map_;
     const bool keypad = Shift.testFlag(Qt::KeypadModifier);
     const bool zoomOut = Key == Qt::Key_PageUp || (keypad && Key == Qt::Key_Minus);
     const bool zoomIn = Key == Qt::Key_PageDown || (keypad && Key == Qt::Key_Plus);
@@ -50,7 +103,7 @@ void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
         }
     };
     if (zoomOut) {
-        zoom(MapScale::KeyZoomOut(map.Scale(), IsCityModule()));
+        zoom(MapScale::KeyZoomOut(map.Scale(), host_.openModule().IsCity()));
         return;
     }
     if (zoomIn) {
@@ -63,16 +116,14 @@ void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     case Qt::Key_Escape:
         if (map.Instrument() == iMeasure || map.Instrument() == iRegion) {
             if (map.Instrument() == iRegion) {
-                if (auto* region = findChild<QAbstractButton*>(QStringLiteral("Check_MP_region"))) {
-                    region->setChecked(false);
-                }
+                tools_.endRegionCapture();
             }
-            Button_Pick->setChecked(true);
-            Button_PickClick();
+            tools_.Button_Pick->setChecked(true);
+            tools_.Button_PickClick();
         }
         break;
     case Qt::Key_Space:
-        StatusPane1Click();
+        status_.StatusPane1Click();
         break;
     case Qt::Key_Left:
         map.CenterAt(c.X - step, c.Y, map.Scale());
@@ -91,12 +142,7 @@ void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     }
 }
 
-void TFormMain::MapKeyPress(QChar& Key) {
-    const auto press = [this](const char* name) {
-        if (auto* b = findChild<QAbstractButton*>(QLatin1String(name))) {
-            b->click();
-        }
-    };
+void TMapHandlers::MapKeyPress(QChar& Key) {
     const auto pressTool = [](QToolButton* b) {
         b->setChecked(true);
         b->click();
@@ -104,46 +150,38 @@ void TFormMain::MapKeyPress(QChar& Key) {
     // The letters of the Latin layout and those on the same keys of the Russian one.
     const QString k = Key.toLower();
     if (k == u"a" || k == u"ф") {
-        press("Button_CityAll");
+        tools_.Button_CityAll->click();
     } else if (k == u"d" || k == u"в") {
-        press("Button_3D");
-        if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button_3D"))) {
-            b->setChecked(Map->Options().View3D());
-        }
+        emit viewKeyPressed(TViewKey::View3D);
     } else if (k == u"e" || k == u"у") {
-        pressTool(Button_Linza);
+        pressTool(tools_.Button_Linza);
     } else if (k == u"f" || k == u"а") {
-        press("Button_sglag");
-        if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button_sglag"))) {
-            b->setChecked(Map->Options().UseGDIPlus());
-        }
+        emit viewKeyPressed(TViewKey::Smoothing);
     } else if (k == u"q" || k == u"й") {
-        pressTool(Button_Pick);
+        pressTool(tools_.Button_Pick);
     } else if (k == u"r" || k == u"к") {
-        pressTool(Button_Measure);
+        pressTool(tools_.Button_Measure);
     } else if (k == u"s" || k == u"ы") {
-        press("Button_Minimap");
+        emit viewKeyPressed(TViewKey::Minimap);
     } else if (k == u"w" || k == u"ц") {
-        pressTool(Button_DragMap);
+        pressTool(tools_.Button_DragMap);
     }
 }
 
-void TFormMain::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    TPlentor& map = *Map;
+void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
     PressShift = Shift;
     if (NoteMoveMode) {
         NoteDragPoint = QPoint(X, Y);
     }
-    if (PrintAreaMode) {
-        PrintAreaStart = StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
+    if (host_.printAreaMode()) {
+        PrintAreaStart = tools_.StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
         return;
     }
-    MessageHint1->hide();
-    HoldHintTimer->stop();
     RightPressPoint = QPoint(X, Y);
     RightPressMoved = false;
-    HintPoint = map.mapTo(this, QPoint(X + 47, Y + 28));
+    status_.pressedAt(X, Y);
     if (Button == Qt::RightButton && map.Instrument() == iPick) {
         TemporaryDrag = true;
         map.SetInstrument(iDragMap);
@@ -161,8 +199,8 @@ void TFormMain::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     }
 }
 
-void TFormMain::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    TPlentor& map = *Map;
+void TMapHandlers::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
     if ((QPoint(X, Y) - RightPressPoint).manhattanLength() > kRightClickSlop) {
         RightPressMoved = true;
@@ -172,7 +210,7 @@ void TFormMain::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
         const float my = map.MouseMapY();
         map.MoveEditObject(mx - map.CurrentObject.Frame[0].X, my - map.CurrentObject.Frame[0].Y);
         map.PostObject();
-        MapRotation.MarkMoved(map.CurrentObject.ID);
+        tools_.MapRotation.MarkMoved(map.CurrentObject.ID);
         NoteDragPoint = QPoint(X, Y);
         RedrawMapSoon();
         return;
@@ -188,71 +226,67 @@ void TFormMain::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     LastMousePoint = QPoint(X, Y);
 }
 
-void TFormMain::restoreTemporaryDrag() {
+void TMapHandlers::restoreTemporaryDrag() {
     if (TemporaryDrag) {
         TemporaryDrag = false;
-        Map->SetInstrument(iPick);
+        map_.SetInstrument(iPick);
     }
 }
 
-void TFormMain::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-    TPlentor& map = *Map;
+void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+    TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
-    HoldHintTimer->start();
+    status_.released();
     if (NoteDragging) {
         NoteDragging = false;
         NoteMoveMode = false;
-        if (QWidget* b = findChild<QWidget*>(QStringLiteral("ButtonMoveZametkaMap"))) {
-            b->show();
-        }
+        emit noteMoved();
         RedrawMapSoon();
+        TDataModule3* data = host_.dataModule();
+        if (!data) {
+            return;
+        }
         // Stored where the note lies on the map as it is, not as it is turned.
-        const TQobMapPoint corner = StoredMapPoint(map.CurrentObject.Frame[0]);
-        SqlQuery& q = DataModule3->QueryZametkaMap;
+        const TQobMapPoint corner = tools_.StoredMapPoint(map.CurrentObject.Frame[0]);
+        SqlQuery& q = data->QueryZametkaMap;
         q.setSql(QStringLiteral("UPDATE Zametka SET X = :x, Y = :y WHERE ID_object = :id"));
         q.setParam(QStringLiteral("x"), roundInt(corner.X));
         q.setParam(QStringLiteral("y"), roundInt(corner.Y));
         q.setParam(QStringLiteral("id"), map.CurrentObject.ID);
         if (!q.execSql()) {
-            ShowMessage(q.errorString());
+            host_.showMessage(q.errorString());
         }
         return;
     }
-    if (PrintAreaMode) {
-        PrintAreaEnd = StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
+    if (host_.printAreaMode()) {
+        PrintAreaEnd = tools_.StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
         map.SetInstrument(iPick);
         QApplication::restoreOverrideCursor();
-        PrintAreaMode = false;
-        if (PrintSelect) {
-            // The print dialog is modal: it opens once the release is done.
-            QTimer::singleShot(0, this, [this] { PrintSelect(QStringLiteral("map1")); });
-        }
+        host_.printAreaSelected();
         return;
     }
     restoreTemporaryDrag();
     StatusPane3Tag = 0;
     if (map.Instrument() == iPick && Button == Qt::RightButton && !RightPressMoved) {
         RightPressMoved = true; // once per press
-        showMapPopup(X, Y);
+        popup_.showMapPopup(X, Y);
     }
 }
 
-void TFormMain::showMapPopup(int X, int Y) {
-    PopupMenu_Map->popup(Map->mapToGlobal(QPoint(X, Y)));
+void TMapHandlers::MapMouseEnter() {
+    map_.setFocus();
 }
 
-void TFormMain::MapMouseEnter() {
-    Map->setFocus();
-}
-
-void TFormMain::MapMouseLeave() {
+void TMapHandlers::MapMouseLeave() {
     StatusPane3Tag = 0;
     restoreTemporaryDrag();
 }
 
-void TFormMain::wheelNotch(bool zoomIn, bool& Handled) {
-    TPlentor& map = *Map;
-    const TWheelZoom::TResult r = WheelZoom.Notch(zoomIn, Appearance.ScrollStep, map.Scale(), MinMapScale);
+void TMapHandlers::wheelNotch(bool zoomIn, bool& Handled) {
+    TPlentor& map = map_;
+    const TMapUiSettings settings = host_.mapSettings();
+    const TWheelZoom::TResult r =
+        WheelZoom.Notch(zoomIn, settings.ScrollStep, map.Scale(), settings.MinMapScale);
     Handled = Handled && r.Handled;
     map.MouseScreen = LastMousePoint;
     switch (r.Action) {
@@ -263,82 +297,56 @@ void TFormMain::wheelNotch(bool zoomIn, bool& Handled) {
         ZoomAtPoint(map, LastMousePoint.x(), LastMousePoint.y(), map.Scale() / MapScale::kWheelFactor);
         break;
     case TWheelZoom::TAction::SetMinimum:
-        map.SetScale(MinMapScale);
+        map.SetScale(settings.MinMapScale);
         break;
     case TWheelZoom::TAction::None:
         break;
     }
 }
 
-void TFormMain::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
+void TMapHandlers::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
     const int notches = WheelZoom.AddDelta(WheelDelta);
     Handled = true;
     // Away from the user zooms out unless the options swap the two.
-    const bool zoomIn = (notches < 0) != Appearance.InvertWheel;
+    const bool zoomIn = (notches < 0) != host_.mapSettings().InvertWheel;
     for (int i = 0; i < std::abs(notches); ++i) {
         wheelNotch(zoomIn, Handled);
     }
 }
 
-void TFormMain::MapChangeScale() {
-    TPlentor& map = *Map;
+void TMapHandlers::MapChangeScale() {
+    TPlentor& map = map_;
     const double s = map.Scale();
-    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= LayerSwitchScale);
-    map.SetKindVisible(MapKind::AboveSwitch, s > LayerSwitchScale);
+    const TMapUiSettings settings = host_.mapSettings();
+    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= settings.LayerSwitchScale);
+    map.SetKindVisible(MapKind::AboveSwitch, s > settings.LayerSwitchScale);
     map.Options().SetmpNumberDom(s >= MapScale::kHouseNumbersFrom);
-    map.SetKindVisible(MapKind::LogoAboveScale, s > MapScale::kLogosAbove && ComboBox_ScaleTag == 0);
-    const double clamped = MapScale::Clamped(s, MinMapScale);
+    map.SetKindVisible(MapKind::LogoAboveScale, s > MapScale::kLogosAbove && status_.ComboBox_ScaleTag == 0);
+    const double clamped = MapScale::Clamped(s, settings.MinMapScale);
     if (clamped != s) {
         // The nested change runs these rules for the corrected scale.
         map.SetScale(clamped);
         return;
     }
-    ComboBox_Scale->clear();
-    ComboBox_Scale->addItem(QString::number(roundInt(s)) + QStringLiteral(" %"));
-    if (HighlightedRoute.Shown()) {
-        ScaleRouteHighlight(s);
+    status_.showScale(s);
+    if (transport_.HighlightedRoute.Shown()) {
+        transport_.ScaleRouteHighlight(s);
     }
-    if (HighlightedDistrict.On) {
-        ScaleDistrictHighlight(s);
-    }
-    if (s > MapScale::kDistrictHighlightBelow) {
-        if (MapDistricts.Reset(map, IsCityModule()) > 0) {
-            RedrawMapSoon();
-        }
-        HighlightedDistrict.On = false;
-    }
+    highlights_.scaleChanged(s);
 }
 
-void TFormMain::ScaleDistrictHighlight(double Scale) {
-    const int i = HighlightedDistrict.Index;
-    if (i < 0 || i >= Map->ObjectCount()) {
-        return;
-    }
-    Map->EditObject(i);
-    Map->CurrentObject.Pen.Width = float(MapScale::DistrictPenWidth(Scale));
-    Map->PostObject();
-    RedrawMapSoon();
+void TMapHandlers::MapChangeInstrument() {
+    emit instrumentChanged(map_.Instrument());
 }
 
-void TFormMain::MapChangeInstrument() {
-    if (auto* region = findChild<QWidget*>(QStringLiteral("Check_MP_region"))) {
-        region->setProperty("Tag", Map->Instrument() == iRegionRect ? 1 : 0);
-    }
-}
-
-void TFormMain::MapAfterLoad() {
-    TPlentor& map = *Map;
+void TMapHandlers::MapAfterLoad() {
+    TPlentor& map = map_;
     LoadedObjectCount = map.ObjectCount();
-    MapRotation.Forget();
-    TotalRotation = 0;
-    MapDistricts.Collect(map);
+    tools_.forgetRotation();
     // What was lifted or marked on the previous map names objects of that map.
-    HighlightedDistrict = THighlight();
-    HighlightedRoute.Forget();
-    FoundOnMap().StreetPieces.clear();
-    FoundOnMap().ClickedStreetId = -1;
-    FoundOnMap().ClickedHouse.clear();
-    FirmLists().LastListedObjectId = -1;
+    highlights_.mapLoaded();
+    transport_.HighlightedRoute.Forget();
+    host_.forgetFoundOnMap();
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }
@@ -349,26 +357,13 @@ void TFormMain::MapAfterLoad() {
     map.SetKindBit(MapKind::HiddenAfterLoad, false);
     map.SetFilter(true);
     map.SetScale(map.Scale() + 0.2);
-    ComboBox_ScaleTag = 0;
-    Map2->SetInstrument(iPick);
+    status_.ComboBox_ScaleTag = 0;
+    map2_.SetInstrument(iPick);
     map.SetInstrument(iPick);
-    Button_Pick->setChecked(true);
+    tools_.Button_Pick->setChecked(true);
 }
 
-void TFormMain::MapMeasure(double Dlina, double LastSegment) {
-    const QLocale locale;
-    StatusPane2->setText(LangMessages.value(u"length") + locale.toString(Dlina, 'f', 2) +
-                         QStringLiteral(" м."));
-    StatusPane3->setText(LangMessages.value(u"segment") + locale.toString(LastSegment, 'f', 2) +
-                         QStringLiteral(" м."));
-}
-
-void TFormMain::MapBlinkObject(const TQOBMapObjectMem&, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
-    Pen.Color = Appearance.FoundColor;
-    Brush.Color = Appearance.FoundColor;
-}
-
-void TFormMain::RedrawMapSoon() {
+void TMapHandlers::RedrawMapSoon() {
     // Several changes of one event give one render: the map renders before it is next shown.
-    Map->RedrawSoon();
+    map_.RedrawSoon();
 }

@@ -1,17 +1,18 @@
 // The route finder group of the transport page: the start and end stop chosen on the map and the
 // search that fills the transport list. The chosen stops are never changed by the search.
-#include "app/FormMain.h"
+#include "mapui/RouteFinderPanel.h"
 
+#include "catalog/LangMessages.h"
 #include "catalog/RouteFinder.h"
 #include "catalog/TransportData.h"
+#include "mapui/MapUiHost.h"
+#include "mapui/TransportPage.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,29 +30,45 @@ int chosenStop(const QLineEdit* box) {
 // The waiting window while the finder runs, closed however the search ends.
 class TFinderWaiting {
 public:
-    explicit TFinderWaiting(const std::function<void(bool)>& show)
-        : show_(show) {
-        if (show_) {
-            show_(true);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+    explicit TFinderWaiting(TMapUiHost& host)
+        : host_(host) {
+        host_.showWaiting(true);
     }
-    ~TFinderWaiting() {
-        if (show_) {
-            show_(false);
-        }
-    }
+    ~TFinderWaiting() { host_.showWaiting(false); }
     TFinderWaiting(const TFinderWaiting&) = delete;
     TFinderWaiting& operator=(const TFinderWaiting&) = delete;
 
 private:
-    const std::function<void(bool)>& show_;
+    TMapUiHost& host_;
 };
 
 } // namespace
 
-void TFormMain::buildRouteFinder(QWidget* group) {
-    GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"), group);
+TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TLangMessages& Lang,
+                                     QObject* parent)
+    : QObject(parent)
+    , transport_(Transport)
+    , host_(Host)
+    , lang_(Lang) {
+    buildGroup(*Transport.GroupBox_transportPoik);
+    // At most one of the two stop buttons is down.
+    connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost2->setChecked(false);
+        }
+    });
+    connect(Button_ost2, &QPushButton::toggled, this, [this](bool down) {
+        if (down) {
+            Button_ost1->setChecked(false);
+        }
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TRouteFinderPanel::SpeedButton2Click);
+    transport_.addSearchPanel(GroupBox1);
+    GroupBox1->hide(); // the loader shows it for a module with transfer stops
+}
+
+void TRouteFinderPanel::buildGroup(QWidget& parent) {
+    GroupBox1 = new QGroupBox(QStringLiteral("Поиск пути на общественном транспорте:"), &parent);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFlat(true);
     // The long heading fits the narrow panel in a slightly smaller type; the controls
@@ -96,47 +113,43 @@ void TFormMain::buildRouteFinder(QWidget* group) {
     SpeedButton2->setText(QStringLiteral("Найти путь"));
     SpeedButton2->setToolTip(QStringLiteral("Найти путь"));
     grid->addWidget(SpeedButton2, 0, 2, 2, 1);
-    // At most one of the two stop buttons is down.
-    connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            Button_ost2->setChecked(false);
-        }
-    });
-    connect(Button_ost2, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            Button_ost1->setChecked(false);
-        }
-    });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFormMain::SpeedButton2Click);
-    static_cast<QVBoxLayout*>(group->layout())->addWidget(GroupBox1);
-    GroupBox1->hide(); // the loader shows it for a module with transfer stops
 }
 
-void TFormMain::SpeedButton2Click() {
+void TRouteFinderPanel::stopClicked(int StopId, const QString& Text) {
+    for (const auto& [button, edit] :
+         {std::pair{Button_ost1, Edit_ost1}, std::pair{Button_ost2, Edit_ost2}}) {
+        if (button->isChecked()) {
+            edit->setText(Text);
+            edit->setProperty("Tag", StopId);
+        }
+    }
+}
+
+void TRouteFinderPanel::SpeedButton2Click() {
     const TRouteFinderQuery query{chosenStop(Edit_ost1), chosenName(Edit_ost1), chosenStop(Edit_ost2),
                                   chosenName(Edit_ost2), TransferStops};
     if (query.StartId == 0) {
-        ShowMessage(FormMain->LangMessages.value(u"stop_beg_sel"));
+        host_.showMessage(lang_.value(u"stop_beg_sel"));
         return;
     }
     if (query.EndId == 0) {
-        ShowMessage(FormMain->LangMessages.value(u"stop_end_sel"));
+        host_.showMessage(lang_.value(u"stop_end_sel"));
         return;
     }
     if (query.StartId == query.EndId) {
-        ShowMessage(FormMain->LangMessages.value(u"stop_end_beg_eq"));
+        host_.showMessage(lang_.value(u"stop_end_beg_eq"));
         return;
     }
-    const TFinderWaiting waiting(ShowWaiting);
-    startTransportList();
-    TransportData data = transportData();
+    const TFinderWaiting waiting(host_);
+    transport_.startTransportList();
+    TransportData data = transport_.transportData();
     TRouteFinderResult result = RouteFinder::Find(data, query);
     for (TTransportRow& row : result.Rows) {
-        TransportRowsList.Append(std::move(row));
+        transport_.TransportRowsList.Append(std::move(row));
     }
-    showTransportList();
-    Button_FindTransport->setEnabled(true);
+    transport_.showTransportList();
+    transport_.Button_FindTransport->setEnabled(true);
     if (!result.Error.isEmpty()) {
-        ShowMessage(result.Error);
+        host_.showMessage(result.Error);
     }
 }

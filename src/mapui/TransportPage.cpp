@@ -1,15 +1,17 @@
-// The transport page of the main window: the stop and route search, the transport list with its
+// The transport page: how it is built, the stop and route search, the transport list with its
 // expansions, showing a stop and drawing a route on the map.
-#include "app/FormMain.h"
+#include "mapui/TransportPage.h"
 
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
-#include "catalog/FoundOnMap.h"
+#include "catalog/LangMessages.h"
 #include "catalog/MapFound.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapUiHost.h"
 #include "mapui/TransportListRows.h"
 
 #include <QAbstractItemView>
@@ -21,26 +23,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 // An expansion row is shaded apart from the rows it opens under.
 constexpr TColor kExpansionColour = rgbColor(244, 247, 252);
-
-TTransportTexts transportTexts() {
-    TTransportTexts t;
-    t.ShowStop = FormMain->LangMessages.value(u"show_busstop");
-    t.RoutesThroughStop = FormMain->LangMessages.value(u"ptrans");
-    t.Bus = FormMain->LangMessages.value(u"bus");
-    t.Trolleybus = FormMain->LangMessages.value(u"trolleybus");
-    t.Tram = FormMain->LangMessages.value(u"tramvai");
-    t.Vehicles = FormMain->LangMessages.value(u"ctom");
-    t.ShowRoute = FormMain->LangMessages.value(u"show_marsh");
-    t.Stops = FormMain->LangMessages.value(u"pzup");
-    t.StopsOfRoute = FormMain->LangMessages.value(u"pzuponmarsh");
-    return t;
-}
 
 QTimer* oneShot(QObject* parent, const char* name, int ms) {
     auto* timer = new QTimer(parent);
@@ -50,30 +39,40 @@ QTimer* oneShot(QObject* parent, const char* name, int ms) {
     return timer;
 }
 
-} // namespace
-
-TransportData TFormMain::transportData() const {
-    return TransportData(DataModule3->ADOConnection1);
+// A new list starts from the top.
+void startList(TFirmList& table, TFirmListView* view) {
+    table.StartList();
+    if (view) {
+        view->scrollToTop();
+    }
 }
 
-void TFormMain::buildTransport() {
-    auto* page = new QVBoxLayout(Tab_Transport);
+} // namespace
+
+TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapPopup& Popup,
+                               QWidget& Page, QObject* parent)
+    : QObject(parent)
+    , map_(Map)
+    , host_(Host)
+    , lang_(Lang)
+    , popup_(Popup) {
+    auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);
     page->setSpacing(3);
-    GroupBox_transportPoik = new QGroupBox(QStringLiteral("Поиск по транспорту"), Tab_Transport);
+    GroupBox_transportPoik = new QGroupBox(QStringLiteral("Поиск по транспорту"), &Page);
     GroupBox_transportPoik->setObjectName(QStringLiteral("GroupBox_transportPoik"));
     GroupBox_transportPoik->setFixedHeight(80);
-    auto* group = new QVBoxLayout(GroupBox_transportPoik);
-    group->setContentsMargins(4, 2, 4, 2);
-    group->setSpacing(2);
+    searchLayout_ = new QVBoxLayout(GroupBox_transportPoik);
+    searchLayout_->setContentsMargins(4, 2, 4, 2);
+    searchLayout_->setSpacing(2);
     buildTransportSearch(GroupBox_transportPoik);
-    buildRouteFinder(GroupBox_transportPoik);
-    group->addStretch(1);
+    searchLayout_->addStretch(1);
     page->addWidget(GroupBox_transportPoik);
 
-    TransTable = new TFirmList(this);
-    RichView_Trans = new TFirmListView(Tab_Transport);
+    RichView_Trans = new TFirmListView(&Page);
     RichView_Trans->setObjectName(QStringLiteral("RichView_Trans"));
+    // The list goes with its view, after it.
+    TransTable = new TFirmList(RichView_Trans);
     RichView_Trans->setList(TransTable);
     page->addWidget(RichView_Trans, 1);
     connect(RichView_Trans, &TFirmListView::rowReleased, this,
@@ -86,16 +85,37 @@ void TFormMain::buildTransport() {
         }
     });
 
-    // A stop clicked on the map is listed here.
-    ShowStopInTransportList = [this](int StopId, const QString& Name) { ListStopInTransport(StopId, Name); };
-
     Timer4 = oneShot(this, "Timer4", 10);
     Timer5 = oneShot(this, "Timer5", 10);
-    connect(Timer4, &QTimer::timeout, this, &TFormMain::Timer4Timer);
-    connect(Timer5, &QTimer::timeout, this, &TFormMain::Timer5Timer);
+    connect(Timer4, &QTimer::timeout, this, &TTransportPage::Timer4Timer);
+    connect(Timer5, &QTimer::timeout, this, &TTransportPage::Timer5Timer);
+    connect(popup_.N_PopMap_HideMarsh, &QAction::triggered, this, &TTransportPage::N_PopMap_HideMarshClick);
 }
 
-void TFormMain::buildTransportSearch(QWidget* group) {
+TransportData TTransportPage::transportData() const {
+    return TransportData(host_.dataModule()->ADOConnection1);
+}
+
+TTransportTexts TTransportPage::transportTexts() const {
+    TTransportTexts t;
+    t.ShowStop = lang_.value(u"show_busstop");
+    t.RoutesThroughStop = lang_.value(u"ptrans");
+    t.Bus = lang_.value(u"bus");
+    t.Trolleybus = lang_.value(u"trolleybus");
+    t.Tram = lang_.value(u"tramvai");
+    t.Vehicles = lang_.value(u"ctom");
+    t.ShowRoute = lang_.value(u"show_marsh");
+    t.Stops = lang_.value(u"pzup");
+    t.StopsOfRoute = lang_.value(u"pzuponmarsh");
+    return t;
+}
+
+void TTransportPage::addSearchPanel(QWidget* Panel) {
+    // Above the stretch that keeps the group's rows at its top.
+    searchLayout_->insertWidget(searchLayout_->count() - 1, Panel);
+}
+
+void TTransportPage::buildTransportSearch(QWidget* group) {
     auto* modes = new QHBoxLayout;
     RadioB_Tr_Ost = new QRadioButton(QStringLiteral("По остановке"), group);
     RadioB_Tr_Ost->setObjectName(QStringLiteral("RadioB_Tr_Ost"));
@@ -105,8 +125,8 @@ void TFormMain::buildTransportSearch(QWidget* group) {
     modes->addWidget(RadioB_Tr_Ost);
     modes->addWidget(RadioB_Tr_Marsh);
     modes->addStretch(1);
-    connect(RadioB_Tr_Ost, &QRadioButton::clicked, this, &TFormMain::RadioB_Tr_OstClick);
-    connect(RadioB_Tr_Marsh, &QRadioButton::clicked, this, &TFormMain::RadioB_Tr_MarshClick);
+    connect(RadioB_Tr_Ost, &QRadioButton::clicked, this, &TTransportPage::RadioB_Tr_OstClick);
+    connect(RadioB_Tr_Marsh, &QRadioButton::clicked, this, &TTransportPage::RadioB_Tr_MarshClick);
 
     auto* boxes = new QHBoxLayout;
     auto box = [&](const char* name, const char* placeholder) {
@@ -138,7 +158,7 @@ void TFormMain::buildTransportSearch(QWidget* group) {
     Button_FindTransport->setToolTip(QStringLiteral("Осуществить поиск"));
     Button_FindTransport->setAutoDefault(false);
     boxes->addWidget(Button_FindTransport);
-    connect(Button_FindTransport, &QPushButton::clicked, this, &TFormMain::Button_FindTransportClick);
+    connect(Button_FindTransport, &QPushButton::clicked, this, &TTransportPage::Button_FindTransportClick);
     connectTransportInput();
 
     auto* layout = static_cast<QVBoxLayout*>(group->layout());
@@ -146,7 +166,7 @@ void TFormMain::buildTransportSearch(QWidget* group) {
     layout->addLayout(boxes);
 }
 
-void TFormMain::RadioB_Tr_OstClick() {
+void TTransportPage::RadioB_Tr_OstClick() {
     RadioB_Tr_Ost->setChecked(true);
     Edit2->show();
     Edit7->hide();
@@ -154,7 +174,7 @@ void TFormMain::RadioB_Tr_OstClick() {
     Edit2->setFocus();
 }
 
-void TFormMain::RadioB_Tr_MarshClick() {
+void TTransportPage::RadioB_Tr_MarshClick() {
     RadioB_Tr_Marsh->setChecked(true);
     Edit7->show();
     Edit2->hide();
@@ -162,14 +182,14 @@ void TFormMain::RadioB_Tr_MarshClick() {
     Edit7->setFocus();
 }
 
-void TFormMain::startTransportList() {
+void TTransportPage::startTransportList() {
     Timer4->stop();
     Timer5->stop();
     TransportRowsList.Clear();
     LastTransportRow = -1;
 }
 
-void TFormMain::showTransportList() {
+void TTransportPage::showTransportList() {
     // A new list: expansions come later, one at a time under their rows.
     std::vector<TFirmListRow> rows;
     for (int r = 0; r < TransportRowsList.count(); ++r) {
@@ -179,11 +199,11 @@ void TFormMain::showTransportList() {
         row.Content = TransportContent(TransportRowsList.row(r));
         rows.push_back(std::move(row));
     }
-    StartList(*TransTable, RichView_Trans);
+    startList(*TransTable, RichView_Trans);
     TransTable->AppendRows(std::move(rows));
 }
 
-void TFormMain::Button_FindTransportClick() {
+void TTransportPage::Button_FindTransportClick() {
     startTransportList();
     showTransportList();
     Button_FindTransport->setEnabled(false);
@@ -191,7 +211,7 @@ void TFormMain::Button_FindTransportClick() {
     const TTransportTexts texts = transportTexts();
     if (RadioB_Tr_Ost->isChecked()) {
         if (Edit2->text().trimmed().isEmpty()) {
-            ShowMessage(FormMain->LangMessages.value(u"mes_empty"));
+            host_.showMessage(lang_.value(u"mes_empty"));
             Button_FindTransport->setEnabled(true);
             return;
         }
@@ -202,7 +222,7 @@ void TFormMain::Button_FindTransportClick() {
     } else {
         const QString number = Edit7->text().trimmed();
         if (number.isEmpty()) {
-            ShowMessage(FormMain->LangMessages.value(u"mes_empty"));
+            host_.showMessage(lang_.value(u"mes_empty"));
             Button_FindTransport->setEnabled(true);
             return;
         }
@@ -219,11 +239,11 @@ void TFormMain::Button_FindTransportClick() {
     showTransportList();
     Button_FindTransport->setEnabled(true);
     if (!data.errorString().isEmpty()) {
-        ShowMessage(data.errorString());
+        host_.showMessage(data.errorString());
     }
 }
 
-void TFormMain::RichView_TransRVMouseUp(int Row, Qt::MouseButton Button) {
+void TTransportPage::RichView_TransRVMouseUp(int Row, Qt::MouseButton Button) {
     if (Button != Qt::LeftButton || !TransportRowsList.validRow(Row)) {
         return;
     }
@@ -240,15 +260,15 @@ void TFormMain::RichView_TransRVMouseUp(int Row, Qt::MouseButton Button) {
     (key.contains(QLatin1Char('*')) ? Timer5 : Timer4)->start();
 }
 
-void TFormMain::Timer4Timer() {
+void TTransportPage::Timer4Timer() {
     ExpandTransportRow(LastTransportRow, TransportListShowsStops);
 }
 
-void TFormMain::Timer5Timer() {
+void TTransportPage::Timer5Timer() {
     ShowDomInfo(LastTransportRow);
 }
 
-void TFormMain::ExpandTransportRow(int Row, bool IsStop) {
+void TTransportPage::ExpandTransportRow(int Row, bool IsStop) {
     if (!TransportRowsList.validRow(Row) || TransportRowsList.expanded(Row)) {
         return;
     }
@@ -266,14 +286,14 @@ void TFormMain::ExpandTransportRow(int Row, bool IsStop) {
         row = TransportRows::StopsOfRouteRow(data.StopsOfRoute(route->Number, route->Vid), texts);
     }
     if (!data.errorString().isEmpty()) {
-        ShowMessage(data.errorString());
+        host_.showMessage(data.errorString());
         return;
     }
     TransTable->InsertCard(Row, TransportContent(row), kExpansionColour);
     TransportRowsList.InsertBelow(Row, std::move(row));
 }
 
-void TFormMain::ShowDomInfo(int Row) {
+void TTransportPage::ShowDomInfo(int Row) {
     if (!TransportRowsList.validRow(Row) || TransportRowsList.expanded(Row)) {
         return;
     }
@@ -287,7 +307,7 @@ void TFormMain::ShowDomInfo(int Row) {
     TransportRowsList.InsertBelow(Row, std::move(row));
 }
 
-void TFormMain::RichView_TransJump(const TTransportItem& Link) {
+void TTransportPage::RichView_TransJump(const TTransportItem& Link) {
     Timer4->stop();
     Timer5->stop();
     // The link carries what it names; a stop link never reads a row as a house.
@@ -298,29 +318,28 @@ void TFormMain::RichView_TransJump(const TTransportItem& Link) {
     }
 }
 
-void TFormMain::showStopOnMap(int StopId) {
-    const int index = Map->FindObjectById(StopId);
+void TTransportPage::showStopOnMap(int StopId) {
+    const int index = map_.FindObjectById(StopId);
     if (index < 0) {
         return; // the stop has no object on this map
     }
-    ShowFoundObjects(*Map, {index}, -1);
-    FoundOnMap().FoundBlinking = true;
-    BlinkFoundObjects({index});
+    ShowFoundObjects(map_, {index}, -1);
+    host_.blinkFoundObjects({index});
 }
 
-void TFormMain::DrawRoute(int RouteId) {
+void TTransportPage::DrawRoute(int RouteId) {
     TransportData data = transportData();
     const auto route = data.Route(RouteId);
     if (!route) {
         if (!data.errorString().isEmpty()) {
-            ShowMessage(data.errorString());
+            host_.showMessage(data.errorString());
         }
         return;
     }
     // A route of one direction draws that direction only.
     const int other = data.OtherDirection(*route);
-    const int first = Map->FindObjectById(route->Id);
-    const int second = other >= 0 ? Map->FindObjectById(other) : -1;
+    const int first = map_.FindObjectById(route->Id);
+    const int second = other >= 0 ? map_.FindObjectById(other) : -1;
     std::vector<int> objects;
     for (const int i : {first, second}) {
         if (i >= 0) {
@@ -330,36 +349,45 @@ void TFormMain::DrawRoute(int RouteId) {
     if (objects.empty()) {
         return;
     }
-    ShowFoundObjects(*Map, objects, -1);
-    HighlightedRoute.Draw(*Map, first, second, Map->Scale());
-    RedrawMapSoon();
-    N_PopMap_HideMarsh->setEnabled(true);
+    ShowFoundObjects(map_, objects, -1);
+    HighlightedRoute.Draw(map_, first, second, map_.Scale());
+    map_.RedrawSoon();
+    popup_.N_PopMap_HideMarsh->setEnabled(true);
 }
 
-void TFormMain::RestoreRouteHighlight() {
-    HighlightedRoute.Restore(*Map);
-    RedrawMapSoon();
-    N_PopMap_HideMarsh->setEnabled(false);
+void TTransportPage::RestoreRouteHighlight() {
+    HighlightedRoute.Restore(map_);
+    map_.RedrawSoon();
+    popup_.N_PopMap_HideMarsh->setEnabled(false);
 }
 
-void TFormMain::ScaleRouteHighlight(double Scale) {
+void TTransportPage::N_PopMap_HideMarshClick() {
     if (!HighlightedRoute.Shown()) {
         return;
     }
-    HighlightedRoute.Scale(*Map, Scale);
-    RedrawMapSoon();
+    RestoreRouteHighlight();
+    emit previewOutdated();
+    map_.RedrawSoon();
 }
 
-void TFormMain::ListStopInTransport(int StopId, const QString& Name) {
+void TTransportPage::ScaleRouteHighlight(double Scale) {
+    if (!HighlightedRoute.Shown()) {
+        return;
+    }
+    HighlightedRoute.Scale(map_, Scale);
+    map_.RedrawSoon();
+}
+
+void TTransportPage::ListStopInTransport(int StopId, const QString& Name) {
     startTransportList();
     TransportListShowsStops = true;
     TransportRowsList.Append(TransportRows::StopRow({StopId, Name}, transportTexts()));
     showTransportList();
     RichView_TransRVMouseUp(0, Qt::LeftButton);
-    Button_TransportClick();
+    host_.openPage(PageTransport);
 }
 
-void TFormMain::ClearTransport() {
+void TTransportPage::ClearTransport() {
     startTransportList();
     showTransportList();
     HighlightedRoute.Forget();

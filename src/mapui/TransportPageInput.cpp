@@ -1,6 +1,6 @@
 // The two autocomplete boxes of the transport page: stop names and route numbers drop down under
 // the box while the user types, which keeps the keyboard; Tab switches the search mode.
-#include "app/FormMain.h"
+#include "mapui/TransportPage.h"
 
 #include "catalog/TransportData.h"
 
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QTimer>
 
 namespace {
 
@@ -70,15 +71,16 @@ void fillDropDown(QCompleter* dropDown, const QStringList& items) {
 
 } // namespace
 
-void TFormMain::connectTransportInput() {
+void TTransportPage::connectTransportInput() {
+    // The filters live as long as this page, which their Tab calls.
     Edit2->installEventFilter(new TTransportBoxKeys(
-        Edit2, ComboBox_poisk_ostan, [this] { RadioB_Tr_MarshClick(); }, Button_FindTransport));
+        this, ComboBox_poisk_ostan, [this] { RadioB_Tr_MarshClick(); }, Button_FindTransport));
     Edit7->installEventFilter(new TTransportBoxKeys(
-        Edit7, ComboBox_poisk_marshrut, [this] { RadioB_Tr_OstClick(); }, Button_FindTransport));
-    connect(Edit2, &QLineEdit::textEdited, this, &TFormMain::Edit2Change);
-    connect(Edit7, &QLineEdit::textEdited, this, &TFormMain::Edit7Change);
-    connect(Timer3, &QTimer::timeout, this, &TFormMain::Timer3Timer);
-    connect(TimerM, &QTimer::timeout, this, &TFormMain::TimerMTimer);
+        this, ComboBox_poisk_marshrut, [this] { RadioB_Tr_OstClick(); }, Button_FindTransport));
+    connect(Edit2, &QLineEdit::textEdited, this, &TTransportPage::Edit2Change);
+    connect(Edit7, &QLineEdit::textEdited, this, &TTransportPage::Edit7Change);
+    connect(Timer3, &QTimer::timeout, this, &TTransportPage::Timer3Timer);
+    connect(TimerM, &QTimer::timeout, this, &TTransportPage::TimerMTimer);
     // A choice from the drop-down: the box takes it and the search looks for that name exactly.
     connect(ComboBox_poisk_ostan, qOverload<const QString&>(&QCompleter::activated), this,
             [this](const QString& text) {
@@ -96,7 +98,7 @@ void TFormMain::connectTransportInput() {
             });
 }
 
-void TFormMain::Edit2Change() {
+void TTransportPage::Edit2Change() {
     StopChosenFromList = false;
     const QString text = Edit2->text().trimmed();
     if (text.size() < 2) {
@@ -107,7 +109,7 @@ void TFormMain::Edit2Change() {
     Timer3->start();
 }
 
-void TFormMain::Edit7Change() {
+void TTransportPage::Edit7Change() {
     RouteChosenFromList = false;
     const QString text = Edit7->text().trimmed();
     if (text.isEmpty()) {
@@ -118,14 +120,14 @@ void TFormMain::Edit7Change() {
     TimerM->start();
 }
 
-void TFormMain::Timer3Timer() {
+void TTransportPage::Timer3Timer() {
     Timer3->stop();
     if (!ComboBox_poisk_ostan->popup()->isVisible() && ComboBox_poisk_ostan->model()->rowCount() > 0) {
         ComboBox_poisk_ostan->complete();
     }
 }
 
-void TFormMain::TimerMTimer() {
+void TTransportPage::TimerMTimer() {
     TimerM->stop();
     if (!ComboBox_poisk_marshrut->popup()->isVisible() && ComboBox_poisk_marshrut->model()->rowCount() > 0) {
         ComboBox_poisk_marshrut->complete();

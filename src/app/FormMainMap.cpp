@@ -1,0 +1,216 @@
+// The main window's map: its features built into the panels, what they tell the window's other
+// parts, and the map handlers' names forwarded to the features that own them.
+#include "app/FormMain.h"
+
+#include "map/Plentor.h"
+#include "mapui/MapClickInfo.h"
+#include "mapui/MapHandlers.h"
+#include "mapui/MapHighlights.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapStatus.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QTimer>
+
+void TFormMain::buildMapControls() {
+    TPlentor& map = *Map;
+    mapTools_ = std::make_unique<TMapToolStrip>(map, *Map2, *Panel_Instr);
+    mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *Panel_Bottom,
+                                              *Panel_InfoStreet, *Check_InfoStreet);
+    mapPopup_ = std::make_unique<TMapPopup>(map, *this);
+    mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, *mapPopup_);
+    transportPage_ = std::make_unique<TTransportPage>(map, *this, LangMessages, *mapPopup_, *Tab_Transport);
+    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, LangMessages);
+    mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *mapStatus_, *mapTools_, *mapPopup_,
+                                                  *mapHighlights_, *transportPage_);
+    mapClick_ = std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_,
+                                                *mapHighlights_, *transportPage_, *routeFinderPanel_);
+    connectMapFeatures();
+}
+
+namespace {
+
+// A hotkey of the map presses a view button of the window, which then shows what the map does.
+void pressViewButton(TFormMain& window, TMapHandlers::TViewKey key) {
+    using K = TMapHandlers::TViewKey;
+    const QString name = key == K::View3D      ? QStringLiteral("Button_3D")
+                         : key == K::Smoothing ? QStringLiteral("Button_sglag")
+                                               : QStringLiteral("Button_Minimap");
+    auto* b = window.findChild<QAbstractButton*>(name);
+    if (!b) {
+        return;
+    }
+    b->click();
+    if (key == K::View3D) {
+        b->setChecked(window.Map->Options().View3D());
+    } else if (key == K::Smoothing) {
+        b->setChecked(window.Map->Options().UseGDIPlus());
+    }
+}
+
+} // namespace
+
+// The parts these reach are not built yet: each is looked up and left alone when missing.
+void TFormMain::connectMapFeatures() {
+    connect(mapPopup_->N_PopMap_Flag, &QAction::triggered, this, [this] {
+        if (PlaceNote) {
+            PlaceNote(Map->MouseWorld);
+        }
+    });
+    connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this, [this] {
+        if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button_SpisHide"))) {
+            b->click();
+        }
+    });
+    connect(mapPopup_->N_PopMap_SaveMap, &QAction::triggered, this, [this] { N_SavePic->trigger(); });
+    connect(mapPopup_->N_PopMap_PrintMap, &QAction::triggered, this, [this] { N_PrintMap->trigger(); });
+
+    const auto preview = [this] {
+        if (UpdatePreview) {
+            UpdatePreview();
+        }
+    };
+    connect(mapTools_.get(), &TMapToolStrip::previewOutdated, this, preview);
+    connect(transportPage_.get(), &TTransportPage::previewOutdated, this, preview);
+    // The region box of the advanced search follows the map's tool.
+    connect(mapTools_.get(), &TMapToolStrip::regionCaptureEnded, this, [this] {
+        if (auto* region = findChild<QAbstractButton*>(QStringLiteral("Check_MP_region"))) {
+            region->setChecked(false);
+        }
+    });
+    connect(mapHandlers_.get(), &TMapHandlers::instrumentChanged, this, [this](TInstrument Tool) {
+        if (auto* region = findChild<QWidget*>(QStringLiteral("Check_MP_region"))) {
+            region->setProperty("Tag", Tool == iRegionRect ? 1 : 0);
+        }
+    });
+    connect(mapHandlers_.get(), &TMapHandlers::viewKeyPressed, this,
+            [this](TMapHandlers::TViewKey Key) { pressViewButton(*this, Key); });
+    // The notes panel.
+    connect(mapHandlers_.get(), &TMapHandlers::noteMoved, this, [this] {
+        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonMoveZametkaMap"))) {
+            b->show();
+        }
+    });
+    connect(mapClick_.get(), &TMapClickInfo::noteClicked, this, [this](int Id) {
+        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonUpdateZametkaMap"))) {
+            b->show();
+        }
+        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonSaveZametkaMap"))) {
+            b->hide();
+        }
+        if (RefreshFormZametkaMap) {
+            RefreshFormZametkaMap(Id);
+        }
+    });
+    connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
+}
+
+void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    mapHandlers_->MapKeyDown(Key, Shift);
+}
+void TFormMain::MapKeyPress(QChar& Key) {
+    mapHandlers_->MapKeyPress(Key);
+}
+void TFormMain::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    mapHandlers_->MapMouseDown(Button, Shift, X, Y);
+}
+void TFormMain::MapMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    mapHandlers_->MapMouseMove(Shift, X, Y);
+}
+void TFormMain::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    mapHandlers_->MapMouseUp(Button, Shift, X, Y);
+}
+void TFormMain::MapMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled) {
+    mapHandlers_->MapMouseWheel(Shift, WheelDelta, MousePos, Handled);
+}
+void TFormMain::MapMouseEnter() {
+    mapHandlers_->MapMouseEnter();
+}
+void TFormMain::MapMouseLeave() {
+    mapHandlers_->MapMouseLeave();
+}
+void TFormMain::MapChangeInstrument() {
+    mapHandlers_->MapChangeInstrument();
+}
+void TFormMain::MapChangeScale() {
+    mapHandlers_->MapChangeScale();
+}
+void TFormMain::MapAfterLoad() {
+    mapHandlers_->MapAfterLoad();
+}
+void TFormMain::MapMeasure(double Dlina, double LastSegment) {
+    mapStatus_->MapMeasure(Dlina, LastSegment);
+}
+void TFormMain::MapBlinkObject(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
+    mapHighlights_->MapBlinkObject(MapObject, Pen, Brush);
+}
+void TFormMain::ZoomAtPoint(TPlentorCore& map, int X, int Y, double NewScale) {
+    TMapHandlers::ZoomAtPoint(map, X, Y, NewScale);
+}
+void TFormMain::ScaleDistrictHighlight(double Scale) {
+    mapHighlights_->ScaleDistrictHighlight(Scale);
+}
+void TFormMain::Button_PickClick() {
+    mapTools_->Button_PickClick();
+}
+void TFormMain::Button_DragMapClick() {
+    mapTools_->Button_DragMapClick();
+}
+void TFormMain::Button_LinzaClick() {
+    mapTools_->Button_LinzaClick();
+}
+void TFormMain::Button_MeasureClick() {
+    mapTools_->Button_MeasureClick();
+}
+void TFormMain::Button_CityAllClick() {
+    mapTools_->Button_CityAllClick();
+}
+void TFormMain::Button_Rotate1Click() {
+    mapTools_->Button_Rotate1Click();
+}
+void TFormMain::Button_Rotate2Click() {
+    mapTools_->Button_Rotate2Click();
+}
+void TFormMain::StatusPane1Click() {
+    mapStatus_->StatusPane1Click();
+}
+void TFormMain::TimerBlinkTimer() {
+    mapHighlights_->TimerBlinkTimer();
+}
+void TFormMain::N_PopMap_HideLanClick() {
+    mapHighlights_->N_PopMap_HideLanClick();
+}
+void TFormMain::N_PopMap_HideMarshClick() {
+    transportPage_->N_PopMap_HideMarshClick();
+}
+void TFormMain::ShowMapHint(const QString& Text) {
+    mapStatus_->ShowMapHint(Text);
+}
+void TFormMain::SetMapStatus(const QString& Text) {
+    mapStatus_->SetMapStatus(Text);
+}
+TQobMapPoint TFormMain::StoredMapPoint(const TQobMapPoint& Shown) const {
+    return mapTools_->StoredMapPoint(Shown);
+}
+void TFormMain::RedrawMapSoon() {
+    mapHandlers_->RedrawMapSoon();
+}
+void TFormMain::MapAfterLocate(bool Value) {
+    mapClick_->MapAfterLocate(Value);
+}
+void TFormMain::MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen,
+                               QBrush& Brush) {
+    mapHighlights_->MapPaintObject(MapObject, Alpha, Pen, Brush);
+}
+QString TFormMain::DistrictOfLocated(const std::vector<int>& Found) {
+    return mapClick_->DistrictOfLocated(Found);
+}
+bool TFormMain::IsHighlightedLanObject(int Id) const {
+    return mapHighlights_->IsHighlightedLanObject(Id);
+}

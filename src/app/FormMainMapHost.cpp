@@ -1,0 +1,194 @@
+// What the map handlers, the click information and the transport page ask of the main window
+// (TMapUiHost): the window's own members and the catalogue's features answer.
+#include "app/FormMain.h"
+
+#include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/MapFound.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+TMainPage TFormMain::currentPage() const {
+    return TMainPage(PageControl_Main->currentIndex());
+}
+
+void TFormMain::setCurrentPage(TMainPage Page) {
+    PageControl_Main->setCurrentIndex(Page);
+}
+
+void TFormMain::openPage(TMainPage Page) {
+    switch (Page) {
+    case PageCatalogPoisk:
+        Button_Poisk->click();
+        break;
+    case PageTransport:
+        Button_Transport->click();
+        break;
+    case PageIzbran:
+        Button_Izbran->click();
+        break;
+    case PageLAN:
+        Button_LAN->click();
+        break;
+    default:
+        PageControl_Main->setCurrentIndex(Page);
+        break;
+    }
+}
+
+void TFormMain::unfoldRightPanel() {
+    if (Button_HidePanelTag == 1) {
+        Button_HidePanel->click();
+    }
+}
+
+bool TFormMain::catalogPanelShown() const {
+    return catalogPanelVisible();
+}
+
+void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
+    if (ShowNewBuildings) {
+        ShowNewBuildings(FirmIds);
+    }
+    if (FirmIds.empty()) {
+        return;
+    }
+    PageControl_Main->setCurrentIndex(PageBuild);
+    // The page's button is not built yet: it is pressed once it is there.
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Novostroy_button"))) {
+        b->setChecked(true);
+    }
+}
+
+bool TFormMain::printAreaMode() const {
+    return PrintAreaMode;
+}
+
+void TFormMain::printAreaSelected() {
+    PrintAreaMode = false;
+    if (PrintSelect) {
+        // The print dialog is modal: it opens once the release is done.
+        QTimer::singleShot(0, this, [this] { PrintSelect(QStringLiteral("map1")); });
+    }
+}
+
+QString TFormMain::DistrictNameById(int Id) const {
+    for (const TRaion& d : Districts) {
+        if (d.MapId == Id) {
+            return d.Name;
+        }
+    }
+    return QString();
+}
+
+const QStringList& TFormMain::kindNames() const {
+    return Memo3;
+}
+
+TMapUiSettings TFormMain::mapSettings() const {
+    TMapUiSettings s;
+    s.FoundColor = Appearance.FoundColor;
+    s.ClickedColor = ClickedObjectColor;
+    s.ScrollStep = Appearance.ScrollStep;
+    s.InvertWheel = Appearance.InvertWheel;
+    s.MinMapScale = MinMapScale;
+    s.LayerSwitchScale = LayerSwitchScale;
+    return s;
+}
+
+void TFormMain::startCatalogList() {
+    firmLists_->StartList(*firmLists_->CatalogTable, firmLists_->RichView_Catalog);
+    setFirmCount(0);
+}
+
+void TFormMain::appendCatalogFromQuery() {
+    firmLists_->CreateSPFirm(*firmLists_->CatalogTable, quickSearch_->QuickSearch->ComboBox_poisk_name,
+                             false);
+}
+
+void TFormMain::finishCatalogList() {
+    firmLists_->FinishList(*firmLists_->CatalogTable, firmLists_->RichView_Catalog);
+}
+
+void TFormMain::openCatalogRow(int Row) {
+    RichView_CatalogRVMouseUp(Row, Qt::LeftButton, Qt::NoModifier);
+}
+
+void TFormMain::recordCatalogHistory(std::uint8_t Kind, const QString& Param) {
+    RecordCatalogHistory(Kind, Param);
+}
+
+void TFormMain::clearCatalogFlags() {
+    firmLists_->SpAdressOnMapCatalog.clear();
+}
+
+void TFormMain::showDatabaseError(const QString& Error) {
+    reportDatabaseError(Error);
+}
+
+QString TFormMain::streetCaption() const {
+    // The label is the search page's; until it is built the Russian caption stands.
+    const auto* label12 = findChild<QLabel*>(QStringLiteral("Label12"));
+    return label12 ? label12->text() : QStringLiteral("Улица");
+}
+
+bool TFormMain::foundBlinking() const {
+    return foundOnMap_->FoundBlinking;
+}
+
+void TFormMain::blinkFoundObjects(const std::vector<int>& Objects) {
+    foundOnMap_->FoundBlinking = true;
+    foundOnMap_->BlinkFoundObjects(Objects);
+}
+
+void TFormMain::stopFoundBlinking() {
+    SetFoundBlink(*Map, {});
+    foundOnMap_->FoundBlinking = false;
+    TimerBlink->stop();
+}
+
+void TFormMain::keepStreetPiece(int Index, int Layer) {
+    foundOnMap_->StreetPieces.push_back({Index, Layer});
+}
+
+void TFormMain::restoreStreetPieces() {
+    RestoreStreetPieces();
+}
+
+int TFormMain::clickedStreetId() const {
+    return foundOnMap_->ClickedStreetId;
+}
+
+const QString& TFormMain::clickedHouse() const {
+    return foundOnMap_->ClickedHouse;
+}
+
+void TFormMain::setClickedAddress(int StreetId, const QString& House) {
+    foundOnMap_->ClickedStreetId = StreetId;
+    foundOnMap_->ClickedHouse = House;
+}
+
+int TFormMain::lastListedObjectId() const {
+    return firmLists_->LastListedObjectId;
+}
+
+void TFormMain::setLastListedObjectId(int Id) {
+    firmLists_->LastListedObjectId = Id;
+}
+
+void TFormMain::forgetFoundOnMap() {
+    foundOnMap_->StreetPieces.clear();
+    foundOnMap_->ClickedStreetId = -1;
+    foundOnMap_->ClickedHouse.clear();
+    firmLists_->LastListedObjectId = -1;
+}

@@ -1,0 +1,75 @@
+// What a click on the map explains: the object is located at the press, and its hint, status line,
+// lists, highlights and stop in the transport list follow once the mouse event has returned.
+#pragma once
+
+#include "map/MapObject.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class TLangMessages;
+class TMapClickQueries;
+class TMapHandlers;
+class TMapHighlights;
+class TMapStatus;
+class TMapUiHost;
+class TPlentor;
+class TRouteFinderPanel;
+class TTransportPage;
+
+class TMapClickInfo : public QObject {
+    Q_OBJECT
+public:
+    // Takes the map's locate event. Handlers give the keys and note mode of the press.
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
+                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
+                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+    ~TMapClickInfo() override;
+
+    void MapAfterLocate(bool Value);
+    // "Район: " and the name of the first district among the objects; empty when there is none.
+    QString DistrictOfLocated(const std::vector<int>& Found);
+
+signals:
+    // A note on the map was clicked: the note panel shows it.
+    void noteClicked(int Id);
+
+private:
+    // One located click, explained once the mouse event has returned.
+    struct TMapClick {
+        int Index = -1;
+        int Id = 0;
+        std::vector<int> Found; // the objects under the press
+        TQobMapPoint At;        // where the press was, on the map
+        Qt::KeyboardModifiers Shift;
+        int Serial = 0;
+    };
+    bool reloadClicked(const TMapClick& Click);
+    void explainClick(const TMapClick& Click);
+    bool explainByKind(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainAddress(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainBuildingSite(TMapClickQueries& Queries);
+    void explainLogo(const TMapClick& Click, TMapClickQueries& Queries);
+    void explainHouse(const TMapClick& Click, TMapClickQueries& Queries, const QString& extra);
+    void explainStreet(const TMapClick& Click);
+    void explainStop(const TMapClick& Click, TMapClickQueries& Queries);
+    void listFirmsAtAddress(TMapClickQueries& Queries);
+    void highlightDistrictUnder(const TMapClick& Click);
+    void highlightDistrict(int Index, const QString& Name, int Id);
+    void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
+    void buildClickList(bool pressFirst);
+    bool isCity() const;
+    void redrawSoon();
+
+    TPlentor& map_;
+    TMapUiHost& host_;
+    const TLangMessages& lang_;
+    TMapHandlers& handlers_;
+    TMapStatus& status_;
+    TMapHighlights& highlights_;
+    TTransportPage& transport_;
+    TRouteFinderPanel& routeFinder_;
+    int clickSerial_ = 0;
+};

@@ -1,0 +1,87 @@
+// What the map does with keys, the wheel and the mouse (zooms by the scale rules, panning, note
+// drag, print fragment, popup), and the rules of a scale change and of a newly loaded map.
+#pragma once
+
+#include "map/MapObject.h"
+#include "mapui/MapScaleRules.h"
+
+#include <QObject>
+#include <QPoint>
+
+class TMapHighlights;
+class TMapPopup;
+class TMapStatus;
+class TMapToolStrip;
+class TMapUiHost;
+class TPlentor;
+class TPlentorCore;
+class TTransportPage;
+
+class TMapHandlers : public QObject {
+    Q_OBJECT
+public:
+    // The view buttons of the window that map hotkeys press.
+    enum class TViewKey { View3D, Smoothing, Minimap };
+    Q_ENUM(TViewKey)
+
+    // Takes the map's key, mouse, scale, tool, load and measure events; Map2 follows Map's tools.
+    TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TMapStatus& Status, TMapToolStrip& Tools,
+                 TMapPopup& Popup, TMapHighlights& Highlights, TTransportPage& Transport,
+                 QObject* parent = nullptr);
+    ~TMapHandlers() override;
+
+    QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
+    bool TemporaryDrag = false;
+    TQobMapPoint MeasurePanAnchor;
+    TQobMapPoint MeasurePanCentre;
+    int StatusPane3Tag = 0; // 1 while the right button pans during measuring
+    TWheelZoom WheelZoom;   // the wheel's skip counter
+    int LoadedObjectCount = 0;
+    QPoint NoteDragPoint;
+    bool NoteMoveMode = false; // the notes page asked to move a note
+    bool NoteDragging = false;
+    // The corners of the fragment to print, on the unturned map (MapRotation.Rotated gives where
+    // they show on a turned one).
+    TQobMapPoint PrintAreaStart;
+    TQobMapPoint PrintAreaEnd;
+    // A right press further than this from where it started is a drag, not a click.
+    static constexpr int kRightClickSlop = 4;
+    QPoint RightPressPoint;
+    bool RightPressMoved = false;
+    Qt::KeyboardModifiers PressShift; // the keys held at the last press on the map
+
+    void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void MapKeyPress(QChar& Key);
+    void MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MapMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
+    void MapMouseEnter();
+    void MapMouseLeave();
+    void MapChangeInstrument();
+    void MapChangeScale();
+    void MapAfterLoad();
+    static void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
+    // Redraws the map once the handler has returned.
+    void RedrawMapSoon();
+
+signals:
+    void viewKeyPressed(TViewKey Key);
+    // The map's tool changed (the advanced search marks its region box for the region rectangle).
+    void instrumentChanged(TInstrument Tool);
+    // A dragged note was let go where it now lies.
+    void noteMoved();
+
+private:
+    void restoreTemporaryDrag();
+    void wheelNotch(bool zoomIn, bool& Handled);
+
+    TPlentor& map_;
+    TPlentor& map2_;
+    TMapUiHost& host_;
+    TMapStatus& status_;
+    TMapToolStrip& tools_;
+    TMapPopup& popup_;
+    TMapHighlights& highlights_;
+    TTransportPage& transport_;
+};

@@ -1,0 +1,45 @@
+// The route finder of the transport page: start and end stops chosen on the map while their button
+// is down (the box keeps the id as its property "Tag"), and the search with at most one transfer.
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class TLangMessages;
+class TMapUiHost;
+class TTransportPage;
+
+class TRouteFinderPanel : public QObject {
+    Q_OBJECT
+public:
+    // Builds its group under the search boxes of the transport page, hidden until a module with
+    // transfer stops shows it.
+    TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TLangMessages& Lang,
+                      QObject* parent = nullptr);
+
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* Button_ost1 = nullptr;
+    QPushButton* Button_ost2 = nullptr;
+    QLineEdit* Edit_ost1 = nullptr;
+    QLineEdit* Edit_ost2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    // The module's transfer stops, in the order they are tried; set by the loader.
+    std::vector<int> TransferStops;
+
+    void SpeedButton2Click();
+    // A stop clicked on the map goes into the box whose button is down.
+    void stopClicked(int StopId, const QString& Text);
+
+private:
+    void buildGroup(QWidget& parent);
+
+    TTransportPage& transport_;
+    TMapUiHost& host_;
+    const TLangMessages& lang_;
+};

@@ -1,0 +1,81 @@
+// A window for the map's features to ask without the main window: it answers from plain fields
+// and records the messages, pages and found objects it is asked for.
+#pragma once
+
+#include "catalog/OpenModule.h"
+#include "mapui/MapUiHost.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class FakeMapUiHost : public TMapUiHost {
+public:
+    TOpenModule Module;
+    TDataModule3* Data = nullptr;
+    QStringList KindNames;
+    TMapUiSettings Settings;
+    QString TempDir;
+
+    QStringList Messages;
+    std::vector<bool> Waiting;
+    TMainPage Page = PageCatalogPoisk;
+    std::vector<TMainPage> OpenedPages;
+    std::vector<std::vector<int>> Blinked;
+    bool Blinking = false;
+    int ClickedStreet = -1;
+    QString ClickedHouse;
+    int LastListed = -1;
+
+    void showMessage(const QString& Text) override { Messages << Text; }
+    void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
+    TMainPage currentPage() const override { return Page; }
+    void setCurrentPage(TMainPage P) override { Page = P; }
+    void openPage(TMainPage P) override {
+        Page = P;
+        OpenedPages.push_back(P);
+    }
+    void unfoldRightPanel() override {}
+    bool catalogPanelShown() const override { return false; }
+    void showNewBuildings(const std::vector<int>&) override {}
+    bool printAreaMode() const override { return false; }
+    void printAreaSelected() override {}
+
+    const TOpenModule& openModule() const override { return Module; }
+    TDataModule3* dataModule() const override { return Data; }
+    QString DistrictNameById(int) const override { return QString(); }
+    const QStringList& kindNames() const override { return KindNames; }
+    TMapUiSettings mapSettings() const override { return Settings; }
+    QString tempDir() const override { return TempDir; }
+
+    void startCatalogList() override {}
+    void appendCatalogFromQuery() override {}
+    void finishCatalogList() override {}
+    void openCatalogRow(int) override {}
+    void recordCatalogHistory(std::uint8_t, const QString&) override {}
+    void clearCatalogFlags() override {}
+    void showDatabaseError(const QString& Error) override { Messages << Error; }
+    QString streetCaption() const override { return QStringLiteral("Улица"); }
+
+    bool foundBlinking() const override { return Blinking; }
+    void blinkFoundObjects(const std::vector<int>& Objects) override {
+        Blinking = true;
+        Blinked.push_back(Objects);
+    }
+    void stopFoundBlinking() override { Blinking = false; }
+    void keepStreetPiece(int, int) override {}
+    void restoreStreetPieces() override {}
+    int clickedStreetId() const override { return ClickedStreet; }
+    const QString& clickedHouse() const override { return ClickedHouse; }
+    void setClickedAddress(int StreetId, const QString& House) override {
+        ClickedStreet = StreetId;
+        ClickedHouse = House;
+    }
+    int lastListedObjectId() const override { return LastListed; }
+    void setLastListedObjectId(int Id) override { LastListed = Id; }
+    void forgetFoundOnMap() override {
+        ClickedStreet = -1;
+        ClickedHouse.clear();
+        LastListed = -1;
+    }
+};
