@@ -42,8 +42,8 @@ LargeCity* city(benchmark::State& state) {
     return c;
 }
 
-TCatalogData catalog() {
-    return TCatalogData(DataModule3->ADOConnection1, DataModule3->QueryZametkaMap.connection());
+TCatalogData catalog(TDataModule3& data) {
+    return TCatalogData(data.ADOConnection1, data.QueryZametkaMap.connection());
 }
 
 // Lays the catalogue list out and paints what it shows, as the first paint after a search does.
@@ -54,8 +54,8 @@ void paint(TFormMain& main) {
 
 // The firms with a web address, the longest list a user asks for in one go, cut to 10,000.
 void listTenThousand(TFormMain& main) {
-    SqlQuery& q = DataModule3->Query_Firm;
-    q.setSql("SELECT " + catalog().firmListColumns("f") +
+    SqlQuery& q = main.dataModule()->Query_Firm;
+    q.setSql("SELECT " + catalog(*main.dataModule()).firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name LIMIT 10000");
     main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
     q.open();
@@ -110,7 +110,7 @@ void BM_QuickSearchStreetAndHouse(benchmark::State& state) {
     TFormMain& main = c->main;
     // Addresses of firms, as users type them.
     std::vector<std::pair<QString, QString>> addresses;
-    SqlQuery q(DataModule3->ADOConnection1);
+    SqlQuery q(c->data.ADOConnection1);
     q.setSql("SELECT DISTINCT Ulica, Dom FROM baseAdress ORDER BY rowid LIMIT 200");
     q.open();
     for (; !q.eof(); q.next()) {
@@ -158,7 +158,7 @@ void BM_OneTextTable10000(benchmark::State& state) {
     if (!c) {
         return;
     }
-    SqlQuery q(DataModule3->ADOConnection1);
+    SqlQuery q(c->data.ADOConnection1);
     q.setSql("SELECT Name FROM baseFirm WHERE length(Http) > 0 ORDER BY Name LIMIT 10000");
     q.open();
     QStringList names;

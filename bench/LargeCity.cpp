@@ -18,8 +18,6 @@ QString largeProgramDir() {
 }
 
 LargeCity::LargeCity(QSize window) {
-    DataModule3 = &data;
-    FormMain = &main;
     const QString dir = largeProgramDir();
     if (!QFile::exists(dir + QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"))) {
         failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
@@ -44,10 +42,7 @@ LargeCity::LargeCity(QSize window) {
     QCoreApplication::processEvents();
 }
 
-LargeCity::~LargeCity() {
-    FormMain = nullptr;
-    DataModule3 = nullptr;
-}
+LargeCity::~LargeCity() = default;
 
 namespace {
 

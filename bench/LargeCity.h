@@ -26,7 +26,7 @@ public:
     LargeCity& operator=(const LargeCity&) = delete;
 
     TDataModule3 data;
-    TFormMain main;
+    TFormMain main{&data};
     TFormLoad load{data, *main.Map, main.LangMessages, main};
     bool loaded = false;
     QString failure; // why it did not open

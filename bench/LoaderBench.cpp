@@ -28,10 +28,8 @@ void BM_LoadLargeCity(benchmark::State& state) {
         return;
     }
     TDataModule3 data;
-    TFormMain main;
+    TFormMain main{&data};
     TFormLoad load(data, *main.Map, main.LangMessages, main);
-    DataModule3 = &data;
-    FormMain = &main;
     main.ProgramDir = dir;
     main.TempDir = dir + QStringLiteral("bench-temp/");
     main.UserDataDir = dir + QStringLiteral("bench-user/");
@@ -62,8 +60,6 @@ void BM_LoadLargeCity(benchmark::State& state) {
     }
     state.counters["map objects"] = main.Map->ObjectCount();
     state.counters["indexed firms"] = double(main.WordSearch->Documents().size());
-    FormMain = nullptr;
-    DataModule3 = nullptr;
 }
 BENCHMARK(BM_LoadLargeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -21,19 +21,14 @@ TAppWindows::TAppWindows() = default;
 TAppWindows::~TAppWindows() {
     formMenu_.reset();
     formLoad_.reset();
-    FormMain = nullptr;
     formMain_.reset();
-    DataModule3 = nullptr;
     dataModule_.reset();
 }
 
 bool TAppWindows::Create(const TWorkFolder& workFolder) {
     dataModule_ = std::make_unique<TDataModule3>();
-    // The catalogue's and the map handlers' window code still reads the two globals.
-    DataModule3 = dataModule_.get();
     try {
-        formMain_ = std::make_unique<TFormMain>();
-        FormMain = formMain_.get();
+        formMain_ = std::make_unique<TFormMain>(dataModule_.get());
         TFormMain& main = *formMain_;
         main.ProgramDir = ProgramFolders::programDir();
         main.TempDir = workFolder.path();
@@ -45,7 +40,6 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
                 QTimer::singleShot(0, window, [window, text] { window->ShowMessage(text); });
             });
     } catch (const std::exception& error) {
-        FormMain = nullptr;
         formMain_.reset();
         ShowErrorBox(nullptr, QStringLiteral("Не удалось создать главное окно программы: ") +
                                   QString::fromLocal8Bit(error.what()));

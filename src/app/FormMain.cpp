@@ -21,10 +21,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-TFormMain* FormMain = nullptr;
-
-TFormMain::TFormMain(QWidget* parent)
-    : QMainWindow(parent) {
+TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
+    : QMainWindow(parent)
+    , data_(Data) {
     Map = new TPlentor(this);
     Map2 = new TPlentor(this);
     Map2->hide();

@@ -78,7 +78,9 @@ class TFormMain : public QMainWindow,
                   private TCatalogHost {
     Q_OBJECT
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    // The window works on the data module it is given; without one it only shows.
+    explicit TFormMain(TDataModule3* Data = nullptr, QWidget* parent = nullptr);
+    TDataModule3* dataModule() const override;
     ~TFormMain() override;
 
     // ---- Controls ----
@@ -524,7 +526,6 @@ private:
     void developerPhrase(int Phrase) override;
     void showSudForFirm(int Idf) override;
     const TOpenModule& openModule() const override { return OpenModule; }
-    TDataModule3* dataModule() const override;
     QString tempDir() const override { return TempDir; }
     bool synonymTableExists() const override { return SynonymTableExists; }
     const QString& synonymNames() const override { return SynonymNames; }
@@ -607,10 +608,7 @@ private:
     void showModuleControls(const TLoadedModule& Loaded);
     void prepareTransportPage(const TLoadedModule& Loaded);
     QPointer<TFormMenu> menu_;
+    TDataModule3* data_ = nullptr;
     QWidget* frameClient_ = nullptr;
     QList<QToolButton*> pageButtons_;
 };
-
-// The single main window of the program. Only the catalogue's and the map handlers' window code
-// still reads it; it goes once they take what they use passed in.
-extern TFormMain* FormMain;

@@ -186,5 +186,5 @@ void TFormMain::showSudForFirm(int Idf) {
 }
 
 TDataModule3* TFormMain::dataModule() const {
-    return DataModule3;
+    return data_;
 }

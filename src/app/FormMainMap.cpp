@@ -34,38 +34,14 @@ void TFormMain::buildMapControls() {
     connectMapFeatures();
 }
 
-namespace {
-
-// A hotkey of the map presses a view button of the window, which then shows what the map does.
-void pressViewButton(TFormMain& window, TMapHandlers::TViewKey key) {
-    using K = TMapHandlers::TViewKey;
-    const QString name = key == K::View3D      ? QStringLiteral("Button_3D")
-                         : key == K::Smoothing ? QStringLiteral("Button_sglag")
-                                               : QStringLiteral("Button_Minimap");
-    auto* b = window.findChild<QAbstractButton*>(name);
-    if (!b) {
-        return;
-    }
-    b->click();
-    if (key == K::View3D) {
-        b->setChecked(window.Map->Options().View3D());
-    } else if (key == K::Smoothing) {
-        b->setChecked(window.Map->Options().UseGDIPlus());
-    }
-}
-
-} // namespace
-
-// The parts these reach are not built yet: each is looked up and left alone when missing.
+// What the map's features tell the window's other parts. The advanced search's region box, the
+// view buttons behind the hotkeys, the notes panel and the flag list connect to the features'
+// signals (regionCaptureEnded, instrumentChanged, viewKeyPressed, noteMoved, noteClicked) and to
+// the popup's items where they are built.
 void TFormMain::connectMapFeatures() {
     connect(mapPopup_->N_PopMap_Flag, &QAction::triggered, this, [this] {
         if (PlaceNote) {
             PlaceNote(Map->MouseWorld);
-        }
-    });
-    connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this, [this] {
-        if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button_SpisHide"))) {
-            b->click();
         }
     });
     connect(mapPopup_->N_PopMap_SaveMap, &QAction::triggered, this, [this] { N_SavePic->trigger(); });
@@ -78,32 +54,7 @@ void TFormMain::connectMapFeatures() {
     };
     connect(mapTools_.get(), &TMapToolStrip::previewOutdated, this, preview);
     connect(transportPage_.get(), &TTransportPage::previewOutdated, this, preview);
-    // The region box of the advanced search follows the map's tool.
-    connect(mapTools_.get(), &TMapToolStrip::regionCaptureEnded, this, [this] {
-        if (auto* region = findChild<QAbstractButton*>(QStringLiteral("Check_MP_region"))) {
-            region->setChecked(false);
-        }
-    });
-    connect(mapHandlers_.get(), &TMapHandlers::instrumentChanged, this, [this](TInstrument Tool) {
-        if (auto* region = findChild<QWidget*>(QStringLiteral("Check_MP_region"))) {
-            region->setProperty("Tag", Tool == iRegionRect ? 1 : 0);
-        }
-    });
-    connect(mapHandlers_.get(), &TMapHandlers::viewKeyPressed, this,
-            [this](TMapHandlers::TViewKey Key) { pressViewButton(*this, Key); });
-    // The notes panel.
-    connect(mapHandlers_.get(), &TMapHandlers::noteMoved, this, [this] {
-        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonMoveZametkaMap"))) {
-            b->show();
-        }
-    });
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this, [this](int Id) {
-        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonUpdateZametkaMap"))) {
-            b->show();
-        }
-        if (auto* b = findChild<QWidget*>(QStringLiteral("ButtonSaveZametkaMap"))) {
-            b->hide();
-        }
         if (RefreshFormZametkaMap) {
             RefreshFormZametkaMap(Id);
         }

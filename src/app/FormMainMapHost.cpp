@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -64,10 +65,6 @@ void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
         return;
     }
     PageControl_Main->setCurrentIndex(PageBuild);
-    // The page's button is not built yet: it is pressed once it is there.
-    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Novostroy_button"))) {
-        b->setChecked(true);
-    }
 }
 
 bool TFormMain::printAreaMode() const {
@@ -137,9 +134,8 @@ void TFormMain::showDatabaseError(const QString& Error) {
 }
 
 QString TFormMain::streetCaption() const {
-    // The label is the search page's; until it is built the Russian caption stands.
-    const auto* label12 = findChild<QLabel*>(QStringLiteral("Label12"));
-    return label12 ? label12->text() : QStringLiteral("Улица");
+    // The street box of the search page names what it holds.
+    return quickSearch_->QuickSearch->Edit1->placeholderText();
 }
 
 bool TFormMain::foundBlinking() const {

@@ -4,6 +4,7 @@
 
 #include "app/MainLayout.h"
 #include "map/Plentor.h"
+#include "mapui/MapToolStrip.h"
 #include "platform/Pictograms.h"
 
 #include <QAbstractButton>
@@ -30,15 +31,8 @@ void TFormMain::showPage(QToolButton* pressed) {
 void TFormMain::Button_CatalClick() {
     if (Map->Instrument() == iRegion) {
         // The region capture of the advanced search ends with the pick tool.
-        if (auto* pick = findChild<QAbstractButton*>(QStringLiteral("Button_Pick"))) {
-            pick->click();
-            pick->setChecked(true);
-        } else {
-            Map->SetInstrument(iPick);
-        }
-        if (auto* region = findChild<QAbstractButton*>(QStringLiteral("Check_MP_region"))) {
-            region->setChecked(false);
-        }
+        mapTools().Button_Pick->click();
+        mapTools().Button_Pick->setChecked(true);
     }
     if (IsCityModule()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);

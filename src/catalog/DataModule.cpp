@@ -3,8 +3,6 @@
 
 #include "platform/Cp1251.h"
 
-TDataModule3* DataModule3 = nullptr;
-
 TDataModule3::TDataModule3(QObject* parent)
     : QObject(parent) {
     Table_V.setTableName(QStringLiteral("baseV"));

@@ -83,6 +83,3 @@ private:
 
     QString error_;
 };
-
-// The single data module of the program.
-extern TDataModule3* DataModule3;

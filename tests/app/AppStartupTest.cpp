@@ -29,9 +29,7 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         ASSERT_TRUE(windows.Create(work));
         ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
         const TFormMain& main = *windows.Main();
-        // The catalogue and the map handlers still read the two globals.
-        EXPECT_EQ(FormMain, &main);
-        EXPECT_EQ(DataModule3, windows.Data());
+        EXPECT_EQ(main.dataModule(), windows.Data());
         EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
         EXPECT_EQ(main.TempDir, work.path());
         EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));
@@ -43,8 +41,6 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         EXPECT_TRUE(main.windowTitle().isEmpty());
         EXPECT_EQ(main.LayerSwitchScale, 4.0);
     }
-    EXPECT_EQ(FormMain, nullptr);
-    EXPECT_EQ(DataModule3, nullptr);
     EXPECT_FALSE(QFileInfo::exists(temp));
 }
 

@@ -25,8 +25,7 @@ protected:
         : module(moduleName) {}
 
     void SetUp() override {
-        DataModule3 = &module.Data;
-        form = std::make_unique<TFormMain>();
+        form = std::make_unique<TFormMain>(&module.Data);
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
         form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
@@ -40,7 +39,6 @@ protected:
     void TearDown() override {
         SetShellOpenHandler(previousShell);
         form.reset();
-        DataModule3 = nullptr;
     }
 
     // Fills the catalogue list with the firms of a list query, as every list builder does.

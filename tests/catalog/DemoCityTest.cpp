@@ -44,9 +44,6 @@ protected:
         ASSERT_TRUE(QFile::exists(dir + "DataA/" + kCity + ".dat")) << "the build writes the demo city";
         shared = new Shared;
         Shared& s = *shared;
-        // The loader still finds the main window and the data module through the program's own.
-        DataModule3 = &s.data;
-        FormMain = &s.main;
         s.main.ProgramDir = dir;
         s.main.TempDir = s.work.path() + "/temp/";
         s.main.UserDataDir = s.work.path() + "/user/";
@@ -68,8 +65,6 @@ protected:
                                   !p.Edit_poisk_dom->isHidden() && p.ComboBox_poisk_name->isHidden();
     }
     static void TearDownTestSuite() {
-        FormMain = nullptr;
-        DataModule3 = nullptr;
         delete shared;
         shared = nullptr;
     }
@@ -85,7 +80,7 @@ protected:
 
     // The first row of a catalogue query.
     static QStringList firstRow(const QString& sql) {
-        SqlQuery q(DataModule3->ADOConnection1);
+        SqlQuery q(shared->data.ADOConnection1);
         q.setSql(sql);
         EXPECT_TRUE(q.open()) << q.errorString().toStdString();
         QStringList out;
@@ -102,7 +97,7 @@ protected:
     struct Shared {
         QTemporaryDir work;
         TDataModule3 data;
-        TFormMain main;
+        TFormMain main{&data};
         TFormLoad load{data, *main.Map, main.LangMessages, main};
         bool loaded = false;
         bool addressBoxesAfterLoad = false;
@@ -117,7 +112,7 @@ TEST_F(DemoCity, TheLoadLeavesTheAddressModeWithItsBoxes) {
 
 TEST_F(DemoCity, AddressModeListsTheFirmsOfAHouseAndMakesItBlink) {
     // A firm address whose house the map holds.
-    SqlQuery q(DataModule3->ADOConnection1);
+    SqlQuery q(shared->data.ADOConnection1);
     q.setSql("SELECT IDF, Ulica, Dom FROM baseAdress WHERE length(Dom) > 0 ORDER BY rowid");
     ASSERT_TRUE(q.open());
     int firm = 0;
@@ -165,7 +160,7 @@ TEST_F(DemoCity, PhoneModeFindsAFirmByItsDigits) {
     page().ComboBox_poisk_tel->setEditText(digits.left(2) + " " + digits.mid(2, 1) + "-" + digits.mid(3));
     main().Button_FINDClick();
     EXPECT_LE(main().FirmLists().CatalogTable->count(), 100);
-    SqlQuery q(DataModule3->ADOConnection1);
+    SqlQuery q(shared->data.ADOConnection1);
     q.setSql("SELECT count(DISTINCT IDF) FROM baseAdress WHERE Phone LIKE :p OR Faks LIKE :p");
     q.setParam("p", "%" + digits + "%");
     ASSERT_TRUE(q.open());
@@ -241,14 +236,14 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
     ASSERT_EQ(main().routeFinderPanel().TransferStops,
               (std::vector<int>{94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}));
     EXPECT_FALSE(main().routeFinderPanel().GroupBox1->isHidden());
-    TransportData data(DataModule3->ADOConnection1);
+    TransportData data(shared->data.ADOConnection1);
     auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
         return std::any_of(a.begin(), a.end(),
                            [&](int x) { return std::find(b.begin(), b.end(), x) != b.end(); });
     };
     const std::vector<int> atHub = data.RouteIdsOfStop(main().routeFinderPanel().TransferStops[0]);
     QStringList stops;
-    SqlQuery q(DataModule3->ADOConnection1);
+    SqlQuery q(shared->data.ADOConnection1);
     q.setSql(QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
     ASSERT_TRUE(q.open());
     for (; !q.eof(); q.next()) {

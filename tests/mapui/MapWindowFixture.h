@@ -125,9 +125,8 @@ inline void fillMap(TPlentorCore& map) {
 class MapWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataModule3 = &module.Data;
         MapFixture::fillCatalogue(module.Data.ADOConnection1);
-        form = std::make_unique<TFormMain>();
+        form = std::make_unique<TFormMain>(&module.Data);
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
         form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
@@ -147,10 +146,7 @@ protected:
         form->Map->SetYWind(0);
     }
 
-    void TearDown() override {
-        form.reset();
-        DataModule3 = nullptr;
-    }
+    void TearDown() override { form.reset(); }
 
     int indexOf(int id) const { return form->Map->FindObjectById(id); }
     const TQOBMapObjectMem& object(int id) const { return form->Map->Objects()[std::size_t(indexOf(id))]; }
