@@ -147,16 +147,8 @@ void MapRenderer::drawArea(Pass& pass, const QRect& area, const QRectF& select, 
     }
 }
 
-void MapRenderer::render(DrawEngine& engine, QPainter& canvas, const MapRenderView& view,
-                         const std::vector<QRect>& rects, MapRenderHost* host) {
-    // Host hooks that render again would overwrite the lists this render is drawing from.
-    if (rendering_ || !view.Options) {
-        return;
-    }
-    const BusyMark busy(rendering_);
-    const bool ownLists = view.Layers == nullptr;
-    const TMapWindow keptWindow = map_.GetMapWindow();
-    Pass pass{engine, canvas, view, host, ownLists ? map_.LayerLists() : *view.Layers, view.world(), {}};
+void MapRenderer::prepareScene(Pass& pass) {
+    const MapRenderView& view = pass.View;
     SceneParams& scene = pass.Scene;
     scene.Objects = &map_.Document().Objects;
     scene.Layers = &pass.Lists;
@@ -172,32 +164,49 @@ void MapRenderer::render(DrawEngine& engine, QPainter& canvas, const MapRenderVi
     scene.Blinking = blinkSorted_;
     scene.BlinkOn = view.BlinkOn;
     scene.OnBlinkObject = map_.OnBlinkObject;
+}
 
+void MapRenderer::drawAreas(Pass& pass, const std::vector<QRect>& rects) {
+    const MapRenderView& view = pass.View;
     const double perPixel = view.perPixel();
     const QRect client(QPoint(0, 0), view.Size);
     const QRectF& v = pass.World;
     if (rects.empty()) {
         drawArea(pass, client, grown(widenedForWalls(view, v), 5 * perPixel), grown(v, 3));
-    } else {
-        for (const QRect& r : rects) {
-            const QRect area = r & client;
-            if (area.isEmpty()) {
-                continue;
-            }
-            canvas.save();
-            // The clip is set on whole pixels, whatever offset the engine last drew with.
-            canvas.setWorldTransform(QTransform());
-            canvas.setClipRect(area);
-            const QRectF box(v.left() + area.left() * perPixel, v.top() + area.top() * perPixel,
-                             area.width() * perPixel, area.height() * perPixel);
-            // The margin covers what objects draw beyond their frames (casings, caps, labels): so
-            // many pixels, and at least so many map units where a unit takes several pixels.
-            const double u = (area.width() > 29 || area.height() > 29) ? 15 : 20;
-            const double margin = std::max(u, u * perPixel);
-            drawArea(pass, area, grown(widenedForWalls(view, box), margin), grown(box, margin));
-            canvas.restore();
-        }
+        return;
     }
+    for (const QRect& r : rects) {
+        const QRect area = r & client;
+        if (area.isEmpty()) {
+            continue;
+        }
+        pass.Canvas.save();
+        // The clip is set on whole pixels, whatever offset the engine last drew with.
+        pass.Canvas.setWorldTransform(QTransform());
+        pass.Canvas.setClipRect(area);
+        const QRectF box(v.left() + area.left() * perPixel, v.top() + area.top() * perPixel,
+                         area.width() * perPixel, area.height() * perPixel);
+        // The margin covers what objects draw beyond their frames (casings, caps, labels): so
+        // many pixels, and at least so many map units where a unit takes several pixels.
+        const double u = (area.width() > 29 || area.height() > 29) ? 15 : 20;
+        const double margin = std::max(u, u * perPixel);
+        drawArea(pass, area, grown(widenedForWalls(view, box), margin), grown(box, margin));
+        pass.Canvas.restore();
+    }
+}
+
+void MapRenderer::render(DrawEngine& engine, QPainter& canvas, const MapRenderView& view,
+                         const std::vector<QRect>& rects, MapRenderHost* host) {
+    // Host hooks that render again would overwrite the lists this render is drawing from.
+    if (rendering_ || !view.Options) {
+        return;
+    }
+    const BusyMark busy(rendering_);
+    const bool ownLists = view.Layers == nullptr;
+    const TMapWindow keptWindow = map_.GetMapWindow();
+    Pass pass{engine, canvas, view, host, ownLists ? map_.LayerLists() : *view.Layers, view.world(), {}};
+    prepareScene(pass);
+    drawAreas(pass, rects);
     if (host) {
         pass.Failures += host->drawLast(canvas);
     }

@@ -46,6 +46,9 @@ public:
 
 private:
     struct Pass;
+    void prepareScene(Pass& pass);
+    // The whole view, or each of the rectangles clipped to it.
+    void drawAreas(Pass& pass, const std::vector<QRect>& rects);
     // One area: the objects reaching `select` are chosen, those meeting `window` drawn.
     void drawArea(Pass& pass, const QRect& area, const QRectF& select, const QRectF& window);
     QRectF widenedForWalls(const MapRenderView& view, QRectF world) const;
