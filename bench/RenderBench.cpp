@@ -1,10 +1,12 @@
 // Rendering speed of the map window on the generated city of 200,000 objects (40 x 40 km) into a
 // 1920 x 1080 buffer, on the plain and on the smooth path: full renders at street level, in 3D
-// and of the whole city, a scroll step of 20 pixels and a blink tick. Every benchmark runs on
+// and of the whole city, a scroll step of 20 pixels and a blink tick; and the street-level view
+// drawn by a renderer of its own into a picture, as an export draws it. Every benchmark runs on
 // the city as generated and on one with a denser centre (about 5,000 objects in a street-level
 // view of it); the counters say what was drawn.
 #include "CityMapGenerator.h"
 
+#include "map/MapRenderer.h"
 #include "map/Plentor.h"
 
 #include <QApplication>
@@ -135,6 +137,19 @@ void BM_BlinkTick(benchmark::State& state) {
     state.counters["blinking"] = double(houses.size());
 }
 
+// The window's view drawn into a picture by a renderer with no back buffer and no host drawings:
+// what a picture export of the view costs.
+void BM_PictureStreetLevel(benchmark::State& state) {
+    TPlentor& map = setUp(state, StreetLevel);
+    MapRenderer renderer(map);
+    const MapRenderView view = map.RenderView();
+    QImage picture = renderer.toImage(view);
+    for (auto _ : state) {
+        renderer.renderInto(picture, view);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
 // Both paths on both cities.
 void cases(benchmark::internal::Benchmark* b) {
     for (int dense : {0, 1}) {
@@ -152,6 +167,7 @@ BENCHMARK(BM_View3D)->Apply(cases);
 BENCHMARK(BM_WholeCity)->Apply(cases);
 BENCHMARK(BM_ScrollStep)->Apply(cases);
 BENCHMARK(BM_BlinkTick)->Apply(cases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureStreetLevel)->Apply(cases);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -22,23 +22,25 @@ public:
             // they show; they never blink.
             if (o.ObjectType == cZametka) {
                 draw(o, false);
-            } else if (p_.Window.IsObjectVisible(o)) {
+            } else if (visible(p_.Window, o)) {
                 drawMaybeBlinking(i, o, false);
             }
         });
         // A double line is finished over every single line of its layer.
-        forEach(flat, [&](int i, const TQOBMapObjectMem& o) {
-            if ((o.Pen.Flags & kPenDoubleLine) && p_.Window.IsObjectVisible(o)) {
-                drawMaybeBlinking(i, o, true);
-            }
-        });
+        if (p_.SecondPass) {
+            forEach(flat, [&](int i, const TQOBMapObjectMem& o) {
+                if ((o.Pen.Flags & kPenDoubleLine) && visible(p_.Window, o)) {
+                    drawMaybeBlinking(i, o, true);
+                }
+            });
+        }
         if (!p_.Walls) {
             return;
         }
         forEach(p_.Layers->Walls[slot], [&](int i, const TQOBMapObjectMem& o) {
             if (o.ObjectType == cZametka) {
                 draw(o, false);
-            } else if (p_.WallWindow.IsObjectVisible(o)) {
+            } else if (visible(p_.WallWindow, o)) {
                 drawMaybeBlinking(i, o, false);
             }
         });
@@ -47,6 +49,10 @@ public:
     int failures() const { return failures_; }
 
 private:
+    bool visible(const TMapWindow& window, const TQOBMapObjectMem& o) const {
+        return !p_.WindowTest || window.IsObjectVisible(o);
+    }
+
     // A background hook may have changed the map since the lists were filled.
     bool valid(int i) const { return i >= 0 && std::size_t(i) < objects_.size(); }
 

@@ -20,6 +20,10 @@ struct SceneParams {
     TMapWindow WallWindow;
     // Whether the 3D lists are drawn at this scale.
     bool Walls = false;
+    // Off: the centres of double lines are left out. Off: every selected object is drawn, its
+    // frame not tested against the window.
+    bool SecondPass = true;
+    bool WindowTest = true;
     // Indexes of the blinking objects, sorted, and the blink phase (on: emphasised look).
     std::span<const int> Blinking;
     bool BlinkOn = false;

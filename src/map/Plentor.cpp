@@ -74,6 +74,6 @@ void TPlentor::showCursor(int number) {
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
-    painter_.ClearCaches();
+    renderer_.painter().ClearCaches();
     update();
 }

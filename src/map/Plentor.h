@@ -1,10 +1,12 @@
 // TPlentor, the vector map control: the map core in a window. The window adds what only a
-// window has: the back buffer, the background, the cursors, the blink timer and the links to
-// the overview, the raster layer, the icon set and the property frame.
+// window has: the back buffer its renderer draws into, the background, the cursors, the blink
+// timer and the links to the overview, the raster layer, the icon set and the property frame.
 #pragma once
 
+#include "map/MapRenderHost.h"
+#include "map/MapRenderView.h"
+#include "map/MapRenderer.h"
 #include "map/MyImage.h"
-#include "map/ObjectPainter.h"
 #include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
 #include "map/QobIcon.h"
@@ -81,6 +83,9 @@ public:
     void BlinkTimerTimer();
 
     // ---- The scene (PlentorRender.cpp) ----
+    // The view the window renders now: the control's view with the window's background, texture
+    // and icons. A picture export or a print draws it with a renderer of its own.
+    MapRenderView RenderView() const { return renderView(BlinkPhase()); }
     // Renders the view through Engine, which draws on Canvas: the background, the host's
     // background, every layer's objects and the host's last drawing; with Rects only those client
     // rectangles, each selecting just what reaches it. BlinkOn gives blinking objects their
@@ -89,7 +94,7 @@ public:
     // The client rectangle an object covers, with room for handles and its house number
     // (PlentorScreenRect.cpp).
     QRect ObjectScreenRect(const TQOBMapObjectMem& Object) const;
-    TDrawObject& DrawObjectEngine() { return engine_; }
+    TDrawObject& DrawObjectEngine() { return renderer_.engine(); }
     // The box a house number may take, measured when the options change.
     QSize HouseNumberBox() const { return houseNumberBox_; }
 
@@ -166,14 +171,21 @@ private:
     TQobMapPoint dragMapCentre_;
 
     // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
+    MapRenderView renderView(bool blinkOn) const;
     void renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn);
-    QRectF widenedForWalls(QRectF world) const;
-    void fillBackground(QPainter& canvas, const QRect& area) const;
-    TDrawObject engine_;
-    ObjectPainter painter_;
-    std::vector<int> blinkSorted_;
+    // What the window draws into its renders besides the objects: the host's background or the
+    // raster layer behind them, the raster layer over them, and the host's last drawing.
+    struct RenderHost : MapRenderHost {
+        explicit RenderHost(TPlentor& map)
+            : Map(map) {}
+        int drawBehind(DrawEngine& engine, QPainter& canvas, const QRectF& world) override;
+        int drawInFront(DrawEngine& engine, QPainter& canvas, const QRectF& world) override;
+        int drawLast(QPainter& canvas) override;
+        TPlentor& Map;
+    };
+    MapRenderer renderer_{*this};
+    RenderHost renderHost_{*this};
     QSize houseNumberBox_;
-    bool drawFailureReported_ = false;
     // The picture of the other blink phase of the scene in the buffer, while it is still valid:
     // a blink tick then only swaps the two.
     QImage otherPhase_;

@@ -191,6 +191,10 @@ public:
     // see are left out. Buildings with walls go to the 3D lists, farthest first.
     void SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
                               float Bottom, bool FullScan);
+    // The same for a picture of another view than the control's own (an overview, an export): the
+    // small-object cut follows its Scale and the 3D lists its reference line.
+    void SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                              const QLineF& Reference3D, bool FullScan);
     TLayerLists& LayerLists() { return layerLists_; }
     const TLayerLists& LayerLists() const { return layerLists_; }
 

@@ -8,8 +8,6 @@
 
 #include "map/ImageShift.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 namespace {
@@ -55,15 +53,7 @@ void TPlentor::bufferResized() {
 }
 
 void TPlentor::renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn) {
-    const QSize client = size().expandedTo(QSize(1, 1));
-    if (target.size() != client) {
-        target = QImage(client, QImage::Format_RGB32);
-    }
-    QPainter painter(&target);
-    engine_.SetCanvas(&painter);
-    RenderScene(engine_, painter, rects, blinkOn);
-    // Others write into the buffer after a render (stamps, pixel reads): no painter stays on it.
-    engine_.SetCanvas(nullptr);
+    renderer_.renderInto(target, renderView(blinkOn), rects, &renderHost_);
 }
 
 void TPlentor::RedrawMap() {

@@ -28,6 +28,13 @@ void TPlentorCore::SetMapWindow(float Left, float Top, float Right, float Bottom
 
 void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
                                         float Bottom, bool FullScan) {
+    QPointF r1, r2;
+    referenceLine3D(*this, r1, r2);
+    SelectVisibleObjects(Lists, Clear, {Left, Top, Right, Bottom}, layoutScale_, QLineF(r1, r2), FullScan);
+}
+
+void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                                        const QLineF& Reference3D, bool FullScan) {
     // A filter hook that renders would come back here.
     if (selecting_) {
         return;
@@ -36,13 +43,13 @@ void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Le
     if (Clear) {
         Lists.clear();
     }
-    SetMapWindow(Left, Top, Right, Bottom);
+    mapWindow_ = Area;
     SelectParams p;
     p.Objects = &document_->Objects;
     p.Index = &document_->Index;
     p.Extent = document_->Extent;
     p.Options = &options_;
-    p.Scale = layoutScale_;
+    p.Scale = Scale;
     p.Window = mapWindow_;
     p.FullScan = FullScan;
     p.Filter = filter_;
@@ -51,6 +58,7 @@ void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Le
         p.OnFilteredObject = OnFilteredObject;
     }
     p.OnHeightObject = OnHeightObject;
-    referenceLine3D(*this, p.Reference1, p.Reference2);
+    p.Reference1 = Reference3D.p1();
+    p.Reference2 = Reference3D.p2();
     selectVisibleObjects(p, Lists);
 }
