@@ -7,6 +7,7 @@
 #include "map/MapRenderer.h"
 #include "map/PlentorCore.h"
 #include "map/PlentorCursors.h"
+#include "platform/Pictograms.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -30,7 +31,7 @@ protected:
     // The control's own view, with the picture its window shows for a missing icon.
     MapRenderView view(bool blinkOn = false) const {
         MapRenderView v = mapRenderView(map);
-        v.MissingIcon = errorIconImage();
+        v.MissingIcon = ErrorIconImage();
         v.BlinkOn = blinkOn;
         return v;
     }
