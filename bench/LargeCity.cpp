@@ -1,6 +1,7 @@
 // Opening the large demo city once for the benchmarks that run on it.
 #include "LargeCity.h"
 
+#include "app/MainFrame.h"
 #include "catalog/MorfSearch.h"
 #include "platform/FontSubstitutes.h"
 
@@ -38,7 +39,7 @@ LargeCity::LargeCity(QSize window) {
     loop.exec();
     main.resize(window);
     main.show();
-    main.Panel_Right->show();
+    main.frame().Panel_Right->show();
     QCoreApplication::processEvents();
 }
 

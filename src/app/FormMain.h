@@ -6,6 +6,9 @@
 #include "app/CityList.h"
 #include "app/LoadHost.h"
 #include "app/LoadedModule.h"
+#include "app/MainFrameHost.h"
+#include "app/MainMenuHost.h"
+#include "app/MainTrayHost.h"
 #include "app/MenuHost.h"
 #include "app/ModuleFiles.h"
 #include "app/OptIni.h"
@@ -36,19 +39,16 @@ class TFirmList;
 class TFirmLists;
 class TFirmListView;
 class TFormMenu;
+class TMainFrame;
+class TMainMenu;
+class TMainTray;
 class TFoundOnMap;
 class TPlentor;
 class TQuickSearch;
 struct TListLink;
-class QAction;
-class QCheckBox;
 class QComboBox;
 class QCompleter;
-class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
 class TQobIcon;
 class QBrush;
 class QPen;
@@ -62,12 +62,9 @@ class TMapToolStrip;
 class TRouteFinderPanel;
 class TTransportPage;
 struct TTransportItem;
-class QPushButton;
 class QRadioButton;
-class QSystemTrayIcon;
 class TMyImage;
 class TPlentorCore;
-class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
@@ -75,7 +72,10 @@ class TFormMain : public QMainWindow,
                   public TLoadHost,
                   public TMenuHost,
                   public TMapUiHost,
-                  private TCatalogHost {
+                  private TCatalogHost,
+                  private TMainFrameHost,
+                  private TMainMenuHost,
+                  private TMainTrayHost {
     Q_OBJECT
 public:
     // The window works on the data module it is given; without one it only shows.
@@ -217,75 +217,21 @@ public:
     TModuleFileResult DecryptSuperTree1(const QString& FileName);
     TModuleFileResult DecryptSuperTree2(const QString& FileName);
 
-    // ---- Main window frame ----
-    // Panels and layout (FormMainFrame.cpp). The panels are containers that the feature files fill.
-    QFrame* Panel_Top = nullptr;     // the top bar
-    QFrame* Panel_LeftTop = nullptr; // its left part, where the fixed banner goes
-    QPushButton* Button_Menu = nullptr;
-    QPushButton* Button_Biz = nullptr;
-    QPushButton* Button_Loadkrai = nullptr;
-    QPushButton* Button_UpDate = nullptr;
-    QFrame* Panel_Instr = nullptr; // the map tool strip
-    QFrame* Panel_GifBaner = nullptr;
-    QFrame* Panel_Right = nullptr;
-    QFrame* Panel_Top1 = nullptr; // the right panel's toolbar
-    QTabWidget* PageControl_Main = nullptr;
-    QWidget* Tab_catalogPoisk = nullptr;
-    QWidget* Tab_Transport = nullptr;
-    QWidget* Tab_izbran = nullptr;
-    QWidget* Tab_LAN = nullptr;
-    QWidget* Tab_Dop1 = nullptr;
-    QWidget* Tab_MTransport = nullptr;
-    QWidget* Tab_MFind = nullptr;
-    QWidget* Tab_Poezd = nullptr;
-    QWidget* Tab_ZametkaMap = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* build_page = nullptr;
-    QGroupBox* GroupBox_Poisk = nullptr;
-    QToolButton* Button_findHide = nullptr;
-    QFrame* Panel_Bottom = nullptr;
-    QFrame* Panel_Bottom1 = nullptr;
-    QToolButton* Button_Undo = nullptr;
-    QToolButton* Button_Redo = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLabel* StatusPane_KolvoFirm = nullptr;
-    QFrame* Panel_catalog = nullptr;
-    QLabel* Label1 = nullptr; // "Рубрикатор"
-    QToolButton* Button_HidePanelCatal = nullptr;
-    QComboBox* ComboBox_catalog = nullptr;
-    QFrame* Panel_MegaPoisk = nullptr;
-    QFrame* Panel_TextZam = nullptr;
-    QFrame* Panel_InfoStreet = nullptr;
-    QToolButton* Button_HideInfoStreet = nullptr;
-    QCheckBox* Check_InfoStreet = nullptr;
-    QFrame* Panel1 = nullptr; // developer buttons, never shown
-    QPushButton* Button14 = nullptr;
-    QPushButton* Button15 = nullptr;
-    QPushButton* TranslateToUkr = nullptr;
-    QPushButton* TranslateToRus = nullptr;
-    QPushButton* Button9 = nullptr;
-    // Lays the panels out for the client's size and the frame's state.
+    // ---- Main window frame (app/MainFrame.h: panels, pages and page buttons, folding; MainMenu.h:
+    // the main menu, web pages, letters, help and printing; MainTray.h: the tray and the first
+    // paint). The window builds them and wires them in FormMainFrame.cpp. ----
+    TMainFrame& frame() const { return *frame_; }
+    TMainMenu& mainMenu() const { return *mainMenu_; }
+    TMainTray& tray() const { return *tray_; }
     void WMSize();
-    // Adds a page button of the right panel's toolbar; pressing one releases the others.
     void AddPageButton(QToolButton* button);
     void PressPageButton(QToolButton* button);
-
-    // Page buttons and folding (FormMainToolbar.cpp).
-    QToolButton* Button_Catal = nullptr;
-    QToolButton* Button_Poisk = nullptr;
-    QToolButton* Button_Transport = nullptr;
-    QToolButton* Button_Izbran = nullptr;
-    QToolButton* Button_LAN = nullptr;
-    QToolButton* Button_HidePanel = nullptr;
-    int Button_HidePanelTag = 0; // 0 open, 1 collapsed
-    int Panel_RightTag = 0;      // the right panel's height before it was collapsed
-    bool SearchGroupOpen = true; // GroupBox_Poisk's fold flag
     void Button_CatalClick();
     void Button_PoiskClick();
     void Button_TransportClick();
     void Button_IzbranClick();
     void Button_LANClick();
-    void RzBmpButton2Click(); // fold or unfold the right panel
+    void RzBmpButton2Click();
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
     void Button_HideInfoStreetClick();
@@ -293,51 +239,10 @@ public:
     void Button14Click();
     // True for a city module, false for a region module or while none is open.
     bool IsCityModule() const;
-
-    // Main menu, web pages, letters, help and printing (FormMainMenu.cpp).
-    QMenu* PopupMainMenu = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N12 = nullptr;
-    QMenu* N10 = nullptr;
-    QAction* N_SavePic = nullptr;
-    QAction* N26 = nullptr;
-    QAction* N_PrintMap = nullptr;
-    QAction* N_PrintFirm = nullptr;
-    QAction* N8 = nullptr;
-    QAction* N9 = nullptr;
-    QAction* N16 = nullptr;
-    QAction* N17 = nullptr;
-    QMenu* N3 = nullptr;
-    QAction* N_minimap = nullptr;
-    QAction* N_3dView = nullptr;
-    QAction* N_Sglag = nullptr;
-    QAction* N_MapGuidLine = nullptr;
-    QAction* N_InfoPanel = nullptr;
-    QMenu* N21 = nullptr;
-    QAction* N22 = nullptr;
-    QAction* N24 = nullptr;
-    QMenu* N7 = nullptr;
-    QAction* N_Podskaz = nullptr;
-    QAction* N_Help_program = nullptr;
-    QAction* N_Help_about = nullptr;
-    QAction* N20 = nullptr;
-    QAction* N_Options = nullptr;
-    QMenu* N_letter = nullptr;
-    QAction* N_letter_map = nullptr;
-    QAction* N_letter_base = nullptr;
-    QAction* N_letter_prog = nullptr;
-    QAction* N_letter_predlog = nullptr;
-    QAction* N_Close = nullptr;
-    QMenu* N13 = nullptr; // "Город", hidden
-    // Set while a map fragment for printing is being selected.
-    bool PrintAreaMode = false;
-    // Shows the firm-list print dialog modally with its list choice preselected.
-    std::function<void(int ListChoice)> ShowPrintSp;
-    // Where the main menu drops on the screen.
     QPoint MainMenuDropPoint() const;
     void Button_MenuClick();
-    void Button9Click(); // the update services page
-    void N4Click();      // the questionnaire page
+    void Button9Click();
+    void N4Click();
     void N_Help_programClick();
     void N_letter_mapClick();
     void N_letter_baseClick();
@@ -346,15 +251,6 @@ public:
     void N_PrintMapClick();
     void N_PrintFirmClick();
     void N_InfoPanelClick();
-
-    // Tray, keys and the first paint (FormMainTray.cpp).
-    QSystemTrayIcon* LMDTrayIcon1 = nullptr;
-    // Whether the desktop has a tray; tests replace it.
-    std::function<bool()> TrayAvailable;
-    // The tips window: its "Показывать при старте" box, and showing it non-modally.
-    std::function<bool()> PodskazAtStart;
-    std::function<void()> ShowPodskaz;
-    bool PodskazRuleSpent = false;
     void AppMinimize();
     void LMDTrayIcon1Click();
     void FormPaint();
@@ -505,7 +401,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Minimising, perhaps into the tray (FormMainTray.cpp).
+    // Minimising, perhaps into the tray (FormMainFrame.cpp).
     void changeEvent(QEvent* event) override;
     // Tab moves no focus in the main window: the search boxes take their Tab keys themselves.
     bool focusNextPrevChild(bool next) override;
@@ -592,23 +488,23 @@ private:
     std::unique_ptr<TMapHandlers> mapHandlers_;
     std::unique_ptr<TMapClickInfo> mapClick_;
 
-    // Frame construction (FormMainFrame.cpp, FormMainMenu.cpp).
+    // Builds the frame, the main menu and the tray and connects what crosses between them and the
+    // window (FormMainFrame.cpp).
     void buildFrame();
-    void buildTopBar();
-    void buildRightPanel();
-    void buildSearchGroup();
-    void buildBottomPanel();
-    void buildFloatingPanels();
-    void buildDeveloperPanel();
-    void buildMainMenu();
-    void openLetter(int topic);
-    // The common part of the five page buttons.
-    void showPage(QToolButton* pressed);
+    // What the frame, the menu and the tray ask of the window (FormMainFrame.cpp).
+    bool isCityModule() const override { return IsCityModule(); }
+    void selectPickTool() override;
+    QString programDir() const override { return ProgramDir; }
+    const QStringList& feedbackAddresses() const override { return FeedbackAddresses; }
+    bool trayWanted() const override { return Appearance.Tray; }
+    bool moduleOpen() const override { return OpenModule.IsOpen(); }
+    // Qt-parented to the window, built in this order.
+    TMainFrame* frame_ = nullptr;
+    TMainMenu* mainMenu_ = nullptr;
+    TMainTray* tray_ = nullptr;
     // What a loaded module shows of the window, by its kind and what it has.
     void showModuleControls(const TLoadedModule& Loaded);
     void prepareTransportPage(const TLoadedModule& Loaded);
     QPointer<TFormMenu> menu_;
     TDataModule3* data_ = nullptr;
-    QWidget* frameClient_ = nullptr;
-    QList<QToolButton*> pageButtons_;
 };

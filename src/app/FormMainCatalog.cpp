@@ -2,6 +2,7 @@
 // widgets on its pages, forwards its handlers to them, and answers what they ask of it.
 #include "app/FormMain.h"
 
+#include "app/MainFrame.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmListView.h"
@@ -30,9 +31,9 @@ void TFormMain::buildCatalog() {
     quickSearch_ = std::make_unique<TQuickSearch>(this, host, LangMessages, *Map, *firmLists_, *foundOnMap_);
 
     // The frame's pages hold the search group and the lists.
-    if (GroupBox_Poisk) {
-        QLayout* layout =
-            GroupBox_Poisk->layout() ? GroupBox_Poisk->layout() : new QVBoxLayout(GroupBox_Poisk);
+    if (frame().GroupBox_Poisk) {
+        QLayout* layout = frame().GroupBox_Poisk->layout() ? frame().GroupBox_Poisk->layout()
+                                                           : new QVBoxLayout(frame().GroupBox_Poisk);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(quickSearch_->QuickSearch);
         quickSearch_->QuickSearch->show();
@@ -53,8 +54,8 @@ void TFormMain::buildCatalog() {
         layout->addWidget(view, 1);
         view->show();
     };
-    place(Tab_catalogPoisk, firmLists_->RichView_Catalog);
-    place(Tab_izbran, firmLists_->RichView_Izbran);
+    place(frame().Tab_catalogPoisk, firmLists_->RichView_Catalog);
+    place(frame().Tab_izbran, firmLists_->RichView_Izbran);
 }
 
 // ---- Forwards ----
@@ -129,40 +130,40 @@ void TFormMain::showWaiting(bool Visible) {
 
 void TFormMain::showMainPage(TMainPage Page) {
     // A page with a button of its own is shown as that button shows it.
-    QToolButton* button = Page == PageCatalogPoisk ? Button_Poisk
-                          : Page == PageTransport  ? Button_Transport
-                          : Page == PageIzbran     ? Button_Izbran
-                          : Page == PageLAN        ? Button_LAN
+    QToolButton* button = Page == PageCatalogPoisk ? frame().Button_Poisk
+                          : Page == PageTransport  ? frame().Button_Transport
+                          : Page == PageIzbran     ? frame().Button_Izbran
+                          : Page == PageLAN        ? frame().Button_LAN
                                                    : nullptr;
     if (button) {
         button->click();
-    } else if (PageControl_Main) {
-        PageControl_Main->setCurrentIndex(Page);
+    } else if (frame().PageControl_Main) {
+        frame().PageControl_Main->setCurrentIndex(Page);
     }
 }
 
 void TFormMain::showRubricTitle(const QString& Text) {
-    if (Label1) {
-        Label1->setText(Text);
+    if (frame().Label1) {
+        frame().Label1->setText(Text);
     }
 }
 
 void TFormMain::showFirmCount(const QString& Text) {
-    if (StatusPane_KolvoFirm) {
-        StatusPane_KolvoFirm->setText(Text);
+    if (frame().StatusPane_KolvoFirm) {
+        frame().StatusPane_KolvoFirm->setText(Text);
     }
 }
 
 bool TFormMain::catalogPanelVisible() const {
-    return Panel_catalog && Panel_catalog->isVisible();
+    return frame().Panel_catalog && frame().Panel_catalog->isVisible();
 }
 
 void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
-    if (Button_Undo) {
-        Button_Undo->setEnabled(Back);
+    if (frame().Button_Undo) {
+        frame().Button_Undo->setEnabled(Back);
     }
-    if (Button_Redo) {
-        Button_Redo->setEnabled(Forward);
+    if (frame().Button_Redo) {
+        frame().Button_Redo->setEnabled(Forward);
     }
 }
 

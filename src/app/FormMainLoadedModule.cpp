@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 
 #include "app/FormLoad.h"
+#include "app/MainFrame.h"
 #include "catalog/MainPage.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
@@ -88,23 +89,23 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     setWindowTitle(LangMessages.value(u"iss") + QLatin1Char(' ') + module.Name + QStringLiteral(" (") +
                    QLocale::system().toString(module.DataDate, QLocale::ShortFormat) + QLatin1Char(')'));
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
-    Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
+    frame().Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);
     QuickSearch().QuickSearch->Clear();
 
     // The search page in its address mode, the region's own page, the map in view.
     if (!city) {
-        PageControl_Main->setCurrentIndex(PageCatalogPoisk);
+        frame().PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
-    Button_Poisk->click();
+    frame().Button_Poisk->click();
     QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
     CurrentModuleName = module.Name;
-    if (!city && PageControl_Main->count() > PageMFind) {
-        PageControl_Main->setCurrentIndex(PageMFind);
+    if (!city && frame().PageControl_Main->count() > PageMFind) {
+        frame().PageControl_Main->setCurrentIndex(PageMFind);
     }
     Map->setFocus();
     if (city) {
-        StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
+        frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
@@ -122,15 +123,15 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     const bool city = Loaded.IsCity();
     for (QWidget* w : std::initializer_list<QWidget*>{
              mapTools_->Button_Rotate1, mapTools_->Button_Rotate2, QuickSearch().QuickSearch->Edit_poisk_dom,
-             QuickSearch().QuickSearch->Label_dom, Button_Catal, Button_Poisk, Button_Izbran, Panel_Bottom1,
-             Button_Biz}) {
+             QuickSearch().QuickSearch->Label_dom, frame().Button_Catal, frame().Button_Poisk,
+             frame().Button_Izbran, frame().Panel_Bottom1, frame().Button_Biz}) {
         w->setVisible(city);
     }
-    Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
-    Button_Transport->setVisible(city && Loaded.Module.HasTransport);
+    frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
+    frame().Button_Transport->setVisible(city && Loaded.Module.HasTransport);
     if (!city) {
-        Panel_catalog->hide();
-        Panel_MegaPoisk->hide();
+        frame().Panel_catalog->hide();
+        frame().Panel_MegaPoisk->hide();
     }
 }
 

@@ -2,6 +2,8 @@
 // parts, and the map handlers' names forwarded to the features that own them.
 #include "app/FormMain.h"
 
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
@@ -20,12 +22,13 @@
 
 void TFormMain::buildMapControls() {
     TPlentor& map = *Map;
-    mapTools_ = std::make_unique<TMapToolStrip>(map, *Map2, *Panel_Instr);
-    mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *Panel_Bottom,
-                                              *Panel_InfoStreet, *Check_InfoStreet);
+    mapTools_ = std::make_unique<TMapToolStrip>(map, *Map2, *frame().Panel_Instr);
+    mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *frame().Panel_Bottom,
+                                              *frame().Panel_InfoStreet, *frame().Check_InfoStreet);
     mapPopup_ = std::make_unique<TMapPopup>(map, *this);
     mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, *mapPopup_);
-    transportPage_ = std::make_unique<TTransportPage>(map, *this, LangMessages, *mapPopup_, *Tab_Transport);
+    transportPage_ =
+        std::make_unique<TTransportPage>(map, *this, LangMessages, *mapPopup_, *frame().Tab_Transport);
     routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, LangMessages);
     mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *mapStatus_, *mapTools_, *mapPopup_,
                                                   *mapHighlights_, *transportPage_);
@@ -44,8 +47,10 @@ void TFormMain::connectMapFeatures() {
             PlaceNote(Map->MouseWorld);
         }
     });
-    connect(mapPopup_->N_PopMap_SaveMap, &QAction::triggered, this, [this] { N_SavePic->trigger(); });
-    connect(mapPopup_->N_PopMap_PrintMap, &QAction::triggered, this, [this] { N_PrintMap->trigger(); });
+    connect(mapPopup_->N_PopMap_SaveMap, &QAction::triggered, this,
+            [this] { mainMenu().N_SavePic->trigger(); });
+    connect(mapPopup_->N_PopMap_PrintMap, &QAction::triggered, this,
+            [this] { mainMenu().N_PrintMap->trigger(); });
 
     const auto preview = [this] {
         if (UpdatePreview) {

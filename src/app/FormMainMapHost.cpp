@@ -2,6 +2,8 @@
 // (TMapUiHost): the window's own members and the catalogue's features answer.
 #include "app/FormMain.h"
 
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
@@ -20,36 +22,36 @@
 #include <QToolButton>
 
 TMainPage TFormMain::currentPage() const {
-    return TMainPage(PageControl_Main->currentIndex());
+    return TMainPage(frame().PageControl_Main->currentIndex());
 }
 
 void TFormMain::setCurrentPage(TMainPage Page) {
-    PageControl_Main->setCurrentIndex(Page);
+    frame().PageControl_Main->setCurrentIndex(Page);
 }
 
 void TFormMain::openPage(TMainPage Page) {
     switch (Page) {
     case PageCatalogPoisk:
-        Button_Poisk->click();
+        frame().Button_Poisk->click();
         break;
     case PageTransport:
-        Button_Transport->click();
+        frame().Button_Transport->click();
         break;
     case PageIzbran:
-        Button_Izbran->click();
+        frame().Button_Izbran->click();
         break;
     case PageLAN:
-        Button_LAN->click();
+        frame().Button_LAN->click();
         break;
     default:
-        PageControl_Main->setCurrentIndex(Page);
+        frame().PageControl_Main->setCurrentIndex(Page);
         break;
     }
 }
 
 void TFormMain::unfoldRightPanel() {
-    if (Button_HidePanelTag == 1) {
-        Button_HidePanel->click();
+    if (frame().Button_HidePanelTag == 1) {
+        frame().Button_HidePanel->click();
     }
 }
 
@@ -64,15 +66,15 @@ void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
     if (FirmIds.empty()) {
         return;
     }
-    PageControl_Main->setCurrentIndex(PageBuild);
+    frame().PageControl_Main->setCurrentIndex(PageBuild);
 }
 
 bool TFormMain::printAreaMode() const {
-    return PrintAreaMode;
+    return mainMenu().PrintAreaMode;
 }
 
 void TFormMain::printAreaSelected() {
-    PrintAreaMode = false;
+    mainMenu().PrintAreaMode = false;
     if (PrintSelect) {
         // The print dialog is modal: it opens once the release is done.
         QTimer::singleShot(0, this, [this] { PrintSelect(QStringLiteral("map1")); });

@@ -2,6 +2,7 @@
 // the menu asks of the window.
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/MainFrame.h"
 
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
@@ -54,9 +55,9 @@ bool TFormMain::setRememberModule(bool remember) {
 }
 
 void TFormMain::showUpdateButton(bool shown) {
-    Button_UpDate->setVisible(shown);
+    frame().Button_UpDate->setVisible(shown);
 }
 
 void TFormMain::showRightPanel() {
-    Panel_Right->show();
+    frame().Panel_Right->show();
 }

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/CityTree.h"
 #include "app/FormMain.h"
+#include "app/MainFrame.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
 #include "platform/IniFile.h"
@@ -142,7 +143,7 @@ TEST_F(Menu, ShowBuildsTheTreeAndSelectsTheRememberedModule) {
     EXPECT_TRUE(menu.TreeBuilt);
     EXPECT_FALSE(menu.Timer1.isActive());
     // Building the tree applies no state and writes nothing.
-    EXPECT_TRUE(main.Panel_Right->isHidden());
+    EXPECT_TRUE(main.frame().Panel_Right->isHidden());
     EXPECT_EQ(remembered(), QStringLiteral("Красноярск"));
 }
 
@@ -159,15 +160,15 @@ TEST_F(Menu, MemoByState) {
 
 TEST_F(Menu, DoubleClickOpensAnInstalledModuleAndRemembersIt) {
     writeList(standardList());
-    main.Button_UpDate->show();
+    main.frame().Button_UpDate->show();
     showMenu();
     doubleClick("Абакан");
     EXPECT_EQ(loads, QStringList{"Абакан"});
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(menu.result(), QDialog::Accepted);
     EXPECT_EQ(remembered(), QStringLiteral("Абакан"));
-    EXPECT_TRUE(main.Button_UpDate->isHidden());
-    EXPECT_FALSE(main.Panel_Right->isHidden());
+    EXPECT_TRUE(main.frame().Button_UpDate->isHidden());
+    EXPECT_FALSE(main.frame().Panel_Right->isHidden());
     // Everything else in the list is written back as it was read.
     std::vector<TCity> expected = standardList();
     for (TCity& c : expected) {
@@ -190,8 +191,8 @@ TEST_F(Menu, SelectingAnOutdatedRegionAppliesItsState) {
     QTest::mouseClick(menu.TreeView1->viewport(), Qt::LeftButton, {},
                       menu.TreeView1->visualItemRect(krai).center());
     EXPECT_EQ(menu.TreeView1->currentItem(), krai);
-    EXPECT_FALSE(main.Button_UpDate->isHidden());
-    EXPECT_FALSE(main.Panel_Right->isHidden());
+    EXPECT_FALSE(main.frame().Button_UpDate->isHidden());
+    EXPECT_FALSE(main.frame().Panel_Right->isHidden());
     EXPECT_EQ(memo(), (QStringList{"Красноярский край", "Республика Хакасия", "Версия от " + shortDate(kOld),
                                    "Доступно обновление", "Доступно обновление"}));
     EXPECT_EQ(remembered(), QStringLiteral("Красноярский край"));
@@ -199,7 +200,7 @@ TEST_F(Menu, SelectingAnOutdatedRegionAppliesItsState) {
 
     doubleClick("Красноярский край");
     EXPECT_EQ(loads, QStringList{"Красноярский край"});
-    EXPECT_FALSE(main.Button_UpDate->isHidden());
+    EXPECT_FALSE(main.frame().Button_UpDate->isHidden());
 }
 
 TEST_F(Menu, FromTheToolbarTheRememberedMarkStaysUntilTheBoxIsClicked) {
@@ -288,8 +289,8 @@ TEST_F(Menu, AutoOpenOpensTheRememberedInstalledModule) {
     EXPECT_EQ(loads, QStringList{"Красноярский край"});
     EXPECT_FALSE(menu.Timer1.isActive());
     // The same state actions as a double click.
-    EXPECT_FALSE(main.Button_UpDate->isHidden());
-    EXPECT_FALSE(main.Panel_Right->isHidden());
+    EXPECT_FALSE(main.frame().Button_UpDate->isHidden());
+    EXPECT_FALSE(main.frame().Panel_Right->isHidden());
 }
 
 TEST_F(Menu, AutoOpenSkipsAModuleThatIsNotInstalled) {

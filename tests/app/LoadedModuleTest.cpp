@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "app/MainFrame.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
@@ -271,7 +272,7 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     main.routeFinderPanel().Button_ost2->setChecked(true);
     main.QuickSearch().QuickSearch->Edit1->setText(QStringLiteral("Мира"));
     main.QuickSearch().QuickSearch->RadioB_tel->setChecked(true);
-    main.Button_LAN->show();
+    main.frame().Button_LAN->show();
     const TLoadedModule m = cityRecord(main.ProgramDir);
     main.ApplyLoadedModule(m);
 
@@ -296,15 +297,16 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
                                       QLocale::system().toString(QDate(2024, 5, 20), QLocale::ShortFormat) +
                                       ")");
     for (QWidget* w : std::initializer_list<QWidget*>{
-             main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
-             main.mapTools().Button_Rotate1, main.mapTools().Button_Rotate2, main.Panel_Bottom1,
+             main.frame().Button_Catal, main.frame().Button_Poisk, main.frame().Button_Izbran,
+             main.frame().Button_Biz, main.frame().Button_Transport, main.mapTools().Button_Rotate1,
+             main.mapTools().Button_Rotate2, main.frame().Panel_Bottom1,
              main.QuickSearch().QuickSearch->Label_dom}) {
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     }
-    EXPECT_TRUE(main.Button_LAN->isHidden());      // the module has no networks
-    EXPECT_TRUE(main.mapPopup().N27->isVisible()); // court districts
+    EXPECT_TRUE(main.frame().Button_LAN->isHidden()); // the module has no networks
+    EXPECT_TRUE(main.mapPopup().N27->isVisible());    // court districts
     EXPECT_FALSE(main.mapPopup().N27->isEnabled());
-    EXPECT_EQ(main.Button_HidePanel->property("Tag").toInt(), 1);
+    EXPECT_EQ(main.frame().Button_HidePanel->property("Tag").toInt(), 1);
 
     // The route finder is offered, without stops.
     EXPECT_FALSE(main.routeFinderPanel().GroupBox1->isHidden());
@@ -314,15 +316,15 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     EXPECT_FALSE(main.routeFinderPanel().Button_ost2->isChecked());
 
     // The search page in its address mode, its boxes empty.
-    EXPECT_TRUE(main.Button_Poisk->isChecked());
+    EXPECT_TRUE(main.frame().Button_Poisk->isChecked());
     EXPECT_TRUE(main.QuickSearch().QuickSearch->RadioB_adres->isChecked());
     EXPECT_TRUE(main.QuickSearch().QuickSearch->Edit1->text().isEmpty());
-    EXPECT_EQ(main.StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 0 "));
+    EXPECT_EQ(main.frame().StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 0 "));
 }
 
 TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     main.ApplyLoadedModule(cityRecord(main.ProgramDir));
-    main.StatusPane_KolvoFirm->setText(QStringLiteral("Фирм в списке: 12 "));
+    main.frame().StatusPane_KolvoFirm->setText(QStringLiteral("Фирм в списке: 12 "));
     TLoadedModule m;
     m.Module = TOpenModule::For(main.ProgramDir, kRegion, TModuleKind::Region);
     m.MinMapScale = 0.005f;
@@ -338,17 +340,18 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     EXPECT_TRUE(main.FavouriteFirmIds.empty());
     EXPECT_TRUE(main.routeFinderPanel().TransferStops.empty());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             main.Button_Catal, main.Button_Poisk, main.Button_Izbran, main.Button_Biz, main.Button_Transport,
-             main.mapTools().Button_Rotate1, main.Panel_catalog, main.Panel_MegaPoisk,
+             main.frame().Button_Catal, main.frame().Button_Poisk, main.frame().Button_Izbran,
+             main.frame().Button_Biz, main.frame().Button_Transport, main.mapTools().Button_Rotate1,
+             main.frame().Panel_catalog, main.frame().Panel_MegaPoisk,
              main.QuickSearch().QuickSearch->Edit_poisk_dom}) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
     EXPECT_FALSE(main.mapPopup().N27->isVisible());
     EXPECT_TRUE(main.routeFinderPanel().GroupBox1->isHidden());
     EXPECT_EQ(main.transportPage().GroupBox_transportPoik->maximumHeight(), 80);
-    EXPECT_EQ(main.PageControl_Main->currentIndex(), int(PageMFind));
+    EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageMFind));
     // A region's firms are not counted in the status line.
-    EXPECT_EQ(main.StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 12 "));
+    EXPECT_EQ(main.frame().StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 12 "));
 }
 
 TEST_F(ApplyLoadedModule, LeavingAndForgettingTheModuleTakeItBackOut) {

@@ -1,5 +1,6 @@
 // The main window's frame: page buttons, folding, the main menu and what it opens, the tray and
 // the Tab rule, driven through the real window on the offscreen platform.
+#include "app/MainFrame.h"
 #include "app/AppSettings.h"
 #include "app/CityList.h"
 #include "app/FormMain.h"
@@ -8,6 +9,8 @@
 #include "app/LanguageTable.h"
 #include "app/MainLayout.h"
 #include "app/MainLinks.h"
+#include "app/MainMenu.h"
+#include "app/MainTray.h"
 #include "map/Plentor.h"
 #include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
@@ -50,7 +53,7 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         // As the module menu does once a module is chosen.
-        w->Panel_Right->show();
+        w->frame().Panel_Right->show();
     }
     void TearDown() override {
         w.reset();
@@ -76,37 +79,38 @@ private:
 };
 
 TEST_F(FrameWindow, TheMapsTakeTheWholeAreaUntilAModuleShowsTheRightPanel) {
-    w->Panel_Right->hide();
+    w->frame().Panel_Right->hide();
     EXPECT_EQ(w->Map->width(), client().width() - 34);
-    w->Panel_Right->show();
+    w->frame().Panel_Right->show();
     EXPECT_EQ(w->Map->width(), openMapWidth());
 }
 
 TEST_F(FrameWindow, StartsOpenWithTheMapBesideTheRightPanel) {
-    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
     EXPECT_EQ(w->Map->width(), openMapWidth());
     EXPECT_EQ(w->Map->x(), 34);
-    EXPECT_EQ(w->Panel_Right->x(), client().width() - 279);
+    EXPECT_EQ(w->frame().Panel_Right->x(), client().width() - 279);
     EXPECT_TRUE(w->Map2->isHidden());
-    EXPECT_TRUE(w->Panel1->isHidden());
+    EXPECT_TRUE(w->frame().Panel1->isHidden());
     // The map sits left of the right panel, the top bar above both.
-    EXPECT_EQ(w->Panel_Top->height(), 38);
-    EXPECT_LE(w->Panel_Top->mapTo(w.get(), QPoint(0, 0)).y() + 38, w->centralWidget()->y());
+    EXPECT_EQ(w->frame().Panel_Top->height(), 38);
+    EXPECT_LE(w->frame().Panel_Top->mapTo(w.get(), QPoint(0, 0)).y() + 38, w->centralWidget()->y());
 }
 
 TEST_F(FrameWindow, ResizingKeepsTheOffsets) {
     w->resize(1300, 900);
     QApplication::processEvents();
     EXPECT_EQ(client().width(), 1300);
-    EXPECT_EQ(w->Panel_Right->x(), 1300 - 279);
-    EXPECT_EQ(w->Panel_GifBaner->x(), 1300 - 279);
-    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->frame().Panel_Right->x(), 1300 - 279);
+    EXPECT_EQ(w->frame().Panel_GifBaner->x(), 1300 - 279);
+    EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
     EXPECT_EQ(w->Map->width(), openMapWidth());
-    EXPECT_EQ(w->Panel_catalog->x(), w->Panel_Right->x() - 272);
-    EXPECT_EQ(w->Panel_MegaPoisk->geometry().topLeft(), w->Panel_Right->pos() + QPoint(-273, 41));
-    EXPECT_EQ(w->Panel_TextZam->x(), w->Panel_Right->x() - 337);
-    EXPECT_EQ(w->Panel_InfoStreet->y(), client().height() - w->Panel_Bottom->height() - 122);
-    EXPECT_EQ(w->Panel1->width(), 1300);
+    EXPECT_EQ(w->frame().Panel_catalog->x(), w->frame().Panel_Right->x() - 272);
+    EXPECT_EQ(w->frame().Panel_MegaPoisk->geometry().topLeft(),
+              w->frame().Panel_Right->pos() + QPoint(-273, 41));
+    EXPECT_EQ(w->frame().Panel_TextZam->x(), w->frame().Panel_Right->x() - 337);
+    EXPECT_EQ(w->frame().Panel_InfoStreet->y(), client().height() - w->frame().Panel_Bottom->height() - 122);
+    EXPECT_EQ(w->frame().Panel1->width(), 1300);
 }
 
 struct PageButtonCase {
@@ -118,30 +122,30 @@ class PageButtons : public FrameWindow, public ::testing::WithParamInterface<Pag
 
 TEST_P(PageButtons, AfterFoldingAnyPageButtonGivesBackTheFullPanel) {
     openModule(QStringLiteral("Красноярск"), TModuleKind::City);
-    click(w->Button_HidePanel);
-    ASSERT_EQ(w->Button_HidePanelTag, 1);
-    EXPECT_EQ(w->Panel_Right->height(), 35);
-    EXPECT_EQ(w->Panel_RightTag, openRightHeight());
+    click(w->frame().Button_HidePanel);
+    ASSERT_EQ(w->frame().Button_HidePanelTag, 1);
+    EXPECT_EQ(w->frame().Panel_Right->height(), 35);
+    EXPECT_EQ(w->frame().Panel_RightTag, openRightHeight());
     EXPECT_EQ(w->Map->width(), client().width() - 34);
-    EXPECT_TRUE(w->Panel_catalog->isHidden());
-    EXPECT_TRUE(w->Panel_MegaPoisk->isHidden());
+    EXPECT_TRUE(w->frame().Panel_catalog->isHidden());
+    EXPECT_TRUE(w->frame().Panel_MegaPoisk->isHidden());
     // Resizing while folded keeps the folded height.
     w->resize(1100, 760);
     QApplication::processEvents();
-    EXPECT_EQ(w->Panel_Right->height(), 35);
+    EXPECT_EQ(w->frame().Panel_Right->height(), 35);
     EXPECT_EQ(w->Map->width(), client().width() - 34);
 
     auto* button = w->findChild<QToolButton*>(QLatin1String(GetParam().button));
     ASSERT_NE(button, nullptr);
     click(button);
-    EXPECT_EQ(w->Button_HidePanelTag, 0);
-    EXPECT_FALSE(w->Button_HidePanel->isChecked());
-    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    EXPECT_EQ(w->frame().Button_HidePanelTag, 0);
+    EXPECT_FALSE(w->frame().Button_HidePanel->isChecked());
+    EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
     EXPECT_EQ(w->Map->width(), openMapWidth());
-    EXPECT_EQ(w->PageControl_Main->currentIndex(), GetParam().page);
+    EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), GetParam().page);
     // Radio-like: only the pressed one is down.
-    for (QToolButton* b :
-         {w->Button_Catal, w->Button_Poisk, w->Button_Transport, w->Button_Izbran, w->Button_LAN}) {
+    for (QToolButton* b : {w->frame().Button_Catal, w->frame().Button_Poisk, w->frame().Button_Transport,
+                           w->frame().Button_Izbran, w->frame().Button_LAN}) {
         EXPECT_EQ(b->isChecked(), b == button) << b->objectName().toStdString();
     }
 }
@@ -155,98 +159,98 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PageButtons,
 
 TEST_F(FrameWindow, EachPageButtonShowsItsOwnPanels) {
     openModule(QStringLiteral("Красноярск"), TModuleKind::City);
-    w->Panel_MegaPoisk->show();
-    click(w->Button_Catal);
-    EXPECT_TRUE(w->Panel_catalog->isVisible());
-    EXPECT_EQ(w->Panel_catalog->height(), w->Panel_Right->height());
-    EXPECT_EQ(w->GroupBox_Poisk->height(), 0);
-    EXPECT_TRUE(w->Panel_MegaPoisk->isHidden());
-    EXPECT_TRUE(w->Button_Undo->isVisible());
-    EXPECT_TRUE(w->StatusPane_KolvoFirm->isVisible());
+    w->frame().Panel_MegaPoisk->show();
+    click(w->frame().Button_Catal);
+    EXPECT_TRUE(w->frame().Panel_catalog->isVisible());
+    EXPECT_EQ(w->frame().Panel_catalog->height(), w->frame().Panel_Right->height());
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 0);
+    EXPECT_TRUE(w->frame().Panel_MegaPoisk->isHidden());
+    EXPECT_TRUE(w->frame().Button_Undo->isVisible());
+    EXPECT_TRUE(w->frame().StatusPane_KolvoFirm->isVisible());
 
-    click(w->Button_Izbran);
-    EXPECT_TRUE(w->Panel_catalog->isHidden());
-    EXPECT_TRUE(w->Button_Undo->isHidden());
-    EXPECT_TRUE(w->StatusPane_KolvoFirm->isHidden());
-    EXPECT_TRUE(w->Panel_Bottom1->isVisible());
+    click(w->frame().Button_Izbran);
+    EXPECT_TRUE(w->frame().Panel_catalog->isHidden());
+    EXPECT_TRUE(w->frame().Button_Undo->isHidden());
+    EXPECT_TRUE(w->frame().StatusPane_KolvoFirm->isHidden());
+    EXPECT_TRUE(w->frame().Panel_Bottom1->isVisible());
 
-    click(w->Button_LAN);
-    EXPECT_TRUE(w->Panel_Bottom1->isHidden());
-    EXPECT_FALSE(w->Button_Izbran->isChecked());
+    click(w->frame().Button_LAN);
+    EXPECT_TRUE(w->frame().Panel_Bottom1->isHidden());
+    EXPECT_FALSE(w->frame().Button_Izbran->isChecked());
 
-    click(w->Button_Poisk);
-    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
-    EXPECT_TRUE(w->Panel_Bottom1->isVisible());
-    EXPECT_TRUE(w->Button_Redo->isVisible());
-    EXPECT_TRUE(w->StatusPane_KolvoFirm->isVisible());
+    click(w->frame().Button_Poisk);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_TRUE(w->frame().Panel_Bottom1->isVisible());
+    EXPECT_TRUE(w->frame().Button_Redo->isVisible());
+    EXPECT_TRUE(w->frame().StatusPane_KolvoFirm->isVisible());
 }
 
 TEST_F(FrameWindow, TransportInARegionModuleKeepsThePageAndStillLaysOut) {
     openModule(QStringLiteral("Красноярский край"), TModuleKind::Region);
-    w->PageControl_Main->setCurrentIndex(PageMFind);
-    click(w->Button_HidePanel);
-    click(w->Button_Transport);
-    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageMFind);
-    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    w->frame().PageControl_Main->setCurrentIndex(PageMFind);
+    click(w->frame().Button_HidePanel);
+    click(w->frame().Button_Transport);
+    EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), PageMFind);
+    EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
     EXPECT_EQ(w->Map->width(), openMapWidth());
-    EXPECT_TRUE(w->Panel_Bottom1->isHidden());
+    EXPECT_TRUE(w->frame().Panel_Bottom1->isHidden());
     // The catalogue and search pages switch only for a city module too.
-    click(w->Button_Poisk);
-    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageMFind);
+    click(w->frame().Button_Poisk);
+    EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), PageMFind);
     // Favourites and networks switch for any module.
-    click(w->Button_Izbran);
-    EXPECT_EQ(w->PageControl_Main->currentIndex(), PageIzbran);
+    click(w->frame().Button_Izbran);
+    EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), PageIzbran);
 }
 
 TEST_F(FrameWindow, FoldingTwiceRestoresAndAHiddenRightPanelLeavesTheMapsWhole) {
-    click(w->Button_HidePanel);
-    click(w->Button_HidePanel);
-    EXPECT_EQ(w->Button_HidePanelTag, 0);
-    EXPECT_EQ(w->Panel_Right->height(), openRightHeight());
+    click(w->frame().Button_HidePanel);
+    click(w->frame().Button_HidePanel);
+    EXPECT_EQ(w->frame().Button_HidePanelTag, 0);
+    EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
     EXPECT_EQ(w->Map->width(), openMapWidth());
     EXPECT_EQ(w->Map2->geometry(), w->Map->geometry());
 
-    w->Panel_Right->hide();
-    click(w->Button_HidePanel);
-    click(w->Button_HidePanel);
+    w->frame().Panel_Right->hide();
+    click(w->frame().Button_HidePanel);
+    click(w->frame().Button_HidePanel);
     EXPECT_EQ(w->Map->width(), client().width() - 34);
     EXPECT_EQ(w->Map2->width(), client().width() - 34);
 }
 
 TEST_F(FrameWindow, PoiskOpensTheFoldedSearchGroupWithoutTouchingItsFlag) {
     openModule(QStringLiteral("Красноярск"), TModuleKind::City);
-    click(w->Button_findHide);
-    EXPECT_FALSE(w->SearchGroupOpen);
-    EXPECT_EQ(w->GroupBox_Poisk->height(), 13);
-    EXPECT_EQ(w->Button_findHide->toolTip(), QStringLiteral("Показать панель поиска"));
-    EXPECT_TRUE(w->Button_findHide->isVisible()); // the folded strip still shows its button
+    click(w->frame().Button_findHide);
+    EXPECT_FALSE(w->frame().SearchGroupOpen);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 13);
+    EXPECT_EQ(w->frame().Button_findHide->toolTip(), QStringLiteral("Показать панель поиска"));
+    EXPECT_TRUE(w->frame().Button_findHide->isVisible()); // the folded strip still shows its button
 
-    click(w->Button_Poisk);
-    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
-    EXPECT_FALSE(w->SearchGroupOpen);
+    click(w->frame().Button_Poisk);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_FALSE(w->frame().SearchGroupOpen);
 
-    click(w->Button_findHide);
-    EXPECT_TRUE(w->SearchGroupOpen);
-    EXPECT_EQ(w->GroupBox_Poisk->height(), 145);
-    EXPECT_EQ(w->Button_findHide->toolTip(), QStringLiteral("Скрыть панель поиска"));
+    click(w->frame().Button_findHide);
+    EXPECT_TRUE(w->frame().SearchGroupOpen);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_EQ(w->frame().Button_findHide->toolTip(), QStringLiteral("Скрыть панель поиска"));
 }
 
 TEST_F(FrameWindow, CatalogueEndsARegionCaptureWithThePickTool) {
     w->Map->SetInstrument(iRegion);
-    click(w->Button_Catal);
+    click(w->frame().Button_Catal);
     EXPECT_EQ(w->Map->Instrument(), iPick);
 }
 
 TEST_F(FrameWindow, FloatingPanelsCloseAndTheInfoPanelReturnsFromTheMenu) {
-    click(w->Button_Catal);
-    ASSERT_TRUE(w->Panel_catalog->isVisible());
-    click(w->Button_HidePanelCatal);
-    EXPECT_TRUE(w->Panel_catalog->isHidden());
+    click(w->frame().Button_Catal);
+    ASSERT_TRUE(w->frame().Panel_catalog->isVisible());
+    click(w->frame().Button_HidePanelCatal);
+    EXPECT_TRUE(w->frame().Panel_catalog->isHidden());
 
-    w->N_InfoPanel->trigger();
-    EXPECT_TRUE(w->Panel_InfoStreet->isVisible());
-    click(w->Button_HideInfoStreet);
-    EXPECT_TRUE(w->Panel_InfoStreet->isHidden());
+    w->mainMenu().N_InfoPanel->trigger();
+    EXPECT_TRUE(w->frame().Panel_InfoStreet->isVisible());
+    click(w->frame().Button_HideInfoStreet);
+    EXPECT_TRUE(w->frame().Panel_InfoStreet->isHidden());
 }
 
 TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
@@ -259,9 +263,9 @@ TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
     w->move(40, 10);
     QApplication::processEvents();
     EXPECT_EQ(w->MainMenuDropPoint(), w->pos() + QPoint(250, 38));
-    click(w->Button_Menu);
-    EXPECT_TRUE(w->PopupMainMenu->isVisible());
-    w->PopupMainMenu->close();
+    click(w->frame().Button_Menu);
+    EXPECT_TRUE(w->mainMenu().PopupMainMenu->isVisible());
+    w->mainMenu().PopupMainMenu->close();
 }
 
 // Every item of the main menu in its order; hidden ones are there but not shown.
@@ -276,55 +280,57 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
         }
         return out;
     };
-    EXPECT_EQ(names(w->PopupMainMenu), QStringList({"N4", "N12", "N10", "N3", "N21", "N7", "N20", "N_Options",
-                                                    "N_letter", "N_Close", "N13"}));
-    EXPECT_EQ(names(w->N10),
+    EXPECT_EQ(names(w->mainMenu().PopupMainMenu), QStringList({"N4", "N12", "N10", "N3", "N21", "N7", "N20",
+                                                               "N_Options", "N_letter", "N_Close", "N13"}));
+    EXPECT_EQ(names(w->mainMenu().N10),
               QStringList({"N_SavePic", "N26", "N_PrintMap", "N_PrintFirm", "N8", "N9", "N16", "N17"}));
-    EXPECT_EQ(names(w->N3),
+    EXPECT_EQ(names(w->mainMenu().N3),
               QStringList({"N_minimap", "N_3dView", "N_Sglag", "N_MapGuidLine", "N_InfoPanel"}));
-    EXPECT_EQ(names(w->N21), QStringList({"N22", "N24"}));
-    EXPECT_EQ(names(w->N7), QStringList({"N_Podskaz", "N_Help_program", "N_Help_about"}));
-    EXPECT_EQ(names(w->N_letter),
+    EXPECT_EQ(names(w->mainMenu().N21), QStringList({"N22", "N24"}));
+    EXPECT_EQ(names(w->mainMenu().N7), QStringList({"N_Podskaz", "N_Help_program", "N_Help_about"}));
+    EXPECT_EQ(names(w->mainMenu().N_letter),
               QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
-    EXPECT_FALSE(w->N12->isVisible());
-    EXPECT_FALSE(w->N13->menuAction()->isVisible());
+    EXPECT_FALSE(w->mainMenu().N12->isVisible());
+    EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
     // What leads to windows still to come is there, disabled.
     for (QAction* a :
-         {w->N_SavePic, w->N26, w->N_PrintMap, w->N_PrintFirm, w->N8, w->N9, w->N16, w->N17, w->N_minimap,
-          w->N_3dView, w->N_Sglag, w->N_MapGuidLine, w->N_Podskaz, w->N_Help_about, w->N20, w->N_Options}) {
+         {w->mainMenu().N_SavePic, w->mainMenu().N26, w->mainMenu().N_PrintMap, w->mainMenu().N_PrintFirm,
+          w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N16, w->mainMenu().N17, w->mainMenu().N_minimap,
+          w->mainMenu().N_3dView, w->mainMenu().N_Sglag, w->mainMenu().N_MapGuidLine, w->mainMenu().N_Podskaz,
+          w->mainMenu().N_Help_about, w->mainMenu().N20, w->mainMenu().N_Options}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
-    for (QAction* a :
-         {w->N4, w->N_InfoPanel, w->N22, w->N24, w->N_Help_program, w->N_letter_map, w->N_Close}) {
+    for (QAction* a : {w->mainMenu().N4, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
+                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close}) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
-    EXPECT_FALSE(w->SpeedButton1->isEnabled() && w->N_PrintFirm->isEnabled());
+    EXPECT_FALSE(w->frame().SpeedButton1->isEnabled() && w->mainMenu().N_PrintFirm->isEnabled());
 }
 
 TEST_F(FrameWindow, PrintFirmPreselectsTheListOfTheActivePage) {
     QList<int> choices;
-    w->ShowPrintSp = [&](int choice) { choices << choice; };
-    w->N_PrintFirm->setEnabled(true);
+    w->mainMenu().ShowPrintSp = [&](int choice) { choices << choice; };
+    w->mainMenu().N_PrintFirm->setEnabled(true);
     for (int page : {int(PageCatalogPoisk), int(PageIzbran), int(PageTransport)}) {
-        w->PageControl_Main->setCurrentIndex(page);
-        w->N_PrintFirm->trigger();
+        w->frame().PageControl_Main->setCurrentIndex(page);
+        w->mainMenu().N_PrintFirm->trigger();
     }
     EXPECT_EQ(choices, QList<int>({0, 1, 1}));
     // The print button of the bottom panel goes the same way; errors of the dialog are ignored.
-    w->ShowPrintSp = [&](int choice) {
+    w->mainMenu().ShowPrintSp = [&](int choice) {
         choices << choice;
         throw std::runtime_error("no printer");
     };
-    w->PageControl_Main->setCurrentIndex(PageCatalogPoisk);
-    w->SpeedButton1->setEnabled(true);
-    click(w->SpeedButton1);
+    w->frame().PageControl_Main->setCurrentIndex(PageCatalogPoisk);
+    w->frame().SpeedButton1->setEnabled(true);
+    click(w->frame().SpeedButton1);
     EXPECT_EQ(choices.last(), 0);
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(FrameWindow, PrintMapStartsTheFragmentSelection) {
     w->N_PrintMapClick();
-    EXPECT_TRUE(w->PrintAreaMode);
+    EXPECT_TRUE(w->mainMenu().PrintAreaMode);
     EXPECT_EQ(w->Map->Instrument(), iRegionRect);
     EXPECT_EQ(w->Map2->Instrument(), iRegionRect);
     ASSERT_EQ(messages.size(), 1);
@@ -373,12 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrameWindow, WebPagesAndHelpGoThroughTheShell) {
     openModule(QStringLiteral("Киев"), TModuleKind::City);
-    w->N4->trigger();
+    w->mainMenu().N4->trigger();
     openModule(QStringLiteral("Абакан"), TModuleKind::City);
-    w->N4->trigger();
-    w->Button_UpDate->show();
-    click(w->Button_UpDate);
-    w->N_Help_program->trigger();
+    w->mainMenu().N4->trigger();
+    w->frame().Button_UpDate->show();
+    click(w->frame().Button_UpDate);
+    w->mainMenu().N_Help_program->trigger();
     ASSERT_EQ(opened.size(), 4);
     EXPECT_EQ(opened[0],
               QuestionnaireUrl(QStringLiteral("Киев"), AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
@@ -400,44 +406,44 @@ TEST(MainHelp, TheBuildPutsAHelpPageIntoTheProgramFolder) {
 
 TEST_F(FrameWindow, WithoutATrayTheWindowMinimisesNormallyAndStaysReachable) {
     w->Appearance.Tray = true;
-    w->TrayAvailable = [] { return false; };
+    w->tray().TrayAvailable = [] { return false; };
     w->showMinimized();
     QApplication::processEvents();
     EXPECT_TRUE(w->isMinimized());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->LMDTrayIcon1, nullptr);
+    EXPECT_EQ(w->tray().LMDTrayIcon1, nullptr);
 }
 
 TEST_F(FrameWindow, WithTheTraySettingOffNoIconAppears) {
     w->Appearance.Tray = false;
-    w->TrayAvailable = [] { return true; };
+    w->tray().TrayAvailable = [] { return true; };
     w->showMinimized();
     QApplication::processEvents();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->LMDTrayIcon1, nullptr);
+    EXPECT_EQ(w->tray().LMDTrayIcon1, nullptr);
 }
 
 TEST_F(FrameWindow, InTheTrayTheIconBringsTheWindowBack) {
     w->Appearance.Tray = true;
-    w->TrayAvailable = [] { return true; };
+    w->tray().TrayAvailable = [] { return true; };
     w->showMinimized();
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_NE(w->LMDTrayIcon1, nullptr);
-    EXPECT_EQ(w->LMDTrayIcon1->toolTip(), QStringLiteral("ИСС Квелто"));
-    EXPECT_TRUE(w->LMDTrayIcon1->isVisible());
+    ASSERT_NE(w->tray().LMDTrayIcon1, nullptr);
+    EXPECT_EQ(w->tray().LMDTrayIcon1->toolTip(), QStringLiteral("ИСС Квелто"));
+    EXPECT_TRUE(w->tray().LMDTrayIcon1->isVisible());
     EXPECT_FALSE(w->isVisible());
     w->LMDTrayIcon1Click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isMinimized());
-    EXPECT_FALSE(w->LMDTrayIcon1->isVisible());
+    EXPECT_FALSE(w->tray().LMDTrayIcon1->isVisible());
 }
 
 TEST_F(FrameWindow, TabMovesNoFocusSoTheSearchBoxKeepsIt) {
-    auto* layout = qobject_cast<QVBoxLayout*>(w->Tab_catalogPoisk->layout());
+    auto* layout = qobject_cast<QVBoxLayout*>(w->frame().Tab_catalogPoisk->layout());
     ASSERT_NE(layout, nullptr);
-    auto* first = new QLineEdit(w->Tab_catalogPoisk);
-    auto* second = new QLineEdit(w->Tab_catalogPoisk);
+    auto* first = new QLineEdit(w->frame().Tab_catalogPoisk);
+    auto* second = new QLineEdit(w->frame().Tab_catalogPoisk);
     layout->insertWidget(1, first);
     layout->insertWidget(2, second);
     first->show();
@@ -520,8 +526,8 @@ TEST_F(FrameWindow, LanguageFileTextsReachTheFrame) {
         reached.insert(name);
     }
     EXPECT_EQ(reached, frame);
-    EXPECT_EQ(w->Button_Menu->text(), QStringLiteral("Main.mb1"));
-    EXPECT_EQ(w->Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
+    EXPECT_EQ(w->frame().Button_Menu->text(), QStringLiteral("Main.mb1"));
+    EXPECT_EQ(w->frame().Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
 }
 
 TCity listed(const char* name, const char* parent, QDate date, bool remembered = false) {
@@ -575,7 +581,7 @@ TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     browse("Абакан");
     menu.RzBmpButton4Click();
     main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
-    main.N_letter_map->trigger();
+    main.mainMenu().N_letter_map->trigger();
     SetShellOpenHandler(previous);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
@@ -586,8 +592,8 @@ TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
 TEST(MainFirstPaint, ShowsTheTipsOnceAfterALoad) {
     TFormMain w;
     int shown = 0;
-    w.PodskazAtStart = [] { return true; };
-    w.ShowPodskaz = [&] { ++shown; };
+    w.tray().PodskazAtStart = [] { return true; };
+    w.tray().ShowPodskaz = [&] { ++shown; };
     w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -603,12 +609,12 @@ TEST(MainFirstPaint, ShowsTheTipsOnceAfterALoad) {
 TEST(MainFirstPaint, IsSpentEvenWhenNoModuleIsLoadedYet) {
     TFormMain w;
     int shown = 0;
-    w.PodskazAtStart = [] { return true; };
-    w.ShowPodskaz = [&] { ++shown; };
+    w.tray().PodskazAtStart = [] { return true; };
+    w.tray().ShowPodskaz = [&] { ++shown; };
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
-    EXPECT_TRUE(w.PodskazRuleSpent);
+    EXPECT_TRUE(w.tray().PodskazRuleSpent);
     w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
     w.Map->repaint();
     QApplication::processEvents();

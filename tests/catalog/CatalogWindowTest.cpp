@@ -3,6 +3,7 @@
 // controls, its settings and the hooks of the parts not built yet.
 #include "CatalogWindowFixture.h"
 
+#include "app/MainFrame.h"
 #include "catalog/ListLink.h"
 #include "catalog/MainPage.h"
 #include "catalog/MapFound.h"
@@ -26,9 +27,9 @@ namespace {
 using namespace CatalogFixture;
 
 TEST_F(CatalogWindow, TheListsAndTheSearchGroupStandOnTheirPages) {
-    EXPECT_TRUE(form->Tab_catalogPoisk->isAncestorOf(form->FirmLists().RichView_Catalog));
-    EXPECT_TRUE(form->Tab_izbran->isAncestorOf(form->FirmLists().RichView_Izbran));
-    EXPECT_TRUE(form->GroupBox_Poisk->isAncestorOf(form->QuickSearch().QuickSearch));
+    EXPECT_TRUE(form->frame().Tab_catalogPoisk->isAncestorOf(form->FirmLists().RichView_Catalog));
+    EXPECT_TRUE(form->frame().Tab_izbran->isAncestorOf(form->FirmLists().RichView_Izbran));
+    EXPECT_TRUE(form->frame().GroupBox_Poisk->isAncestorOf(form->QuickSearch().QuickSearch));
     // The language file names them within the window.
     EXPECT_EQ(form->findChild<TFirmListView*>("RichView_Catalog"), form->FirmLists().RichView_Catalog);
     EXPECT_EQ(form->findChild<TFirmListView*>("RichView_Izbran"), form->FirmLists().RichView_Izbran);
@@ -42,7 +43,7 @@ TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
     EXPECT_EQ(form->CurrentListIdValues(), form->FirmLists().CatalogTable->firmIds());
     EXPECT_EQ(form->FirmLists().CatalogTable->row(0).Color, 0x202020);
     EXPECT_EQ(form->FirmLists().CatalogTable->row(3).Color, 0x101010);
-    EXPECT_EQ(form->StatusPane_KolvoFirm->text(), "Фирм в списке: 7");
+    EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), "Фирм в списке: 7");
     form->Appearance.OneCard = true;
     click(2);
     ASSERT_TRUE(form->FirmLists().CatalogTable->cardOpen(2));
@@ -65,16 +66,16 @@ TEST_F(CatalogWindow, AFirmPageOpensFromTheWindowsWorkingFolder) {
 }
 
 TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHistory) {
-    form->PageControl_Main->setCurrentIndex(PageIzbran);
+    form->frame().PageControl_Main->setCurrentIndex(PageIzbran);
     form->RichView_IzbranJump(TListLink::rubric(kMoika, 1, "Автосервис"));
-    EXPECT_EQ(form->PageControl_Main->currentIndex(), PageCatalogPoisk);
-    EXPECT_TRUE(form->Label1->text().endsWith("Автосервис"));
+    EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageCatalogPoisk);
+    EXPECT_TRUE(form->frame().Label1->text().endsWith("Автосервис"));
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kPharmacy, kMoika, kBakery}));
-    EXPECT_FALSE(form->Button_Undo->isEnabled()); // one record: nothing to go back to
+    EXPECT_FALSE(form->frame().Button_Undo->isEnabled()); // one record: nothing to go back to
     form->RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
-    EXPECT_EQ(form->PageControl_Main->currentIndex(), PageCatalogPoisk);
-    EXPECT_TRUE(form->Button_Undo->isEnabled());
-    EXPECT_FALSE(form->Button_Redo->isEnabled());
+    EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageCatalogPoisk);
+    EXPECT_TRUE(form->frame().Button_Undo->isEnabled());
+    EXPECT_FALSE(form->frame().Button_Redo->isEnabled());
     EXPECT_EQ(form->FirmLists().CatalogHistory.CurrentTUR->IdList, "102, ");
     // The records are the window's too.
     TUR* record = form->AddTUR(0, "0");
@@ -126,7 +127,7 @@ TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordInd
     page.Button_FIND->click();
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kMoika, kFlowers}));
     EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
-    EXPECT_EQ(form->StatusPane_KolvoFirm->text(), "Фирм в списке: 2");
+    EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), "Фирм в списке: 2");
 
     form->WordSearch =
         std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});

@@ -1,6 +1,7 @@
 // What a click on each kind of map object explains: hint, status line, lists and highlights.
 #include "MapWindowFixture.h"
 
+#include "app/MainFrame.h"
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "mapui/MapClickQueries.h"
@@ -303,11 +304,11 @@ TEST_F(MapWindow, PaintHookColoursTheClickedStreetOrHouse) {
 
 TEST_F(MapWindow, ObjectDescriptionOpensTheStreetPanel) {
     locate(idOf(40));
-    EXPECT_TRUE(form->Panel_InfoStreet->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->frame().Panel_InfoStreet->isVisibleTo(form.get()));
     EXPECT_EQ(form->mapStatus().Memo_Info->toPlainText(), QStringLiteral("Поставлен в 1999 году"));
     EXPECT_TRUE(form->mapStatus().Image_info->isVisibleTo(form.get()));
     locate(idOf(29));
-    EXPECT_FALSE(form->Panel_InfoStreet->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->frame().Panel_InfoStreet->isVisibleTo(form.get()));
 }
 
 } // namespace
@@ -327,7 +328,7 @@ TEST_F(MapWindow, CtrlClickOnAStopPicksTheRouteFinderStopAndKeepsTheTransportLis
     locate(idOf(36));
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.key(0), QString::number(idOf(36)));
-    EXPECT_EQ(form->PageControl_Main->currentWidget(), form->Tab_Transport);
+    EXPECT_EQ(form->frame().PageControl_Main->currentWidget(), form->frame().Tab_Transport);
     EXPECT_EQ(form->mapStatus().StatusPane1Tag, idOf(36));
 }
 

@@ -2,6 +2,8 @@
 // about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
 #include "MapWindowFixture.h"
 
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "map/MapRound.h"
 
 #include <QAction>
@@ -347,7 +349,7 @@ TEST_F(MapWindow, SpaceShowsTheObjectOfTheStatusLine) {
     locate(idOf(29));
     map.SetXWind(5000);
     int key = Qt::Key_Space;
-    form->Panel_catalog->hide();
+    form->frame().Panel_catalog->hide();
     form->MapKeyDown(key, {});
     const TQobMapPoint c = map.GetCenter();
     const TQOBMapObjectMem& o = object(idOf(29));
@@ -468,10 +470,10 @@ TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
     QStringList printed;
     form->PrintSelect = [&](const QString& what) { printed << what; };
     form->N_PrintMapClick();
-    ASSERT_TRUE(form->PrintAreaMode);
+    ASSERT_TRUE(form->mainMenu().PrintAreaMode);
     form->MapMouseDown(Qt::LeftButton, {}, 100, 100);
     form->MapMouseUp(Qt::LeftButton, {}, 300, 200);
-    EXPECT_FALSE(form->PrintAreaMode);
+    EXPECT_FALSE(form->mainMenu().PrintAreaMode);
     EXPECT_EQ(form->Map->Instrument(), iPick);
     EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
     QCoreApplication::processEvents();

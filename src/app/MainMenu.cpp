@@ -1,10 +1,12 @@
 // The main menu and what it opens: the questionnaire and update pages, the letters to the
 // developers, the help file, and the entry points of map and firm-list printing.
-#include "app/FormMain.h"
+#include "app/MainMenu.h"
 
 #include "app/AppSettings.h"
+#include "app/MainFrame.h"
 #include "app/MainLayout.h"
 #include "app/MainLinks.h"
+#include "app/MainMenuHost.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
@@ -33,8 +35,14 @@ QMenu* subMenu(QMenu* menu, const char* name, const QString& text) {
 
 } // namespace
 
-void TFormMain::buildMainMenu() {
-    PopupMainMenu = new QMenu(this);
+TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host)
+    : QObject(&window)
+    , window_(window)
+    , map_(map)
+    , map2_(map2)
+    , frame_(frame)
+    , host_(host) {
+    PopupMainMenu = new QMenu(&window);
     PopupMainMenu->setObjectName(QStringLiteral("PopupMainMenu"));
     QMenu* m = PopupMainMenu;
     // Items that lead to windows and commands still to come stay disabled until those exist.
@@ -83,87 +91,97 @@ void TFormMain::buildMainMenu() {
     N13 = subMenu(m, "N13", QStringLiteral("Город"));
     N13->menuAction()->setVisible(false);
 
-    connect(N4, &QAction::triggered, this, &TFormMain::N4Click);
-    connect(N_PrintMap, &QAction::triggered, this, &TFormMain::N_PrintMapClick);
-    connect(N_PrintFirm, &QAction::triggered, this, &TFormMain::N_PrintFirmClick);
-    connect(N_InfoPanel, &QAction::triggered, this, &TFormMain::N_InfoPanelClick);
-    connect(N22, &QAction::triggered, this, &TFormMain::N22Click);
-    connect(N24, &QAction::triggered, this, &TFormMain::N24Click);
-    connect(N_Help_program, &QAction::triggered, this, &TFormMain::N_Help_programClick);
-    connect(N_letter_map, &QAction::triggered, this, &TFormMain::N_letter_mapClick);
-    connect(N_letter_base, &QAction::triggered, this, &TFormMain::N_letter_baseClick);
-    connect(N_letter_prog, &QAction::triggered, this, &TFormMain::N_letter_progClick);
-    connect(N_letter_predlog, &QAction::triggered, this, &TFormMain::N_letter_predlogClick);
-    connect(N_Close, &QAction::triggered, this, &TFormMain::N_CloseClick);
+    connect(N4, &QAction::triggered, this, &TMainMenu::N4Click);
+    connect(N_PrintMap, &QAction::triggered, this, &TMainMenu::N_PrintMapClick);
+    connect(N_PrintFirm, &QAction::triggered, this, &TMainMenu::N_PrintFirmClick);
+    connect(N_InfoPanel, &QAction::triggered, this, &TMainMenu::N_InfoPanelClick);
+    connect(N_Help_program, &QAction::triggered, this, &TMainMenu::N_Help_programClick);
+    connect(N_letter_map, &QAction::triggered, this, &TMainMenu::N_letter_mapClick);
+    connect(N_letter_base, &QAction::triggered, this, &TMainMenu::N_letter_baseClick);
+    connect(N_letter_prog, &QAction::triggered, this, &TMainMenu::N_letter_progClick);
+    connect(N_letter_predlog, &QAction::triggered, this, &TMainMenu::N_letter_predlogClick);
+    // The window connects the language and close items to its own handlers.
 }
 
-QPoint TFormMain::MainMenuDropPoint() const {
+TMainMenu::~TMainMenu() = default;
+
+QPoint TMainMenu::MainMenuDropPoint() const {
     // Where the platform keeps window positions to itself, the menu drops under its button.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return Button_Menu->mapToGlobal(QPoint(0, Button_Menu->height()));
+        return frame_.Button_Menu->mapToGlobal(QPoint(0, frame_.Button_Menu->height()));
     }
-    return MainMenuPoint(pos()); // the window's outer corner
+    return MainMenuPoint(window_.pos()); // the window's outer corner
 }
 
-void TFormMain::Button_MenuClick() {
+void TMainMenu::Button_MenuClick() {
     PopupMainMenu->popup(MainMenuDropPoint());
 }
 
-void TFormMain::Button9Click() {
+void TMainMenu::Button9Click() {
     ShellOpen(UpdateServicesUrl(AppSettings::kMakerSite));
 }
 
-void TFormMain::N4Click() {
-    ShellOpen(QuestionnaireUrl(OpenModule.Name, AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
+void TMainMenu::N4Click() {
+    ShellOpen(QuestionnaireUrl(host_.openModule().Name, AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
 }
 
-void TFormMain::N_Help_programClick() {
-    ShellOpen(QUrl::fromLocalFile(ProgramDir + QStringLiteral("quelto_help.chm")));
+void TMainMenu::N_Help_programClick() {
+    ShellOpen(QUrl::fromLocalFile(host_.programDir() + QStringLiteral("quelto_help.chm")));
 }
 
-void TFormMain::openLetter(int topic) {
+void TMainMenu::openLetter(int topic) {
     const auto t = TLetterTopic(topic);
     // The open module's own record, not whatever the module menu shows at the moment.
-    ShellOpen(LetterUrl(LineValue(FeedbackAddresses, LetterAddressKey(t)), t, OpenModule.Name,
-                        ShortDateText(OpenModule.DataDate)));
+    ShellOpen(LetterUrl(LineValue(host_.feedbackAddresses(), LetterAddressKey(t)), t, host_.openModule().Name,
+                        ShortDateText(host_.openModule().DataDate)));
 }
 
-void TFormMain::N_letter_mapClick() {
+void TMainMenu::N_letter_mapClick() {
     openLetter(int(TLetterTopic::Map));
 }
-void TFormMain::N_letter_baseClick() {
+void TMainMenu::N_letter_baseClick() {
     openLetter(int(TLetterTopic::Base));
 }
-void TFormMain::N_letter_progClick() {
+void TMainMenu::N_letter_progClick() {
     openLetter(int(TLetterTopic::Program));
 }
-void TFormMain::N_letter_predlogClick() {
+void TMainMenu::N_letter_predlogClick() {
     openLetter(int(TLetterTopic::Wishes));
 }
 
-void TFormMain::N_PrintMapClick() {
+void TMainMenu::N_PrintMapClick() {
     const bool selecting = PrintAreaMode;
     PrintAreaMode = true;
-    Map->SetInstrument(iRegionRect);
-    Map2->SetInstrument(iRegionRect);
-    ShowMessage(QStringLiteral("Выделите курсором мыши фрагмент карты."));
+    map_.SetInstrument(iRegionRect);
+    map2_.SetInstrument(iRegionRect);
+    host_.showMessage(QStringLiteral("Выделите курсором мыши фрагмент карты."));
     // Until the fragment is selected: the map's release handler restores the cursor, once.
     if (!selecting) {
         QApplication::setOverrideCursor(Qt::CrossCursor);
     }
 }
 
-void TFormMain::N_PrintFirmClick() {
+void TMainMenu::N_PrintFirmClick() {
     try {
         if (ShowPrintSp) {
-            ShowPrintSp(PrintListChoice(PageControl_Main->currentIndex()));
+            ShowPrintSp(PrintListChoice(frame_.PageControl_Main->currentIndex()));
         }
     } catch (...) {
         // Errors of the print dialog are ignored.
     }
 }
 
-void TFormMain::N_InfoPanelClick() {
-    Panel_InfoStreet->show();
-    Panel_InfoStreet->raise();
+void TMainMenu::N_InfoPanelClick() {
+    frame_.Panel_InfoStreet->show();
+    frame_.Panel_InfoStreet->raise();
+}
+
+void TMainMenu::SpeedButton1Click() {
+    try {
+        if (N_PrintFirm->isEnabled()) {
+            N_PrintFirmClick();
+        }
+    } catch (...) {
+        host_.showMessage(QStringLiteral("Ошибка печати"));
+    }
 }

@@ -1,10 +1,11 @@
 // The right panel's toolbar: the page buttons, folding the right panel and the search group, the
 // close buttons of the floating panels, and the hidden developer button.
-#include "app/FormMain.h"
+#include "app/MainFrame.h"
 
+#include "app/MainFrameHost.h"
 #include "app/MainLayout.h"
+#include "catalog/MainPage.h"
 #include "map/Plentor.h"
-#include "mapui/MapToolStrip.h"
 #include "platform/Pictograms.h"
 
 #include <QAbstractButton>
@@ -16,11 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-bool TFormMain::IsCityModule() const {
-    return OpenModule.IsCity();
-}
-
-void TFormMain::showPage(QToolButton* pressed) {
+void TMainFrame::showPage(QToolButton* pressed) {
     PressPageButton(pressed);
     Button_HidePanel->setChecked(false);
     Button_HidePanel->setIcon(FrameIcon(TFrameIcon::FoldUp));
@@ -28,13 +25,11 @@ void TFormMain::showPage(QToolButton* pressed) {
     WMSize();
 }
 
-void TFormMain::Button_CatalClick() {
-    if (Map->Instrument() == iRegion) {
-        // The region capture of the advanced search ends with the pick tool.
-        mapTools().Button_Pick->click();
-        mapTools().Button_Pick->setChecked(true);
+void TMainFrame::Button_CatalClick() {
+    if (map_.Instrument() == iRegion) {
+        host_.selectPickTool();
     }
-    if (IsCityModule()) {
+    if (host_.isCityModule()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
     GroupBox_Poisk->setFixedHeight(0);
@@ -50,8 +45,8 @@ void TFormMain::Button_CatalClick() {
     }
 }
 
-void TFormMain::Button_PoiskClick() {
-    if (IsCityModule()) {
+void TMainFrame::Button_PoiskClick() {
+    if (host_.isCityModule()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
     // Opens the group without touching its fold flag.
@@ -64,9 +59,9 @@ void TFormMain::Button_PoiskClick() {
     showPage(Button_Poisk);
 }
 
-void TFormMain::Button_TransportClick() {
+void TMainFrame::Button_TransportClick() {
     Panel_catalog->hide();
-    if (IsCityModule()) {
+    if (host_.isCityModule()) {
         PageControl_Main->setCurrentIndex(PageTransport);
     }
     Button_Undo->hide();
@@ -76,7 +71,7 @@ void TFormMain::Button_TransportClick() {
     showPage(Button_Transport);
 }
 
-void TFormMain::Button_IzbranClick() {
+void TMainFrame::Button_IzbranClick() {
     Panel_catalog->hide();
     PageControl_Main->setCurrentIndex(PageIzbran);
     Button_Undo->hide();
@@ -87,7 +82,7 @@ void TFormMain::Button_IzbranClick() {
     showPage(Button_Izbran);
 }
 
-void TFormMain::Button_LANClick() {
+void TMainFrame::Button_LANClick() {
     Panel_catalog->hide();
     PageControl_Main->setCurrentIndex(PageLAN);
     Button_Undo->hide();
@@ -99,7 +94,7 @@ void TFormMain::Button_LANClick() {
     showPage(Button_LAN);
 }
 
-void TFormMain::RzBmpButton2Click() {
+void TMainFrame::RzBmpButton2Click() {
     if (Button_HidePanelTag == 0) {
         Button_HidePanel->setChecked(true);
         Button_HidePanel->setIcon(FrameIcon(TFrameIcon::FoldDown));
@@ -116,7 +111,7 @@ void TFormMain::RzBmpButton2Click() {
     WMSize();
 }
 
-void TFormMain::Button_findHideClick() {
+void TMainFrame::Button_findHideClick() {
     SearchGroupOpen = !SearchGroupOpen;
     if (SearchGroupOpen) {
         GroupBox_Poisk->setFixedHeight(MainFrame::kSearchGroupOpen);
@@ -129,27 +124,17 @@ void TFormMain::Button_findHideClick() {
     }
 }
 
-void TFormMain::Button_HidePanelCatalClick() {
+void TMainFrame::Button_HidePanelCatalClick() {
     Panel_catalog->hide();
 }
 
-void TFormMain::Button_HideInfoStreetClick() {
+void TMainFrame::Button_HideInfoStreetClick() {
     Panel_InfoStreet->hide();
 }
 
-void TFormMain::SpeedButton1Click() {
-    try {
-        if (N_PrintFirm->isEnabled()) {
-            N_PrintFirmClick();
-        }
-    } catch (...) {
-        ShowMessage(QStringLiteral("Ошибка печати"));
-    }
-}
-
-void TFormMain::Button14Click() {
-    Map->SetUseIndex(!Map->UseIndex());
-    Map->SetFileName(QStringLiteral("ChIndexMapChild.map"));
+void TMainFrame::Button14Click() {
+    map_.SetUseIndex(!map_.UseIndex());
+    map_.SetFileName(QStringLiteral("ChIndexMapChild.map"));
     Button14->setText(QStringLiteral("Generate !") +
-                      (Map->UseIndex() ? QStringLiteral("True") : QStringLiteral("False")));
+                      (map_.UseIndex() ? QStringLiteral("True") : QStringLiteral("False")));
 }

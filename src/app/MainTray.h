@@ -1,0 +1,37 @@
+// The main window in the tray while it is minimised, and the tips shown once on its first paint.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QSystemTrayIcon;
+class QWidget;
+class TMainTrayHost;
+
+class TMainTray : public QObject {
+    Q_OBJECT
+public:
+    // The window's first paint is its map's first paint: the map always shows.
+    TMainTray(QWidget& window, QWidget& map, TMainTrayHost& host);
+    ~TMainTray() override;
+
+    QSystemTrayIcon* LMDTrayIcon1 = nullptr;
+    // Whether the desktop has a tray; tests replace it.
+    std::function<bool()> TrayAvailable;
+    // The tips window: its "Показывать при старте" box, and showing it non-modally.
+    std::function<bool()> PodskazAtStart;
+    std::function<void()> ShowPodskaz;
+    bool PodskazRuleSpent = false;
+
+    void AppMinimize();
+    void LMDTrayIcon1Click();
+    void FormPaint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    TMainTrayHost& host_;
+};
