@@ -16,7 +16,6 @@
 #include "catalog/DatabaseSettings.h"
 #include "catalog/LangMessages.h"
 #include "catalog/OpenModule.h"
-#include "catalog/ResultHistory.h"
 #include "map/MapObject.h"
 #include "mapui/MapUiHost.h"
 
@@ -30,11 +29,10 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <unordered_set>
 #include <vector>
 
 class SearchEngine;
+struct TUR;
 class TFirmList;
 class TFirmLists;
 class TFirmListView;

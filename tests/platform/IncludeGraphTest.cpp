@@ -57,6 +57,8 @@ TEST_P(IncludeGraph, NoFileIncludesAFolderAboveItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, IncludeGraph, testing::ValuesIn(kLayers.begin(), kLayers.end()),
-                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace
