@@ -52,10 +52,6 @@ bool TQOBMapObjectMem::isNodeType() const {
     }
 }
 
-bool TQOBMapObjectMem::hasNodes() const {
-    return isNodeType() && !nodes().empty();
-}
-
 std::span<const TQobMapPoint> TQOBMapObjectMem::nodes() const {
     if (!Data || !isNodeType() || Count <= 0) {
         return {};

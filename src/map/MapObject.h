@@ -148,7 +148,6 @@ struct TQOBMapObjectMem {
     std::shared_ptr<TAddressBlock> Address;
     std::shared_ptr<TExtraBlock> Extra;
 
-    bool hasNodes() const;   // a node type with node data
     bool isNodeType() const; // polygon, line, pixel, curve, ellipse, filled curve
     // The nodes that both the data and Count vouch for.
     std::span<const TQobMapPoint> nodes() const;

@@ -36,10 +36,6 @@ int MapScale::DistrictPenWidth(double scale) {
     return roundInt(500 / scale);
 }
 
-int MapScale::RoutePenWidth(double scale) {
-    return roundInt(300 / scale);
-}
-
 int TWheelZoom::AddDelta(int delta) {
     if ((delta > 0 && pending_ < 0) || (delta < 0 && pending_ > 0)) {
         // A turn the other way drops what was left of the last notch.

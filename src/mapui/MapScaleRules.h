@@ -28,8 +28,6 @@ std::optional<TZoomStep> KeyZoomOut(double scale, bool city);
 std::optional<TZoomStep> KeyZoomIn(double scale);
 
 int DistrictPenWidth(double scale);
-// The width of a shown route after a later scale change.
-int RoutePenWidth(double scale);
 } // namespace MapScale
 
 // The wheel: high-resolution wheels send parts of a notch, so steps are counted per notch of 120
