@@ -344,7 +344,7 @@ public:
     TMapPopup& mapPopup() const { return *mapPopup_; }
     TMapHighlights& mapHighlights() const { return *mapHighlights_; }
     TMapHandlers& mapHandlers() const { return *mapHandlers_; }
-    // Work of other parts that map handlers start; each runs when set.
+    // Work of pages and windows not built yet that the map handlers start; each runs when set.
     std::function<void(const QString& What)> PrintSelect;  // a selected fragment is printed
     std::function<void(int Id)> RefreshFormZametkaMap;     // the note panel shows note Id
     std::function<void()> UpdatePreview;                   // the overview picture is redrawn

@@ -1,5 +1,5 @@
-// The map's popup menu: a note at the pointer, taking away what other parts show on the map,
-// hiding logos and notes, saving and printing a fragment. Each item is wired by the part it serves.
+// The map's popup menu: a note at the pointer, taking away what other pages show on the map,
+// hiding logos and notes, saving and printing a fragment. Each item is wired by the feature it serves.
 #pragma once
 
 #include <QObject>

@@ -1,5 +1,5 @@
-// Text split into lines as the original string lists do: a line ends at CR LF, a lone CR or a
-// lone LF, and a break at the very end adds no empty line.
+// Text split into lines: a line ends at CR LF, a lone CR or a lone LF, and a break at the very
+// end adds no empty line.
 #pragma once
 
 #include <QString>

@@ -69,7 +69,7 @@ struct TableFields {
 
 class ModuleSchemaFields : public ModuleSchemaTest, public ::testing::WithParamInterface<TableFields> {};
 
-// The fields that the data module's tables and the other parts read by name.
+// The fields that the data module's tables and the features read by name.
 TEST_P(ModuleSchemaFields, TableHasTheFieldsReadByName) {
     SqlTable t(catalogue);
     t.setTableName(GetParam().table);

@@ -34,7 +34,7 @@ const std::vector<int> kHubs{kHubCentre, kHubSouth};
 
 } // namespace
 
-TEST_P(RouteFinderCases, ListsWhatThePartAsks) {
+TEST_P(RouteFinderCases, ListsTheRoutesAndTransfersExpected) {
     const FinderCase& c = GetParam();
     TRouteFinderQuery query{c.Start, city.Data.StopName(c.Start), c.End, city.Data.StopName(c.End), c.Hubs};
     const TRouteFinderResult result = RouteFinder::Find(city.Data, query);
