@@ -235,7 +235,18 @@ QString TQuickSearchPage::nameText() const {
 }
 
 QString TQuickSearchPage::webText() const {
-    return ComboBox_poisk_http->currentText();
+    // Addresses are stored without their scheme or a closing slash; people type them with both.
+    QString text = ComboBox_poisk_http->currentText().trimmed();
+    for (const QLatin1String scheme : {QLatin1String("http://"), QLatin1String("https://")}) {
+        if (text.startsWith(scheme, Qt::CaseInsensitive)) {
+            text.remove(0, scheme.size());
+            break;
+        }
+    }
+    while (text.endsWith(u'/')) {
+        text.chop(1);
+    }
+    return text;
 }
 
 QString TQuickSearchPage::streetText() const {

@@ -54,6 +54,7 @@ public:
     // The text of the box of the checked mode.
     QString phoneText() const;
     QString nameText() const;
+    // The web box without a leading "http://" or "https://" and closing slashes.
     QString webText() const;
     QString streetText() const;
     QString houseText() const;
