@@ -1,6 +1,7 @@
 // The main window's settings files: "set.ini", "Opt.ini" and the appearance record, read into
 // the settings, applied to the map, and written back; and the database password's scrambler.
 #include "app/FormMain.h"
+#include "app/MainFrame.h"
 
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
@@ -85,6 +86,9 @@ void TFormMain::applyOptIni() {
 }
 
 bool TFormMain::SaveOptIni() {
+    // "BHP" is the right panel's state as it is now (1 collapsed), never the value last read: a
+    // read negates it, so writing that back turned the setting over at every close.
+    OptIni.HidePanelTag = frame().Button_HidePanelTag;
     IniFile ini(OptIniFile());
     OptIni.Write(ini);
     if (ini.updateFile()) {

@@ -3,6 +3,7 @@
 #include "ModuleFixture.h"
 
 #include "app/FormMain.h"
+#include "app/MainFrame.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
 
@@ -157,7 +158,7 @@ TEST_F(SettingsFilesTest, OptIniRoundTripAndAppliedToTheMap) {
     o.View3D = true;
     o.HideStreetInfo = true;
     o.Smoothing = true;
-    o.HidePanelTag = 1;
+    form->frame().Button_HidePanelTag = 1; // the right panel is collapsed
     o.TipsAtStart = false;
     o.SignUpChecked = true;
     o.NoUpdateReminder = true;
@@ -180,7 +181,8 @@ TEST_F(SettingsFilesTest, OptIniRoundTripAndAppliedToTheMap) {
     EXPECT_EQ(o.NoUpdateReminder, saved.NoUpdateReminder);
     EXPECT_EQ(o.BoldHouseNumbers, saved.BoldHouseNumbers);
     EXPECT_EQ(o.HouseNumberFontSize, 14);
-    // "BHP" is written as the tag and read back as its negation.
+    // "BHP" is written as the panel's tag and read back as its negation.
+    EXPECT_TRUE(Cp1251::decode(readAll(form->OptIniFile())).contains(u"BHP=1\r\n"));
     EXPECT_EQ(o.HidePanelTag, 0);
     const tQobMapOptions& m = form->Map->Options();
     EXPECT_TRUE(m.View3D());
@@ -191,6 +193,19 @@ TEST_F(SettingsFilesTest, OptIniRoundTripAndAppliedToTheMap) {
     const QString text = Cp1251::decode(readAll(form->OptIniFile()));
     EXPECT_TRUE(text.startsWith(u"; своё\r\n[Opt]\r\nTrH=321\r\n"));
     EXPECT_TRUE(text.contains(u"[Другое]\r\nx=1\r\n"));
+}
+
+TEST_F(SettingsFilesTest, OptIniStaysTheSameOverClosesAndStarts) {
+    for (const int tag : {0, 1}) {
+        form->frame().Button_HidePanelTag = tag;
+        ASSERT_TRUE(form->SaveOptIni());
+        const QByteArray first = readAll(form->OptIniFile());
+        for (int run = 0; run < 2; ++run) {
+            form->LoadOptIni();
+            ASSERT_TRUE(form->SaveOptIni());
+            EXPECT_EQ(readAll(form->OptIniFile()), first) << "tag " << tag << ", run " << run;
+        }
+    }
 }
 
 TEST_F(SettingsFilesTest, SetIniAutoloadLanguageAndInternetDialog) {
