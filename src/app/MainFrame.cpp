@@ -151,8 +151,9 @@ TMainFrame::TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTree
     buildBottomPanel();
     buildFloatingPanels(rubricTree);
     buildDeveloperPanel();
-    // Small enough for the half-screen placement on a small monitor.
-    window.setMinimumSize(360, 300);
+    // Every control of the right panel and the status line stays whole and usable down to here;
+    // the map takes what is left.
+    window.setMinimumSize(MainFrame::kMinimumWindow);
 }
 
 TMainFrame::~TMainFrame() = default;

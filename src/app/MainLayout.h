@@ -26,6 +26,8 @@ inline constexpr int kBannerHeight = 68;               // room for a 60 pixel hi
 inline constexpr int kBottomHeight = 26;               // the status panel under everything
 inline constexpr int kInstrWidth = 34;                 // the map tool strip left of the map
 inline constexpr int kTopHeight = 38;                  // the top bar above the client area
+// The smallest window at which the search group, the list and the status line stay whole.
+inline constexpr QSize kMinimumWindow{800, 540};
 inline constexpr int kCatalogWidth = kCatalogOffset;
 inline constexpr int kMegaPoiskWidth = kMegaPoiskOffset;
 inline constexpr int kMegaPoiskHeight = 440;

@@ -97,6 +97,31 @@ TEST_F(FrameWindow, StartsOpenWithTheMapBesideTheRightPanel) {
     EXPECT_LE(w->frame().Panel_Top->mapTo(w.get(), QPoint(0, 0)).y() + 38, w->centralWidget()->y());
 }
 
+TEST_F(FrameWindow, AtItsSmallestTheWindowKeepsTheSearchGroupAndTheStatusLineWhole) {
+    ASSERT_TRUE(w->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
+    w->resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->width(), MainFrame::kMinimumWindow.width());
+    EXPECT_GE(w->height(), MainFrame::kMinimumWindow.height());
+    w->resize(MainFrame::kMinimumWindow);
+    QCoreApplication::processEvents();
+    const TMainFrame& f = w->frame();
+    f.StatusPane_KolvoFirm->setText(QStringLiteral("Фирм в списке: 10000"));
+    QCoreApplication::processEvents();
+    // Every control of the search group lies inside the right panel.
+    const QRect panel(f.Panel_Right->mapTo(w.get(), QPoint()), f.Panel_Right->size());
+    for (const QWidget* c : f.GroupBox_Poisk->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(f.GroupBox_Poisk) || c->isWindow()) {
+            continue;
+        }
+        const QRect at(c->mapTo(w.get(), QPoint()), c->size());
+        EXPECT_TRUE(panel.contains(at)) << c->objectName().toStdString();
+    }
+    EXPECT_GE(f.StatusPane_KolvoFirm->width(), f.StatusPane_KolvoFirm->sizeHint().width());
+    EXPECT_LE(f.StatusPane_KolvoFirm->mapTo(w.get(), QPoint()).x() + f.StatusPane_KolvoFirm->width(),
+              w->width());
+}
+
 TEST_F(FrameWindow, ResizingKeepsTheOffsets) {
     w->resize(1300, 900);
     QApplication::processEvents();
