@@ -2,6 +2,7 @@
 // the program.
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/MainLayout.h"
 
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
 
 void TFormMain::FormCreate() {
     HalfScreen = IniFile(SetIniFile()).readBool(u"opt", u"monitors", false);
@@ -82,6 +85,10 @@ void TFormMain::applyHalfScreen(bool setState) {
     if (setState) {
         setWindowState(Qt::WindowNoState);
     }
-    resize(monitor->geometry().width() / 2, height());
+    // The left half of a small monitor is narrower than the window's usual smallest size: the
+    // half wins, as the setting asks.
+    const int half = monitor->geometry().width() / 2;
+    setMinimumWidth(std::min(MainFrame::kMinimumWindow.width(), half));
+    resize(half, height());
     move(0, 0);
 }
