@@ -2,6 +2,7 @@
 #include "app/FormLoad.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/LangMessages.h"
 #include "map/Plentor.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellOpen.h"
@@ -216,7 +217,7 @@ void TFormLoad::InitLoadScreen() {
     }
     loaded_.StartBannerIds.fill(0);
     Button_Next->hide();
-    Label1->setText(QLocale::system().toString(module.DataDate, QLocale::ShortFormat));
+    Label1->setText(lang_.dateText(module.DataDate));
     DeleteDirTree(work);
     ProgramFolders::makeFolder(work);
     for (int i = 0; i < 10; ++i) {

@@ -209,7 +209,7 @@ void TFormLoad::stepSynonyms() {
 }
 
 void TFormLoad::stepDistricts() {
-    Label1->setText(QLocale::system().toString(loaded_.Module.DataDate, QLocale::ShortFormat));
+    Label1->setText(lang_.dateText(loaded_.Module.DataDate));
     SqlQuery& q = data_.Query1;
     openQuery(q, QStringLiteral("SELECT id, name FROM baseDistrict"));
     std::vector<TRaion>& districts = loaded_.Districts;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,6 +37,9 @@ bool TFormMain::TranslateQuelto(const QString& path) {
             QStringLiteral("Не удалось открыть языковой файл %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    LangMessages.setDateLanguage(QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
+                                     ? QLocale::Ukrainian
+                                     : QLocale::Russian);
     return true;
 }
 

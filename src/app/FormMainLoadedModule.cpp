@@ -87,7 +87,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     mapPopup_->N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
     mapPopup_->N27->setEnabled(false);
     setWindowTitle(LangMessages.value(u"iss") + QLatin1Char(' ') + module.Name + QStringLiteral(" (") +
-                   QLocale::system().toString(module.DataDate, QLocale::ShortFormat) + QLatin1Char(')'));
+                   LangMessages.dateText(module.DataDate) + QLatin1Char(')'));
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
     frame().Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);

@@ -197,8 +197,7 @@ const TCity* TFormMenu::recordOf(const QTreeWidgetItem* node) const {
 QStringList TFormMenu::memoLines(const QTreeWidgetItem* node) const {
     const QString name = node->text(0);
     const TCity* record = recordOf(node);
-    const QString date =
-        record ? QLocale::system().toString(record->DataDate, QLocale::ShortFormat) : QString();
+    const QString date = record ? lang_.dateText(record->DataDate) : QString();
     QStringList lines{name};
     lines += coveredPlaces(name);
     switch (NodeStateIndex(node)) {

@@ -2,6 +2,8 @@
 // first line whose key matches without regard to case, and an unknown key gives an empty text.
 #pragma once
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,14 @@ public:
     QString value(QStringView key) const;
     const QStringList& lines() const { return lines_; }
     int count() const { return int(lines_.size()); }
+    // Dates are written in the interface language, "13 декабря 2026"; Russian until a language
+    // file says otherwise.
+    void setDateLanguage(QLocale::Language language) { dateLocale_ = QLocale(language); }
+    QString dateText(const QDate& date) const {
+        return dateLocale_.toString(date, QStringLiteral("d MMMM yyyy"));
+    }
 
 private:
     QStringList lines_;
+    QLocale dateLocale_{QLocale::Russian};
 };

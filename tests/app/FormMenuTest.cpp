@@ -120,7 +120,9 @@ protected:
         writeFile("set.ini", on ? "[opt]\r\nautoload=1\r\n" : "[opt]\r\nautoload=0\r\n");
     }
     QStringList memo() const { return menu.Memo1->toPlainText().split('\n'); }
-    static QString shortDate(QDate d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+    static QString shortDate(QDate d) {
+        return QLocale(QLocale::Russian).toString(d, QStringLiteral("d MMMM yyyy"));
+    }
 
     QTemporaryDir dir;
     TFormMain main;

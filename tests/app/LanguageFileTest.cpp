@@ -318,3 +318,16 @@ TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
             << name.toStdString() << " exists now: remove it from the pending list";
     }
 }
+
+namespace {
+
+TEST(DateText, DatesFollowTheInterfaceLanguage) {
+    TLangMessages lang;
+    EXPECT_EQ(lang.dateText(QDate(2026, 12, 13)), QStringLiteral("13 декабря 2026"));
+    lang.setDateLanguage(QLocale::Ukrainian);
+    EXPECT_EQ(lang.dateText(QDate(2026, 12, 13)), QStringLiteral("13 грудня 2026"));
+    lang.setDateLanguage(QLocale::Russian);
+    EXPECT_EQ(lang.dateText(QDate(2004, 1, 9)), QStringLiteral("9 января 2004"));
+}
+
+} // namespace

@@ -293,9 +293,7 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     EXPECT_EQ(main.FeedbackAddresses, QStringList{"map_error=map@city.example"});
     EXPECT_EQ(main.FavouriteFirmIds, (std::vector<qint32>{7, 8}));
 
-    EXPECT_EQ(main.windowTitle(), "Квелто: Красноярск (" +
-                                      QLocale::system().toString(QDate(2024, 5, 20), QLocale::ShortFormat) +
-                                      ")");
+    EXPECT_EQ(main.windowTitle(), "Квелто: Красноярск (20 мая 2024)");
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.frame().Button_Catal, main.frame().Button_Poisk, main.frame().Button_Izbran,
              main.frame().Button_Biz, main.frame().Button_Transport, main.mapTools().Button_Rotate1,
