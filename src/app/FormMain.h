@@ -449,7 +449,6 @@ private:
     void setCurrentPage(TMainPage Page) override;
     void openPage(TMainPage Page) override;
     void unfoldRightPanel() override;
-    bool catalogPanelShown() const override;
     void showNewBuildings(const std::vector<int>& FirmIds) override;
     bool printAreaMode() const override;
     void printAreaSelected() override;

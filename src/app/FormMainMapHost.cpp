@@ -55,10 +55,6 @@ void TFormMain::unfoldRightPanel() {
     }
 }
 
-bool TFormMain::catalogPanelShown() const {
-    return catalogPanelVisible();
-}
-
 void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
     if (ShowNewBuildings) {
         ShowNewBuildings(FirmIds);

@@ -151,7 +151,7 @@ void TMapStatus::StatusPane1Click() {
         return;
     }
     ShowFoundObjects(map_, {i}, -1);
-    if (host_.catalogPanelShown()) {
+    if (host_.catalogPanelVisible()) {
         map_.SetXWind(map_.XWind() + float(roundInt(map_.ViewWidth() / 4)));
     }
 }

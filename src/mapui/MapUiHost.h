@@ -29,7 +29,7 @@ public:
     // As the page's button on the right panel's toolbar opens it.
     virtual void openPage(TMainPage Page) = 0;
     virtual void unfoldRightPanel() = 0;
-    virtual bool catalogPanelShown() const = 0;
+    virtual bool catalogPanelVisible() const = 0;
     // The new-buildings page lists these firms; with any, it is opened and its button pressed.
     virtual void showNewBuildings(const std::vector<int>& FirmIds) = 0;
     // Set while a map fragment for printing is being selected; the release ends it.

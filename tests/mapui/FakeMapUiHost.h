@@ -36,7 +36,7 @@ public:
         OpenedPages.push_back(P);
     }
     void unfoldRightPanel() override {}
-    bool catalogPanelShown() const override { return false; }
+    bool catalogPanelVisible() const override { return false; }
     void showNewBuildings(const std::vector<int>&) override {}
     bool printAreaMode() const override { return false; }
     void printAreaSelected() override {}
