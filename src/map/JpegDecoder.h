@@ -15,8 +15,9 @@ QSize imageSize(QByteArrayView data);
 // bytes cannot be decoded or the picture is too large to hold.
 QImage decode(QByteArrayView data, int denominator = 1);
 
-// The smallest decoding that still covers the picture on screen: `ratio` is the shown width over
-// the full width; above 0.5 full size, above 0.25 half, above 0.125 a quarter, else an eighth.
+// The smallest decoding that still covers the picture on screen: `ratio` is the shown size over
+// the full size (the larger of the two sides' ratios); above 0.5 full size, above 0.25 half,
+// above 0.125 a quarter, else an eighth.
 int scaleForRatio(double ratio);
 
 } // namespace JpegDecoder

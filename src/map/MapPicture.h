@@ -30,9 +30,11 @@ public:
         int Level = 1;      // decoding denominator (1, 2, 4, 8)
         bool Keyed = false; // colour key applied
         TColor KeyColor = 0;
+        QSize Shown; // valid for a picture kept at the size it is shown at
         friend bool operator==(const Key&, const Key&) = default;
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, quintptr(k.Data), k.Size, k.Level, k.Keyed, k.KeyColor);
+            return qHashMulti(seed, quintptr(k.Data), k.Size, k.Level, k.Keyed, k.KeyColor, k.Shown.width(),
+                              k.Shown.height());
         }
     };
 
@@ -40,7 +42,10 @@ public:
         : limit_(byteLimit) {}
 
     static Key keyFor(const QByteArray& bytes, int level, bool keyed, TColor keyColor) {
-        return {bytes.constData(), bytes.size(), level, keyed, keyed ? keyColor : 0};
+        return {bytes.constData(), bytes.size(), level, keyed, keyed ? keyColor : 0, {}};
+    }
+    static Key keyForShown(const QByteArray& bytes, int level, QSize shown) {
+        return {bytes.constData(), bytes.size(), level, false, 0, shown};
     }
     // The cached picture (possibly null: undecodable), or nothing when not cached.
     std::optional<QImage> find(const Key& key);
@@ -51,6 +56,7 @@ public:
 
     void clear();
     qsizetype byteCount() const { return bytes_; }
+    qsizetype byteLimit() const { return limit_; }
     int count() const { return int(entries_.size()); }
 
 private:

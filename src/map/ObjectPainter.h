@@ -105,7 +105,9 @@ private:
     // ObjectPainterPictures.cpp
     void drawBitmap(Context& c, const TQOBMapObjectMem& o);
     QImage bmpPicture(const QByteArray& bytes, bool keyed, TColor key);
-    QImage jpegPicture(const QByteArray& bytes, int denominator);
+    // The picture decoded at 1/denominator, or, when that is too big to keep beside the others,
+    // scaled to the size it is shown at and kept so.
+    QImage jpegPicture(const QByteArray& bytes, int denominator, QSize shown);
 
     std::vector<QPoint> points_;
     std::vector<QPoint> roof_;

@@ -1,11 +1,13 @@
 // The object painter's pictures: BMP and JPEG bitmap objects, decoded once per size level and
-// kept in the picture cache, with a placeholder for pictures that are missing or unreadable.
+// kept in the picture cache (a JPEG too big for it at its shown size), with a placeholder for
+// pictures that are missing or unreadable.
 #include "map/ObjectPainter.h"
 
 #include "map/JpegDecoder.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QImage ObjectPainter::bmpPicture(const QByteArray& bytes, bool keyed, TColor key) {
@@ -31,14 +33,44 @@ QImage ObjectPainter::bmpPicture(const QByteArray& bytes, bool keyed, TColor key
     return picture;
 }
 
-QImage ObjectPainter::jpegPicture(const QByteArray& bytes, int denominator) {
+namespace {
+
+// The size a picture too big for the cache is kept at: its shown size, never more than it was
+// decoded at, and within `budget` bytes.
+QSize keptSize(QSize shown, QSize decoded, qsizetype budget) {
+    QSize kept(std::clamp(shown.width(), 1, decoded.width()),
+               std::clamp(shown.height(), 1, decoded.height()));
+    const double bytes = 4.0 * kept.width() * kept.height();
+    if (bytes > double(budget)) {
+        const double f = std::sqrt(double(budget) / bytes);
+        kept = QSize(std::max(1, int(kept.width() * f)), std::max(1, int(kept.height() * f)));
+    }
+    return kept;
+}
+
+} // namespace
+
+QImage ObjectPainter::jpegPicture(const QByteArray& bytes, int denominator, QSize shown) {
     const PictureCache::Key k = PictureCache::keyFor(bytes, denominator, false, 0);
     if (auto cached = pictures_.find(k)) {
         return *cached;
     }
+    const PictureCache::Key atShown = PictureCache::keyForShown(bytes, denominator, shown);
+    if (auto cached = pictures_.find(atShown)) {
+        return *cached;
+    }
     const QImage picture = JpegDecoder::decode(bytes, denominator);
-    pictures_.insert(k, bytes, picture);
-    return picture;
+    // A picture that would fill a good part of the cache would be pushed out by the next ones
+    // and decoded again at every repaint; what the screen shows of it is kept instead.
+    const qsizetype share = pictures_.byteLimit() / 4;
+    if (picture.sizeInBytes() <= share) {
+        pictures_.insert(k, bytes, picture);
+        return picture;
+    }
+    const QImage kept = picture.scaled(keptSize(shown, picture.size(), 2 * share), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+    pictures_.insert(atShown, bytes, kept);
+    return kept;
 }
 
 void ObjectPainter::drawBitmap(Context& c, const TQOBMapObjectMem& o) {
@@ -57,9 +89,16 @@ void ObjectPainter::drawBitmap(Context& c, const TQOBMapObjectMem& o) {
             placeholder = picture.isNull();
         } else if (!placeholder && b.Format == kBitmapFormatJpeg) {
             const QSize full = pictures_.jpegSize(bytes);
-            if (full.width() > 0) {
-                const double shown = std::hypot(double(p[1].x() - p[0].x()), double(p[1].y() - p[0].y()));
-                picture = jpegPicture(bytes, JpegDecoder::scaleForRatio(shown / full.width()));
+            if (full.width() > 0 && full.height() > 0) {
+                // The decoding covers the picture's shown width and height alike.
+                const double shownWidth =
+                    std::hypot(double(p[1].x() - p[0].x()), double(p[1].y() - p[0].y()));
+                const double shownHeight =
+                    std::hypot(double(p[2].x() - p[1].x()), double(p[2].y() - p[1].y()));
+                const double ratio = std::max(shownWidth / full.width(), shownHeight / full.height());
+                const QSize shown(int(std::min(std::ceil(shownWidth), 1e9)),
+                                  int(std::min(std::ceil(shownHeight), 1e9)));
+                picture = jpegPicture(bytes, JpegDecoder::scaleForRatio(ratio), shown);
             }
             placeholder = picture.isNull();
         }

@@ -97,7 +97,15 @@ IniFile::IniFile(QString fileName)
         error_ = file.errorString();
         return;
     }
-    const QByteArray bytes = file.readAll();
+    load(file.readAll());
+}
+
+IniFile::IniFile(QString fileName, QByteArrayView bytes)
+    : fileName_(std::move(fileName)) {
+    load(bytes);
+}
+
+void IniFile::load(QByteArrayView bytes) {
     crlf_ = bytes.contains("\r\n") || !bytes.contains('\n');
     const QString text = Cp1251::decode(bytes);
     const auto rows = QStringView(text).split(u'\n');

@@ -2,6 +2,7 @@
 // keys compared without regard to case, the first match wins, quotes around a value stripped.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,6 +15,8 @@
 class IniFile {
 public:
     explicit IniFile(QString fileName);
+    // The file as if it held these bytes; nothing is read from disk.
+    IniFile(QString fileName, QByteArrayView bytes);
 
     const QString& fileName() const { return fileName_; }
     // False when the file exists but could not be read; updateFile() then refuses to write.
@@ -57,6 +60,7 @@ private:
         QString value; // the key's value, spaces around it trimmed, quotes kept
     };
 
+    void load(QByteArrayView bytes);
     static Line parse(const QString& text);
     // Index of the first section header of that name, or -1.
     qsizetype findSection(QStringView section) const;

@@ -1,5 +1,8 @@
 // Fuzzing the map file reader: any bytes load without a fault, and what was loaded saves to a
 // file that loads again in full and saves to the same bytes.
+#include "FuzzSeeds.h"
+#include "MapFuzzSeeds.h"
+
 #include "map/MapObjectCheck.h"
 #include "map/PlentorCore.h"
 
@@ -24,9 +27,8 @@ QByteArray saved(TPlentorCore& map) {
 
 } // namespace
 
-// Font caches that fontconfig keeps until the process ends are not leaks of the reader.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+std::vector<QByteArray> fuzzSeeds() {
+    return {fuzzseeds::mapFile(false), fuzzseeds::mapFile(true)};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -126,3 +126,66 @@ TEST_F(PainterTest, BmpPictureWithItsKey) {
     ASSERT_TRUE(cached.has_value());
     EXPECT_EQ(qAlpha(cached->pixel(5, 5)), 0);
 }
+
+namespace {
+
+// A small JPEG file whose frame header claims w x h pixels: decoding it reads one block of data
+// and makes up the rest, as a damaged or hostile file would have it.
+QByteArray jpegClaiming(int w, int h) {
+    QByteArray bytes = jpegFile(8, 8);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    EXPECT_GT(frame, 0);
+    bytes[frame + 5] = char(h >> 8);
+    bytes[frame + 6] = char(h & 0xFF);
+    bytes[frame + 7] = char(w >> 8);
+    bytes[frame + 8] = char(w & 0xFF);
+    return bytes;
+}
+
+TQOBMapBitmap jpegBitmap(const QByteArray& bytes, float w, float h) {
+    TQOBMapBitmap b;
+    b.Format = kBitmapFormatJpeg;
+    b.Image = bytes;
+    b.Corners[1] = {w, 0};
+    b.Corners[2] = {w, h};
+    b.Corners[3] = {0, h};
+    return b;
+}
+
+} // namespace
+
+TEST_F(PainterTest, HugeJpegHeaderShownSmallIsDecodedAtAnEighthOnce) {
+    const QByteArray bytes = jpegClaiming(8192, 8191);
+    ASSERT_LT(bytes.size(), 1000);
+    ASSERT_EQ(JpegDecoder::imageSize(bytes), QSize(8192, 8191));
+    params.View.Scale = 12; // about 983 of 8192 pixels
+    const TQOBMapObjectMem o = bitmapObject(jpegBitmap(bytes, 8192, 8191));
+    draw(o);
+    draw(o);
+    const auto d = calls("DrawRotated");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].ImageSize, QSize(1024, 1024));
+    EXPECT_EQ(d[1].ImageSize, QSize(1024, 1024));
+    EXPECT_EQ(painter.Pictures().count(), 2); // the header size and one decoding
+}
+
+TEST_F(PainterTest, JpegTooBigForTheCacheIsKeptAtItsShownSize) {
+    const QByteArray bytes = jpegClaiming(4096, 2048);
+    params.View.Scale = 52; // about 2130 x 1065 pixels: decoded at full size, 32 MB
+    const TQOBMapObjectMem o = bitmapObject(jpegBitmap(bytes, 4096, 2048));
+    draw(o);
+    const auto first = calls("DrawRotated");
+    ASSERT_EQ(first.size(), 1u);
+    const QSize shown(first[0].Points[1].x() - first[0].Points[0].x(),
+                      first[0].Points[2].y() - first[0].Points[1].y());
+    EXPECT_NEAR(shown.width(), 2130, 2);
+    EXPECT_EQ(first[0].ImageSize, shown);
+    ASSERT_EQ(painter.Pictures().count(), 2);
+    EXPECT_LT(painter.Pictures().byteCount(), painter.Pictures().byteLimit() / 2);
+    // The next repaint of the same view finds it.
+    draw(o);
+    const auto d = calls("DrawRotated");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[1].ImageSize, shown);
+    EXPECT_EQ(painter.Pictures().count(), 2);
+}
