@@ -46,6 +46,10 @@ TEST_P(IniRead, FindsValueAsProfileFunctionsDo) {
     const IniFile ini(writeFile(dir, cp(c.file)));
     EXPECT_EQ(ini.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), "<default>"),
               QString::fromUtf8(c.expected));
+    // The same bytes given in memory read the same.
+    const IniFile fromBytes(QStringLiteral("t.ini"), cp(c.file));
+    EXPECT_EQ(fromBytes.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), "<default>"),
+              QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
