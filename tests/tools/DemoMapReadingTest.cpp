@@ -232,7 +232,7 @@ TEST_P(RegionNames, SettlementsAndDistrictsAreNamedWithoutOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingScales, RegionNames,
-    ::testing::Values(RegionCase{"WholeRegion", 0.07, false}, RegionCase{"Overview", 0.12, true},
+    ::testing::Values(RegionCase{"WholeRegion", 0.075, false}, RegionCase{"Overview", 0.12, true},
                       RegionCase{"Closer", 0.25, true}, RegionCase{"AtTheSwitch", 0.45, true},
                       RegionCase{"PastTheSwitch", 0.5, true}, RegionCase{"Settlements", 1.5, true},
                       RegionCase{"Close", 4.0, true}),
