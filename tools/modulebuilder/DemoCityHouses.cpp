@@ -168,8 +168,10 @@ void HousePlanner::block(int i, int j) {
     }
     const bool priv = use == BlockUse::Private;
     const float depth = priv ? float(random_.range(10, 13)) : float(random_.range(12, 17));
-    const float minL = priv ? 9 : 16;
-    const float maxL = priv ? 14 : 34;
+    // A private house is still as wide as a long corner number "1109/16" at the smallest scale
+    // with house numbers.
+    const float minL = priv ? 12 : 16;
+    const float maxL = priv ? 16 : 34;
     const float gapMin = priv ? 8 : 4;
     const float gapMax = priv ? 14 : 9;
     auto kindFor = [&]() {

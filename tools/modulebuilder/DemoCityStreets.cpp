@@ -5,10 +5,18 @@
 #include "DemoWords.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Demo::CityLayout {
 
 namespace {
+
+// Street names: the size of their letters in metres, the width of a letter against its size
+// (generous, so that a name measured in any of the map's fonts stays within its room) and the
+// stretch at each end of a block that stops and crossings take.
+constexpr float kLabelSize = 9;
+constexpr float kLabelAdvance = 0.55f;
+constexpr float kClearOfCrossing = 40;
 
 void addPiece(Plan& plan, int streetIndex, TQobMapPoint a, TQobMapPoint b) {
     Street& street = plan.Streets[size_t(streetIndex)];
@@ -53,8 +61,11 @@ void addArrow(Plan& plan, TQobMapPoint a, TQobMapPoint b, bool forward) {
 }
 
 void addLabel(Plan& plan, const QString& text, TQobMapPoint a, TQobMapPoint b, bool vertical) {
-    const float size = 9;
-    const float length = size * 0.55f * float(text.size());
+    // The name keeps to the middle of the block, clear of the stops at both crossings.
+    const float piece = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+    const float room = std::max(piece - 2 * kClearOfCrossing, piece / 3);
+    const float size = std::min(kLabelSize, room / (kLabelAdvance * float(text.size())));
+    const float length = size * kLabelAdvance * float(text.size());
     TQOBMapText label;
     label.Size = size;
     label.Text = text;
@@ -72,6 +83,11 @@ void addLabel(Plan& plan, const QString& text, TQobMapPoint a, TQobMapPoint b, b
     MapItem item = shape(Kind::HighScale, cText, 6, {rgb(70, 70, 70), 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
     item.Text = int(plan.Texts.size()) - 1;
     plan.add(std::move(item));
+}
+
+// Every fourth piece of a street, from its second, carries the street's name.
+bool labelled(size_t piece) {
+    return piece % 4 == 1;
 }
 
 } // namespace
@@ -127,14 +143,19 @@ void planStreets(Plan& plan, const Grid& grid) {
             continue;
         }
         const bool forward = flowing++ % 2 == 0;
-        for (const Piece& p : pieces[s]) {
-            addArrow(plan, p.A, p.B, forward);
+        for (size_t k = 0; k < pieces[s].size(); ++k) {
+            // The arrow takes the middle of a block where the name does not.
+            if (!labelled(k)) {
+                addArrow(plan, pieces[s][k].A, pieces[s][k].B, forward);
+            }
         }
     }
     for (size_t s = 0; s < plan.Streets.size(); ++s) {
         const Street& street = plan.Streets[s];
-        for (size_t k = 1; k < pieces[s].size(); k += 4) {
-            addLabel(plan, street.Name, pieces[s][k].A, pieces[s][k].B, !street.Horizontal);
+        for (size_t k = 0; k < pieces[s].size(); ++k) {
+            if (labelled(k)) {
+                addLabel(plan, street.Name, pieces[s][k].A, pieces[s][k].B, !street.Horizontal);
+            }
         }
     }
 }

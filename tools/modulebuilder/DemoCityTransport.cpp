@@ -16,6 +16,16 @@ namespace Demo::CityLayout {
 
 namespace {
 
+// A stop's sign stands on the carriageway at its right kerb, short of the crossing: off the
+// houses and their numbers, and clear of the street's name in the middle of the block.
+constexpr float kStopRadius = 4;
+constexpr float kStopBeforeCrossing = 14;
+
+// The distance of a stop's centre from the street's axis.
+float kerbSide(float halfWidth) {
+    return std::max(halfWidth - kStopRadius - 0.5f, 0.5f);
+}
+
 struct Node {
     int I, J;
     friend bool operator==(const Node&, const Node&) = default;
@@ -134,8 +144,9 @@ public:
         for (size_t h = 0; h < hubs.size(); ++h) {
             const Node n = hubs[h];
             const TQobMapPoint p = grid.at(n.I, n.J);
-            const float ox = grid.halfWidth(plan, false, n.I) + 10;
-            const float oy = grid.halfWidth(plan, true, n.J) + 10;
+            // East of the crossing at the kerb of the horizontal street, as any stop stands.
+            const float ox = grid.halfWidth(plan, false, n.I) + kStopBeforeCrossing;
+            const float oy = kerbSide(grid.halfWidth(plan, true, n.J));
             plan.Stops.push_back({kTransferStops[h], names[int(h) % names.size()], {p.X + ox, p.Y + oy}});
             stops_.insert(hubKey(n), int(plan.Stops.size()) - 1);
             plan.Hubs.push_back(int(plan.Stops.size()) - 1);
@@ -158,8 +169,9 @@ public:
             return *it;
         }
         const TQobMapPoint p = grid_.at(n.I, n.J);
-        const float along = grid_.halfWidth(plan_, !alongHorizontal, alongHorizontal ? n.I : n.J) + 14;
-        const float side = grid_.halfWidth(plan_, alongHorizontal, alongHorizontal ? n.J : n.I) + 6;
+        const float along =
+            grid_.halfWidth(plan_, !alongHorizontal, alongHorizontal ? n.I : n.J) + kStopBeforeCrossing;
+        const float side = kerbSide(grid_.halfWidth(plan_, alongHorizontal, alongHorizontal ? n.J : n.I));
         // Right of the travel direction (dx, dy) is (-dy, dx) with y growing downwards.
         const TQobMapPoint place{p.X - float(dx) * along - float(dy) * side,
                                  p.Y - float(dy) * along + float(dx) * side};
@@ -252,7 +264,7 @@ void planTransport(Plan& plan, const Grid& grid, const Options& options, Random&
     // Stop objects come before the route lines; the hubs keep their ids.
     for (Stop& stop : plan.Stops) {
         MapItem item = shape(Kind::Stop, cEllipse, 5, {rgb(20, 60, 160), 0, 1, 0}, {rgb(255, 255, 255), 0},
-                             ellipseBox(stop.At, 4, 4));
+                             ellipseBox(stop.At, kStopRadius, kStopRadius));
         item.Id = stop.Id;
         stop.Id = plan.Items[size_t(plan.add(std::move(item)))].Id;
     }

@@ -4,6 +4,7 @@
 #include "map/PlentorCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Demo {
 
@@ -51,6 +52,9 @@ void postGroup(const Plan& plan, const MapItem& group, TPlentorCore& map) {
     map.EditObject(map.ObjectCount() - 1);
     map.CurrentObject.Kind = group.Kind;
     map.CurrentObject.Layer = group.Layer;
+    if (group.Address >= 0) {
+        map.CurrentAddress = plan.Addresses[size_t(group.Address)];
+    }
     map.PostObject();
 }
 
@@ -81,7 +85,8 @@ void buildMap(const Plan& plan, const QDate& date, TPlentorCore& map) {
     header.NameMap = plan.Name;
     header.CreatedBy = QString::fromUtf8("Квелто: демонстрационный модуль");
     header.Date = double(QDate(1899, 12, 30).daysTo(date));
-    map.SetMashtab(1000);
+    // Measured lengths come out in metres.
+    map.SetMashtab(int(std::lround(1000 / plan.UnitsPerMetre)));
     map.CalcExtent();
     // The saved view shows the whole map in a window of about a thousand pixels.
     const TMapExtent& e = map.MapExtent();

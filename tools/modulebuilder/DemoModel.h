@@ -178,6 +178,9 @@ struct Plan {
     House BuildingSite;             // Id 0 when none
     TMapExtent Extent;
     bool HasExtent = false;
+    // Map units per metre: the city is planned in metres and stored in decimetres, the unit at
+    // which the program's scale rules show a city's house numbers, names and whole extent.
+    float UnitsPerMetre = 1;
 
     // Object ids: sequential, skipping the ids kept for the transfer stops.
     std::int32_t NextId = 1;

@@ -43,16 +43,92 @@ float distance(TQobMapPoint a, TQobMapPoint b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
-void addLabel(Plan& plan, int kind, const QString& text, TQobMapPoint at, float size) {
-    TQOBMapText label;
-    label.Size = size;
-    label.Text = text;
-    label.X = at.X - size * 0.28f * float(text.size());
-    label.Y = at.Y + size * 0.6f;
+// Label sizes in metres: settlement names of the overview (towns, villages), the settlements'
+// own names once zoomed in, and district names.
+constexpr float kOverviewTown = 11000;
+constexpr float kOverviewVillage = 6000;
+constexpr float kCloseTown = 3000;
+constexpr float kCloseVillage = 2000;
+constexpr float kDistrictSize = 10000;
+// A letter's width and a line's height against the size, generous for any of the map's fonts.
+constexpr float kLetter = 0.56f;
+constexpr float kLine = 1.3f;
+
+struct Box {
+    float X0, Y0, X1, Y1;
+    bool overlaps(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+};
+
+Box textBox(const QString& text, float x, float y, float size) {
+    return {x, y, x + size * kLetter * float(text.size()), y + size * kLine};
+}
+
+// The labels placed so far on the two layers of the region map: the overview below the layer
+// switch and the close view above it; a district name shows on both.
+class LabelRoom {
+public:
+    enum Layer { Overview = 1, Close = 2, Both = 3 };
+
+    void take(Layer layer, const Box& box) {
+        for (const int l : {0, 1}) {
+            if (layer & (1 << l)) {
+                taken_[l].push_back(box);
+            }
+        }
+    }
+    bool free(Layer layer, const Box& box) const {
+        for (const int l : {0, 1}) {
+            if (layer & (1 << l)) {
+                for (const Box& b : taken_[l]) {
+                    if (b.overlaps(box)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+    // The first free top-left corner of the candidates (each the text's centre), else the first.
+    TQOBMapText place(Layer layer, const QString& text, const std::vector<TQobMapPoint>& centres,
+                      float size) {
+        const float w = size * kLetter * float(text.size());
+        const float h = size * kLine;
+        TQobMapPoint chosen = centres.front();
+        for (const TQobMapPoint& c : centres) {
+            if (free(layer, textBox(text, c.X - w / 2, c.Y - h / 2, size))) {
+                chosen = c;
+                break;
+            }
+        }
+        TQOBMapText label;
+        label.Size = size;
+        label.Text = text;
+        label.X = chosen.X - w / 2;
+        label.Y = chosen.Y - h / 2;
+        take(layer, textBox(text, label.X, label.Y, size));
+        return label;
+    }
+
+private:
+    std::vector<Box> taken_[2];
+};
+
+MapItem labelItem(Plan& plan, int kind, const TQOBMapText& label, TColor colour) {
     plan.Texts.push_back(label);
-    MapItem item = shape(kind, cText, 8, {rgb(50, 50, 50), 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
+    MapItem item = shape(kind, cText, 8, {colour, 0, 0, 0}, {rgb(255, 255, 255), 1}, {});
     item.Text = int(plan.Texts.size()) - 1;
-    plan.add(std::move(item));
+    return item;
+}
+
+// Centres for a name beside a round mark of radius r: east, west, north, south, then the
+// corners, each clear of the mark.
+std::vector<TQobMapPoint> besideMark(const QString& text, TQobMapPoint at, float r, float size) {
+    const float w = size * kLetter * float(text.size());
+    const float h = size * kLine;
+    const float gap = r + size * 0.3f;
+    return {{at.X + gap + w / 2, at.Y},     {at.X - gap - w / 2, at.Y},     {at.X, at.Y - gap - h / 2},
+            {at.X, at.Y + gap + h / 2},     {at.X + gap + w / 2, at.Y - h}, {at.X + gap + w / 2, at.Y + h},
+            {at.X - gap - w / 2, at.Y - h}, {at.X - gap - w / 2, at.Y + h}};
 }
 
 QString districtAt(TQobMapPoint p) {
@@ -112,9 +188,10 @@ std::vector<Settlement> placeSettlements(const Options& options, Random& random)
     return list;
 }
 
-// Each settlement: its outline (kind 75), its marker (kind 67) and its name, shown when zoomed in.
-// Both carry the name as town and, with the district in brackets, as street.
-void addSettlement(Plan& plan, Settlement& s, Random& random) {
+// Each settlement: its outline (kind 75) with its name shown when zoomed in (kind 68), and its
+// marker grouped with its name for the overview (kind 67). Outline, marker and group carry the
+// name as town and, with the district in brackets, as street.
+void addSettlement(Plan& plan, Settlement& s, LabelRoom& room, Random& random) {
     TAdres address;
     address.Town = s.Name;
     address.Street = s.Name + QStringLiteral(" (") + s.District + u')';
@@ -124,15 +201,59 @@ void addSettlement(Plan& plan, Settlement& s, Random& random) {
     outline.Address = plan.addAddress(address);
     s.Outline = plan.Items[size_t(plan.add(std::move(outline)))].Id;
     const bool town = s.Population > 15;
+    const float r = town ? 4500 : 2800;
+    MapItem group = shape(Kind::LowScale, cGroup, 3, {}, {}, {});
+    group.Id = plan.takeId();
+    group.Address = plan.addAddress(address);
     MapItem marker = shape(Kind::LowScale, cEllipse, 3, {rgb(120, 40, 40), 0, 0, 0},
-                           {town ? rgb(220, 60, 50) : rgb(255, 255, 255), 0},
-                           ellipseBox(s.At, town ? 4500 : 2800, town ? 4500 : 2800));
+                           {town ? rgb(220, 60, 50) : rgb(255, 255, 255), 0}, ellipseBox(s.At, r, r));
+    marker.Id = plan.takeId();
     marker.Address = plan.addAddress(address);
-    s.Marker = plan.Items[size_t(plan.add(std::move(marker)))].Id;
+    const float overview = town ? kOverviewTown : kOverviewVillage;
+    MapItem name =
+        labelItem(plan, Kind::LowScale,
+                  room.place(LabelRoom::Overview, s.Name, besideMark(s.Name, s.At, r, overview), overview),
+                  town ? rgb(60, 30, 30) : rgb(80, 70, 70));
+    name.Id = plan.takeId();
+    group.Children = {std::move(marker), std::move(name)};
+    s.Marker = plan.Items[size_t(plan.add(std::move(group)))].Id;
     plan.Landmarks.push_back({s.Marker, Kind::LowScale, s.Name, QString::number(s.Population), s.At});
     plan.Landmarks.push_back({s.Outline, Kind::Settlement, s.Name,
                               QString::fromUtf8("Население около %1 тыс. человек.").arg(s.Population), s.At});
-    addLabel(plan, Kind::HighScale, s.Name, s.At, town ? 2500 : 1500);
+    // Zoomed in, the name stands below the station, in the settlement or beside it.
+    const float close = town ? kCloseTown : kCloseVillage;
+    std::vector<TQobMapPoint> centres{{s.At.X, s.At.Y + close}};
+    for (const TQobMapPoint& c : besideMark(s.Name, s.At, s.Radius, close)) {
+        centres.push_back(c);
+    }
+    plan.add(labelItem(plan, Kind::HighScale, room.place(LabelRoom::Close, s.Name, centres, close),
+                       rgb(50, 50, 50)));
+}
+
+// District names, in both views, where no settlement's name is: the free point of a grid over
+// the district nearest to its middle.
+void addDistrictNames(Plan& plan, LabelRoom& room) {
+    for (const District& d : plan.Districts) {
+        const MapItem& item = *std::find_if(plan.Items.begin(), plan.Items.end(),
+                                            [&](const MapItem& i) { return i.Id == d.Id; });
+        const TQobMapPoint a = item.Nodes[0];
+        const TQobMapPoint b = item.Nodes[2];
+        const TQobMapPoint middle{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        std::vector<TQobMapPoint> centres;
+        for (int r = 1; r < 8; ++r) {
+            for (int c = 1; c < 6; ++c) {
+                centres.push_back({a.X + (b.X - a.X) * float(c) / 6, a.Y + (b.Y - a.Y) * float(r) / 8});
+            }
+        }
+        std::stable_sort(centres.begin(), centres.end(), [&](TQobMapPoint p, TQobMapPoint q) {
+            return std::hypot(p.X - middle.X, p.Y - middle.Y) < std::hypot(q.X - middle.X, q.Y - middle.Y);
+        });
+        centres.insert(centres.begin(), middle);
+        TQOBMapText label = room.place(LabelRoom::Both, d.Name, centres, kDistrictSize);
+        label.Font = 1;
+        // District names are plain labels: kind 67 is the region's settlements.
+        plan.add(labelItem(plan, Kind::Label, label, rgb(110, 90, 130)));
+    }
 }
 
 // Roads from every settlement to its two nearest neighbours.
@@ -248,19 +369,27 @@ Plan planRegion(const Options& options) {
     Random random(options.Seed ^ 0x5E610ULL);
     addDistricts(plan);
     std::vector<Settlement> settlements = placeSettlements(options, random);
-    for (Settlement& s : settlements) {
-        addSettlement(plan, s, random);
+    // Every mark is taken before any name is placed, so that no name covers a settlement.
+    LabelRoom room;
+    for (const Settlement& s : settlements) {
+        const float r = s.Population > 15 ? 4500 : 2800;
+        room.take(LabelRoom::Overview, {s.At.X - r, s.At.Y - r, s.At.X + r, s.At.Y + r});
+    }
+    // Towns choose their places first.
+    std::vector<size_t> order(settlements.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        order[k] = k;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return settlements[a].Population > settlements[b].Population;
+    });
+    for (const size_t k : order) {
+        addSettlement(plan, settlements[k], room, random);
     }
     addRoads(plan, settlements);
     addRailway(plan, settlements);
     addCoverageAndLogos(plan, settlements, random);
-    for (const District& d : plan.Districts) {
-        const MapItem& item = *std::find_if(plan.Items.begin(), plan.Items.end(),
-                                            [&](const MapItem& i) { return i.Id == d.Id; });
-        // Kind 67 is the region's settlements; district names are plain labels.
-        addLabel(plan, Kind::Label, d.Name,
-                 {(item.Nodes[0].X + item.Nodes[2].X) / 2, (item.Nodes[0].Y + item.Nodes[2].Y) / 2}, 9000);
-    }
+    addDistrictNames(plan, room);
     return plan;
 }
 
