@@ -8,6 +8,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
