@@ -10,7 +10,6 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FirmRowBuilder.h"
-#include "catalog/MapFound.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -129,7 +128,7 @@ void BM_QuickSearchStreetAndHouse(benchmark::State& state) {
         search(main);
         // The map centred on the house, drawn as the user then sees it.
         benchmark::DoNotOptimize(main.Map->grab());
-        found += FoundBlinkObjects(*main.Map).empty() ? 0 : 1;
+        found += main.Map->BlinkObjects().empty() ? 0 : 1;
     }
     state.counters["on map"] = found / double(state.iterations());
     state.counters["map objects"] = main.Map->ObjectCount();

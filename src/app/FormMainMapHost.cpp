@@ -8,7 +8,6 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
-#include "catalog/MapFound.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -146,7 +145,7 @@ void TFormMain::blinkFoundObjects(const std::vector<int>& Objects) {
 }
 
 void TFormMain::stopFoundBlinking() {
-    SetFoundBlink(*Map, {});
+    Map->StopBlink();
     foundOnMap_->FoundBlinking = false;
     TimerBlink->stop();
 }
@@ -181,6 +180,9 @@ void TFormMain::setLastListedObjectId(int Id) {
 }
 
 void TFormMain::forgetFoundOnMap() {
+    // The new map has emptied its blink list; the timer that would end the old blinking goes too.
+    foundOnMap_->FoundBlinking = false;
+    TimerBlink->stop();
     foundOnMap_->StreetPieces.clear();
     foundOnMap_->ClickedStreetId = -1;
     foundOnMap_->ClickedHouse.clear();

@@ -4,7 +4,6 @@
 
 #include "catalog/CatalogHost.h"
 #include "catalog/CatalogSettings.h"
-#include "catalog/MapFound.h"
 #include "map/Plentor.h"
 
 #include <QTimer>
@@ -18,7 +17,7 @@ TFoundOnMap::TFoundOnMap(TPlentor& map, QTimer& blinkTimer, TCatalogHost& host)
     , host_(host) {}
 
 void TFoundOnMap::showFoundOnMap(const std::vector<int>& Objects) {
-    ShowFoundObjects(map_, Objects, -1);
+    map_.ShowObjects(Objects, -1);
     // The rubric panel covers the left of the map: the objects move into the part left free.
     if (host_.catalogPanelVisible()) {
         map_.SetXWind(map_.XWind() + float(std::nearbyint(map_.ViewWidth() / 4)));
@@ -44,10 +43,16 @@ void TFoundOnMap::BlinkFoundObjects(const std::vector<int>& Objects) {
     blinkTimer_.stop();
     const int time = host_.blinkTime();
     if (time == CatalogSettings::kNoBlinkTime) {
+        // Nothing blinks: neither these objects nor what an earlier search left blinking, whose
+        // end the stopped timer would otherwise never bring.
+        if (!map_.BlinkObjects().empty()) {
+            map_.StopBlink();
+        }
+        FoundBlinking = false;
         return;
     }
     if (time == CatalogSettings::kEndlessBlinkTime) {
-        SetFoundBlink(map_, Objects);
+        map_.SetBlinkObjects(Objects);
         return;
     }
     map_.EditObject(Objects.front());
@@ -65,6 +70,8 @@ void TFoundOnMap::BlinkFoundObjects(const std::vector<int>& Objects) {
             map_.PostObject();
         }
     }
-    SetFoundBlink(map_, Objects);
+    map_.SetBlinkObjects(Objects);
+    // The blink time is read now, so a changed setting counts from the next blinking on.
+    blinkTimer_.setInterval(time * 1000);
     blinkTimer_.start();
 }

@@ -64,12 +64,13 @@ void TMyImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TMyImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    // A double click is also a press, as the pressing hand sees it.
-    mousePressEvent(event);
+    // The second press of a double click comes after the double click itself, so that a tool the
+    // double click finishes can keep that press from starting anything new.
     if (OnDblClick) {
         OnDblClick(this);
     }
     DblClick();
+    mousePressEvent(event);
 }
 
 void TMyImage::wheelEvent(QWheelEvent* event) {

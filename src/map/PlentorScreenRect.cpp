@@ -52,7 +52,10 @@ QRect shapeRect(const TPlentor& map, const TQOBMapObjectMem& o) {
     QRectF box = QRectF(QPointF(f[0].X, f[0].Y), QPointF(f[2].X, f[2].Y)).normalized();
     const auto nodes = o.nodes();
     if (o.ObjectType == cText) {
-        box = QRectF(QPointF(f[0].X - 10, f[0].Y - 5), QPointF(f[2].X + 30, f[2].Y + 10)).normalized();
+        // A turned text's frame is turned too: its corners 0 and 2 need not be the outermost.
+        const QRectF frame = frameBox(o);
+        box = QRectF(QPointF(frame.left() - 10, frame.top() - 5),
+                     QPointF(frame.right() + 30, frame.bottom() + 10));
     } else if ((o.ObjectType == cBezier || o.ObjectType == cEllipse || o.ObjectType == cBezierFill) &&
                !nodes.empty()) {
         const auto [minX, maxX] = std::minmax_element(nodes.begin(), nodes.end(),

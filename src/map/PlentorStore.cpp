@@ -307,6 +307,10 @@ void TPlentorCore::UngroupObject() {
 
 void TPlentorCore::ClearMap() {
     TMapDocument& doc = *document_;
+    // Nothing of the old map may blink or be drawn from lists that name its objects.
+    blinkObjects_.clear();
+    ++blinkVersion_;
+    layerLists_.clear();
     FoundObjects.clear();
     doc.Index.Clear();
     doc.Objects.clear();

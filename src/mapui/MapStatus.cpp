@@ -3,7 +3,6 @@
 #include "mapui/MapStatus.h"
 
 #include "catalog/LangMessages.h"
-#include "catalog/MapFound.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapUiHost.h"
@@ -150,7 +149,7 @@ void TMapStatus::StatusPane1Click() {
     if (i < 0) {
         return;
     }
-    ShowFoundObjects(map_, {i}, -1);
+    map_.ShowObjects({i}, -1);
     if (host_.catalogPanelVisible()) {
         map_.SetXWind(map_.XWind() + float(roundInt(map_.ViewWidth() / 4)));
     }

@@ -6,7 +6,6 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
-#include "catalog/MapFound.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
@@ -323,7 +322,7 @@ void TTransportPage::showStopOnMap(int StopId) {
     if (index < 0) {
         return; // the stop has no object on this map
     }
-    ShowFoundObjects(map_, {index}, -1);
+    map_.ShowObjects({index}, -1);
     host_.blinkFoundObjects({index});
 }
 
@@ -349,7 +348,7 @@ void TTransportPage::DrawRoute(int RouteId) {
     if (objects.empty()) {
         return;
     }
-    ShowFoundObjects(map_, objects, -1);
+    map_.ShowObjects(objects, -1);
     HighlightedRoute.Draw(map_, first, second, map_.Scale());
     map_.RedrawSoon();
     popup_.N_PopMap_HideMarsh->setEnabled(true);

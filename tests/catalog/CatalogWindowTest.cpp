@@ -6,7 +6,6 @@
 #include "app/MainFrame.h"
 #include "catalog/ListLink.h"
 #include "catalog/MainPage.h"
-#include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
 #include "mapui/MapPopup.h"
 
@@ -108,7 +107,7 @@ TEST_F(CatalogWindow, FlagsMakeTheMapMenusHideCommandAvailable) {
 TEST_F(CatalogWindow, AnAddressLinkBlinksOnTheWindowsTimerForItsBlinkTime) {
     form->Appearance.BlinkTime = 21;
     form->RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
-    EXPECT_EQ(FoundBlinkObjects(*form->Map), std::vector<int>{houseIndex(kHouseMira10)});
+    EXPECT_EQ(form->Map->BlinkObjects(), std::vector<int>{houseIndex(kHouseMira10)});
     EXPECT_TRUE(form->FoundOnMap().FoundBlinking);
     EXPECT_FALSE(form->TimerBlink->isActive()); // until something stops it
     form->Appearance.BlinkTime = 5;
@@ -116,6 +115,24 @@ TEST_F(CatalogWindow, AnAddressLinkBlinksOnTheWindowsTimerForItsBlinkTime) {
     EXPECT_TRUE(form->TimerBlink->isActive());
     form->RestoreStreetPieces();
     EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
+}
+
+TEST_F(CatalogWindow, ANewMapBlinksNothingTheOldOneFound) {
+    for (const int time : {21, 5}) {
+        SCOPED_TRACE(time);
+        form->Appearance.BlinkTime = time;
+        form->RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
+        ASSERT_FALSE(form->Map->BlinkObjects().empty());
+        // The loader empties the map and then reads the next one into it.
+        form->Map->ClearMap();
+        EXPECT_TRUE(form->Map->BlinkObjects().empty());
+        CatalogFixture::fillMap(*form->Map);
+        form->MapAfterLoad();
+        EXPECT_FALSE(form->FoundOnMap().FoundBlinking);
+        EXPECT_FALSE(form->TimerBlink->isActive());
+        form->Map->BlinkTimerTimer();
+        EXPECT_TRUE(form->Map->BlinkObjects().empty());
+    }
 }
 
 TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordIndex) {

@@ -1,18 +1,20 @@
 // Every quick search mode on the small demo city, opened by the module loader as the user has it:
 // each search is made from what the demo's catalogue holds, so it must find that firm, and a
 // house of the map must be found and blink.
+#include "app/AppearanceRecord.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
-#include "catalog/MapFound.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/RichDocument.h"
 #include "catalog/TransportData.h"
+#include "map/MapColor.h"
 #include "map/Plentor.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
@@ -28,6 +30,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +75,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(shared->loaded) << shared->messages.join("; ").toStdString();
         shared->messages.clear();
-        SetFoundBlink(*main().Map, {});
+        main().Map->StopBlink();
         main().QuickSearch().QuickSearch->CheckBox_PvN->setChecked(false);
     }
 
@@ -94,6 +98,42 @@ protected:
         return std::find(ids.begin(), ids.end(), firm) != ids.end();
     }
 
+    // A firm address whose house the map holds.
+    struct FirmHouse {
+        int firm = 0;
+        QString street;
+        QString house;
+    };
+    static FirmHouse firmHouse() {
+        SqlQuery q(shared->data.ADOConnection1);
+        q.setSql("SELECT IDF, Ulica, Dom FROM baseAdress WHERE length(Dom) > 0 ORDER BY rowid");
+        EXPECT_TRUE(q.open());
+        for (; !q.eof(); q.next()) {
+            if (main().Map->FindAddress(-1, QString(), q.fieldAt(1).asString(), q.fieldAt(2).asString()) >=
+                0) {
+                return {q.fieldAt(0).asInteger(), q.fieldAt(1).asString(), q.fieldAt(2).asString()};
+            }
+        }
+        return {};
+    }
+    static void findAddress(const FirmHouse& h) {
+        page().RadioB_adres->setChecked(true);
+        page().Edit1->setText(h.street.toLower());
+        page().Edit_poisk_dom->setText(h.house);
+        main().Button_FINDClick();
+    }
+    // How many pixels of the rectangle show the colour.
+    static int pixelsOf(const QImage& picture, const QRect& r, TColor colour) {
+        const QRgb wanted = toQColor(colour).rgb();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                n += picture.pixel(x, y) == wanted ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
     struct Shared {
         QTemporaryDir work;
         TDataModule3 data;
@@ -111,33 +151,72 @@ TEST_F(DemoCity, TheLoadLeavesTheAddressModeWithItsBoxes) {
 }
 
 TEST_F(DemoCity, AddressModeListsTheFirmsOfAHouseAndMakesItBlink) {
-    // A firm address whose house the map holds.
-    SqlQuery q(shared->data.ADOConnection1);
-    q.setSql("SELECT IDF, Ulica, Dom FROM baseAdress WHERE length(Dom) > 0 ORDER BY rowid");
-    ASSERT_TRUE(q.open());
-    int firm = 0;
-    QString street;
-    QString house;
-    for (; !q.eof() && firm == 0; q.next()) {
-        if (main().Map->FindAddress(-1, QString(), q.fieldAt(1).asString(), q.fieldAt(2).asString()) >= 0) {
-            firm = q.fieldAt(0).asInteger();
-            street = q.fieldAt(1).asString();
-            house = q.fieldAt(2).asString();
-        }
-    }
-    ASSERT_NE(firm, 0);
-    page().RadioB_adres->setChecked(true);
-    page().Edit1->setText(street.toLower());
-    page().Edit_poisk_dom->setText(house);
-    main().Button_FINDClick();
+    const FirmHouse h = firmHouse();
+    ASSERT_NE(h.firm, 0);
+    findAddress(h);
     EXPECT_TRUE(shared->messages.isEmpty()) << shared->messages.join("; ").toStdString();
-    EXPECT_TRUE(listed(firm));
-    const std::vector<int> blinking = FoundBlinkObjects(*main().Map);
+    EXPECT_TRUE(listed(h.firm));
+    const std::vector<int> blinking = main().Map->BlinkObjects();
     ASSERT_FALSE(blinking.empty());
     TAdres address;
     main().Map->GetObjectAddress(main().Map->Objects()[std::size_t(blinking.front())], address);
-    EXPECT_TRUE(address.Street.compare(street, Qt::CaseInsensitive) == 0 ||
-                address.Street1.compare(street, Qt::CaseInsensitive) == 0);
+    EXPECT_TRUE(address.Street.compare(h.street, Qt::CaseInsensitive) == 0 ||
+                address.Street1.compare(h.street, Qt::CaseInsensitive) == 0);
+}
+
+// The window as the user sees it: the found house takes the found colour on every other tick of
+// the map's blink timer, for as long as the blink time says.
+TEST_F(DemoCity, AFoundHouseBlinksInTheShownWindowForTheBlinkTime) {
+    const FirmHouse h = firmHouse();
+    ASSERT_NE(h.firm, 0);
+    TPlentor& map = *main().Map;
+    main().resize(1024, 700);
+    main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
+    const TColor found = rgbColor(255, 0, 255);
+    main().Appearance.FoundColor = found;
+    struct BlinkCase {
+        int time;
+        bool blinks;
+        bool ends; // the window's timer ends it
+    };
+    for (const BlinkCase c :
+         {BlinkCase{0, false, false}, BlinkCase{21, true, false}, BlinkCase{4, true, true}}) {
+        SCOPED_TRACE(c.time);
+        main().Appearance.BlinkTime = c.time;
+        findAddress(h);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(map.BlinkObjects().empty(), !c.blinks);
+        EXPECT_TRUE(map.BlinkTimer().isActive());
+        EXPECT_EQ(main().TimerBlink->isActive(), c.ends);
+        if (c.ends) {
+            EXPECT_EQ(main().TimerBlink->interval(), c.time * 1000);
+        }
+        if (!c.blinks) {
+            continue;
+        }
+        const int house = map.BlinkObjects().front();
+        EXPECT_TRUE(map.IsBlinking(house));
+        const QRect r = map.ObjectScreenRect(map.Objects()[std::size_t(house)]);
+        ASSERT_FALSE(r.isEmpty()) << "the found house is in view";
+        std::vector<int> shown;
+        for (int tick = 0; tick < 4; ++tick) {
+            map.BlinkTimerTimer();
+            QCoreApplication::processEvents();
+            shown.push_back(pixelsOf(map.grab().toImage(), r, found));
+        }
+        EXPECT_NE(shown[0] > 0, shown[1] > 0) << shown[0] << " " << shown[1];
+        EXPECT_EQ(shown[0], shown[2]);
+        EXPECT_EQ(shown[1], shown[3]);
+    }
+    // The window's timer ends the timed blinking and the house shows its own colours again.
+    main().TimerBlinkTimer();
+    EXPECT_TRUE(map.BlinkObjects().empty());
+    EXPECT_FALSE(main().FoundOnMap().FoundBlinking);
+    map.BlinkTimerTimer();
+    EXPECT_EQ(pixelsOf(map.grab().toImage(), map.rect(), found), 0);
+    main().Appearance = TAppearance::Defaults();
+    main().hide();
 }
 
 TEST_F(DemoCity, NameModeFindsAFirmByPartOfItsNameInAnyCase) {

@@ -7,7 +7,6 @@
 #include "catalog/CatalogSettings.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/ListLink.h"
-#include "catalog/MapFound.h"
 
 #include <QFile>
 #include <QTest>
@@ -209,7 +208,7 @@ TEST_F(CatalogFeatures, AddressLinkCentresTheMapOnTheHouseAndStartsTheBlink) {
     lists->RichView_CatalogJump(*address);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
     const int house = houseIndex(kHouseMira2ya3);
-    EXPECT_EQ(FoundBlinkObjects(map), std::vector<int>{house});
+    EXPECT_EQ(map.BlinkObjects(), std::vector<int>{house});
     EXPECT_TRUE(found->FoundBlinking);
     EXPECT_TRUE(blinkTimer.isActive());
     const TQobMapPoint centre = map.GetCenter();
@@ -221,7 +220,7 @@ TEST_F(CatalogFeatures, AddressLinkCentresTheMapOnTheHouseAndStartsTheBlink) {
 TEST_F(CatalogFeatures, AddressLinkOfAHouseTheMapLacksSaysSo) {
     lists->RichView_CatalogJump(TListLink::address(kMoika, "ЗАРЕЧНАЯ, 1", "ЗАРЕЧНАЯ", "1"));
     EXPECT_EQ(messages, QStringList{"Адреса этой фирмы нет на карте."});
-    EXPECT_TRUE(FoundBlinkObjects(map).empty());
+    EXPECT_TRUE(map.BlinkObjects().empty());
 }
 
 TEST_F(CatalogFeatures, RubricLinkListsThePlacedFirmsFirstAndRecordsIt) {
@@ -312,7 +311,7 @@ TEST_F(CatalogFeatures, AClickOnALinkInTheViewActsOnThatLink) {
     const QRect rect = lists->RichView_Catalog->linkRect(r + 1, address);
     ASSERT_TRUE(rect.isValid());
     QTest::mouseClick(lists->RichView_Catalog->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    EXPECT_EQ(FoundBlinkObjects(map), std::vector<int>{houseIndex(kHouseMira2ya3)});
+    EXPECT_EQ(map.BlinkObjects(), std::vector<int>{houseIndex(kHouseMira2ya3)});
     // The card stays as it was.
     EXPECT_TRUE(lists->CatalogTable->cardOpen(r));
 }
@@ -330,7 +329,7 @@ TEST_F(CatalogFeatures, RegionModuleAddressLinkLocatesTheWholeStreet) {
     host.BlinkTime = 5;
     lists->RichView_CatalogJump(*address);
     // The street's pieces blink, lifted above the houses.
-    const std::vector<int> blinking = FoundBlinkObjects(map);
+    const std::vector<int> blinking = map.BlinkObjects();
     ASSERT_EQ(blinking.size(), 2u);
     for (const int i : blinking) {
         EXPECT_EQ(map.Objects()[std::size_t(i)].Kind, 58);

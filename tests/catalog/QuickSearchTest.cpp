@@ -3,7 +3,6 @@
 // what was found, refused texts, database failures, and the blinking of found objects.
 #include "CatalogFeatureFixture.h"
 
-#include "catalog/MapFound.h"
 #include "catalog/MorfSearch.h"
 
 #include <QCheckBox>
@@ -78,7 +77,7 @@ protected:
 
     std::vector<int> blinkingIds() const {
         std::vector<int> ids;
-        for (const int i : FoundBlinkObjects(map)) {
+        for (const int i : map.BlinkObjects()) {
             ids.push_back(map.Objects()[std::size_t(i)].ID);
         }
         return ids;
@@ -91,7 +90,7 @@ TEST_P(QuickSearchModes, ListsTheFirmsAndShowsTheHouse) {
     const SearchRow& row = GetParam();
     if (row.inFound) {
         find(TQuickSearchMode::Address, "МИРА", "10");
-        SetFoundBlink(map, {});
+        map.StopBlink();
         messages.clear();
         search->QuickSearch->CheckBox_PvN->setChecked(true);
     }

@@ -5,6 +5,7 @@
 
 #include "map/Plentor.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -161,6 +162,27 @@ TEST_F(Blinking, AnEmptyMapEmptiesTheList) {
     map.BlinkTimerTimer();
     EXPECT_TRUE(map.BlinkObjects().empty());
     EXPECT_FALSE(map.BlinkPhase());
+}
+
+TEST_F(Blinking, ANewMapBlinksNothingOfTheOldOne) {
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(map.SaveToStream(saved).Ok);
+    map.SetBlinkObjects({0, 2});
+    map.BlinkTimerTimer();
+    ASSERT_FALSE(map.LayerLists().empty());
+    map.ClearMap();
+    EXPECT_TRUE(map.BlinkObjects().empty());
+    EXPECT_TRUE(map.LayerLists().empty()) << "the lists named objects of the old map";
+    // The next map holds objects at the same indexes: none of them blinks.
+    map.SetBlinkObjects({0});
+    ASSERT_EQ(map.LoadFromStream(QByteArrayView(saved.data())).Status, TMapLoadStatus::Ok);
+    ASSERT_EQ(map.ObjectCount(), 3);
+    EXPECT_TRUE(map.BlinkObjects().empty());
+    for (int tick = 0; tick < 2; ++tick) {
+        map.BlinkTimerTimer();
+        EXPECT_EQ(at(50, 50), kOwn) << tick;
+    }
 }
 
 TEST_F(Blinking, DeletingABlinkingObjectDoesNotMakeAnotherOneBlink) {

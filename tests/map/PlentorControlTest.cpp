@@ -152,3 +152,44 @@ TEST(PlentorControl, TheMisuseMessageGoesToTheReporter) {
     map.PostObject();
     EXPECT_EQ(shown, QStringList{QStringLiteral("Ошибка ! Нет объекта в буфере редактирования !")});
 }
+
+namespace {
+
+// The base control with its own reactions recorded beside its host's events.
+class TRecordingImage : public TMyImage {
+public:
+    std::vector<QString> Order;
+    TRecordingImage() {
+        OnMouseDown = [this](TMyImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            Order.push_back("host down");
+        };
+        OnMouseUp = [this](TMyImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            Order.push_back("host up");
+        };
+        OnDblClick = [this](TMyImage*) { Order.push_back("host double"); };
+    }
+
+protected:
+    void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override { Order.push_back("down"); }
+    void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override { Order.push_back("up"); }
+    void DblClick() override { Order.push_back("double"); }
+};
+
+} // namespace
+
+TEST(MyImage, ADoubleClickComesBeforeThePressThatMakesIt) {
+    TRecordingImage image;
+    image.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
+    // Through the window system, as a real mouse gives it: press, release, press, release.
+    QTest::mouseDClick(image.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    const std::vector<QString> click{"host down", "down", "host up", "up"};
+    std::vector<QString> expected = click;
+    expected.insert(expected.end(), {"host double", "double"});
+    expected.insert(expected.end(), click.begin(), click.end());
+    EXPECT_EQ(image.Order, expected);
+    // A double click event on its own still gives its press, after it.
+    image.Order.clear();
+    QTest::mouseDClick(&image, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    EXPECT_EQ(image.Order, (std::vector<QString>{"host double", "double", "host down", "down"}));
+}

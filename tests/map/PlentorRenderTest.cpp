@@ -268,3 +268,31 @@ TEST_P(WindowPicture, IsTheRenderersPictureOfTheSameView) {
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, WindowPicture, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Smooth" : "Plain"; });
+
+namespace {
+
+// A turned text: its rectangle holds every corner of its turned frame, so that repainting the
+// rectangle repaints all of the text.
+class TurnedTextRect : public ::testing::TestWithParam<int> {};
+
+TEST_P(TurnedTextRect, CoversEveryFrameCorner) {
+    TPlentor map;
+    map.resize(400, 300);
+    TQOBMapObjectMem text = textObject({200, 150, GetParam(), 0, 20, QStringLiteral("Проспект Мира")});
+    map.CalcBounds(text);
+    ASSERT_GT(std::abs(text.Frame[1].X - text.Frame[0].X) + std::abs(text.Frame[1].Y - text.Frame[0].Y), 20)
+        << "the text has a width";
+    const QRect r = map.ObjectScreenRect(text);
+    for (const TQobMapPoint& corner : text.Frame) {
+        const QPoint p = map.View().toPixel(corner);
+        EXPECT_TRUE(r.contains(p)) << "angle " << GetParam() << ": corner (" << p.x() << ", " << p.y()
+                                   << ") outside (" << r.left() << ", " << r.top() << ")-(" << r.right()
+                                   << ", " << r.bottom() << ")";
+    }
+}
+
+// Tenths of a degree.
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedTextRect,
+                         ::testing::Values(0, 300, 450, 900, 1350, 1800, 2250, 2700, 3150, -450));
+
+} // namespace

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <tuple>
+
 #include "platform/ShellOpen.h"
 
 using namespace MapFixture;
@@ -127,23 +129,23 @@ TEST_F(MapWindow, DistrictIsHighlightedBelowScale35AndResetAbove) {
     EXPECT_EQ(object(kDistrictId).Pen.Width, 25); // Round(500 / 20)
     EXPECT_EQ(object(kDistrictId).Brush.Style, 1);
     form->Map->SetScale(40);
-    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
     form->Map->SetScale(20);
-    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
 }
 
 TEST_F(MapWindow, DistrictClickedAtScale35IsNamedButNotHighlightedInACity) {
     form->Map->SetScale(35);
     locate(kDistrictId);
     EXPECT_EQ(status(), QStringLiteral("Район: Советский"));
-    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
 }
 
 TEST_F(MapWindow, AClickOnAnotherObjectPutsTheDistrictAndStreetPiecesBack) {
     locate(kDistrictId);
     locate(kStreetLine);
     EXPECT_EQ(object(kStreetLine).Layer, 1);
-    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
     locate(idOf(29));
     EXPECT_EQ(object(kStreetLine).Layer, 0);
 }
@@ -159,12 +161,50 @@ TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
     EXPECT_EQ(form->FoundOnMap().ClickedHouse, QStringLiteral("10"));
 }
 
+TEST_F(MapWindow, InARegionEachDistrictGetsItsOwnPenBackWhenAnotherIsHighlighted) {
+    form->OpenModule.Kind = TModuleKind::Region;
+    TPlentor& map = *form->Map;
+    // Two districts drawn with pens of their own region map.
+    map.EditObject(indexOf(kDistrictId));
+    map.CurrentObject.Pen = {rgbColor(0, 0, 160), 0, 3, 0};
+    map.PostObject();
+    const int otherId = kDistrictId + 100;
+    MapFixture::addSquare(map, otherId, MapKind::District, 310, 560, "", "", "Ленинский", 200);
+    map.EditObject(indexOf(otherId));
+    map.CurrentObject.Pen = {rgbColor(0, 120, 0), 0, 2, 0};
+    map.CurrentObject.Layer = -12;
+    map.PostObject();
+    form->MapAfterLoad();
+    form->Map->SetScale(20);
+    const TQOBMapObjectMem first = object(kDistrictId);
+    const TQOBMapObjectMem second = object(otherId);
+    const auto ownLook = [](const TQOBMapObjectMem& o) {
+        return std::tuple(o.Pen.Color, o.Pen.Width, o.Brush.Style, o.Alpha, o.Layer);
+    };
+    const TMapDistricts& districts = form->mapHighlights().MapDistricts;
+    for (int round = 0; round < 2; ++round) {
+        locate(kDistrictId);
+        EXPECT_EQ(object(kDistrictId).Pen.Color, clRed) << round;
+        EXPECT_EQ(object(kDistrictId).Layer, TMapDistricts::kRegionHighlightLayer) << round;
+        EXPECT_EQ(ownLook(object(otherId)), ownLook(second)) << round;
+        locate(otherId);
+        EXPECT_EQ(object(otherId).Pen.Color, clRed) << round;
+        EXPECT_EQ(ownLook(object(kDistrictId)), ownLook(first)) << round;
+        EXPECT_TRUE(districts.AtRest(object(kDistrictId), false)) << round;
+        EXPECT_FALSE(districts.AtRest(object(otherId), false)) << round;
+    }
+    // Another object puts the last one back too.
+    locate(idOf(29));
+    EXPECT_EQ(ownLook(object(otherId)), ownLook(second));
+    EXPECT_EQ(ownLook(object(kDistrictId)), ownLook(first));
+}
+
 TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
     locate(kDistrictId);
     form->mapStatus().MessageHint1->hide();
     form->MapAfterLocate(false);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(TMapDistricts::AtRest(object(kDistrictId), true));
+    EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
     EXPECT_FALSE(form->Map->EditActive);
     EXPECT_EQ(hint(), QString());
 }

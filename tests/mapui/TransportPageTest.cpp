@@ -7,7 +7,6 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
-#include "catalog/MapFound.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
