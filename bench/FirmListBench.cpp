@@ -55,7 +55,7 @@ void paint(TFormMain& main) {
 void listTenThousand(TFormMain& main) {
     SqlQuery& q = main.dataModule()->Query_Firm;
     q.setSql("SELECT " + catalog(*main.dataModule()).firmListColumns("f") +
-             " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name LIMIT 10000");
+             " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
     main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
     q.open();
     main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
@@ -158,7 +158,7 @@ void BM_OneTextTable10000(benchmark::State& state) {
         return;
     }
     SqlQuery q(c->data.ADOConnection1);
-    q.setSql("SELECT Name FROM baseFirm WHERE length(Http) > 0 ORDER BY Name LIMIT 10000");
+    q.setSql("SELECT Name FROM baseFirm WHERE length(Http) > 0 ORDER BY Name COLLATE UNOCASE LIMIT 10000");
     q.open();
     QStringList names;
     for (; !q.eof(); q.next()) {

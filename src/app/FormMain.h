@@ -409,7 +409,7 @@ private:
     // (app/FormMainCatalog.cpp).
     void buildCatalog();
     void setFirmCount(int Count);
-    void reportDatabaseError(const QString& Error);
+    void reportDatabaseError(const QString& What, const QString& Error);
     void showWaiting(bool Visible) override;
     void showMainPage(TMainPage Page) override;
     void showRubricTitle(const QString& Text) override;
@@ -460,7 +460,7 @@ private:
     void openCatalogRow(int Row) override;
     void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override;
     void clearCatalogFlags() override;
-    void showDatabaseError(const QString& Error) override;
+    void showDatabaseError(const QString& What, const QString& Error) override;
     QString streetCaption() const override;
     bool foundBlinking() const override;
     void blinkFoundObjects(const std::vector<int>& Objects) override;

@@ -111,8 +111,8 @@ void TFormMain::RestoreStreetPieces() {
 void TFormMain::setFirmCount(int Count) {
     firmLists_->setFirmCount(Count);
 }
-void TFormMain::reportDatabaseError(const QString& Error) {
-    TCatalogHost::reportDatabaseError(Error);
+void TFormMain::reportDatabaseError(const QString& What, const QString& Error) {
+    TCatalogHost::reportDatabaseError(What, Error);
 }
 
 // ---- What the catalogue asks of the window ----

@@ -126,8 +126,8 @@ void TFormMain::clearCatalogFlags() {
     firmLists_->SpAdressOnMapCatalog.clear();
 }
 
-void TFormMain::showDatabaseError(const QString& Error) {
-    reportDatabaseError(Error);
+void TFormMain::showDatabaseError(const QString& What, const QString& Error) {
+    reportDatabaseError(What, Error);
 }
 
 QString TFormMain::streetCaption() const {

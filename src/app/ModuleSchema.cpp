@@ -1,5 +1,6 @@
-// The DDL of the catalogue and the user database. Text columns compare without regard to case
-// (UNOCASE, registered on every connection); yes/no columns hold 0 and 1; dates are ISO text
+// The DDL of the catalogue and the user database. The stored schema names only SQLite's own
+// collations, so that any sqlite3 shell reads and checks the files; the queries compare text
+// without regard to case themselves. Yes/no columns hold 0 and 1; dates are ISO text
 // ("YYYY-MM-DD HH:MM:SS"); a width in VARCHAR(n) is the most the column holds.
 #include "app/ModuleSchema.h"
 
@@ -15,39 +16,39 @@ namespace {
 const char* const kCatalogue = R"sql(
 CREATE TABLE baseFirm (
     "IDF" INTEGER,
-    "Name" TEXT COLLATE UNOCASE,
-    "DopInfo" TEXT COLLATE UNOCASE,
-    "Http" VARCHAR(40) COLLATE UNOCASE,
-    "E-mail" VARCHAR(60) COLLATE UNOCASE,
+    "Name" TEXT,
+    "DopInfo" TEXT,
+    "Http" VARCHAR(40),
+    "E-mail" VARCHAR(60),
     "Start" BOOLEAN NOT NULL DEFAULT 0 CHECK ("Start" IN (0, 1)),
     "Chmbool" BOOLEAN NOT NULL DEFAULT 0 CHECK ("Chmbool" IN (0, 1)),
     "Vvsp" BOOLEAN NOT NULL DEFAULT 0 CHECK ("Vvsp" IN (0, 1)),
     "SpecFirm" BOOLEAN NOT NULL DEFAULT 0 CHECK ("SpecFirm" IN (0, 1)),
     "Baner" BLOB,
     "Page" BLOB,
-    "Rukovoditel" VARCHAR(20) COLLATE UNOCASE,
+    "Rukovoditel" VARCHAR(20),
     "Date" DATETIME,
-    "Keywords" TEXT COLLATE UNOCASE,
-    "MyOpis" TEXT COLLATE UNOCASE,
+    "Keywords" TEXT,
+    "MyOpis" TEXT,
     "prioritet" INTEGER,
     "FirmCol" INTEGER,
-    "Alias" TEXT COLLATE UNOCASE
+    "Alias" TEXT
 );
 CREATE INDEX ix_baseFirm_IDF ON baseFirm ("IDF");
 CREATE TABLE baseAdress (
     "IDF" INTEGER,
-    "Ulica" VARCHAR(40) COLLATE UNOCASE,
-    "Dom" VARCHAR(6) COLLATE UNOCASE,
-    "Office" VARCHAR(10) COLLATE UNOCASE,
-    "Phone" VARCHAR(40) COLLATE UNOCASE,
-    "Faks" VARCHAR(20) COLLATE UNOCASE,
-    "DopSved" VARCHAR(255) COLLATE UNOCASE
+    "Ulica" VARCHAR(40),
+    "Dom" VARCHAR(6),
+    "Office" VARCHAR(10),
+    "Phone" VARCHAR(40),
+    "Faks" VARCHAR(20),
+    "DopSved" VARCHAR(255)
 );
 CREATE INDEX ix_baseAdress_IDF ON baseAdress ("IDF");
 CREATE INDEX ix_baseAdress_Ulica ON baseAdress ("Ulica", "Dom");
 CREATE TABLE baseV (
     "IDV" INTEGER,
-    "Vid" VARCHAR(60) COLLATE UNOCASE,
+    "Vid" VARCHAR(60),
     "Parent" INTEGER,
     "Level" INTEGER
 );
@@ -67,7 +68,7 @@ CREATE TABLE baseMesto (
 CREATE INDEX ix_baseMesto_IdV ON baseMesto ("IdV");
 CREATE TABLE baseSin (
     "IDF" INTEGER,
-    "Name" TEXT COLLATE UNOCASE
+    "Name" TEXT
 );
 CREATE TABLE baseSud (
     "IDF" INTEGER,
@@ -79,8 +80,8 @@ CREATE TABLE baseTGFirm (
 );
 CREATE TABLE baseTGAdr (
     "IDF" INTEGER,
-    "Ulica" TEXT COLLATE UNOCASE,
-    "Dom" TEXT COLLATE UNOCASE
+    "Ulica" TEXT,
+    "Dom" TEXT
 );
 CREATE TABLE baseNR_firms (
     "IDF" INTEGER
@@ -96,16 +97,16 @@ CREATE TABLE baseLogo (
 CREATE INDEX ix_baseLogo_IDLogo ON baseLogo ("IDLogo");
 CREATE TABLE baseFSeti (
     "IDF" INTEGER,
-    "Name" TEXT COLLATE UNOCASE,
+    "Name" TEXT,
     "Mesto" INTEGER,
-    "Ulica" TEXT COLLATE UNOCASE,
-    "Dom" TEXT COLLATE UNOCASE,
-    "Office" TEXT COLLATE UNOCASE,
-    "Phone" TEXT COLLATE UNOCASE,
-    "Faks" TEXT COLLATE UNOCASE,
-    "E-mail" TEXT COLLATE UNOCASE,
-    "Http" TEXT COLLATE UNOCASE,
-    "DopInfo" TEXT COLLATE UNOCASE,
+    "Ulica" TEXT,
+    "Dom" TEXT,
+    "Office" TEXT,
+    "Phone" TEXT,
+    "Faks" TEXT,
+    "E-mail" TEXT,
+    "Http" TEXT,
+    "DopInfo" TEXT,
     "Color" INTEGER,
     "Page" BLOB,
     "Baner" BLOB
@@ -122,14 +123,14 @@ CREATE TABLE baseSetiDom (
     "place" INTEGER
 );
 CREATE TABLE baseUlica (
-    "Ulica" TEXT COLLATE UNOCASE
+    "Ulica" TEXT
 );
 CREATE TABLE baseDistrict (
     "id" INTEGER,
-    "Name" TEXT COLLATE UNOCASE
+    "Name" TEXT
 );
 CREATE TABLE baseStolb (
-    "Name" TEXT COLLATE UNOCASE,
+    "Name" TEXT,
     "IDMap" INTEGER
 );
 CREATE TABLE baseMb (
@@ -151,28 +152,28 @@ CREATE TABLE baseBNGif (
 );
 CREATE TABLE basePodskaz (
     "ID" INTEGER,
-    "Title" VARCHAR(255) COLLATE UNOCASE,
-    "Text" TEXT COLLATE UNOCASE
+    "Title" VARCHAR(255),
+    "Text" TEXT
 );
 CREATE TABLE baseInfo (
     "Id" INTEGER,
-    "Title" TEXT COLLATE UNOCASE,
-    "Text" TEXT COLLATE UNOCASE
+    "Title" TEXT,
+    "Text" TEXT
 );
 CREATE INDEX ix_baseInfo_Id ON baseInfo ("Id");
 CREATE TABLE baseDom (
     "ID" INTEGER,
-    "Info" TEXT COLLATE UNOCASE
+    "Info" TEXT
 );
 CREATE INDEX ix_baseDom_ID ON baseDom ("ID");
 CREATE TABLE metro (
     "IDO" INTEGER,
-    "Name_Metro" TEXT COLLATE UNOCASE
+    "Name_Metro" TEXT
 );
 CREATE TABLE Ind (
-    "street" TEXT COLLATE UNOCASE,
-    "house" TEXT COLLATE UNOCASE,
-    "ind" TEXT COLLATE UNOCASE
+    "street" TEXT,
+    "house" TEXT,
+    "ind" TEXT
 );
 CREATE INDEX ix_Ind_street ON Ind ("street", "house");
 CREATE TABLE baseNovostroy (
@@ -183,12 +184,12 @@ CREATE TABLE baseTrain (
 );
 CREATE TABLE baseOstan (
     "ID" INTEGER,
-    "NameOst" VARCHAR(100) COLLATE UNOCASE
+    "NameOst" VARCHAR(100)
 );
 CREATE INDEX ix_baseOstan_ID ON baseOstan ("ID");
 CREATE TABLE baseMarsh (
     "ID" INTEGER,
-    "Marshrut" VARCHAR(6) COLLATE UNOCASE,
+    "Marshrut" VARCHAR(6),
     "Vid" INTEGER,
     "Naprav" BOOLEAN NOT NULL DEFAULT 0 CHECK ("Naprav" IN (0, 1)),
     "Kol_trans" INTEGER
@@ -196,55 +197,56 @@ CREATE TABLE baseMarsh (
 CREATE TABLE baseMO (
     "IdMarsh" INTEGER,
     "IdOst" INTEGER,
+    -- ours and optional: without it the stops keep the order of the rows
     "Seq" INTEGER
 );
 CREATE INDEX ix_baseMO_IdMarsh ON baseMO ("IdMarsh", "Seq");
 CREATE INDEX ix_baseMO_IdOst ON baseMO ("IdOst");
 CREATE TABLE AfishaTheatres (
     "ID" INTEGER,
-    "Name" TEXT COLLATE UNOCASE
+    "Name" TEXT
 );
 CREATE TABLE AfishaPredst (
     "thid" INTEGER,
-    "name" TEXT COLLATE UNOCASE,
-    "note" TEXT COLLATE UNOCASE,
+    "name" TEXT,
+    "note" TEXT,
     "date" DATETIME,
     "time" TEXT
 );
 CREATE TABLE AfishaMerop (
-    "name" TEXT COLLATE UNOCASE,
+    "name" TEXT,
     "datein" DATETIME,
     "dateout" DATETIME,
-    "place" TEXT COLLATE UNOCASE,
-    "about" TEXT COLLATE UNOCASE,
-    "contact" TEXT COLLATE UNOCASE
+    "place" TEXT,
+    "about" TEXT,
+    "contact" TEXT
 );
 CREATE TABLE AfishaHolydays (
     "date" DATETIME,
-    "name" TEXT COLLATE UNOCASE
+    "name" TEXT
 );
 CREATE TABLE AfishaImen (
     "date" DATETIME,
-    "imen" TEXT COLLATE UNOCASE
+    "imen" TEXT
 );
 CREATE TABLE AfishaSeminars (
-    "name" TEXT COLLATE UNOCASE,
-    "place" TEXT COLLATE UNOCASE,
-    "About" TEXT COLLATE UNOCASE
+    "name" TEXT,
+    "place" TEXT,
+    "About" TEXT
 );
 CREATE TABLE baseNP (
     "IDNP" INTEGER,
-    "NameNP" TEXT COLLATE UNOCASE
+    "NameNP" TEXT
 );
 CREATE TABLE baseNPP (
     "IDNP" INTEGER,
-    "NameNP" TEXT COLLATE UNOCASE
+    "NameNP" TEXT
 );
 CREATE TABLE baseMMarsh (
     "IDM" INTEGER,
-    "Nomer" TEXT COLLATE UNOCASE,
-    "PunktOtpr" TEXT COLLATE UNOCASE,
-    "PunktNazn" TEXT COLLATE UNOCASE,
+    "Nomer" TEXT,
+    "PunktOtpr" TEXT,
+    "PunktNazn" TEXT,
     "DniNed" TEXT,
     "Otpr" TEXT,
     "Prib" TEXT
@@ -256,9 +258,9 @@ CREATE TABLE baseMMNP (
 );
 CREATE TABLE basePoezd (
     "IDP" INTEGER,
-    "Nomer" TEXT COLLATE UNOCASE,
-    "PunktOtpr" TEXT COLLATE UNOCASE,
-    "PunktNazn" TEXT COLLATE UNOCASE,
+    "Nomer" TEXT,
+    "PunktOtpr" TEXT,
+    "PunktNazn" TEXT,
     "Otpr" TEXT,
     "DniNed" TEXT
 );
@@ -273,12 +275,12 @@ CREATE TABLE basePNPP (
 const char* const kUser = R"sql(
 CREATE TABLE baseOpis (
     "IDF" INTEGER,
-    "MyOpis" TEXT COLLATE UNOCASE
+    "MyOpis" TEXT
 );
 CREATE INDEX ix_baseOpis_IDF ON baseOpis ("IDF");
 CREATE TABLE Group_zametka (
     "ID" INTEGER,
-    "Name" TEXT COLLATE UNOCASE,
+    "Name" TEXT,
     "Filter" INTEGER
 );
 CREATE TABLE Zametka (
@@ -287,9 +289,9 @@ CREATE TABLE Zametka (
     "ID_object" INTEGER,
     "X" INTEGER,
     "Y" INTEGER,
-    "Title" TEXT COLLATE UNOCASE,
-    "Text" TEXT COLLATE UNOCASE,
-    "Image" TEXT COLLATE UNOCASE,
+    "Title" TEXT,
+    "Text" TEXT,
+    "Image" TEXT,
     "Scale" INTEGER
 )
 )sql";

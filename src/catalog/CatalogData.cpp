@@ -108,7 +108,7 @@ QSet<int> TCatalogData::ownDescriptionIds() const {
 bool TCatalogData::loadCardLists(TFirmCard& card) const {
     SqlQuery rubrics(catalogue_);
     rubrics.setSql(QStringLiteral("SELECT fv.IDV AS IDV, v.Vid AS Vid FROM baseFV fv LEFT OUTER JOIN baseV v "
-                                  "ON fv.IDV = v.IDV WHERE fv.IDF = :idf ORDER BY v.Vid"));
+                                  "ON fv.IDV = v.IDV WHERE fv.IDF = :idf ORDER BY v.Vid COLLATE UNOCASE"));
     rubrics.setParam(QStringLiteral("idf"), card.IDF);
     if (!rubrics.open()) {
         error_ = rubrics.errorString();
@@ -199,7 +199,8 @@ QString TCatalogData::firmHttp(int idf) const {
 std::vector<std::pair<QString, QString>> TCatalogData::firmAddresses(int idf) const {
     std::vector<std::pair<QString, QString>> out;
     SqlQuery q(catalogue_);
-    q.setSql(QStringLiteral("SELECT DISTINCT Ulica, Dom FROM baseAdress WHERE IDF = :idf"));
+    q.setSql(QStringLiteral("SELECT DISTINCT Ulica COLLATE UNOCASE AS Ulica, Dom COLLATE UNOCASE AS Dom "
+                            "FROM baseAdress WHERE IDF = :idf"));
     q.setParam(QStringLiteral("idf"), idf);
     if (!q.open()) {
         error_ = q.errorString();
@@ -215,7 +216,7 @@ void TCatalogData::prepareFirms(SqlQuery& query, const std::vector<int>& ids) co
     // The ids are integers; the dummy keeps the list valid when it is empty.
     query.setSql(QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("f")) +
                  QStringLiteral(" FROM baseFirm f WHERE f.IDF IN (") + sqlIdList(ids, 0) +
-                 QStringLiteral(") ORDER BY f.Name"));
+                 QStringLiteral(") ORDER BY f.Name COLLATE UNOCASE"));
 }
 
 void TCatalogData::prepareRubricPlaced(SqlQuery& query, int idv) const {
@@ -231,6 +232,6 @@ void TCatalogData::prepareRubricOthers(SqlQuery& query, int idv) const {
         QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("f")) +
         QStringLiteral(" FROM baseFirm f WHERE f.IDF IN (SELECT fv.IDF FROM baseFV fv WHERE fv.IDV = :idv "
                        "AND fv.IDF NOT IN (SELECT m.IDF FROM baseMesto m WHERE m.IdV = :idv "
-                       "AND m.IDF IS NOT NULL)) ORDER BY f.Name"));
+                       "AND m.IDF IS NOT NULL)) ORDER BY f.Name COLLATE UNOCASE"));
     query.setParam(QStringLiteral("idv"), idv);
 }

@@ -5,6 +5,7 @@
 #include "catalog/MainPage.h"
 #include "map/MapColor.h"
 
+#include <QDebug>
 #include <QString>
 
 #include <vector>
@@ -63,8 +64,10 @@ public:
     // Seconds found objects blink; CatalogSettings::kNoBlinkTime and kEndlessBlinkTime are special.
     virtual int blinkTime() const = 0;
 
-    // Every failed query of the catalogue is told the same way.
-    void reportDatabaseError(const QString& Error) {
-        showMessage(QStringLiteral("Ошибка при обращении к базе данных:\n") + Error);
+    // Every failed query of the catalogue is told the same way: the user reads what failed, in
+    // the program's words, and the database's own text goes to the log.
+    void reportDatabaseError(const QString& What, const QString& Error) {
+        qWarning().noquote() << "database:" << What << "-" << Error;
+        showMessage(QStringLiteral("Ошибка при обращении к базе данных: ") + What + QLatin1Char('.'));
     }
 };

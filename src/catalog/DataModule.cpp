@@ -62,6 +62,7 @@ bool TDataModule3::ConnectDB(const QString& modulePath, TModuleKind kind) {
     ADOConnection1.close();
 
     error_.clear();
+    StopOrder = TStopOrder::Unknown;
     ADOConnection1.setConnectionString(CatalogueConnectionString(modulePath));
     QueryZametkaMap.setConnectionString(UserConnectionString(modulePath));
 
@@ -79,6 +80,9 @@ bool TDataModule3::ConnectDB(const QString& modulePath, TModuleKind kind) {
                 break;
             }
         }
+    }
+    if (ok && kind == TModuleKind::City) {
+        StopOrder = TransportData::StopOrderOf(ADOConnection1);
     }
     if (!ok) {
         // A half-connected module would mix with the next one; the caller reports the error.

@@ -5,6 +5,7 @@
 
 #include "catalog/DatabaseSettings.h"
 #include "catalog/OpenModule.h"
+#include "catalog/TransportData.h"
 
 #include "platform/SqlConnection.h"
 #include "platform/SqlDataSource.h"
@@ -72,6 +73,8 @@ public:
     // notes groups and the tables of the module's kind. On failure nothing stays open and
     // ErrorString() says why.
     bool ConnectDB(const QString& modulePath, TModuleKind kind);
+    // How the open module orders the stops of its routes, looked up once by ConnectDB.
+    TStopOrder StopOrder = TStopOrder::Unknown;
     const QString& ErrorString() const { return error_; }
 
     // The connection strings of a module, as the connection is given them.

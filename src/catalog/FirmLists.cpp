@@ -124,7 +124,8 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
     const std::optional<TFirmCard> card = data.loadCard(Idf, courtCity && courtTable);
     if (!card) {
         if (!data.errorString().isEmpty()) {
-            host_.reportDatabaseError(data.errorString());
+            host_.reportDatabaseError(QStringLiteral("не удалось открыть карточку фирмы"),
+                                      data.errorString());
         }
         return;
     }

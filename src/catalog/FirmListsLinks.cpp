@@ -88,7 +88,8 @@ void TFirmLists::listRubric(int Idv, const QString& Name) {
     StartList(*CatalogTable, RichView_Catalog);
     data.prepareRubricPlaced(query, Idv);
     if (!query.open()) {
-        host_.reportDatabaseError(query.errorString());
+        host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм рубрики"),
+                                  query.errorString());
         FinishList(*CatalogTable, RichView_Catalog);
         return;
     }
@@ -97,7 +98,8 @@ void TFirmLists::listRubric(int Idv, const QString& Name) {
     data.prepareRubricOthers(query, Idv);
     SpAdressOnMapCatalog.clear();
     if (!query.open()) {
-        host_.reportDatabaseError(query.errorString());
+        host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм рубрики"),
+                                  query.errorString());
     } else if (!query.isEmpty()) {
         CreateSPFirm(*CatalogTable, nullptr, false);
     }

@@ -76,7 +76,7 @@ QStringList TQuickSearch::streetsLike(const QString& Text) {
     const TCatalogData catalog = catalogData(*data);
     TQuickSearchQueries queries(catalog, data->ADOConnection1);
     if (!queries.streetsLike(Text, streets)) {
-        host_.reportDatabaseError(queries.errorString());
+        host_.reportDatabaseError(QStringLiteral("не удалось прочитать список улиц"), queries.errorString());
     }
     return streets;
 }
@@ -162,7 +162,7 @@ void TQuickSearch::fillCatalogFromQuery(bool Highlight) {
     }();
     query.setForwardOnly(false);
     if (!opened) {
-        host_.reportDatabaseError(query.errorString());
+        host_.reportDatabaseError(QStringLiteral("не удалось найти фирмы"), query.errorString());
         return;
     }
     if (query.isEmpty()) {
@@ -213,7 +213,8 @@ void TQuickSearch::searchAddress(const TRestriction& Restriction) {
     } else {
         map_.EditObject(first);
         if (!queries.networksAtHouse(map_.CurrentObject.ID, networks)) {
-            host_.reportDatabaseError(queries.errorString());
+            host_.reportDatabaseError(QStringLiteral("не удалось прочитать компьютерные сети дома"),
+                                      queries.errorString());
             return;
         }
     }

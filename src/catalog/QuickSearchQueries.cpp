@@ -80,9 +80,10 @@ void TQuickSearchQueries::prepareAddress(SqlQuery& query, const QString& street,
                                          const TIdRestriction& restriction,
                                          const std::vector<TNetworkProvider>& networks) const {
     const bool withHouse = !house.isEmpty();
-    QString where = withHouse ? QStringLiteral("(a.Ulica = :street AND a.Dom = :house)")
-                              : QStringLiteral("a.Ulica = :street");
-    QString order = QStringLiteral("f.Name");
+    QString where =
+        withHouse ? QStringLiteral("(a.Ulica = :street COLLATE UNOCASE AND a.Dom = :house COLLATE UNOCASE)")
+                  : QStringLiteral("a.Ulica = :street COLLATE UNOCASE");
+    QString order = QStringLiteral("f.Name COLLATE UNOCASE");
     if (withHouse && !restriction) {
         std::vector<int> providers;
         for (const TNetworkProvider& n : networks) {
@@ -94,11 +95,11 @@ void TQuickSearchQueries::prepareAddress(SqlQuery& query, const QString& street,
             // The provider of a house's only network comes first when it has the first place.
             if (networks.front().Place.trimmed() == u"1") {
                 order = QStringLiteral("(f.IDF = ") + QString::number(providers.front()) +
-                        QStringLiteral(") DESC, f.Name");
+                        QStringLiteral(") DESC, f.Name COLLATE UNOCASE");
             }
         } else if (networks.size() > 1) {
             order = QStringLiteral("(f.IDF = ") + QString::number(CatalogSettings::kLeadProviderId) +
-                    QStringLiteral(") DESC, f.Name");
+                    QStringLiteral(") DESC, f.Name COLLATE UNOCASE");
         }
         for (const int p : providers) {
             where += QStringLiteral(" OR a.IDF = ") + QString::number(p);
@@ -122,7 +123,8 @@ void TQuickSearchQueries::prepareName(SqlQuery& query, const QString& text, bool
                 QStringLiteral(")))");
     }
     query.setSql(select() + QStringLiteral(" WHERE ") + where +
-                 andRestriction(QStringLiteral("f.IDF"), restriction) + QStringLiteral(" ORDER BY f.Name"));
+                 andRestriction(QStringLiteral("f.IDF"), restriction) +
+                 QStringLiteral(" ORDER BY f.Name COLLATE UNOCASE"));
     query.setParam(QStringLiteral("p"), likePattern(text));
 }
 
@@ -131,17 +133,18 @@ void TQuickSearchQueries::prepareGoods(SqlQuery& query, const std::vector<int>& 
     // Without priorities the firms keep their stored order.
     query.setSql(select() + QStringLiteral(" WHERE f.IDF IN (") + sqlIdList(hits, -1) + u')' +
                  andRestriction(QStringLiteral("f.IDF"), restriction) +
-                 (priorityColumn ? QStringLiteral(" ORDER BY f.prioritet DESC, f.Name")
+                 (priorityColumn ? QStringLiteral(" ORDER BY f.prioritet DESC, f.Name COLLATE UNOCASE")
                                  : QStringLiteral(" ORDER BY f.rowid")));
 }
 
 void TQuickSearchQueries::preparePhone(SqlQuery& query, const QString& digits,
                                        const TIdRestriction& restriction) const {
-    query.setSql(
-        select() + QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Phone LIKE :p") +
-        kEscape + QStringLiteral(" OR a.Faks LIKE :p") + kEscape + u')' +
-        andRestriction(QStringLiteral("f.IDF"), restriction) + QStringLiteral(" ORDER BY f.Name LIMIT ") +
-        QString::number(CatalogSettings::kQuickSearchLimit));
+    query.setSql(select() +
+                 QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Phone LIKE :p") +
+                 kEscape + QStringLiteral(" OR a.Faks LIKE :p") + kEscape + u')' +
+                 andRestriction(QStringLiteral("f.IDF"), restriction) +
+                 QStringLiteral(" ORDER BY f.Name COLLATE UNOCASE LIMIT ") +
+                 QString::number(CatalogSettings::kQuickSearchLimit));
     query.setParam(QStringLiteral("p"), likePattern(digits));
 }
 
@@ -152,7 +155,7 @@ void TQuickSearchQueries::prepareWeb(SqlQuery& query, const QString& text,
                     : QString();
     query.setSql(select() + QStringLiteral(" WHERE (") + within + QStringLiteral("f.Http LIKE :p") + kEscape +
                  QStringLiteral(") OR (") + within + QStringLiteral("f.\"E-mail\" LIKE :p") + kEscape +
-                 QStringLiteral(") ORDER BY f.Name LIMIT ") +
+                 QStringLiteral(") ORDER BY f.Name COLLATE UNOCASE LIMIT ") +
                  QString::number(CatalogSettings::kQuickSearchLimit));
     query.setParam(QStringLiteral("p"), likePattern(text));
 }
@@ -160,8 +163,9 @@ void TQuickSearchQueries::prepareWeb(SqlQuery& query, const QString& text,
 bool TQuickSearchQueries::streetsLike(const QString& text, QStringList& out) {
     out.clear();
     SqlQuery q(catalogue_);
-    q.setSql(QStringLiteral("SELECT DISTINCT Ulica FROM baseUlica WHERE Ulica LIKE :p") + kEscape +
-             QStringLiteral(" ORDER BY Ulica"));
+    q.setSql(
+        QStringLiteral("SELECT DISTINCT Ulica COLLATE UNOCASE AS Ulica FROM baseUlica WHERE Ulica LIKE :p") +
+        kEscape + QStringLiteral(" ORDER BY Ulica"));
     q.setParam(QStringLiteral("p"), likePattern(text));
     q.setForwardOnly(true);
     if (!q.open()) {

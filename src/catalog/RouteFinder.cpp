@@ -1,5 +1,7 @@
-// The route finder. It never changes the user's choice of stops: the other stop of the end stop's
-// name is used for the search only.
+// The route finder. A route's two directions are one route to it: a stop on one direction and a
+// stop on the other are joined without a transfer, and no transfer goes from a route to itself.
+// It never changes the user's choice of stops: the other stop of the end stop's name is used for
+// the search only.
 #include "catalog/RouteFinder.h"
 
 #include "catalog/NaturalOrder.h"
@@ -15,6 +17,45 @@ namespace {
 
 constexpr int kKrasnoyarskHubs[] = {94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788};
 
+// A route whatever its direction: its vehicle kind and number.
+using TRouteKey = std::pair<int, QString>;
+
+TRouteKey keyOf(const TTransportRoute& r) {
+    return {r.Vid, r.Number};
+}
+
+std::set<TRouteKey> keysOf(const std::vector<TTransportRoute>& routes) {
+    std::set<TRouteKey> keys;
+    for (const TTransportRoute& r : routes) {
+        keys.insert(keyOf(r));
+    }
+    return keys;
+}
+
+// The directions of `routes` whose route is among `keys`, in their order.
+std::vector<TTransportRoute> onRoutes(const std::vector<TTransportRoute>& routes,
+                                      const std::set<TRouteKey>& keys) {
+    std::vector<TTransportRoute> out;
+    for (const TTransportRoute& r : routes) {
+        if (keys.count(keyOf(r)) != 0) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// The directions of `routes` whose route is not among `keys`.
+std::vector<TTransportRoute> offRoutes(const std::vector<TTransportRoute>& routes,
+                                       const std::set<TRouteKey>& keys) {
+    std::vector<TTransportRoute> out;
+    for (const TTransportRoute& r : routes) {
+        if (keys.count(keyOf(r)) == 0) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
 struct Search {
     TransportData& Data;
     const TRouteFinderQuery& Query;
@@ -27,7 +68,19 @@ struct Search {
         return !Result.Error.isEmpty();
     }
 
-    void directRow(const std::vector<TTransportRoute>& routes) {
+    // The route directions through a stop, by id; an error is kept in the result at once, since
+    // the next query clears it.
+    std::vector<TTransportRoute> routesAt(int stop) {
+        const std::vector<int> ids = Data.RouteIdsOfStop(stop);
+        if (failed()) {
+            return {};
+        }
+        std::vector<TTransportRoute> routes = Data.RoutesWithStops(ids, TransportData::TOrder::ById);
+        failed();
+        return routes;
+    }
+
+    void directRow(const std::vector<TTransportRoute>& routes, int endId) {
         static const char* const kinds[] = {"Автобус №", "Тролейбус №", "Трамвай №"};
         struct Entry {
             QString Text;
@@ -51,7 +104,7 @@ struct Search {
             .stopLink(Query.StartName, Query.StartId)
             .picture(TTransportPicture::Stop, true)
             .text(QStringLiteral("до: "))
-            .stopLink(Query.EndName, Query.EndId)
+            .stopLink(Query.EndName, endId)
             .text(QStringLiteral("Доехать можно без пересадок на транспорте:"), TTransportStyle::Normal,
                   true);
         for (const Entry& e : entries) {
@@ -66,8 +119,7 @@ struct Search {
     }
 
     // One leg of a transfer: a line per vehicle kind that has routes, each route as a link.
-    void leg(TTransportRow& row, const std::vector<int>& ids) {
-        const std::vector<TTransportRoute> routes = Data.RoutesWithStops(ids, TransportData::TOrder::ByVid);
+    void leg(TTransportRow& row, const std::vector<TTransportRoute>& routes) {
         static const char* const kinds[] = {"Автобус(ы): ", "Тролейбус(ы): ", "Трамвай(и): "};
         for (int vid = kBus; vid <= kTram; ++vid) {
             std::vector<const TTransportRoute*> ofKind;
@@ -92,13 +144,18 @@ struct Search {
         }
     }
 
-    // A row per hub that both stops reach; false when none does.
-    bool hubPass(const std::vector<int>& a, const std::vector<int>& b, int endId) {
+    // A row per hub that both stops reach; false when none does. `a` and `b` are the route
+    // directions through the start and the end.
+    bool hubPass(const std::vector<TTransportRoute>& a, const std::vector<TTransportRoute>& b, int endId) {
         bool found = false;
         for (const int hub : Query.Hubs) {
-            const std::vector<int> atHub = Data.RouteIdsOfStop(hub);
-            const std::vector<int> first = Common(a, atHub);
-            const std::vector<int> second = Common(b, atHub);
+            const std::set<TRouteKey> atHub = keysOf(routesAt(hub));
+            std::vector<TTransportRoute> first = onRoutes(a, atHub);
+            std::vector<TTransportRoute> second = onRoutes(b, atHub);
+            // A route on both legs would be a transfer to the same route back.
+            const std::set<TRouteKey> both = keysOf(onRoutes(first, keysOf(second)));
+            first = offRoutes(first, both);
+            second = offRoutes(second, both);
             if (failed()) {
                 return found;
             }
@@ -151,15 +208,15 @@ TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query) {
         return result;
     }
     Search search{data, query, result};
-    const std::vector<int> a = data.RouteIdsOfStop(query.StartId);
-    std::vector<int> b = data.RouteIdsOfStop(query.EndId);
-    const std::vector<TTransportRoute> direct =
-        data.RoutesWithStops(Common(a, b), TransportData::TOrder::ById);
+    const std::vector<TTransportRoute> a = search.routesAt(query.StartId);
+    std::vector<TTransportRoute> b = search.routesAt(query.EndId);
+    // Direct: a route through both stops, in whichever of its directions.
+    const std::vector<TTransportRoute> direct = onRoutes(a, keysOf(b));
     if (search.failed()) {
         return result;
     }
     if (!direct.empty()) {
-        search.directRow(direct);
+        search.directRow(direct, query.EndId);
         return result;
     }
     if (query.Hubs.empty() || search.hubPass(a, b, query.EndId) || search.failed()) {
@@ -170,7 +227,15 @@ TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query) {
     if (twin == 0 || search.failed()) {
         return result;
     }
-    const std::vector<int> twinRoutes = data.RouteIdsOfStop(twin);
+    const std::vector<TTransportRoute> twinRoutes = search.routesAt(twin);
+    const std::vector<TTransportRoute> toTwin = onRoutes(a, keysOf(twinRoutes));
+    if (search.failed()) {
+        return result;
+    }
+    if (!toTwin.empty()) {
+        search.directRow(toTwin, twin);
+        return result;
+    }
     b.insert(b.end(), twinRoutes.begin(), twinRoutes.end());
     search.hubPass(a, b, twin);
     search.failed();

@@ -1,5 +1,6 @@
-// Transport queries of the open module. baseMO.Seq is the stored order of the stops: every list
-// that walks a route orders by it.
+// Transport queries of the open module. The stored order of the stops is baseMO.Seq where the
+// module has that column of ours, else the order of the rows: every list that walks a route
+// orders by it.
 #include "catalog/TransportData.h"
 
 #include "platform/SqlConnection.h"
@@ -18,8 +19,24 @@ QString idList(const std::vector<int>& ids) {
 
 } // namespace
 
-TransportData::TransportData(SqlConnection& connection)
-    : connection_(connection) {}
+TransportData::TransportData(SqlConnection& connection, TStopOrder order)
+    : connection_(connection)
+    , order_(order) {}
+
+TStopOrder TransportData::StopOrderOf(SqlConnection& connection) {
+    SqlQuery q(connection);
+    q.setSql(
+        QStringLiteral("SELECT name FROM pragma_table_info('baseMO') WHERE name = 'Seq' COLLATE NOCASE"));
+    return q.open() && !q.isEmpty() ? TStopOrder::Sequence : TStopOrder::Rows;
+}
+
+QString TransportData::stopOrder() {
+    if (order_ == TStopOrder::Unknown) {
+        order_ = StopOrderOf(connection_);
+    }
+    return order_ == TStopOrder::Sequence ? QStringLiteral(" ORDER BY mo.Seq")
+                                          : QStringLiteral(" ORDER BY mo.rowid");
+}
 
 bool TransportData::open(SqlQuery& q) {
     if (q.open()) {
@@ -37,7 +54,8 @@ TTransportRoute TransportData::routeOf(const SqlQuery& q) {
 QStringList TransportData::StopNamesContaining(const QString& text) {
     error_.clear();
     SqlQuery q(connection_);
-    q.setSql(QStringLiteral("SELECT DISTINCT NameOst FROM baseOstan WHERE NameOst LIKE :text"));
+    q.setSql(QStringLiteral("SELECT DISTINCT NameOst COLLATE UNOCASE AS NameOst FROM baseOstan "
+                            "WHERE NameOst LIKE :text"));
     q.setParam(QStringLiteral("text"), QLatin1Char('%') + text.trimmed() + QLatin1Char('%'));
     q.setForwardOnly(true);
     QStringList names;
@@ -50,7 +68,8 @@ QStringList TransportData::StopNamesContaining(const QString& text) {
 QStringList TransportData::RouteNumbersStartingWith(const QString& text) {
     error_.clear();
     SqlQuery q(connection_);
-    q.setSql(QStringLiteral("SELECT DISTINCT Marshrut FROM baseMarsh WHERE Marshrut LIKE :text"));
+    q.setSql(QStringLiteral("SELECT DISTINCT Marshrut COLLATE UNOCASE AS Marshrut FROM baseMarsh "
+                            "WHERE Marshrut LIKE :text"));
     q.setParam(QStringLiteral("text"), text.trimmed() + QLatin1Char('%'));
     q.setForwardOnly(true);
     QStringList numbers;
@@ -64,7 +83,8 @@ std::vector<TTransportStop> TransportData::FindStops(const QString& name, bool e
     error_.clear();
     SqlQuery q(connection_);
     q.setSql(exact
-                 ? QStringLiteral("SELECT ID, NameOst FROM baseOstan WHERE NameOst = :name ORDER BY ID")
+                 ? QStringLiteral(
+                       "SELECT ID, NameOst FROM baseOstan WHERE NameOst = :name COLLATE UNOCASE ORDER BY ID")
                  : QStringLiteral("SELECT ID, NameOst FROM baseOstan WHERE NameOst LIKE :name ORDER BY ID"));
     q.setParam(QStringLiteral("name"), exact ? name : QLatin1Char('%') + name + QLatin1Char('%'));
     q.setForwardOnly(true);
@@ -81,7 +101,8 @@ std::optional<TRouteSummary> TransportData::RouteSummary(const QString& number, 
     q.setSql(
         QStringLiteral("SELECT mo.IdMarsh, mo.IdOst, o.NameOst FROM baseMO mo "
                        "LEFT OUTER JOIN baseOstan o ON mo.IdOst = o.ID WHERE mo.IdMarsh IN "
-                       "(SELECT ID FROM baseMarsh WHERE Marshrut = :number AND Vid = :vid) ORDER BY mo.Seq"));
+                       "(SELECT ID FROM baseMarsh WHERE Marshrut = :number COLLATE UNOCASE AND Vid = :vid)") +
+        stopOrder());
     q.setParam(QStringLiteral("number"), number);
     q.setParam(QStringLiteral("vid"), vid);
     q.setForwardOnly(true);
@@ -108,7 +129,8 @@ std::optional<TRouteSummary> TransportData::RouteSummary(const QString& number, 
         route.FarEnd = here;
     }
     SqlQuery count(connection_);
-    count.setSql(QStringLiteral("SELECT Kol_trans FROM baseMarsh WHERE Marshrut = :number AND Vid = :vid"));
+    count.setSql(QStringLiteral(
+        "SELECT Kol_trans FROM baseMarsh WHERE Marshrut = :number COLLATE UNOCASE AND Vid = :vid"));
     count.setParam(QStringLiteral("number"), number);
     count.setParam(QStringLiteral("vid"), vid);
     if (!open(count)) {
@@ -132,8 +154,8 @@ std::optional<TTransportRoute> TransportData::Route(int id) {
 int TransportData::OtherDirection(const TTransportRoute& route) {
     error_.clear();
     SqlQuery q(connection_);
-    q.setSql(
-        QStringLiteral("SELECT ID FROM baseMarsh WHERE Marshrut = :number AND Vid = :vid AND ID <> :id"));
+    q.setSql(QStringLiteral(
+        "SELECT ID FROM baseMarsh WHERE Marshrut = :number COLLATE UNOCASE AND Vid = :vid AND ID <> :id"));
     q.setParam(QStringLiteral("number"), route.Number);
     q.setParam(QStringLiteral("vid"), route.Vid);
     q.setParam(QStringLiteral("id"), route.Id);
@@ -147,7 +169,8 @@ std::vector<TTransportRoute> TransportData::RoutesThroughStop(int stopId) {
     error_.clear();
     SqlQuery q(connection_);
     q.setSql(QStringLiteral("SELECT m.* FROM baseMO mo JOIN baseMarsh m ON m.ID = mo.IdMarsh "
-                            "WHERE mo.IdOst = :stop ORDER BY mo.Seq"));
+                            "WHERE mo.IdOst = :stop") +
+             stopOrder());
     q.setParam(QStringLiteral("stop"), stopId);
     q.setForwardOnly(true);
     std::vector<TTransportRoute> routes;
@@ -163,7 +186,8 @@ std::vector<TTransportStop> TransportData::StopsOfRoute(const QString& number, i
     q.setSql(
         QStringLiteral("SELECT mo.IdOst, o.NameOst FROM baseMO mo "
                        "LEFT OUTER JOIN baseOstan o ON o.ID = mo.IdOst WHERE mo.IdMarsh IN "
-                       "(SELECT ID FROM baseMarsh WHERE Marshrut = :number AND Vid = :vid) ORDER BY mo.Seq"));
+                       "(SELECT ID FROM baseMarsh WHERE Marshrut = :number COLLATE UNOCASE AND Vid = :vid)") +
+        stopOrder());
     q.setParam(QStringLiteral("number"), number);
     q.setParam(QStringLiteral("vid"), vid);
     q.setForwardOnly(true);
@@ -214,7 +238,8 @@ QString TransportData::StopName(int id) {
 int TransportData::OtherStopNamed(const QString& name, int excludeId) {
     error_.clear();
     SqlQuery q(connection_);
-    q.setSql(QStringLiteral("SELECT ID FROM baseOstan WHERE ID <> :id AND NameOst = :name ORDER BY ID"));
+    q.setSql(QStringLiteral(
+        "SELECT ID FROM baseOstan WHERE ID <> :id AND NameOst = :name COLLATE UNOCASE ORDER BY ID"));
     q.setParam(QStringLiteral("id"), excludeId);
     q.setParam(QStringLiteral("name"), name);
     return open(q) && !q.eof() ? q.fieldByName(u"ID").asInteger() : 0;

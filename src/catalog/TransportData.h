@@ -14,6 +14,10 @@ class SqlQuery;
 // Vehicle kinds of the routes, as the catalogue stores them in baseMarsh.Vid.
 enum TVehicle { kBus = 0, kTrolleybus = 1, kTram = 2 };
 
+// What orders the stops of a route: our own column baseMO.Seq, or, in a module written without
+// it, the order of the rows.
+enum class TStopOrder { Unknown, Sequence, Rows };
+
 struct TTransportStop {
     int Id = 0;
     QString Name;
@@ -40,7 +44,11 @@ struct TRouteSummary {
 
 class TransportData {
 public:
-    explicit TransportData(SqlConnection& connection);
+    // `order` as the module's field list gave it; Unknown looks it up at the first query.
+    explicit TransportData(SqlConnection& connection, TStopOrder order = TStopOrder::Unknown);
+
+    // Looks up in baseMO's field list whether the module has the sequence column.
+    static TStopOrder StopOrderOf(SqlConnection& connection);
 
     // Why the last query failed; empty when it ran.
     const QString& errorString() const { return error_; }
@@ -75,8 +83,11 @@ public:
 
 private:
     bool open(SqlQuery& q);
+    // The ORDER BY term that walks the stops of baseMO (aliased "mo") in their stored order.
+    QString stopOrder();
     static TTransportRoute routeOf(const SqlQuery& q);
 
     SqlConnection& connection_;
+    TStopOrder order_;
     QString error_;
 };

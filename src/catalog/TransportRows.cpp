@@ -3,6 +3,9 @@
 
 #include "catalog/NaturalOrder.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -62,6 +65,34 @@ std::vector<TTransportItem> TTransportRow::links() const {
     return out;
 }
 
+namespace {
+
+struct TRouteEntry {
+    QString Text;
+    int Id;
+    int Vehicles;
+};
+
+// Each route number of each vehicle kind once (the direction met first), in natural order; bus 5
+// and tram 5 through one stop are two routes.
+std::vector<TRouteEntry> routeEntries(const std::vector<TTransportRoute>& routes) {
+    static const char* const kinds[] = {"Автобус №", "Троллейбус №", "Трамвай №"};
+    std::set<std::pair<int, QString>> listed;
+    std::vector<TRouteEntry> entries;
+    for (const TTransportRoute& r : routes) {
+        if (r.Vid < kBus || r.Vid > kTram || !listed.insert({r.Vid, r.Number}).second) {
+            continue;
+        }
+        entries.push_back({QString::fromUtf8(kinds[r.Vid]) + r.Number, r.Id, r.Vehicles});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const TRouteEntry& a, const TRouteEntry& b) {
+        return CompareNatural(a.Text, b.Text) < 0;
+    });
+    return entries;
+}
+
+} // namespace
+
 namespace TransportRows {
 
 TTransportPicture PictureOf(int vid) {
@@ -75,7 +106,8 @@ TTransportPicture PictureOf(int vid) {
     }
 }
 
-TTransportRow StopRow(const TTransportStop& stop, const TTransportTexts& texts) {
+TTransportRow StopRow(const TTransportStop& stop, const std::vector<TTransportRoute>& routes,
+                      const TTransportTexts& texts) {
     TTransportRow row;
     row.Key = QString::number(stop.Id);
     row.picture(TTransportPicture::Stop)
@@ -83,6 +115,14 @@ TTransportRow StopRow(const TTransportStop& stop, const TTransportTexts& texts) 
         .text(QStringLiteral("    "))
         .stopLink(texts.ShowStop, stop.Id)
         .text(QStringLiteral("    ") + texts.RoutesThroughStop);
+    // The row names its routes; a click on it opens them as links.
+    QStringList names;
+    for (const TRouteEntry& e : routeEntries(routes)) {
+        names << e.Text;
+    }
+    if (!names.isEmpty()) {
+        row.text(QLatin1Char(' ') + names.join(QStringLiteral(", ")));
+    }
     return row;
 }
 
@@ -107,26 +147,9 @@ TTransportRow RouteRow(const TRouteSummary& route, const TTransportTexts& texts)
 }
 
 TTransportRow RoutesThroughStopRow(const std::vector<TTransportRoute>& routes, const TTransportTexts& texts) {
-    // Keyed by kind and number: bus 5 and tram 5 through one stop are two routes.
-    std::set<std::pair<int, QString>> listed;
-    struct Entry {
-        QString Text;
-        int Id;
-        int Vehicles;
-    };
-    std::vector<Entry> entries;
-    for (const TTransportRoute& r : routes) {
-        static const char* const kinds[] = {"Автобус №", "Троллейбус №", "Трамвай №"};
-        if (r.Vid < kBus || r.Vid > kTram || !listed.insert({r.Vid, r.Number}).second) {
-            continue;
-        }
-        entries.push_back({QString::fromUtf8(kinds[r.Vid]) + r.Number, r.Id, r.Vehicles});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return CompareNatural(a.Text, b.Text) < 0; });
     TTransportRow row;
     row.text(texts.RoutesThroughStop);
-    for (const Entry& e : entries) {
+    for (const TRouteEntry& e : routeEntries(routes)) {
         row.routeLink(e.Text, e.Id, true);
         if (e.Vehicles != 0) {
             row.text(QStringLiteral("   ") + texts.Vehicles + QLatin1Char(' ') + QString::number(e.Vehicles),

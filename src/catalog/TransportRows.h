@@ -59,7 +59,9 @@ inline const QString kFinderRowKey = QStringLiteral("per");
 namespace TransportRows {
 
 TTransportPicture PictureOf(int vid);
-TTransportRow StopRow(const TTransportStop& stop, const TTransportTexts& texts);
+// A stop found by name or on the map; it names the routes through it.
+TTransportRow StopRow(const TTransportStop& stop, const std::vector<TTransportRoute>& routes,
+                      const TTransportTexts& texts);
 TTransportRow RouteRow(const TRouteSummary& route, const TTransportTexts& texts);
 // The routes through a stop: each route number of each vehicle kind once (the direction met first),
 // in natural order.

@@ -225,7 +225,8 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
     SqlQuery& q = host_.dataModule()->query_zastroy;
     Queries.prepareNewBuildings(q, address.Street, address.House);
     if (!q.open()) {
-        host_.showDatabaseError(q.errorString());
+        host_.showDatabaseError(QStringLiteral("не удалось прочитать сведения о новостройках"),
+                                q.errorString());
         return;
     }
     std::vector<int> ids;

@@ -23,7 +23,7 @@ void TMapClickInfo::buildClickList(bool pressFirst) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
     host_.startCatalogList();
     if (!query.open()) {
-        host_.showDatabaseError(query.errorString());
+        host_.showDatabaseError(QStringLiteral("не удалось составить список фирм"), query.errorString());
         return;
     }
     if (query.isEmpty()) {
@@ -133,7 +133,7 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
         Queries.prepareStreetFirms(query, a.Street);
     } else if (!Queries.prepareHouseFirms(query, id, {a.Street, a.House, a.Street1, a.House1},
                                           host_.openModule().Traits.LeadProviderIds)) {
-        host_.showDatabaseError(Queries.errorString());
+        host_.showDatabaseError(QStringLiteral("не удалось найти фирмы по адресу"), Queries.errorString());
         return;
     }
     if (host_.currentPage() != PageCatalogPoisk) {

@@ -58,7 +58,8 @@ QString TMapClickQueries::houseInfo(int objectId) {
 
 QString TMapClickQueries::zipCode(const QString& street, const QString& house) {
     SqlQuery q(catalogue_);
-    q.setSql(QStringLiteral("SELECT ind FROM Ind WHERE street = :street AND house = :house"));
+    q.setSql(QStringLiteral(
+        "SELECT ind FROM Ind WHERE street = :street COLLATE UNOCASE AND house = :house COLLATE UNOCASE"));
     q.setParam(QStringLiteral("street"), street);
     q.setParam(QStringLiteral("house"), house);
     if (!q.open()) {
@@ -126,7 +127,7 @@ void TMapClickQueries::prepareLogoFirms(SqlQuery& query, int logoId) const {
 
 void TMapClickQueries::prepareStreetFirms(SqlQuery& query, const QString& street) const {
     query.setSql(select() + QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Ulica = "
-                                           ":street) ORDER BY f.Name"));
+                                           ":street COLLATE UNOCASE) ORDER BY f.Name COLLATE UNOCASE"));
     query.setParam(QStringLiteral("street"), street);
 }
 
@@ -138,13 +139,14 @@ bool TMapClickQueries::prepareHouseFirms(SqlQuery& query, int objectId, const TC
         error_ = quick.errorString();
         return false;
     }
-    QString where = QStringLiteral("(a.Ulica = :street AND a.Dom = :house)");
+    QString where = QStringLiteral("(a.Ulica = :street COLLATE UNOCASE AND a.Dom = :house COLLATE UNOCASE)");
     const bool corner = !address.Street1.isEmpty() && !address.House1.isEmpty();
     if (corner) {
-        where += QStringLiteral(" OR (a.Ulica = :street1 AND a.Dom = :house1)");
+        where +=
+            QStringLiteral(" OR (a.Ulica = :street1 COLLATE UNOCASE AND a.Dom = :house1 COLLATE UNOCASE)");
     }
     // SQLite sorts true (1) after false: a first place is asked for with DESC.
-    QString order = QStringLiteral("f.Name");
+    QString order = QStringLiteral("f.Name COLLATE UNOCASE");
     if (networks.size() == 1) {
         const TNetworkProvider& n = networks.front();
         // A network without a provider record adds none and orders by name.
@@ -152,7 +154,7 @@ bool TMapClickQueries::prepareHouseFirms(SqlQuery& query, int objectId, const TC
             where += QStringLiteral(" OR a.IDF = ") + QString::number(n.ProviderId);
             if (n.Place.trimmed() == u"1") {
                 order = QStringLiteral("(f.IDF = ") + QString::number(n.ProviderId) +
-                        QStringLiteral(") DESC, f.Name");
+                        QStringLiteral(") DESC, f.Name COLLATE UNOCASE");
             }
         }
     } else if (networks.size() > 1) {
@@ -165,7 +167,7 @@ bool TMapClickQueries::prepareHouseFirms(SqlQuery& query, int objectId, const TC
         for (const int lead : leadProviders) {
             order += QStringLiteral("(f.IDF = ") + QString::number(lead) + QStringLiteral(") DESC, ");
         }
-        order += QStringLiteral("f.Name");
+        order += QStringLiteral("f.Name COLLATE UNOCASE");
     }
     query.setSql(select() + QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE ") + where +
                  QStringLiteral(") ORDER BY ") + order);
@@ -180,10 +182,11 @@ bool TMapClickQueries::prepareHouseFirms(SqlQuery& query, int objectId, const TC
 
 void TMapClickQueries::prepareNewBuildings(SqlQuery& query, const QString& street,
                                            const QString& house) const {
-    query.setSql(select() +
-                 QStringLiteral(" WHERE f.IDF IN (SELECT IDF FROM baseFv WHERE IDV IN (SELECT IDV FROM "
-                                "baseV WHERE Vid LIKE :vid)) AND f.IDF IN (SELECT IDF FROM baseAdress "
-                                "WHERE Ulica LIKE :street AND Dom LIKE :house) ORDER BY f.Name"));
+    query.setSql(
+        select() +
+        QStringLiteral(" WHERE f.IDF IN (SELECT IDF FROM baseFv WHERE IDV IN (SELECT IDV FROM "
+                       "baseV WHERE Vid LIKE :vid)) AND f.IDF IN (SELECT IDF FROM baseAdress "
+                       "WHERE Ulica LIKE :street AND Dom LIKE :house) ORDER BY f.Name COLLATE UNOCASE"));
     query.setParam(QStringLiteral("vid"), QStringLiteral("Новостройки"));
     query.setParam(QStringLiteral("street"), street);
     query.setParam(QStringLiteral("house"), house);

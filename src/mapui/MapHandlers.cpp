@@ -254,7 +254,7 @@ void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int
         q.setParam(QStringLiteral("y"), roundInt(corner.Y));
         q.setParam(QStringLiteral("id"), map.CurrentObject.ID);
         if (!q.execSql()) {
-            host_.showMessage(q.errorString());
+            host_.showDatabaseError(QStringLiteral("не удалось сохранить место заметки"), q.errorString());
         }
         return;
     }

@@ -59,7 +59,8 @@ public:
     virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
     // The flags of the catalogue list's addresses belong to the list before.
     virtual void clearCatalogFlags() = 0;
-    virtual void showDatabaseError(const QString& Error) = 0;
+    // `What` failed, in the program's words, for the user; `Error` is the database's text, for the log.
+    virtual void showDatabaseError(const QString& What, const QString& Error) = 0;
     // The caption of the search page's street box, as the language file names it.
     virtual QString streetCaption() const = 0;
 

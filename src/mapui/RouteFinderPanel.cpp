@@ -150,6 +150,6 @@ void TRouteFinderPanel::SpeedButton2Click() {
     transport_.showTransportList();
     transport_.Button_FindTransport->setEnabled(true);
     if (!result.Error.isEmpty()) {
-        host_.showMessage(result.Error);
+        host_.showDatabaseError(QStringLiteral("не удалось найти путь"), result.Error);
     }
 }

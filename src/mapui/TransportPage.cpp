@@ -92,7 +92,8 @@ TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, const TLangMessa
 }
 
 TransportData TTransportPage::transportData() const {
-    return TransportData(host_.dataModule()->ADOConnection1);
+    TDataModule3* data = host_.dataModule();
+    return TransportData(data->ADOConnection1, data->StopOrder);
 }
 
 TTransportTexts TTransportPage::transportTexts() const {
@@ -216,7 +217,7 @@ void TTransportPage::Button_FindTransportClick() {
         }
         TransportListShowsStops = true;
         for (const TTransportStop& stop : data.FindStops(Edit2->text(), StopChosenFromList)) {
-            TransportRowsList.Append(TransportRows::StopRow(stop, texts));
+            TransportRowsList.Append(TransportRows::StopRow(stop, data.RoutesThroughStop(stop.Id), texts));
         }
     } else {
         const QString number = Edit7->text().trimmed();
@@ -238,7 +239,7 @@ void TTransportPage::Button_FindTransportClick() {
     showTransportList();
     Button_FindTransport->setEnabled(true);
     if (!data.errorString().isEmpty()) {
-        host_.showMessage(data.errorString());
+        host_.showDatabaseError(QStringLiteral("не удалось найти остановки и маршруты"), data.errorString());
     }
 }
 
@@ -285,7 +286,8 @@ void TTransportPage::ExpandTransportRow(int Row, bool IsStop) {
         row = TransportRows::StopsOfRouteRow(data.StopsOfRoute(route->Number, route->Vid), texts);
     }
     if (!data.errorString().isEmpty()) {
-        host_.showMessage(data.errorString());
+        host_.showDatabaseError(QStringLiteral("не удалось прочитать маршруты и остановки"),
+                                data.errorString());
         return;
     }
     TransTable->InsertCard(Row, TransportContent(row), kExpansionColour);
@@ -331,7 +333,7 @@ void TTransportPage::DrawRoute(int RouteId) {
     const auto route = data.Route(RouteId);
     if (!route) {
         if (!data.errorString().isEmpty()) {
-            host_.showMessage(data.errorString());
+            host_.showDatabaseError(QStringLiteral("не удалось прочитать маршрут"), data.errorString());
         }
         return;
     }
@@ -380,7 +382,9 @@ void TTransportPage::ScaleRouteHighlight(double Scale) {
 void TTransportPage::ListStopInTransport(int StopId, const QString& Name) {
     startTransportList();
     TransportListShowsStops = true;
-    TransportRowsList.Append(TransportRows::StopRow({StopId, Name}, transportTexts()));
+    TransportData data = transportData();
+    TransportRowsList.Append(
+        TransportRows::StopRow({StopId, Name}, data.RoutesThroughStop(StopId), transportTexts()));
     showTransportList();
     RichView_TransRVMouseUp(0, Qt::LeftButton);
     host_.openPage(PageTransport);

@@ -9,7 +9,8 @@
 
 namespace SqlFolding {
 
-// The collation that the schema gives every text column.
+// The collation that queries name on the text they compare or sort ("Ulica = :street COLLATE
+// UNOCASE"); no stored schema names it, so that a plain sqlite3 shell still reads every file.
 inline constexpr char kCollation[] = "UNOCASE";
 
 // Order of the collation on UTF-8 text: letters compare after case folding, Cyrillic letters in

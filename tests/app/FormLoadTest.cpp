@@ -16,6 +16,7 @@
 
 #include "ModalAnswerer.h"
 #include "ModuleFixture.h"
+#include "PlainDatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -409,6 +410,19 @@ TEST_F(DemoModules, DemoCityOpensAndTheMainWindowShowsIt) {
     const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
     QDir().mkpath(folder);
     EXPECT_TRUE(main.grab().save(folder + "/main-window-demo-city.png"));
+}
+
+// The loader writes into the catalogue and the user database: a plain SQLite still checks them.
+TEST_F(DemoModules, TheirDatabasesStayCheckableByPlainSqliteAfterALoad) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    data.ADOConnection1.close();
+    data.QueryZametkaMap.close();
+    const QDir folder(fixture.ProgramDir() + "DataA");
+    const QStringList files = folder.entryList({"*.dat", "*.udb"}, QDir::Files);
+    EXPECT_GE(files.size(), 4);
+    for (const QString& file : files) {
+        EXPECT_EQ(TPlainDatabase::IntegrityCheck(folder.filePath(file)), "ok") << file.toStdString();
+    }
 }
 
 TEST_F(DemoModules, DemoRegionOpensWithTheRegionLimits) {

@@ -32,11 +32,14 @@ public:
         SqlConnection conn;
         conn.setConnectionString("Data Source=" + file);
         ASSERT_TRUE(conn.open()) << conn.errorString().toStdString();
+        // One transaction: the file is synced once, not at every statement.
+        ASSERT_TRUE(conn.database().transaction());
         for (const QString& s : statements) {
             SqlQuery q(conn);
             q.setSql(s);
             ASSERT_TRUE(q.execSql()) << s.toStdString() << ": " << q.errorString().toStdString();
         }
+        ASSERT_TRUE(conn.database().commit());
     }
 
 private:

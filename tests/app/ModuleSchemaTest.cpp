@@ -166,6 +166,8 @@ TEST_F(ModuleSchemaTest, YesNoColumnsHoldZeroAndOneAndSortAsJetDoes) {
     EXPECT_FALSE(bad.execSql());
 }
 
+// The schema names no collation of ours: a column compares exactly, and a query that names the
+// program's collation compares without regard to case, Cyrillic included.
 TEST_F(ModuleSchemaTest, TextColumnsCompareWithoutCyrillicCase) {
     exec("INSERT INTO baseAdress (IDF, Ulica, Dom) VALUES (1, 'ЛЕНИНА', '5а')");
     exec("INSERT INTO baseAdress (IDF, Ulica, Dom) VALUES (2, 'Ленина', '5А')");
@@ -173,15 +175,36 @@ TEST_F(ModuleSchemaTest, TextColumnsCompareWithoutCyrillicCase) {
     exec("INSERT INTO baseFirm (IDF, Name) VALUES (1, 'ёлка')");
     exec("INSERT INTO baseFirm (IDF, Name) VALUES (2, 'Аптека МИР')");
     exec("INSERT INTO baseFirm (IDF, Name) VALUES (3, 'Ель')");
-    EXPECT_EQ(column("SELECT IDF FROM baseAdress WHERE Ulica = 'ленина' AND Dom = '5a' ORDER BY IDF", "IDF"),
-              QStringList());
-    EXPECT_EQ(column("SELECT IDF FROM baseAdress WHERE Ulica = 'ленина' AND Dom = '5а' ORDER BY IDF", "IDF"),
-              QStringList({"1", "2"}));
-    EXPECT_EQ(column("SELECT DISTINCT Ulica, Dom FROM baseAdress WHERE IDF IN (1, 2)", "Dom").size(), 1);
+    EXPECT_EQ(column("SELECT IDF FROM baseAdress WHERE Ulica = 'ленина' ORDER BY IDF", "IDF"), QStringList());
+    EXPECT_EQ(
+        column("SELECT IDF FROM baseAdress WHERE Ulica = 'ленина' COLLATE UNOCASE AND Dom = '5a' COLLATE "
+               "UNOCASE ORDER BY IDF",
+               "IDF"),
+        QStringList());
+    EXPECT_EQ(
+        column("SELECT IDF FROM baseAdress WHERE Ulica = 'ленина' COLLATE UNOCASE AND Dom = '5а' COLLATE "
+               "UNOCASE ORDER BY IDF",
+               "IDF"),
+        QStringList({"1", "2"}));
+    EXPECT_EQ(
+        column("SELECT DISTINCT Ulica COLLATE UNOCASE AS Ulica, Dom COLLATE UNOCASE AS Dom FROM baseAdress "
+               "WHERE IDF IN (1, 2)",
+               "Dom")
+            .size(),
+        1);
     EXPECT_EQ(column("SELECT IDF FROM baseFirm WHERE Name LIKE '%мир%'", "IDF"), QStringList({"2"}));
     // ё sorts with е: "ёлка" comes before "Ель".
-    EXPECT_EQ(column("SELECT Name FROM baseFirm ORDER BY Name", "Name"),
+    EXPECT_EQ(column("SELECT Name FROM baseFirm ORDER BY Name COLLATE UNOCASE", "Name"),
               QStringList({"Аптека МИР", "ёлка", "Ель"}));
+}
+
+TEST(ModuleSchema, NamesNoCollationThatOnlyTheProgramKnows) {
+    for (const QStringList* ddl : {&ModuleSchema::CatalogueDdl(), &ModuleSchema::UserDdl()}) {
+        for (const QString& statement : *ddl) {
+            EXPECT_FALSE(statement.contains(QStringLiteral("COLLATE"), Qt::CaseInsensitive))
+                << statement.toStdString();
+        }
+    }
 }
 
 TEST(ModuleSchema, NeverCreatesOverAnExistingFile) {

@@ -53,7 +53,7 @@ protected:
         TFirmList& t = table ? *table : *lists->CatalogTable;
         SqlQuery& q = module.Data.Query_Firm;
         q.setSql("SELECT * FROM baseFirm" + (where.isEmpty() ? QString() : " WHERE " + where) +
-                 " ORDER BY Name");
+                 " ORDER BY Name COLLATE UNOCASE");
         ASSERT_TRUE(q.open()) << q.errorString().toStdString();
         lists->StartList(t, nullptr);
         lists->CreateSPFirm(t, nullptr, false);

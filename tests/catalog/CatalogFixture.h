@@ -189,7 +189,9 @@ public:
             SqlConnection u;
             u.setConnectionString("Data Source=" + path_ + ".udb");
             EXPECT_TRUE(u.open());
+            u.database().transaction();
             fillUser(u);
+            u.database().commit();
         }
         EXPECT_TRUE(Data.ConnectDB(path_, TModuleKind::City)) << Data.ErrorString().toStdString();
     }

@@ -46,7 +46,7 @@ protected:
         TFirmList& t = table ? *table : *form->FirmLists().CatalogTable;
         SqlQuery& q = module.Data.Query_Firm;
         q.setSql("SELECT * FROM baseFirm" + (where.isEmpty() ? QString() : " WHERE " + where) +
-                 " ORDER BY Name");
+                 " ORDER BY Name COLLATE UNOCASE");
         ASSERT_TRUE(q.open()) << q.errorString().toStdString();
         form->StartList(t, nullptr);
         form->CreateSPFirm(t, nullptr, false);

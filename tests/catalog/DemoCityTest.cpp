@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -320,7 +321,18 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
         return std::any_of(a.begin(), a.end(),
                            [&](int x) { return std::find(b.begin(), b.end(), x) != b.end(); });
     };
-    const std::vector<int> atHub = data.RouteIdsOfStop(main().routeFinderPanel().TransferStops[0]);
+    // Both directions of a route are one route to the finder: the two stops share none.
+    auto routesOf = [&data](const std::vector<int>& ids) {
+        std::set<std::pair<int, QString>> keys;
+        for (const TTransportRoute& r : data.RoutesWithStops(ids, TransportData::TOrder::ById)) {
+            keys.insert({r.Vid, r.Number});
+        }
+        return keys;
+    };
+    auto shareARoute = [](const std::set<std::pair<int, QString>>& a,
+                          const std::set<std::pair<int, QString>>& b) {
+        return std::any_of(a.begin(), a.end(), [&](const auto& k) { return b.count(k) != 0; });
+    };
     QStringList stops;
     SqlQuery q(shared->data.ADOConnection1);
     q.setSql(QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
@@ -330,16 +342,21 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
     }
     int from = 0;
     int to = 0;
-    for (int i = 0; i < stops.size() && to == 0; ++i) {
-        const std::vector<int> a = data.RouteIdsOfStop(stops[i].toInt());
-        if (!meets(a, atHub)) {
-            continue;
-        }
-        for (int j = i + 1; j < stops.size() && to == 0; ++j) {
-            const std::vector<int> b = data.RouteIdsOfStop(stops[j].toInt());
-            if (meets(b, atHub) && !meets(a, b)) {
-                from = stops[i].toInt();
-                to = stops[j].toInt();
+    // A hub that two routes pass: a stop of one and a stop of the other meet there.
+    for (const int hub : main().routeFinderPanel().TransferStops) {
+        const std::vector<int> atHub = data.RouteIdsOfStop(hub);
+        for (int i = 0; i < stops.size() && to == 0; ++i) {
+            const std::vector<int> a = data.RouteIdsOfStop(stops[i].toInt());
+            if (!meets(a, atHub)) {
+                continue;
+            }
+            const auto routesA = routesOf(a);
+            for (int j = i + 1; j < stops.size() && to == 0; ++j) {
+                const std::vector<int> b = data.RouteIdsOfStop(stops[j].toInt());
+                if (meets(b, atHub) && !shareARoute(routesA, routesOf(b))) {
+                    from = stops[i].toInt();
+                    to = stops[j].toInt();
+                }
             }
         }
     }

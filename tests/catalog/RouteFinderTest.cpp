@@ -105,6 +105,35 @@ TEST(RouteFinder, TheTwinsRowLinksTheStopTheRouteReaches) {
     EXPECT_TRUE(result.Rows[0].links()[1].Route);
 }
 
+TEST(RouteFinder, BothDirectionsOfARouteAreOneRouteAndNeverATransferToItself) {
+    TransportFixture city;
+    // Bus 1 reaches the garden on its way out and the pond on its way back, both past the hub.
+    city.exec(QStringLiteral("INSERT INTO baseOstan (ID, NameOst) VALUES (120, 'Сад'), (121, 'Пруд')"));
+    city.exec(QStringLiteral("INSERT INTO baseMarsh (ID, Marshrut, Vid, Kol_trans) VALUES (97, '1', 0, 0), "
+                             "(98, '1', 0, 0)"));
+    city.exec(QStringLiteral("INSERT INTO baseMO (IdMarsh, IdOst, Seq) VALUES (97, 120, 1001), "
+                             "(97, %1, 1002), (98, %1, 1003), (98, 121, 1004)")
+                  .arg(kHubCentre));
+    const TRouteFinderResult result = RouteFinder::Find(city.Data, {120, "Сад", 121, "Пруд", kHubs});
+    ASSERT_EQ(result.Rows.size(), 1u);
+    EXPECT_EQ(result.Rows[0].plainText(), "от: Сад\nдо: Пруд\nДоехать можно без пересадок на транспорте:\n"
+                                          "Автобус №1");
+    // The route's link is the direction through the start.
+    EXPECT_EQ(result.Rows[0].links().back().Tag, 97);
+}
+
+TEST(RouteFinder, TheEndStopsTwinReachedDirectlyIsADirectRoute) {
+    TransportFixture city;
+    // "Лесная" 115 has no routes; bus 16 runs from the central hub to its twin 116.
+    const TRouteFinderResult result =
+        RouteFinder::Find(city.Data, {kHubCentre, "Центр", kForest, "Лесная", kHubs});
+    ASSERT_EQ(result.Rows.size(), 1u);
+    EXPECT_EQ(result.Rows[0].plainText(),
+              "от: Центр\nдо: Лесная\nДоехать можно без пересадок на транспорте:\n"
+              "Автобус №16\n   Количество транспорта на маршруте: 2");
+    EXPECT_EQ(result.Rows[0].links()[1].Tag, kForestTwo);
+}
+
 TEST(RouteFinder, ADatabaseErrorEndsTheSearch) {
     TransportFixture city;
     city.exec(QStringLiteral("DROP TABLE baseMarsh"));

@@ -65,6 +65,42 @@ TEST_F(TransportDataTest, StopOrderAlongARouteComesFromTheSequence) {
     EXPECT_EQ(data.RouteIdsOfStop(kLenina), (std::vector<int>{10, 20, 30}));
 }
 
+TEST_F(TransportDataTest, WithoutTheSequenceColumnTheStopsKeepTheOrderOfTheRows) {
+    EXPECT_EQ(TransportData::StopOrderOf(city.Connection), TStopOrder::Sequence);
+    // A module written without our column: the rows of bus 5 were stored back to front.
+    city.exec(QStringLiteral("DROP INDEX ix_baseMO_IdMarsh"));
+    city.exec(QStringLiteral("ALTER TABLE baseMO DROP COLUMN Seq"));
+    EXPECT_EQ(TransportData::StopOrderOf(city.Connection), TStopOrder::Rows);
+    TransportData plain(city.Connection);
+    EXPECT_EQ(idsOf(plain.StopsOfRoute(QStringLiteral("5"), kBus)),
+              (std::vector<int>{kSquare, kLeninaTwo, kStationTwo, kStation, kLenina, kSquare}));
+    const auto bus = plain.RouteSummary(QStringLiteral("5"), kBus);
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->RouteId, 11);
+    EXPECT_EQ(bus->FarEnd.Id, kStationTwo);
+    EXPECT_EQ(plain.RoutesThroughStop(kLenina).front().Id, 30);
+    EXPECT_TRUE(plain.errorString().isEmpty()) << plain.errorString().toStdString();
+}
+
+TEST_F(TransportDataTest, AStopRowNamesItsRoutes) {
+    struct Case {
+        int Stop;
+        const char* Text;
+    };
+    for (const Case& c : {Case{kLenina, "    Улица Ленина    Показать    Маршруты: Автобус №5, Трамвай №5, "
+                                        "Троллейбус №7"},
+                          Case{kSquare, "    Площадь Мира    Показать    Маршруты: Автобус №2, Автобус №5, "
+                                        "Автобус №10"},
+                          Case{kForest, "    Лесная    Показать    Маршруты:"}}) {
+        const TTransportStop stop{c.Stop, data.StopName(c.Stop)};
+        const TTransportRow row = TransportRows::StopRow(stop, data.RoutesThroughStop(c.Stop), texts());
+        EXPECT_EQ(row.plainText(), QString::fromUtf8(c.Text));
+        EXPECT_EQ(row.Key, QString::number(c.Stop));
+        // The routes are named, not linked: the row's expansion links them.
+        EXPECT_EQ(row.links().size(), 1u);
+    }
+}
+
 TEST_F(TransportDataTest, FarEndIsTheRecordsOwnStopNotItsTwinByName) {
     const auto bus = data.RouteSummary(QStringLiteral("5"), kBus);
     ASSERT_TRUE(bus);

@@ -40,6 +40,8 @@ public:
             << error.toStdString();
         Connection.setConnectionString(QStringLiteral("Data Source=") + path_);
         EXPECT_TRUE(Connection.open()) << Connection.errorString().toStdString();
+        // One transaction: the file is synced once, not at every row.
+        Connection.database().transaction();
         const char* stops[][2] = {{"1", "Площадь Мира"}, {"2", "Улица Ленина"},
                                   {"3", "улица ЛЕНИНА"}, {"4", "Вокзал"},
                                   {"5", "Рынок"},        {"6", "Театр"},
@@ -81,6 +83,7 @@ public:
                      .arg(it->stop)
                      .arg(it->seq));
         }
+        Connection.database().commit();
     }
 
     void exec(const QString& sql) {

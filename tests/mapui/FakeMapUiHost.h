@@ -18,6 +18,7 @@ public:
     QString TempDir;
 
     QStringList Messages;
+    QStringList DatabaseErrors; // the database texts behind the messages
     std::vector<bool> Waiting;
     TMainPage Page = PageCatalogPoisk;
     std::vector<TMainPage> OpenedPages;
@@ -54,7 +55,10 @@ public:
     void openCatalogRow(int) override {}
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
     void clearCatalogFlags() override {}
-    void showDatabaseError(const QString& Error) override { Messages << Error; }
+    void showDatabaseError(const QString& What, const QString& Error) override {
+        Messages << What;
+        DatabaseErrors << Error;
+    }
     QString streetCaption() const override { return QStringLiteral("Улица"); }
 
     bool foundBlinking() const override { return Blinking; }

@@ -125,7 +125,10 @@ inline void fillMap(TPlentorCore& map) {
 class MapWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        // In one transaction, synced once.
+        module.Data.ADOConnection1.database().transaction();
         MapFixture::fillCatalogue(module.Data.ADOConnection1);
+        module.Data.ADOConnection1.database().commit();
         form = std::make_unique<TFormMain>(&module.Data);
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));

@@ -167,6 +167,16 @@ TEST_F(TransportPage, CyrillicMixedCaseStopSearchFindsTheStopsInIdOrder) {
     EXPECT_TRUE(transport->Button_FindTransport->isEnabled());
 }
 
+TEST_F(TransportPage, AFoundStopAndAStopClickedOnTheMapNameTheirRoutes) {
+    searchStops(QStringLiteral("Площадь"));
+    ASSERT_EQ(rowTexts().size(), 1);
+    EXPECT_TRUE(rowTexts()[0].endsWith("Маршруты через остановку: Автобус №2, Автобус №5, Автобус №10"))
+        << rowTexts()[0].toStdString();
+    transport->ListStopInTransport(kLenina, QStringLiteral("Улица Ленина"));
+    EXPECT_TRUE(rowTexts()[0].endsWith("Маршруты через остановку: Автобус №5, Трамвай №5, Троллейбус №7"))
+        << rowTexts()[0].toStdString();
+}
+
 TEST_F(TransportPage, TheDropDownOffersNamesAndAChoiceSearchesExactly) {
     transport->RadioB_Tr_OstClick();
     typeText(transport->Edit2, QStringLiteral("кза"));

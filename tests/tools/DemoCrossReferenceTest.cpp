@@ -138,7 +138,8 @@ TEST(DemoCrossReference, TheMapsUpperCaseStreetFindsTheFirmsOfAHouse) {
     QSqlQuery q(c.Db->database());
     q.prepare(QStringLiteral(
         "select IDF from baseFirm where baseFirm.idf in (select baseAdress.idf from baseAdress "
-        "where baseAdress.Ulica=? and baseAdress.Dom=?) order by baseFirm.Name"));
+        "where baseAdress.Ulica=? COLLATE UNOCASE and baseAdress.Dom=? COLLATE UNOCASE) "
+        "order by baseFirm.Name COLLATE UNOCASE"));
     const bool second = Cp1251::upper(a.Ulica) == address.Street1;
     q.addBindValue(second ? address.Street1 : address.Street);
     q.addBindValue(second ? address.House1 : address.House);
