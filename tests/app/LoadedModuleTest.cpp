@@ -11,6 +11,7 @@
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
@@ -53,11 +54,13 @@ public:
     QStringList Asked;
     QStringList Messages;
     std::optional<TLoadedModule> Applied;
+    TRecordingPages Pages;
 
     TRunFolders runFolders() const override { return Folders; }
     const std::vector<TCity>& moduleList() const override { return Modules; }
     SearchEngine* wordIndex() override { return &Index; }
     void showMessage(const QString& text) override { Messages << text; }
+    TPageWindow& pageWindow() override { return Pages.window(); }
     void leavePreviousModule() override { Asked << "leave"; }
     void saveModuleSettings() override { Asked << "save settings"; }
     void loadAppearance() override { Asked << "appearance"; }
