@@ -42,7 +42,7 @@ public:
     int FlagsHidingEnabled = 0;
     std::vector<int> Phrases;
     std::vector<int> Courts;
-    TRecordingPages Pages; // the page window, with its own messages
+    TRecordingPages PageWindow; // the page window, with its own messages
 
     void showMessage(const QString& Text) override { Messages << Text; }
     void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
@@ -56,7 +56,7 @@ public:
     void enableFirmFlagsHiding() override { ++FlagsHidingEnabled; }
     void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
     void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
-    TPageWindow& pageWindow() override { return Pages.window(); }
+    TPageWindow& pageWindow() override { return PageWindow.window(); }
 
     const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }

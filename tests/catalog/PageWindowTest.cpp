@@ -154,6 +154,7 @@ class PageWindowFailure : public PageWindow, public ::testing::WithParamInterfac
 
 TEST_P(PageWindowFailure, TellsTheUserInTheProgramsWords) {
     const FailCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("sub"))); // a folder is no page
     QString file = *c.file ? dir.filePath(c.file) : QString();
     if (!c.bytes.isNull()) {
         file = writeFile(dir, c.file, c.bytes);
