@@ -3,14 +3,11 @@
 
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModulePages.h"
 #include "map/Plentor.h"
 #include "platform/ProgramFolders.h"
-#include "platform/ShellOpen.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSaveFile>
-#include <QUrl>
 
 #include <utility>
 
@@ -36,11 +31,6 @@ constexpr std::array<std::array<int, 4>, 6> kBannerOrders{{
     {3, 2, 4, 1},
     {2, 3, 1, 4},
 }};
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-}
 
 } // namespace
 
@@ -190,10 +180,9 @@ void TFormLoad::BanerClick(int slot) {
     if (slot < 1 || slot > 4) {
         return;
     }
-    const QString page = folders_.Temp + QStringLiteral("temp/") +
-                         QString::number(loaded_.StartBannerIds[std::size_t(slot)]) + QStringLiteral("a.chm");
-    if (QFile::exists(page)) {
-        ShellOpen(QUrl::fromLocalFile(page));
+    // A slot without a banner has the id 0; the page is unpacked at its first click.
+    if (const int id = loaded_.StartBannerIds[std::size_t(slot)]; id != 0) {
+        ShowModulePage(host_.pageWindow(), data_, folders_.Temp, loaded_.Module.Name, TPageKind::Banner, id);
     }
 }
 
@@ -225,18 +214,14 @@ void TFormLoad::InitLoadScreen() {
     }
     const int order = loaded_.StartBannerOrder;
     SqlQuery& q = data_.Query1;
-    q.setSql(order % 2 == 0 ? QStringLiteral("select ID, Page, Pict from baseMb order by ID desc")
-                            : QStringLiteral("select ID, Page, Pict from baseMb order by ID"));
+    q.setSql(order % 2 == 0 ? QStringLiteral("select ID, Pict from baseMb order by ID desc")
+                            : QStringLiteral("select ID, Pict from baseMb order by ID"));
     if (!q.open()) {
         throw std::runtime_error(q.errorString().toStdString());
     }
     for (int slot = NextBannerSlot(order, 0); slot != 0 && !q.eof(); slot = NextBannerSlot(order, slot)) {
         const int id = q.fieldByName(u"ID").asInteger();
         loaded_.StartBannerIds[std::size_t(slot)] = id;
-        const QByteArray page = q.fieldByName(u"Page").asBytes();
-        if (!page.isEmpty()) {
-            writeFile(work + QLatin1Char('/') + QString::number(id) + QStringLiteral("a.chm"), page);
-        }
         QPixmap picture;
         if (picture.loadFromData(q.fieldByName(u"Pict").asBytes())) {
             Baner[std::size_t(slot - 1)]->setPixmap(picture);
@@ -272,27 +257,7 @@ QString TFormLoad::FirmPageFile(int idf, bool network) const {
     if (!moduleOpen_) {
         return {};
     }
-    const TOpenModule& open = loaded_.Module;
-    // One folder per module: firm ids of different modules collide.
-    const QString moduleKey = QString::fromLatin1(
-        QCryptographicHash::hash(open.Name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-    const QString folder = folders_.Temp + QStringLiteral("temp/pages/") + moduleKey + QLatin1Char('/');
-    const QString file =
-        folder + (network ? QStringLiteral("s") : QString()) + QString::number(idf) + QStringLiteral(".chm");
-    if (QFile::exists(file)) {
-        return file;
-    }
-    SqlQuery& q = data_.QueryAllTemp2;
-    q.setSql(network ? QStringLiteral("select Page from baseFSeti where IdF = :id")
-                     : QStringLiteral("select Page from baseFirm where IDF = :id"));
-    q.setParam(QStringLiteral("id"), idf);
-    QByteArray page;
-    if (q.open() && !q.eof()) {
-        page = q.fieldByName(u"Page").asBytes();
-    }
-    q.close();
-    if (page.isEmpty() || !ProgramFolders::makeFolder(folder) || !writeFile(file, page)) {
-        return {};
-    }
-    return file;
+    const TModulePage page = ModulePageFile(data_, folders_.Temp, loaded_.Module.Name,
+                                            network ? TPageKind::Network : TPageKind::Firm, idf);
+    return page.Failed ? QString() : page.File;
 }

@@ -5,6 +5,7 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
@@ -24,6 +25,7 @@
 TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     : QMainWindow(parent)
     , data_(Data) {
+    pageWindow_ = new TPageWindow(static_cast<TPageHost&>(*this), LangMessages, this);
     Map = new TPlentor(this);
     Map2 = new TPlentor(this);
     Map2->hide();

@@ -16,6 +16,7 @@
 #include "catalog/DatabaseSettings.h"
 #include "catalog/LangMessages.h"
 #include "catalog/OpenModule.h"
+#include "catalog/PageHost.h"
 #include "map/MapObject.h"
 #include "mapui/MapUiHost.h"
 
@@ -40,6 +41,7 @@ class TFormMenu;
 class TMainFrame;
 class TMainMenu;
 class TMainTray;
+class TPageWindow;
 class TFoundOnMap;
 class TPlentor;
 class TQuickSearch;
@@ -73,7 +75,8 @@ class TFormMain : public QMainWindow,
                   private TCatalogHost,
                   private TMainFrameHost,
                   private TMainMenuHost,
-                  private TMainTrayHost {
+                  private TMainTrayHost,
+                  private TPageHost {
     Q_OBJECT
 public:
     // The window works on the data module it is given; without one it only shows.
@@ -272,6 +275,8 @@ public:
     const std::vector<TCity>& moduleList() const override { return CityModules; }
     SearchEngine* wordIndex() override { return WordSearch.get(); }
     void showMessage(const QString& text) override { ShowMessage(text); }
+    // The page window of firm, network and banner pages and of the help, for every feature.
+    TPageWindow& pageWindow() override { return *pageWindow_; }
     void leavePreviousModule() override;
     void saveModuleSettings() override;
     void loadAppearance() override { LoadMapObr(); }
@@ -504,4 +509,6 @@ private:
     void prepareTransportPage(const TLoadedModule& Loaded);
     QPointer<TFormMenu> menu_;
     TDataModule3* data_ = nullptr;
+    // Qt-parented to the window, built before every feature that shows pages.
+    TPageWindow* pageWindow_ = nullptr;
 };

@@ -375,6 +375,8 @@ constexpr MessageRow kMessages[] = {
     {"a6", "Afisha", "a6", ""},
     {"no_printers", "messages", "no_printers", ""},
     {"firm_of", "messages", "firm_of", ""},
+    {"page_no_file", "messages", "page_no_file", ""},
+    {"page_no_show", "messages", "page_no_show", ""},
     {"t55", "Types", "t55", ""},
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class SearchEngine;
+class TPageWindow;
 struct TLoadedModule;
 
 // The folders of the run; each ends in '/'.
@@ -30,6 +31,8 @@ public:
     // The catalogue's word index; null when there is none.
     virtual SearchEngine* wordIndex() = 0;
     virtual void showMessage(const QString& text) = 0;
+    // The window that shows the start banners' pages.
+    virtual TPageWindow& pageWindow() = 0;
 
     // The previous module leaves the window: nothing of it counts as open, and its highlights,
     // transport list and status texts go.

@@ -1,6 +1,9 @@
 // Building the web addresses and letters of the main menu.
 #include "app/MainLinks.h"
 
+#include "platform/ChmFile.h"
+
+#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -81,4 +84,14 @@ QString LineValue(const QStringList& lines, const QString& key) {
 
 QString ShortDateText(QDate date) {
     return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+QString HelpPageFile(const QString& programDir) {
+    const QString compiled = programDir + QStringLiteral("quelto_help.chm");
+    QFile file(compiled);
+    // A file of that name that is no compiled help (an HTML page under the old name) is passed by.
+    if (file.open(QIODevice::ReadOnly) && TChmFile::isCompiledHelp(file.read(4))) {
+        return compiled;
+    }
+    return programDir + QStringLiteral("quelto_help.html");
 }

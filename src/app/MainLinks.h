@@ -1,5 +1,5 @@
-// The addresses the main window opens: the questionnaire and update pages on the maker's sites and
-// the letters to the developers.
+// The addresses the main window opens: the questionnaire and update pages on the maker's sites,
+// the letters to the developers and the help file.
 #pragma once
 
 #include <QDate>
@@ -31,3 +31,7 @@ QString LineValue(const QStringList& lines, const QString& key);
 
 // A date as the system's short date format writes it.
 QString ShortDateText(QDate date);
+
+// The help of the program folder (ending in '/'): the compiled help file "quelto_help.chm" when
+// the folder holds one, else the HTML help "quelto_help.html" that the build writes.
+QString HelpPageFile(const QString& programDir);

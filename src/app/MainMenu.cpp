@@ -7,6 +7,7 @@
 #include "app/MainLayout.h"
 #include "app/MainLinks.h"
 #include "app/MainMenuHost.h"
+#include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
@@ -126,7 +127,8 @@ void TMainMenu::N4Click() {
 }
 
 void TMainMenu::N_Help_programClick() {
-    ShellOpen(QUrl::fromLocalFile(host_.programDir() + QStringLiteral("quelto_help.chm")));
+    // A help file that is missing or cannot be read is told by the page window.
+    host_.pageWindow().ShowPage(HelpPageFile(host_.programDir()));
 }
 
 void TMainMenu::openLetter(int topic) {

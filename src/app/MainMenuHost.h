@@ -1,11 +1,13 @@
 // What the main menu asks of the window: a message to the user, the open module, the program
-// folder and the developers' addresses.
+// folder, the developers' addresses and the window that shows the help.
 #pragma once
 
 #include "catalog/OpenModule.h"
 
 #include <QString>
 #include <QStringList>
+
+class TPageWindow;
 
 class TMainMenuHost {
 public:
@@ -17,4 +19,5 @@ public:
     virtual QString programDir() const = 0;
     // "key=address" lines of the letters to the developers.
     virtual const QStringList& feedbackAddresses() const = 0;
+    virtual TPageWindow& pageWindow() = 0;
 };

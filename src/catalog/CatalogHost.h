@@ -12,6 +12,7 @@
 
 class SearchEngine;
 class TDataModule3;
+class TPageWindow;
 struct TOpenModule;
 
 class TCatalogHost {
@@ -39,13 +40,15 @@ public:
     virtual void developerPhrase(int Phrase) = 0;
     // The court district of firm Idf on the map.
     virtual void showSudForFirm(int Idf) = 0;
+    // The window that shows firm pages.
+    virtual TPageWindow& pageWindow() = 0;
 
     // ---- The open module, as the loader left it ----
     virtual const TOpenModule& openModule() const = 0;
     // Null while the program has no data module.
     virtual TDataModule3* dataModule() const = 0;
     // The private working folder of the run, ending in '/' (empty before start-up set it); the
-    // firms' pages are unpacked into its "temp/".
+    // firms' pages are unpacked below its "temp/".
     virtual QString tempDir() const = 0;
     virtual bool synonymTableExists() const = 0;
     virtual const QString& synonymNames() const = 0;            // every synonym followed by ","

@@ -9,12 +9,10 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModulePages.h"
 #include "catalog/OpenModule.h"
-#include "platform/ShellOpen.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QUrl>
 
 #include <optional>
 
@@ -50,10 +48,11 @@ TCatalogData TFirmLists::catalogData() const {
     return TCatalogData(data.ADOConnection1, data.QueryZametkaMap.connection());
 }
 
-QString TFirmLists::firmPage(int Idf) const {
-    const QString dir = host_.tempDir();
-    return dir.isEmpty() ? QString()
-                         : dir + QStringLiteral("temp/") + QString::number(Idf) + QStringLiteral(".chm");
+void TFirmLists::showFirmPage(int Idf) {
+    if (TDataModule3* data = host_.dataModule()) {
+        ShowModulePage(host_.pageWindow(), *data, host_.tempDir(), host_.openModule().Name, TPageKind::Firm,
+                       Idf);
+    }
 }
 
 QString TFirmLists::CurrentListIds() const {
@@ -175,9 +174,7 @@ void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row,
     }
     const int id = Table.row(r).FirmId;
     if (!(Shift & Qt::ControlModifier)) {
-        if (const QString page = firmPage(id); !page.isEmpty() && QFile::exists(page)) {
-            ShellOpen(QUrl::fromLocalFile(page));
-        }
+        showFirmPage(id);
     }
     Table.OpenCardRow = r;
     CreateFirm(View, Table, id, r);

@@ -71,8 +71,8 @@ public:
 
 private:
     TCatalogData catalogData() const;
-    // The page file of a firm in the working folder, empty before start-up set the folder.
-    QString firmPage(int Idf) const;
+    // The firm's page in the page window, when it has one.
+    void showFirmPage(int Idf);
     void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
                          Qt::KeyboardModifiers Shift);
     // What the links of a firm card do (FirmListsLinks.cpp).

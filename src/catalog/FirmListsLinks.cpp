@@ -16,7 +16,6 @@
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
 
-#include <QFile>
 #include <QUrl>
 
 void TFirmLists::RichView_CatalogJump(const TListLink& Link) {
@@ -34,9 +33,7 @@ void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
     const TCatalogData data = catalogData();
     switch (Link.Action) {
     case TLinkAction::Page:
-        if (const QString page = firmPage(Link.Tag); !page.isEmpty() && QFile::exists(page)) {
-            ShellOpen(QUrl::fromLocalFile(page));
-        }
+        showFirmPage(Link.Tag);
         break;
     case TLinkAction::Court:
         if (!data.hasCourt(Link.Tag)) {

@@ -4,6 +4,7 @@
 
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModulePages.h"
 #include "catalog/OpenModule.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
@@ -14,10 +15,8 @@
 #include "mapui/MapUiHost.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
-#include "platform/ShellOpen.h"
 
-#include <QFile>
-#include <QUrl>
+#include <ranges>
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
@@ -49,12 +48,11 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
         host_.unfoldRightPanel();
     } else {
         // The page of the last firm of the logo that has one.
-        QString page;
-        for (const int idf : Queries.logoFirmIds(id)) {
-            page = host_.tempDir() + QStringLiteral("temp/") + QString::number(idf) + QStringLiteral(".chm");
-        }
-        if (!page.isEmpty() && QFile::exists(page)) {
-            ShellOpen(QUrl::fromLocalFile(page));
+        for (const int idf : std::views::reverse(Queries.logoFirmIds(id))) {
+            if (ShowModulePage(host_.pageWindow(), *host_.dataModule(), host_.tempDir(),
+                               host_.openModule().Name, TPageKind::Firm, idf) != TPageShown::NoPage) {
+                break;
+            }
         }
     }
     host_.setLastListedObjectId(-1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TDataModule3;
+class TPageWindow;
 struct TOpenModule;
 
 class TMapUiHost {
@@ -32,6 +33,8 @@ public:
     virtual bool catalogPanelVisible() const = 0;
     // The new-buildings page lists these firms; with any, it is opened and its button pressed.
     virtual void showNewBuildings(const std::vector<int>& FirmIds) = 0;
+    // The window that shows firm pages.
+    virtual TPageWindow& pageWindow() = 0;
     // Set while a map fragment for printing is being selected; the release ends it.
     virtual bool printAreaMode() const = 0;
     virtual void printAreaSelected() = 0;

@@ -9,8 +9,10 @@
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/PageBrowser.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
@@ -22,6 +24,7 @@
 #include "ModuleFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -53,11 +56,13 @@ public:
     QStringList Asked;
     QStringList Messages;
     std::optional<TLoadedModule> Applied;
+    TRecordingPages Pages;
 
     TRunFolders runFolders() const override { return Folders; }
     const std::vector<TCity>& moduleList() const override { return Modules; }
     SearchEngine* wordIndex() override { return &Index; }
     void showMessage(const QString& text) override { Messages << text; }
+    TPageWindow& pageWindow() override { return Pages.window(); }
     void leavePreviousModule() override { Asked << "leave"; }
     void saveModuleSettings() override { Asked << "save settings"; }
     void loadAppearance() override { Asked << "appearance"; }
@@ -138,6 +143,30 @@ protected:
     TRecordingHost host;
     TFormLoad load{data, map, lang, host};
 };
+
+TEST_F(LoadedModuleRecord, AStartBannersPageIsUnpackedAndShownAtItsFirstClick) {
+    makeModule(kCity);
+    ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat",
+                        {"UPDATE baseMb SET Page = x'3c703e42616e6e657220666f75723c2f703e' WHERE ID = 4"});
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_FALSE(QDir(work.path() + "/temp/pages").exists());
+    const auto slotOf = [&](int id) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (load.Loaded().StartBannerIds[std::size_t(slot)] == id) {
+                return slot;
+            }
+        }
+        return 0;
+    };
+    load.BanerClick(slotOf(3)); // a banner without a page
+    EXPECT_TRUE(host.Pages.shown().isEmpty());
+    load.BanerClick(slotOf(4));
+    EXPECT_TRUE(host.Pages.shown().startsWith(work.path() + "/temp/pages/"));
+    EXPECT_TRUE(host.Pages.shown().endsWith("/4a.html"));
+    EXPECT_EQ(host.Pages.window().TextBrowser_Page->toPlainText(), "Banner four");
+    EXPECT_TRUE(host.Pages.Messages.isEmpty());
+    EXPECT_TRUE(host.Messages.isEmpty());
+}
 
 TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanners) {
     makeModule(kCity);

@@ -7,14 +7,19 @@
 #include "app/MainTray.h"
 #include "app/MainTrayHost.h"
 #include "catalog/MainPage.h"
+#include "catalog/PageBrowser.h"
+#include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
+#include "platform/ChmFixture.h"
 #include "platform/ShellOpen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
 
@@ -33,9 +38,12 @@ struct TFakeMenuHost : TMainMenuHost {
     QStringList messages;
     TOpenModule module;
     QStringList addresses;
+    TRecordingPages pages;
+    QString folder = QStringLiteral("/prog/");
+    TPageWindow& pageWindow() override { return pages.window(); }
     void showMessage(const QString& text) override { messages << text; }
     const TOpenModule& openModule() const override { return module; }
-    QString programDir() const override { return QStringLiteral("/prog/"); }
+    QString programDir() const override { return folder; }
     const QStringList& feedbackAddresses() const override { return addresses; }
 };
 
@@ -86,13 +94,65 @@ TEST_F(FrameFeatures, TheMenuAsksTheHostForItsMessageAndFolder) {
     QApplication::restoreOverrideCursor();
     ASSERT_EQ(menuHost.messages.size(), 1);
     EXPECT_EQ(menuHost.messages.front(), QStringLiteral("Выделите курсором мыши фрагмент карты."));
+    // The help goes to the host's page window, never to the desktop.
     QList<QUrl> opened;
     const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& u) { opened << u; });
     menu->N_Help_programClick();
     SetShellOpenHandler(previous);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(QStringLiteral("/prog/quelto_help.chm")));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(menuHost.pages.Messages,
+              QStringList{QStringLiteral("Файл страницы не найден:\n/prog/quelto_help.html")});
 }
+
+// Which help files the program folder holds, and which of them the help shows.
+struct HelpCase {
+    const char* name;
+    bool compiled;     // "quelto_help.chm" is a compiled help file
+    bool htmlUnderChm; // "quelto_help.chm" is an HTML page under that name
+    bool html;         // "quelto_help.html"
+    const char* shown; // empty: nothing shown, a message instead
+};
+
+class HelpChoice : public FrameFeatures, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpChoice, TheCompiledHelpWhenThereIsOneElseTheHtmlHelp) {
+    const HelpCase& c = GetParam();
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    if (c.compiled) {
+        write("quelto_help.chm", ChmFixture::build({{"/index.html", "<html><body>справка</body></html>"}}));
+    }
+    if (c.htmlUnderChm) {
+        write("quelto_help.chm", "<html><body>old</body></html>");
+    }
+    if (c.html) {
+        write("quelto_help.html", "<html><body>Квелто</body></html>");
+    }
+    menuHost.folder = dir.path() + '/';
+    menu->N_Help_programClick();
+    const QString shown = QString::fromLatin1(c.shown);
+    if (shown.isEmpty()) {
+        EXPECT_TRUE(menuHost.pages.shown().isEmpty());
+        EXPECT_EQ(menuHost.pages.Messages.size(), 1);
+    } else {
+        EXPECT_EQ(menuHost.pages.shown(), dir.filePath(shown));
+        EXPECT_TRUE(menuHost.pages.Messages.isEmpty());
+        EXPECT_FALSE(menuHost.pages.window().TextBrowser_Page->toPlainText().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HelpChoice,
+                         ::testing::Values(HelpCase{"Both", true, false, true, "quelto_help.chm"},
+                                           HelpCase{"CompiledOnly", true, false, false, "quelto_help.chm"},
+                                           HelpCase{"HtmlOnly", false, false, true, "quelto_help.html"},
+                                           HelpCase{"OldHtmlUnderTheChmName", false, true, true,
+                                                    "quelto_help.html"},
+                                           HelpCase{"None", false, false, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameFeatures, TheInfoItemShowsTheFramesStreetPanel) {
     EXPECT_TRUE(frame->Panel_InfoStreet->isHidden());

@@ -11,6 +11,7 @@
 #include "app/MainLinks.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
+#include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
@@ -402,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterItemCase{"N_letter_predlog", "wish@maker.example",
                                      "Предложение для разработчиков Quelto "}));
 
-TEST_F(FrameWindow, WebPagesAndHelpGoThroughTheShell) {
+TEST_F(FrameWindow, WebPagesGoThroughTheShellAndTheHelpToThePageWindow) {
     openModule(QStringLiteral("Киев"), TModuleKind::City);
     w->mainMenu().N4->trigger();
     openModule(QStringLiteral("Абакан"), TModuleKind::City);
@@ -410,19 +411,31 @@ TEST_F(FrameWindow, WebPagesAndHelpGoThroughTheShell) {
     w->frame().Button_UpDate->show();
     click(w->frame().Button_UpDate);
     w->mainMenu().N_Help_program->trigger();
-    ASSERT_EQ(opened.size(), 4);
+    ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0],
               QuestionnaireUrl(QStringLiteral("Киев"), AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
     EXPECT_TRUE(opened[0].toString().startsWith(AppSettings::kMakerSiteUa));
     EXPECT_TRUE(opened[0].toString().endsWith(QStringLiteral("index.php?id=anketa&lng=ua")));
     EXPECT_EQ(opened[1].toString(), AppSettings::kMakerSite + QStringLiteral("/?id=anketa"));
     EXPECT_EQ(opened[2].toString(), AppSettings::kMakerSite + QStringLiteral("/services.php?t=0&serv_id=1"));
-    EXPECT_TRUE(opened[3].isLocalFile());
-    EXPECT_EQ(opened[3].toLocalFile(), QStringLiteral("/opt/quelto/quelto_help.chm"));
+    // This program folder holds no help: the page window says so in the program's words.
+    EXPECT_FALSE(w->pageWindow().isVisible());
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Файл страницы не найден:\n/opt/quelto/quelto_help.html")});
+
+    // The folder the build writes does hold it.
+    w->ProgramDir = QStringLiteral(QUELTO_PROGRAM_DIR "/");
+    w->mainMenu().N_Help_program->trigger();
+    EXPECT_TRUE(w->pageWindow().isVisible());
+    EXPECT_EQ(w->pageWindow().ShownFile(), QStringLiteral(QUELTO_PROGRAM_DIR "/quelto_help.html"));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(opened.size(), 3);
 }
 
-TEST(MainHelp, TheBuildPutsAHelpPageIntoTheProgramFolder) {
-    QFile help(QStringLiteral(QUELTO_PROGRAM_DIR "/quelto_help.chm"));
+TEST(MainHelp, TheBuildPutsAnHtmlHelpIntoTheProgramFolder) {
+    EXPECT_EQ(HelpPageFile(QStringLiteral(QUELTO_PROGRAM_DIR "/")),
+              QStringLiteral(QUELTO_PROGRAM_DIR "/quelto_help.html"));
+    QFile help(QStringLiteral(QUELTO_PROGRAM_DIR "/quelto_help.html"));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(help.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<html")));

@@ -7,6 +7,8 @@
 #include "catalog/ListLink.h"
 #include "catalog/MainPage.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/PageBrowser.h"
+#include "catalog/PageWindow.h"
 #include "mapui/MapPopup.h"
 
 #include <QAction>
@@ -55,13 +57,13 @@ TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
 
 TEST_F(CatalogWindow, AFirmPageOpensFromTheWindowsWorkingFolder) {
     listFirms();
-    QFile page(form->TempDir + "temp/101.chm");
-    ASSERT_TRUE(QDir().mkpath(form->TempDir + "temp"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
     click(rowOf(kMoika));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page.fileName()));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(form->pageWindow().isVisible());
+    const QString page = form->pageWindow().ShownFile();
+    EXPECT_TRUE(page.startsWith(form->TempDir + "temp/pages/")) << page.toStdString();
+    EXPECT_TRUE(page.endsWith("/101.html"));
+    EXPECT_EQ(form->pageWindow().TextBrowser_Page->toPlainText(), "CHM");
 }
 
 TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHistory) {

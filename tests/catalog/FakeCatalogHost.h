@@ -2,6 +2,7 @@
 // what they ask the window to do is recorded.
 #pragma once
 
+#include "RecordingPages.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/OpenModule.h"
@@ -41,6 +42,7 @@ public:
     int FlagsHidingEnabled = 0;
     std::vector<int> Phrases;
     std::vector<int> Courts;
+    TRecordingPages PageWindow; // the page window, with its own messages
 
     void showMessage(const QString& Text) override { Messages << Text; }
     void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
@@ -54,6 +56,7 @@ public:
     void enableFirmFlagsHiding() override { ++FlagsHidingEnabled; }
     void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
     void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
+    TPageWindow& pageWindow() override { return PageWindow.window(); }
 
     const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }

@@ -125,22 +125,27 @@ TEST_F(CatalogFeatures, CardOfAMarkedFirmTakesItsColourAndHidesAStoredAddress) {
 
 TEST_F(CatalogFeatures, ClickOnAnOpenCardsFirmClosesItAndOpensNoPage) {
     listFirms();
-    QFile page(host.TempDir + "temp/101.chm");
-    ASSERT_TRUE(QDir().mkpath(host.TempDir + "temp"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
     const int r = rowOf(kMoika);
     click(r, Qt::ControlModifier);
-    EXPECT_TRUE(opened.isEmpty()); // Ctrl keeps the page closed
+    EXPECT_TRUE(host.PageWindow.shown().isEmpty()); // Ctrl keeps the page closed
     EXPECT_TRUE(lists->CatalogTable->cardOpen(r));
     EXPECT_EQ(lists->CatalogTable->OpenCardRow, r);
     click(r);
     EXPECT_FALSE(lists->CatalogTable->cardOpen(r));
     EXPECT_EQ(lists->CatalogTable->OpenCardRow, -1);
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(host.PageWindow.shown().isEmpty());
+    // Nothing is unpacked before the page is wanted.
+    EXPECT_FALSE(QDir(host.TempDir + "temp/pages").exists());
     click(r);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page.fileName()));
+    // The firm's page, unpacked from the catalogue into the working folder, in the page window.
+    const QString page = host.PageWindow.shown();
+    ASSERT_TRUE(page.startsWith(host.TempDir + "temp/pages/")) << page.toStdString();
+    EXPECT_TRUE(page.endsWith("/101.html"));
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("CHM"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(host.PageWindow.Messages.isEmpty());
     // A click in the card itself changes nothing.
     click(r + 1);
     EXPECT_TRUE(lists->CatalogTable->cardOpen(r));

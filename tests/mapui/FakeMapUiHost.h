@@ -2,6 +2,7 @@
 // and records the messages, pages and found objects it is asked for.
 #pragma once
 
+#include "RecordingPages.h"
 #include "catalog/OpenModule.h"
 #include "mapui/MapUiHost.h"
 
@@ -27,6 +28,7 @@ public:
     int ClickedStreet = -1;
     QString ClickedHouse;
     int LastListed = -1;
+    TRecordingPages Pages;
 
     void showMessage(const QString& Text) override { Messages << Text; }
     void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
@@ -39,6 +41,7 @@ public:
     void unfoldRightPanel() override {}
     bool catalogPanelVisible() const override { return false; }
     void showNewBuildings(const std::vector<int>&) override {}
+    TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
     void printAreaSelected() override {}
 

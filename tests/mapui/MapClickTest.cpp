@@ -4,6 +4,8 @@
 #include "app/MainFrame.h"
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
+#include "catalog/PageBrowser.h"
+#include "catalog/PageWindow.h"
 #include "mapui/MapClickQueries.h"
 
 #include <QDir>
@@ -401,17 +403,17 @@ TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
 
 TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {
     form->OpenModule.Kind = TModuleKind::Region;
-    QDir().mkpath(form->TempDir + QStringLiteral("temp"));
-    const QString page =
-        form->TempDir + QStringLiteral("temp/") + QString::number(CatalogFixture::kBank) + ".chm";
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    CatalogFixture::exec(module.Data.ADOConnection1, "UPDATE baseFirm SET Page = :p WHERE IDF = :id",
+                         {QByteArray("<html><body>Банк</body></html>"), CatalogFixture::kBank});
     QList<QUrl> opened;
     const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& url) { opened << url; });
     locate(idOf(63));
     SetShellOpenHandler(previous);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(form->pageWindow().isVisible());
+    EXPECT_TRUE(
+        form->pageWindow().ShownFile().endsWith("/" + QString::number(CatalogFixture::kBank) + ".html"));
+    EXPECT_EQ(form->pageWindow().TextBrowser_Page->toPlainText(), QStringLiteral("Банк"));
     EXPECT_TRUE(listed().empty());
 }
 
