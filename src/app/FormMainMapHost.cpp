@@ -181,8 +181,6 @@ void TFormMain::setLastListedObjectId(int Id) {
 }
 
 void TFormMain::forgetFoundOnMap() {
-    foundOnMap_->StreetPieces.clear();
-    foundOnMap_->ClickedStreetId = -1;
-    foundOnMap_->ClickedHouse.clear();
+    foundOnMap_->Forget();
     firmLists_->LastListedObjectId = -1;
 }

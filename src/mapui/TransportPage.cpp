@@ -391,4 +391,5 @@ void TTransportPage::ClearTransport() {
     startTransportList();
     showTransportList();
     HighlightedRoute.Forget();
+    clearSearchBoxes();
 }
