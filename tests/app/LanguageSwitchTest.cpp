@@ -22,13 +22,15 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 class LanguageSwitch : public DemoWindow {
 protected:
     QString text(const char* language, const char* section, const char* key) const {
         return IniFile(main.ProgramDir + QStringLiteral("DataA/%1.ini").arg(QLatin1String(language)))
-            .readString(QLatin1String(section), QLatin1String(key), QStringLiteral("?"));
+            .readString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("?"));
     }
     QString cardText() const {
         const TFirmList& list = *main.FirmLists().CatalogTable;
@@ -108,14 +110,24 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
     for (const ControlTextRow& row : controlTextRows()) {
         const QString window = *row.window ? QString::fromLatin1(row.window) : QStringLiteral("FormMain");
         const bool hint = row.role == TextRole::Hint;
-        keyed.insert(window + u'.' + QString::fromLatin1(row.control) + (hint ? u"#hint" : u""));
+        keyed.insert(window + u'.' + QString::fromLatin1(row.control) +
+                     (hint ? QStringLiteral("#hint") : QString()));
     }
+    // Texts that stay as they are in every language: each language named in its own tongue, the
+    // program's name, the information sign "i", and the developer panel that is never shown.
+    const QSet<QString> sameInEveryLanguage{"FormMain.N22", "FormMain.N24", "FormMain.Label_Title",
+                                            "FormMain.Image_info", "TFormLoad.Image1"};
+    const QWidget* developerPanel = main.frame().Panel1;
     QStringList missing;
     const auto check = [&](const QString& window, const QObject* o, const QString& text, bool hint) {
-        if (text.trimmed().isEmpty() || o->objectName().isEmpty()) {
+        const bool hasLetters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!hasLetters || o->objectName().isEmpty() ||
+            sameInEveryLanguage.contains(window + u'.' + o->objectName()) ||
+            (w && developerPanel->isAncestorOf(w))) {
             return;
         }
-        const QString name = window + u'.' + o->objectName() + (hint ? u"#hint" : u"");
+        const QString name = window + u'.' + o->objectName() + (hint ? QStringLiteral("#hint") : QString());
         if (!keyed.contains(name) && !missing.contains(name)) {
             missing << name + QStringLiteral(" \"") + text + u'"';
         }
