@@ -44,7 +44,10 @@ protected:
         QSignalSpy finished(&load, &TFormLoad::Finished);
         load.StartLoad(name, kind);
         EXPECT_TRUE(finished.wait(60000));
-        return !finished.isEmpty() && finished.front().front().toBool();
+        const bool loaded = !finished.isEmpty() && finished.front().front().toBool();
+        // The demo's own map, not an empty one.
+        EXPECT_TRUE(!loaded || main.Map->ObjectCount() > 10) << main.Map->ObjectCount();
+        return loaded;
     }
 
     QTemporaryDir program;
