@@ -62,7 +62,8 @@ int RunQuelto(int argc, char** argv) {
     if (instance.AlreadyRunning()) {
         return 0;
     }
-    QApplication::setApplicationDisplayName(AppSettings::kApplicationTitle);
+    // No display name: the platform would append it to every window title, which already names
+    // the program ("iss").
 
     const TWorkFolder workFolder;
     TAppWindows windows;

@@ -2,6 +2,9 @@
 #include "app/FormMain.h"
 
 #include "app/KindNames.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "app/OptIniControls.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
@@ -58,6 +61,10 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
 
     buildCatalog();
     buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
+    optIniControls_ = new TOptIniControls(
+        OptIni,
+        {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet},
+        *Map, *Map2, this);
 }
 
 TFormMain::~TFormMain() = default;

@@ -41,6 +41,7 @@ class TFormMenu;
 class TMainFrame;
 class TMainMenu;
 class TMainTray;
+class TOptIniControls;
 class TPageWindow;
 class TFoundOnMap;
 class TPlentor;
@@ -104,6 +105,8 @@ public:
     bool WriteTranslatedMap(const QString& path);
     // Where the notebook rebuilds its headings after a language switch.
     std::function<void()> OnLanguageChanged;
+    // "iss", the module's name and its data date in the interface language: the window's title.
+    QString ModuleCaption(const TOpenModule& Module) const;
 
     // ---- Database password (FormMainSettings.cpp) ----
     // Each character code c of the (at most 255 first) characters becomes
@@ -145,6 +148,8 @@ public:
     bool SaveOptIni();
     void LoadMapObr();
     bool SaveMapObr();
+    // "ShowNaprav" of "set.ini" read back after a map load: the traffic arrows shown or not.
+    void LoadNapravOption();
     QString SetIniFile() const { return ProgramDir + QStringLiteral("set.ini"); }
     QString OptIniFile() const { return ProgramDir + QStringLiteral("Opt.ini"); }
     QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
@@ -443,10 +448,15 @@ private:
     std::unique_ptr<TQuickSearch> quickSearch_;
 
     void switchLanguage(const QString& code, bool remember);
+    // The texts the window wrote from the dictionary (title, firm count, open cards, the module
+    // menu's lines) written again in the language just applied.
+    void retranslateWrittenTexts();
     void applyHalfScreen(bool setState);
     TModuleFileResult decryptTree(QTreeWidget& view, const QString& FileName);
     void applyAppearance();
     void applyOptIni();
+    // Puts "Opt.ini" on its controls and keeps it following them (Qt-parented to the window).
+    TOptIniControls* optIniControls_ = nullptr;
     QString lastSaveError_;
     // What the map handlers, the click information and the transport page ask of the window
     // (TMapUiHost, app/FormMainMapHost.cpp).
@@ -507,6 +517,8 @@ private:
     // What a loaded module shows of the window, by its kind and what it has.
     void showModuleControls(const TLoadedModule& Loaded);
     void prepareTransportPage(const TLoadedModule& Loaded);
+    // The lists, cards, search boxes, flags, history and highlights of the module being left.
+    void clearModuleResults();
     QPointer<TFormMenu> menu_;
     TDataModule3* data_ = nullptr;
     // Qt-parented to the window, built before every feature that shows pages.

@@ -1,7 +1,10 @@
 // The main window's language handlers: applying and writing language files, the language menu.
 #include "app/FormMain.h"
 
+#include "app/FormMenu.h"
 #include "app/LanguageFile.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
 #include "platform/IniFile.h"
 
 #include <QApplication>
@@ -40,7 +43,22 @@ bool TFormMain::TranslateQuelto(const QString& path) {
     LangMessages.setDateLanguage(QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
                                      ? QLocale::Ukrainian
                                      : QLocale::Russian);
+    retranslateWrittenTexts();
     return true;
+}
+
+void TFormMain::retranslateWrittenTexts() {
+    // The file set the controls' own texts; these the window wrote itself from the dictionary.
+    if (OpenModule.IsOpen()) {
+        setWindowTitle(ModuleCaption(OpenModule));
+        if (OpenModule.IsCity()) {
+            setFirmCount(firmLists_->CatalogTable->firmCount());
+        }
+    }
+    firmLists_->RebuildOpenCards();
+    if (menu_) {
+        menu_->Retranslate();
+    }
 }
 
 void TFormMain::switchLanguage(const QString& code, bool remember) {

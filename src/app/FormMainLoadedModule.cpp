@@ -4,6 +4,8 @@
 
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
@@ -38,6 +40,17 @@ void TFormMain::leavePreviousModule() {
     }
     mapStatus_->Image_info->hide();
     mapPopup_->N_PopMap_HideMarsh->setEnabled(false);
+    clearModuleResults();
+}
+
+void TFormMain::clearModuleResults() {
+    // Every firm, stop and route id the lists and the history hold names a row of the module
+    // before: a click on such a row would open another firm of the same id in the new one.
+    stopFoundBlinking();
+    foundOnMap_->Forget();
+    firmLists_->Clear();
+    mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
+    QuickSearch().QuickSearch->Clear();
     ClearTransport();
 }
 
@@ -59,6 +72,7 @@ TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
 
 void TFormMain::forgetModule() {
     OpenModule = TOpenModule();
+    clearModuleResults();
     CurrentModuleName.clear();
     TreeView1->clear();
     TreeView2->clear();
@@ -86,8 +100,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     showModuleControls(Loaded);
     mapPopup_->N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
     mapPopup_->N27->setEnabled(false);
-    setWindowTitle(LangMessages.value(u"iss") + QLatin1Char(' ') + module.Name + QStringLiteral(" (") +
-                   LangMessages.dateText(module.DataDate) + QLatin1Char(')'));
+    setWindowTitle(ModuleCaption(module));
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
     frame().Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);
@@ -109,14 +122,20 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
-    // No network is shown on the new map.
+    // No network is shown on the new map; the traffic arrows as the user left them.
     N_PopMap_HideLanClick();
+    LoadNapravOption();
     OpenModule = module;
     // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
     // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
     // Button_MFind, Button_sglag and RzBmpZametkaMap (shown or placed by the kind; a region then
     // opens its region search), Novostroy_button (Traits.NewBuildings), Baner_Panel
     // (BannerPanelPicture) and ImageView (LoadPicture).
+}
+
+QString TFormMain::ModuleCaption(const TOpenModule& Module) const {
+    return LangMessages.value(u"iss") + QLatin1Char(' ') + Module.Name + QStringLiteral(" (") +
+           LangMessages.dateText(Module.DataDate) + QLatin1Char(')');
 }
 
 void TFormMain::showModuleControls(const TLoadedModule& Loaded) {

@@ -183,8 +183,6 @@ void TFormMain::forgetFoundOnMap() {
     // The new map has emptied its blink list; the timer that would end the old blinking goes too.
     foundOnMap_->FoundBlinking = false;
     TimerBlink->stop();
-    foundOnMap_->StreetPieces.clear();
-    foundOnMap_->ClickedStreetId = -1;
-    foundOnMap_->ClickedHouse.clear();
+    foundOnMap_->Forget();
     firmLists_->LastListedObjectId = -1;
 }

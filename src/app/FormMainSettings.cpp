@@ -2,8 +2,10 @@
 // the settings, applied to the map, and written back; and the database password's scrambler.
 #include "app/FormMain.h"
 #include "app/MainFrame.h"
+#include "app/OptIniControls.h"
 
 #include "map/Plentor.h"
+#include "mapui/MapKinds.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
@@ -67,6 +69,13 @@ bool TFormMain::SaveInetDlgOption() {
     return writeSetIniBool(SetIniFile(), u"ShowInetDlg", ShowInetDialog, lastSaveError_);
 }
 
+void TFormMain::LoadNapravOption() {
+    ShowNaprav = IniFile(SetIniFile()).readBool(kOpt, u"ShowNaprav", false);
+    for (const int kind : {MapKind::ArrowsA, MapKind::ArrowsB}) {
+        Map->SetKindBit(kind, ShowNaprav);
+    }
+}
+
 bool TFormMain::SaveShowNaprav() {
     return writeSetIniBool(SetIniFile(), u"ShowNaprav", ShowNaprav, lastSaveError_);
 }
@@ -78,11 +87,8 @@ void TFormMain::LoadOptIni() {
 }
 
 void TFormMain::applyOptIni() {
-    tQobMapOptions& o = Map->Options();
-    o.SetView3D(OptIni.View3D);
-    o.SetUseGDIPlus(OptIni.Smoothing);
-    o.SetmpNumberDomSizeFont(OptIni.HouseNumberFontSize);
-    o.SetmpNumberDomBold(OptIni.BoldHouseNumbers);
+    // Every key read reaches its control; the map follows the view switches.
+    optIniControls_->apply();
 }
 
 bool TFormMain::SaveOptIni() {
@@ -131,6 +137,7 @@ void TFormMain::applyAppearance() {
     o.SetMinScale3D(float(a.MinScale3D));
     Map->SetScaleFind(a.ScaleFind);
     ClickedObjectColor = a.ClickedColor;
+    frame().SetFormColor(toQColor(a.FormColor));
 }
 
 bool TFormMain::SaveMapObr() {

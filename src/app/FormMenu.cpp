@@ -213,7 +213,18 @@ QStringList TFormMenu::memoLines(const QTreeWidgetItem* node) const {
     default:
         break;
     }
+    // A region whose own data is old says once more that a newer one can be had.
+    if (TreeBuilt && node->childCount() > 0 && NodeImageIndex(node) != kImageTopNode &&
+        NodeStateIndex(node) == kCityStateOld) {
+        lines << lang_.value(u"version_access");
+    }
     return lines;
+}
+
+void TFormMenu::Retranslate() {
+    if (const QTreeWidgetItem* node = TreeView1->currentItem()) {
+        Memo1->setPlainText(memoLines(node).join(QLatin1Char('\n')));
+    }
 }
 
 void TFormMenu::TreeView1Change() {
@@ -221,12 +232,11 @@ void TFormMenu::TreeView1Change() {
     if (!node) {
         return;
     }
-    QStringList lines = memoLines(node);
+    const QStringList lines = memoLines(node);
     const int state = NodeStateIndex(node);
     if (TreeBuilt && node->childCount() > 0 && NodeImageIndex(node) != kImageTopNode) {
         if (state == kCityStateOld) {
             host_.showUpdateButton(true);
-            lines << lang_.value(u"version_access");
         } else if (state == kCityStateCurrent) {
             host_.showUpdateButton(false);
         }

@@ -66,6 +66,9 @@ public:
     void FormCreate();
     void FormShow();
     void TreeView1Change();
+    // The interface language changed: the texts the menu writes itself (the module's lines and
+    // its data date) are written again in it.
+    void Retranslate();
     void TreeView1DblClick();
     void Button2Click();
     void RzBmpButton1Click();

@@ -80,13 +80,17 @@ protected:
     }
 };
 
+void setWindowColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
 QFrame* panel(const char* name, QWidget* parent, QColor colour = kFormColour) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, colour);
-    frame->setPalette(pal);
+    setWindowColour(frame, colour);
     return frame;
 }
 
@@ -435,4 +439,20 @@ void TMainFrame::WMSize() {
                        static_cast<QWidget*>(Panel_InfoStreet), static_cast<QWidget*>(Panel1)}) {
         w->raise();
     }
+}
+
+void TMainFrame::SetFormColor(const QColor& Colour) {
+    if (!Colour.isValid()) {
+        return;
+    }
+    // The status panes and labels on these panels draw no background of their own.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Panel_Instr, Panel_GifBaner, Panel_Right, Panel_Top1, Panel_Bottom, Panel_Bottom1, Panel_catalog,
+             Panel_MegaPoisk, Panel_TextZam, Panel_InfoStreet, Panel1}) {
+        setWindowColour(w, Colour);
+    }
+}
+
+QColor TMainFrame::FormColor() const {
+    return Panel_Right->palette().color(QPalette::Window);
 }

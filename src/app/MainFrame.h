@@ -2,6 +2,7 @@
 // the bottom panel, the panels that float over the map, and how they fold and lie out.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 
@@ -89,6 +90,9 @@ public:
 
     // Lays the panels out for the client's size and the frame's state.
     void WMSize();
+    // The panels and status panes take the appearance's form colour; the top bar keeps its own.
+    void SetFormColor(const QColor& Colour);
+    QColor FormColor() const;
     // Adds a page button of the right panel's toolbar; pressing one releases the others.
     void AddPageButton(QToolButton* button);
     void PressPageButton(QToolButton* button);

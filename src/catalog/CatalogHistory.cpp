@@ -19,3 +19,10 @@ void TCatalogHistory::RecordCatalogHistory(std::uint8_t Kind, const QString& Par
     }
     HistoryStarted = true;
 }
+
+void TCatalogHistory::Clear() {
+    CurrentTUR = nullptr;
+    History.Clear();
+    HistoryStarted = false;
+    host_.enableHistoryButtons(false, false);
+}

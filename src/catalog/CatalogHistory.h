@@ -25,6 +25,8 @@ public:
     // The rule every catalogue list follows once filled: a record, and Back enabled from the
     // second record on.
     void RecordCatalogHistory(std::uint8_t Kind, const QString& Param);
+    // No records and Back and Forward disabled: the next list starts the history afresh.
+    void Clear();
 
 private:
     TCatalogHost& host_;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 
 #include <optional>
+#include <utility>
 
 TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
                        TFoundOnMap& found)
@@ -69,6 +70,30 @@ std::vector<int> TFirmLists::CurrentListIdValues() const {
 
 void TFirmLists::setFirmCount(int Count) {
     host_.showFirmCount(lang_.value(u"am_firm_list") + u' ' + QString::number(Count));
+}
+
+void TFirmLists::Clear() {
+    StartList(*CatalogTable, RichView_Catalog);
+    StartList(*IzbranTable, RichView_Izbran);
+    SynonymSearch = false;
+    FirmColFound = false;
+    LastListedObjectId = -1;
+    SpAdressOnMapCatalog.clear();
+    FlagPlacementCounter = 1;
+    CatalogHistory.Clear();
+}
+
+void TFirmLists::RebuildOpenCards() {
+    for (const auto& [table, view] :
+         {std::pair{CatalogTable, RichView_Catalog}, std::pair{IzbranTable, RichView_Izbran}}) {
+        // A card sits under its firm row; the loop steps over it once rebuilt.
+        for (int r = 0; r < table->count(); ++r) {
+            if (table->cardOpen(r)) {
+                table->RemoveCard(r);
+                CreateFirm(view, *table, table->row(r).FirmId, r);
+            }
+        }
+    }
 }
 
 void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {

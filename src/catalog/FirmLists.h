@@ -69,6 +69,12 @@ public:
 
     void SetFlagAtAddress(const QString& Address, const QString& IdList);
 
+    // The interface language changed: every open card is built again in it.
+    void RebuildOpenCards();
+    // Another module: both lists and their cards, the flags' addresses, what was listed last and
+    // the history go, since their firm ids name firms of the module before.
+    void Clear();
+
 private:
     TCatalogData catalogData() const;
     // The firm's page in the page window, when it has one.

@@ -24,6 +24,12 @@ void TFoundOnMap::showFoundOnMap(const std::vector<int>& Objects) {
     }
 }
 
+void TFoundOnMap::Forget() {
+    StreetPieces.clear();
+    ClickedStreetId = -1;
+    ClickedHouse.clear();
+}
+
 void TFoundOnMap::RestoreStreetPieces() {
     const std::vector<TStreetPiece> pieces = std::exchange(StreetPieces, {});
     for (const TStreetPiece& piece : pieces) {

@@ -33,6 +33,8 @@ public:
     void RestoreStreetPieces();
     // Centres the map on the objects, in the part of it that the rubric panel leaves free.
     void showFoundOnMap(const std::vector<int>& Objects);
+    // A new map: the lifted pieces and the clicked street and house named objects of the old one.
+    void Forget();
 
 private:
     TPlentor& map_;

@@ -271,6 +271,8 @@ void TQuickSearchPage::Clear() {
         box->clear();
         box->clearEditText();
     }
+    // The list it would search in belongs to the module before.
+    CheckBox_PvN->setChecked(false);
 }
 
 void TQuickSearchPage::showBoxes(TQuickSearchMode mode) {

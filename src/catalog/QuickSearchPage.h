@@ -59,7 +59,8 @@ public:
     QString streetText() const;
     QString houseText() const;
 
-    // Empties every box and the street drop-down (a module is loaded).
+    // Empties every box and the street drop-down and unchecks "Поиск в найденном" (a module is
+    // loaded).
     void Clear();
 
     // Mode switches.

@@ -27,6 +27,8 @@ public:
     TUR* Add(const std::vector<int>& ids, std::uint8_t kind, const QString& param, TUR* after);
     // Records kept, the dropped ones excluded.
     int size() const { return int(records_.size()); }
+    // Drops every record (another module: its ids name other firms).
+    void Clear() { records_.clear(); }
 
 private:
     void dropAfter(TUR* record);

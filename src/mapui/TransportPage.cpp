@@ -394,4 +394,5 @@ void TTransportPage::ClearTransport() {
     startTransportList();
     showTransportList();
     HighlightedRoute.Forget();
+    clearSearchBoxes();
 }

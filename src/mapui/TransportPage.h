@@ -69,7 +69,8 @@ public:
     void N_PopMap_HideMarshClick();
     // A stop clicked on the map: the list shows its row with its routes, on the transport page.
     void ListStopInTransport(int StopId, const QString& Name);
-    // A new module: the list and the drawn route belong to the one before.
+    // A new module: the list, the drawn route and the search boxes with their drop-downs belong
+    // to the one before.
     void ClearTransport();
     void Edit2Change();
     void Edit7Change();
@@ -91,6 +92,7 @@ signals:
 private:
     void buildTransportSearch(QWidget* group);
     void connectTransportInput();
+    void clearSearchBoxes();
     void showStopOnMap(int StopId);
     TTransportTexts transportTexts() const;
 

@@ -98,6 +98,17 @@ void TTransportPage::connectTransportInput() {
             });
 }
 
+void TTransportPage::clearSearchBoxes() {
+    Timer3->stop();
+    TimerM->stop();
+    Edit2->clear();
+    Edit7->clear();
+    fillDropDown(ComboBox_poisk_ostan, {});
+    fillDropDown(ComboBox_poisk_marshrut, {});
+    StopChosenFromList = false;
+    RouteChosenFromList = false;
+}
+
 void TTransportPage::Edit2Change() {
     StopChosenFromList = false;
     const QString text = Edit2->text().trimmed();

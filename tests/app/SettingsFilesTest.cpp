@@ -4,11 +4,18 @@
 
 #include "app/FormMain.h"
 #include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "map/Plentor.h"
+#include "mapui/MapKinds.h"
 #include "platform/Cp1251.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -204,6 +211,75 @@ TEST_F(SettingsFilesTest, OptIniStaysTheSameOverClosesAndStarts) {
             form->LoadOptIni();
             ASSERT_TRUE(form->SaveOptIni());
             EXPECT_EQ(readAll(form->OptIniFile()), first) << "tag " << tag << ", run " << run;
+        }
+    }
+}
+
+// A start as the program makes it: the window is created, reads "set.ini", and a module load
+// reads the appearance record and "Opt.ini" and then the traffic-arrows switch.
+std::unique_ptr<TFormMain> startWindow(const QString& programDir, const QString& userDir) {
+    auto form = std::make_unique<TFormMain>();
+    form->ProgramDir = programDir;
+    form->UserDataDir = userDir;
+    form->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    form->FormCreate();
+    form->LoadSetIni();
+    form->LoadMapObr();
+    form->LoadOptIni();
+    form->LoadNapravOption();
+    form->show();
+    return form;
+}
+
+TEST_F(SettingsFilesTest, BothFilesStayTheSameOverClosesAndStartsAndChangesSurvive) {
+    form.reset();
+    const QString program = folder.ProgramDir();
+    const QString userDir = user.path() + "/Quelto/";
+    std::unique_ptr<TFormMain> w = startWindow(program, userDir);
+    // What the user changes in the first run.
+    QTreeWidget& tree = *w->TreeView1;
+    w->frame().Panel_catalog->show();
+    w->WMSize();
+    QCoreApplication::sendPostedEvents();
+    const int treeHeight = tree.height();
+    ASSERT_GT(treeHeight, 0);
+    ASSERT_NE(treeHeight, TOptIni().TreeHeight);
+    w->mainMenu().N_3dView->setChecked(true);
+    w->mainMenu().N_Sglag->setChecked(true);
+    w->frame().Check_InfoStreet->setChecked(true);
+    w->ShowNaprav = true;
+    w->Appearance.FormColor = 0x00123456;
+    ASSERT_TRUE(w->close());
+    w.reset();
+
+    QByteArray opt;
+    QByteArray set;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        w = startWindow(program, userDir);
+        // Every changed value came back onto its control and into the map.
+        EXPECT_EQ(w->TreeView1->height(), treeHeight);
+        EXPECT_TRUE(w->mainMenu().N_3dView->isChecked());
+        EXPECT_TRUE(w->Map->Options().View3D());
+        EXPECT_TRUE(w->mainMenu().N_Sglag->isChecked());
+        EXPECT_TRUE(w->Map->Options().UseGDIPlus());
+        EXPECT_TRUE(w->frame().Check_InfoStreet->isChecked());
+        EXPECT_TRUE(w->ShowNaprav);
+        EXPECT_TRUE(w->Map->KindVisible(MapKind::ArrowsA));
+        EXPECT_EQ(w->frame().FormColor(), toQColor(0x00123456));
+        EXPECT_EQ(w->frame().StatusPane_KolvoFirm->palette().color(QPalette::Window), toQColor(0x00123456));
+        ASSERT_TRUE(w->close());
+        w.reset();
+        if (run == 0) {
+            opt = readAll(folder.ProgramDir() + "Opt.ini");
+            set = readAll(folder.ProgramDir() + "set.ini");
+            EXPECT_TRUE(opt.contains("TrH=" + QByteArray::number(treeHeight) + "\r\n"));
+            EXPECT_TRUE(opt.contains("3d=1\r\n"));
+            EXPECT_TRUE(set.contains("ShowNaprav=1\r\n"));
+        } else {
+            // Closed and started again, each file reads the same byte for byte.
+            EXPECT_EQ(readAll(folder.ProgramDir() + "Opt.ini"), opt);
+            EXPECT_EQ(readAll(folder.ProgramDir() + "set.ini"), set);
         }
     }
 }

@@ -1,0 +1,65 @@
+// The controls of "Opt.ini": the record put on them, and the record following them.
+#include "app/OptIniControls.h"
+
+#include "app/OptIni.h"
+#include "map/Plentor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QTreeWidget>
+
+TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPlentor& Map, TPlentor& Map2,
+                                 QObject* parent)
+    : QObject(parent)
+    , record_(Record)
+    , controls_(Controls)
+    , map_(Map)
+    , map2_(Map2) {
+    controls_.Tree->installEventFilter(this);
+    connect(controls_.N_3dView, &QAction::toggled, this, [this](bool on) {
+        record_.View3D = on;
+        applyToMaps();
+    });
+    connect(controls_.N_minimap, &QAction::toggled, this, [this](bool on) { record_.MiniMap = on; });
+    connect(controls_.N_Sglag, &QAction::toggled, this, [this](bool on) {
+        record_.Smoothing = on;
+        applyToMaps();
+    });
+    connect(controls_.StreetInfoBox, &QCheckBox::toggled, this,
+            [this](bool on) { record_.HideStreetInfo = on; });
+}
+
+void TOptIniControls::apply() {
+    // Copied first: each control's signal writes its own field back while the others are set.
+    const TOptIni read = record_;
+    if (read.TreeHeight > 0) {
+        QTreeWidget& tree = *controls_.Tree;
+        // The tree keeps this height until its panel lays it out; then the panel's height is the
+        // tree's, and that is what the next close writes.
+        tree.resize(tree.width(), read.TreeHeight);
+    }
+    controls_.N_3dView->setChecked(read.View3D);
+    controls_.N_minimap->setChecked(read.MiniMap);
+    controls_.N_Sglag->setChecked(read.Smoothing);
+    controls_.StreetInfoBox->setChecked(read.HideStreetInfo);
+    record_ = read;
+    applyToMaps();
+}
+
+void TOptIniControls::applyToMaps() {
+    for (TPlentor* map : {&map_, &map2_}) {
+        tQobMapOptions& o = map->Options();
+        o.SetView3D(record_.View3D);
+        o.SetUseGDIPlus(record_.Smoothing);
+        o.SetmpNumberDomSizeFont(record_.HouseNumberFontSize);
+        o.SetmpNumberDomBold(record_.BoldHouseNumbers);
+    }
+}
+
+bool TOptIniControls::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.Tree && event->type() == QEvent::Resize && controls_.Tree->height() > 0) {
+        record_.TreeHeight = controls_.Tree->height();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,155 @@
+// Switching the interface language in the main window with a module open: the texts the window
+// wrote itself (an open card, the firm count, the module menu, the data dates and the title) are
+// written again in the new language.
+#include "DemoWindow.h"
+
+#include "app/FormMenu.h"
+#include "app/LanguageTable.h"
+#include "app/MainFrame.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+#include "catalog/RichContent.h"
+#include "platform/IniFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+class LanguageSwitch : public DemoWindow {
+protected:
+    QString text(const char* language, const char* section, const char* key) const {
+        return IniFile(main.ProgramDir + QStringLiteral("DataA/%1.ini").arg(QLatin1String(language)))
+            .readString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("?"));
+    }
+    QString cardText() const {
+        const TFirmList& list = *main.FirmLists().CatalogTable;
+        return list.isCardRow(1) ? list.row(1).Content.plainText() : QString();
+    }
+    QString memoText() const { return menu.Memo1->toPlainText(); }
+
+    TFormMenu menu{main, main.LangMessages};
+};
+
+TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    main.setModuleMenu(&menu);
+    menu.FormShow();
+    ASSERT_TRUE(menu.TreeView1->currentItem());
+    main.N22Click();
+
+    data.Query_Firm.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 3"));
+    ASSERT_TRUE(data.Query_Firm.open());
+    main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
+    data.Query_Firm.close();
+    main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(main.FirmLists().CatalogTable->cardOpen(0));
+    const QDate date = main.OpenModule.DataDate;
+
+    struct TExpected {
+        const char* Language;
+        QLocale::Language Months;
+    };
+    for (const TExpected& e : {TExpected{"ukr", QLocale::Ukrainian}, TExpected{"rus", QLocale::Russian}}) {
+        if (e.Months == QLocale::Ukrainian) {
+            main.N24Click();
+        } else {
+            main.N22Click();
+        }
+        const QString month = QLocale(e.Months).monthName(date.month()).left(3).toLower();
+        SCOPED_TRACE(e.Language);
+        EXPECT_TRUE(cardText().contains(text(e.Language, "messages", "Contact"))) << cardText().toStdString();
+        EXPECT_TRUE(main.frame().StatusPane_KolvoFirm->text().startsWith(
+            text(e.Language, "messages", "am_firm_list")));
+        EXPECT_TRUE(memoText().contains(text(e.Language, "messages", "version_from")))
+            << memoText().toStdString();
+        EXPECT_TRUE(memoText().contains(main.LangMessages.dateText(date))) << memoText().toStdString();
+        EXPECT_EQ(menu.RzBmpButton2->text(), text(e.Language, "Menu", "b1"));
+        EXPECT_EQ(menu.RzBmpButton4->text(), text(e.Language, "Menu", "b4"));
+        // The title names the program once, with the date in the language's month names.
+        EXPECT_EQ(main.windowTitle(), text(e.Language, "messages", "iss") + " " + kCity + " (" +
+                                          main.LangMessages.dateText(date) + ")");
+        EXPECT_TRUE(main.windowTitle().toLower().contains(month)) << main.windowTitle().toStdString();
+    }
+}
+
+// The platform appends an application display name to every window title; the titles already
+// name the program, so none is set.
+TEST(WindowTitle, NoApplicationDisplayNameIsSet) {
+    QDirIterator it(QStringLiteral(QUELTO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("setApplicationDisplayName(")) << file.fileName().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every text a control of the main window, the module menu or the load screen shows at start is
+// set by a key of the language files, so that none stays in the language the program was built in.
+TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
+    TFormMain main;
+    TDataModule3 data;
+    TFormLoad load(data, *main.Map, main.LangMessages, main);
+    TFormMenu menu(main, main.LangMessages);
+    QSet<QString> keyed;
+    for (const ControlTextRow& row : controlTextRows()) {
+        const QString window = *row.window ? QString::fromLatin1(row.window) : QStringLiteral("FormMain");
+        const bool hint = row.role == TextRole::Hint;
+        keyed.insert(window + u'.' + QString::fromLatin1(row.control) +
+                     (hint ? QStringLiteral("#hint") : QString()));
+    }
+    // Texts that stay as they are in every language: each language named in its own tongue, the
+    // program's name, the information sign "i", and the developer panel that is never shown.
+    const QSet<QString> sameInEveryLanguage{"FormMain.N22", "FormMain.N24", "FormMain.Label_Title",
+                                            "FormMain.Image_info", "TFormLoad.Image1"};
+    const QWidget* developerPanel = main.frame().Panel1;
+    QStringList missing;
+    const auto check = [&](const QString& window, const QObject* o, const QString& text, bool hint) {
+        const bool hasLetters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!hasLetters || o->objectName().isEmpty() ||
+            sameInEveryLanguage.contains(window + u'.' + o->objectName()) ||
+            (w && developerPanel->isAncestorOf(w))) {
+            return;
+        }
+        const QString name = window + u'.' + o->objectName() + (hint ? QStringLiteral("#hint") : QString());
+        if (!keyed.contains(name) && !missing.contains(name)) {
+            missing << name + QStringLiteral(" \"") + text + u'"';
+        }
+    };
+    for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
+                                       {QStringLiteral("TFormLoad"), &load},
+                                       {QStringLiteral("TFormMenu"), &menu}}) {
+        for (const QWidget* w : root->findChildren<QWidget*>()) {
+            if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+                check(window, w, b->text(), false);
+            } else if (auto* l = qobject_cast<const QLabel*>(w)) {
+                check(window, w, l->text(), false);
+            } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+                check(window, w, g->title(), false);
+            }
+            check(window, w, w->toolTip(), true);
+        }
+        for (const QAction* a : root->findChildren<QAction*>()) {
+            check(window, a, a->text(), false);
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// Switching modules through the load screen: the lists, cards, search boxes, transport list,
+// flags and history of the module before are gone, and a click on a list finds only the new one.
+#include "DemoWindow.h"
+
+#include "app/MainFrame.h"
+#include "catalog/CatalogHistory.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "mapui/MapPopup.h"
+#include "mapui/TransportPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+struct TSwitch {
+    const char* Name;
+    bool FirstIsCity;
+    bool SecondIsCity;
+};
+
+class ModuleSwitch : public DemoWindow, public ::testing::WithParamInterface<TSwitch> {
+protected:
+    bool load(bool city) {
+        return runLoad(city ? kCity : kRegion, city ? TModuleKind::City : TModuleKind::Region);
+    }
+
+    // The firms of the open module, as a search lists them.
+    void listFirms() {
+        data.Query_Firm.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 5"));
+        ASSERT_TRUE(data.Query_Firm.open()) << data.Query_Firm.errorString().toStdString();
+        main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+        main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
+        data.Query_Firm.close();
+        main.RecordCatalogHistory(0, QStringLiteral("0"));
+        main.RecordCatalogHistory(0, QStringLiteral("0"));
+    }
+
+    // Everything a user leaves behind in a module: a list with an open card, flags, a history,
+    // typed search texts and a transport list.
+    void useModule() {
+        listFirms();
+        TFirmLists& lists = main.FirmLists();
+        ASSERT_GT(lists.CatalogTable->count(), 0);
+        main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+        ASSERT_TRUE(lists.CatalogTable->cardOpen(0));
+        lists.SpAdressOnMapCatalog.push_back({QStringLiteral("Мира#1"), QStringLiteral("1, ")});
+        lists.LastListedObjectId = 7;
+        main.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
+        TQuickSearchPage& quick = *main.QuickSearch().QuickSearch;
+        quick.Edit1->setText(QStringLiteral("Мира"));
+        quick.Edit_poisk_dom->setText(QStringLiteral("12"));
+        quick.ComboBox_poisk_name->setEditText(QStringLiteral("Аптека"));
+        quick.CheckBox_PvN->setChecked(true);
+        main.FoundOnMap().ClickedStreetId = 3;
+        main.FoundOnMap().ClickedHouse = QStringLiteral("12");
+        TTransportPage& transport = main.transportPage();
+        transport.Edit2->setText(QStringLiteral("Вокзал"));
+        transport.Edit7->setText(QStringLiteral("12"));
+        main.ListStopInTransport(1, QStringLiteral("Вокзал"));
+        ASSERT_GT(transport.TransTable->count(), 0);
+    }
+};
+
+TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
+    const TSwitch s = GetParam();
+    ASSERT_TRUE(load(s.FirstIsCity)) << messages.join('\n').toStdString();
+    useModule();
+    ASSERT_TRUE(load(s.SecondIsCity)) << messages.join('\n').toStdString();
+    EXPECT_EQ(main.CurrentModuleName, s.SecondIsCity ? kCity : kRegion);
+
+    TFirmLists& lists = main.FirmLists();
+    for (TFirmList* list : {lists.CatalogTable, lists.IzbranTable}) {
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->OpenCardRow, -1);
+        EXPECT_EQ(list->ClickedRow, -1);
+    }
+    EXPECT_TRUE(main.CurrentListIdValues().empty());
+    EXPECT_TRUE(lists.SpAdressOnMapCatalog.empty());
+    EXPECT_EQ(lists.LastListedObjectId, -1);
+    EXPECT_FALSE(main.mapPopup().N_PopMap_HideFirmFlag->isEnabled());
+    EXPECT_EQ(lists.CatalogHistory.History.size(), 0);
+    EXPECT_EQ(lists.CatalogHistory.CurrentTUR, nullptr);
+    EXPECT_FALSE(main.frame().Button_Undo->isEnabled());
+    EXPECT_FALSE(main.frame().Button_Redo->isEnabled());
+
+    const TQuickSearchPage& quick = *main.QuickSearch().QuickSearch;
+    EXPECT_TRUE(quick.Edit1->text().isEmpty());
+    EXPECT_TRUE(quick.Edit_poisk_dom->text().isEmpty());
+    EXPECT_TRUE(quick.ComboBox_poisk_name->currentText().isEmpty());
+    EXPECT_FALSE(quick.CheckBox_PvN->isChecked());
+    EXPECT_EQ(main.FoundOnMap().ClickedStreetId, -1);
+    EXPECT_TRUE(main.FoundOnMap().ClickedHouse.isEmpty());
+    EXPECT_TRUE(main.FoundOnMap().StreetPieces.empty());
+
+    const TTransportPage& transport = main.transportPage();
+    EXPECT_EQ(transport.TransTable->count(), 0);
+    EXPECT_EQ(transport.TransportRowsList.count(), 0);
+    EXPECT_EQ(transport.LastTransportRow, -1);
+    EXPECT_TRUE(transport.Edit2->text().isEmpty());
+    EXPECT_TRUE(transport.Edit7->text().isEmpty());
+    EXPECT_FALSE(transport.HighlightedRoute.Shown());
+
+    // A click where the old rows were opens nothing.
+    main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(lists.CatalogTable->count(), 0);
+
+    // A new list holds the new module's firms, and its history starts afresh.
+    listFirms();
+    ASSERT_GT(lists.CatalogTable->count(), 0);
+    const int firm = lists.CatalogTable->row(0).FirmId;
+    data.Query1.setSql(QStringLiteral("SELECT IDF FROM baseFirm WHERE IDF = ") + QString::number(firm));
+    ASSERT_TRUE(data.Query1.open());
+    EXPECT_FALSE(data.Query1.eof()) << "firm " << firm << " is not of the new module";
+    data.Query1.close();
+    EXPECT_EQ(lists.CatalogHistory.History.size(), 2);
+    main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(lists.CatalogTable->cardOpen(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleSwitch,
+                         ::testing::Values(TSwitch{"CityToRegion", true, false},
+                                           TSwitch{"RegionToCity", false, true},
+                                           TSwitch{"CityToTheSameCity", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
