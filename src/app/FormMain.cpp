@@ -8,6 +8,7 @@
 #include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MainMapOptions.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
@@ -25,6 +26,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     : QMainWindow(parent)
     , data_(Data) {
     Map = new TPlentor(this);
+    MainMapOptions::apply(*Map);
     Map2 = new TPlentor(this);
     Map2->hide();
     QobIcon1 = new TQobIcon(this);

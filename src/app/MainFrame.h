@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -119,4 +120,5 @@ private:
     TPlentor& map2_;
     TMainFrameHost& host_;
     QList<QToolButton*> pageButtons_;
+    QHBoxLayout* pageButtonRow_ = nullptr; // the toolbar's row of page buttons
 };
