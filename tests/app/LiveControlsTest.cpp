@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,7 +62,10 @@ const auto kMessages = [](Ctx& c) { return n(c.messages.size()); };
 const auto kInstrument = [](Ctx& c) { return n(int(c.w.Map->Instrument())); };
 const auto kRotation = [](Ctx& c) { return n(c.w.mapTools().TotalRotation); };
 const auto kMode = [](Ctx& c) { return n(int(c.w.QuickSearch().QuickSearch->mode())); };
-const auto kLanguage = [](Ctx& c) { return c.w.Language + c.w.mainMenu().N_Close->text(); };
+const auto kLanguage = [](Ctx& c) {
+    return c.w.mainMenu().N_Close->text() + n(c.w.LangMessages.count()) +
+           c.w.LangMessages.value(u"mes_empty");
+};
 const auto kNone = [](Ctx&) {};
 
 // clang-format off
@@ -79,7 +84,9 @@ const std::map<QString, LiveRow> kLive = {
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
          c.w.Map->AppendObject();
+         c.w.Map->CurrentObject.ObjectType = cZametka;
          c.w.Map->CurrentObject.Kind = 66;
+         c.w.Map->SetZametka(TQOBMapZametka{10, 10, QStringLiteral("DEFLIB"), QStringLiteral("1"), "1, "});
          c.w.Map->PostObject();
          c.w.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
      }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
@@ -116,16 +123,17 @@ const std::map<QString, LiveRow> kLive = {
     // The quick search.
     {"RadioB_adres", {[](Ctx& c) { c.w.QuickSearch().QuickSearch->RadioB_tel->click(); }, kMode}},
     {"RadioB_tel", {kNone, kMode}},
-    {"RadioB_name", {kNone, kMode}},
+    {"RadioB_name", {[](Ctx& c) { c.w.QuickSearch().QuickSearch->RadioB_tel->click(); }, kMode}},
     {"RadioB_FindDirect", {kNone, kMode}},
     {"RadioB_http", {kNone, kMode}},
     {"CheckBox_PvN", {kNone, [](Ctx& c) { return b(c.w.QuickSearch().QuickSearch->CheckBox_PvN->isChecked()); }}},
-    {"Button_FIND", {kNone, kMessages}},
+    {"Button_FIND", {[](Ctx& c) { c.w.TranslateQuelto(c.w.ProgramDir + QStringLiteral("DataA/rus.ini")); },
+                     kMessages}},
     {"Button19", {kNone, [](Ctx& c) { return b(c.w.QuickSearch().QuickSearch->Button19->isDown()); }}},
     // The transport page and the route finder.
     {"RadioB_Tr_Ost", {[](Ctx& c) { c.w.transportPage().RadioB_Tr_Marsh->click(); },
-                       [](Ctx& c) { return b(c.w.transportPage().Edit2->isVisible()); }}},
-    {"RadioB_Tr_Marsh", {kNone, [](Ctx& c) { return b(c.w.transportPage().Edit2->isVisible()); }}},
+                       [](Ctx& c) { return b(c.w.transportPage().Edit2->isHidden()); }}},
+    {"RadioB_Tr_Marsh", {kNone, [](Ctx& c) { return b(c.w.transportPage().Edit2->isHidden()); }}},
     {"Button_FindTransport", {kNone, kMessages}},
     {"Button_ost1", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost1->isChecked()); }}},
     {"Button_ost2", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost2->isChecked()); }}},
@@ -164,7 +172,8 @@ public:
             }
         }
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
-            if (!button->objectName().isEmpty()) {
+            // The scroll arrows of Qt's own tab bars are no controls of the window.
+            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget())) {
                 out[button->objectName()] = button;
             }
         }
@@ -228,7 +237,7 @@ TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisa
         ASSERT_TRUE(enabled(it->second)) << name.toStdString();
         const QString before = row.Observe(c);
         activate(it->second);
-        EXPECT_NE(row.Observe(c), before) << name.toStdString();
+        EXPECT_NE(row.Observe(c), before) << name.toStdString() << " " << before.toStdString();
     }
     QDir::setCurrent(home);
 }

@@ -363,6 +363,9 @@ TEST_F(MapWindow, SpaceShowsTheObjectOfTheStatusLine) {
 
 TEST_F(MapWindow, ArrowKeysMove2000UnitsAtScaleOne) {
     TPlentor& map = *form->Map;
+    // The step itself: at scale 20 the small test map lies far inside the view, where the main
+    // map's rule of staying near the map would refuse it.
+    map.Options().LockScrollOutMap = false;
     map.SetScale(20);
     const TQobMapPoint c = map.GetCenter();
     int key = Qt::Key_Right;
