@@ -12,6 +12,7 @@
 #include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MainMapOptions.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
@@ -30,6 +31,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     , data_(Data) {
     pageWindow_ = new TPageWindow(static_cast<TPageHost&>(*this), LangMessages, this);
     Map = new TPlentor(this);
+    MainMapOptions::apply(*Map);
     Map2 = new TPlentor(this);
     Map2->hide();
     QobIcon1 = new TQobIcon(this);

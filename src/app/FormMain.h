@@ -317,6 +317,8 @@ public:
     TUR* AddTUR(std::uint8_t Kind, const QString& Param);
     void RecordCatalogHistory(std::uint8_t Kind, const QString& Param);
     void Button_FINDClick();
+    void Button_UndoClick();
+    void Button_RedoClick();
     void BlinkFoundObjects(const std::vector<int>& Objects);
     void RestoreStreetPieces();
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
@@ -388,6 +390,7 @@ public:
     void TimerBlinkTimer();
     void N_PopMap_HideLanClick();
     void N_PopMap_HideMarshClick();
+    void N_PopMap_HideFirmFlagClick();
     // Shows the click hint at the press; an empty text hides it.
     void ShowMapHint(const QString& Text);
     void SetMapStatus(const QString& Text);
@@ -426,7 +429,7 @@ private:
     void showFirmCount(const QString& Text) override;
     bool catalogPanelVisible() const override;
     void enableHistoryButtons(bool Back, bool Forward) override;
-    void enableFirmFlagsHiding() override;
+    void enableFirmFlagsHiding(bool Enabled) override;
     void developerPhrase(int Phrase) override;
     void showSudForFirm(int Idf) override;
     const TOpenModule& openModule() const override { return OpenModule; }

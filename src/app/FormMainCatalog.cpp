@@ -31,17 +31,11 @@ void TFormMain::buildCatalog() {
     quickSearch_ = std::make_unique<TQuickSearch>(this, host, LangMessages, *Map, *firmLists_, *foundOnMap_);
 
     // The frame's pages hold the search group and the lists.
-    if (frame().GroupBox_Poisk) {
-        QLayout* layout = frame().GroupBox_Poisk->layout() ? frame().GroupBox_Poisk->layout()
-                                                           : new QVBoxLayout(frame().GroupBox_Poisk);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(quickSearch_->QuickSearch);
-        quickSearch_->QuickSearch->show();
-    }
+    auto* searchGroup = new QVBoxLayout(frame().GroupBox_Poisk);
+    searchGroup->setContentsMargins(0, 0, 0, 0);
+    searchGroup->addWidget(quickSearch_->QuickSearch);
+    quickSearch_->QuickSearch->show();
     const auto place = [](QWidget* page, QWidget* view) {
-        if (!page) {
-            return;
-        }
         auto* layout = qobject_cast<QBoxLayout*>(page->layout());
         if (!layout) {
             layout = new QVBoxLayout(page);
@@ -56,6 +50,8 @@ void TFormMain::buildCatalog() {
     };
     place(frame().Tab_catalogPoisk, firmLists_->RichView_Catalog);
     place(frame().Tab_izbran, firmLists_->RichView_Izbran);
+    connect(frame().Button_Undo, &QToolButton::clicked, this, &TFormMain::Button_UndoClick);
+    connect(frame().Button_Redo, &QToolButton::clicked, this, &TFormMain::Button_RedoClick);
 }
 
 // ---- Forwards ----
@@ -102,6 +98,12 @@ void TFormMain::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
 void TFormMain::Button_FINDClick() {
     quickSearch_->Button_FINDClick();
 }
+void TFormMain::Button_UndoClick() {
+    firmLists_->Button_UndoClick();
+}
+void TFormMain::Button_RedoClick() {
+    firmLists_->Button_RedoClick();
+}
 void TFormMain::BlinkFoundObjects(const std::vector<int>& Objects) {
     foundOnMap_->BlinkFoundObjects(Objects);
 }
@@ -137,41 +139,30 @@ void TFormMain::showMainPage(TMainPage Page) {
                                                    : nullptr;
     if (button) {
         button->click();
-    } else if (frame().PageControl_Main) {
+    } else {
         frame().PageControl_Main->setCurrentIndex(Page);
     }
 }
 
 void TFormMain::showRubricTitle(const QString& Text) {
-    if (frame().Label1) {
-        frame().Label1->setText(Text);
-    }
+    frame().Label1->setText(Text);
 }
 
 void TFormMain::showFirmCount(const QString& Text) {
-    if (frame().StatusPane_KolvoFirm) {
-        frame().StatusPane_KolvoFirm->setText(Text);
-    }
+    frame().StatusPane_KolvoFirm->setText(Text);
 }
 
 bool TFormMain::catalogPanelVisible() const {
-    return frame().Panel_catalog && frame().Panel_catalog->isVisible();
+    return frame().Panel_catalog->isVisible();
 }
 
 void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
-    if (frame().Button_Undo) {
-        frame().Button_Undo->setEnabled(Back);
-    }
-    if (frame().Button_Redo) {
-        frame().Button_Redo->setEnabled(Forward);
-    }
+    frame().Button_Undo->setEnabled(Back);
+    frame().Button_Redo->setEnabled(Forward);
 }
 
-void TFormMain::enableFirmFlagsHiding() {
-    // The map menu's command, where that menu has been built.
-    if (mapPopup_) {
-        mapPopup_->N_PopMap_HideFirmFlag->setEnabled(true);
-    }
+void TFormMain::enableFirmFlagsHiding(bool Enabled) {
+    mapPopup_->N_PopMap_HideFirmFlag->setEnabled(Enabled);
 }
 
 void TFormMain::developerPhrase(int Phrase) {

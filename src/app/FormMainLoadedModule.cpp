@@ -113,9 +113,8 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     frame().Button_Poisk->click();
     QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
     CurrentModuleName = module.Name;
-    if (!city && frame().PageControl_Main->count() > PageMFind) {
-        frame().PageControl_Main->setCurrentIndex(PageMFind);
-    }
+    // A region opens on its region search page once that page is built; until then on the search
+    // page, so the right panel never opens empty.
     Map->setFocus();
     if (city) {
         frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));

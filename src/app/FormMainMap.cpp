@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/FirmLists.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QTimer>
+#include <QToolButton>
 
 void TFormMain::buildMapControls() {
     TPlentor& map = *Map;
@@ -37,20 +39,38 @@ void TFormMain::buildMapControls() {
     connectMapFeatures();
 }
 
-// What the map's features tell the window's other parts. The advanced search's region box, the
-// view buttons behind the hotkeys, the notes panel and the flag list connect to the features'
-// signals (regionCaptureEnded, instrumentChanged, viewKeyPressed, noteMoved, noteClicked) and to
-// the popup's items where they are built.
+// What the map's features tell the window's other parts. The advanced search's region box and the
+// notes panel connect to the features' signals (regionCaptureEnded, instrumentChanged, noteMoved)
+// where they are built.
 void TFormMain::connectMapFeatures() {
     connect(mapPopup_->N_PopMap_Flag, &QAction::triggered, this, [this] {
         if (PlaceNote) {
             PlaceNote(Map->MouseWorld);
         }
     });
+    connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this,
+            &TFormMain::N_PopMap_HideFirmFlagClick);
+    // Items and buttons that click a main menu item are available exactly when that item is.
+    const auto follow = [this](QAction* target, auto* control) {
+        control->setEnabled(target->isEnabled());
+        connect(target, &QAction::enabledChanged, control, [control](bool on) { control->setEnabled(on); });
+    };
+    follow(mainMenu().N_SavePic, mapPopup_->N_PopMap_SaveMap);
+    follow(mainMenu().N_PrintMap, mapPopup_->N_PopMap_PrintMap);
+    follow(mainMenu().N_PrintFirm, frame().SpeedButton1);
     connect(mapPopup_->N_PopMap_SaveMap, &QAction::triggered, this,
             [this] { mainMenu().N_SavePic->trigger(); });
     connect(mapPopup_->N_PopMap_PrintMap, &QAction::triggered, this,
             [this] { mainMenu().N_PrintMap->trigger(); });
+    // The view hotkeys press the view items of the main menu.
+    connect(mapHandlers_.get(), &TMapHandlers::viewKeyPressed, this, [this](TMapHandlers::TViewKey key) {
+        QAction* item = key == TMapHandlers::TViewKey::View3D      ? mainMenu().N_3dView
+                        : key == TMapHandlers::TViewKey::Smoothing ? mainMenu().N_Sglag
+                                                                   : mainMenu().N_minimap;
+        if (item->isEnabled()) {
+            item->trigger();
+        }
+    });
 
     const auto preview = [this] {
         if (UpdatePreview) {
@@ -141,6 +161,9 @@ void TFormMain::TimerBlinkTimer() {
 }
 void TFormMain::N_PopMap_HideLanClick() {
     mapHighlights_->N_PopMap_HideLanClick();
+}
+void TFormMain::N_PopMap_HideFirmFlagClick() {
+    firmLists_->Button_SpisHideClick();
 }
 void TFormMain::N_PopMap_HideMarshClick() {
     transportPage_->N_PopMap_HideMarshClick();

@@ -244,6 +244,7 @@ void TMainFrame::buildRightPanel() {
     Panel_Top1 = panel("Panel_Top1", Panel_Right);
     Panel_Top1->setFixedHeight(MainFrame::kCollapsedRightHeight - 2);
     auto* tools = new QHBoxLayout(Panel_Top1);
+    pageButtonRow_ = tools;
     tools->setContentsMargins(3, 1, 3, 1);
     tools->setSpacing(1);
     Button_Catal =
@@ -264,6 +265,11 @@ void TMainFrame::buildRightPanel() {
         AddPageButton(b);
     }
     PressPageButton(Button_Poisk); // the search page is the first one shown
+    // The rubric tree, the favourites and the networks have no page of their own yet: their
+    // buttons wait disabled rather than open an empty page.
+    for (QToolButton* b : {Button_Catal, Button_Izbran, Button_LAN}) {
+        b->setEnabled(false);
+    }
     connect(Button_Catal, &QToolButton::clicked, this, &TMainFrame::Button_CatalClick);
     connect(Button_Poisk, &QToolButton::clicked, this, &TMainFrame::Button_PoiskClick);
     connect(Button_Transport, &QToolButton::clicked, this, &TMainFrame::Button_TransportClick);
@@ -399,10 +405,8 @@ void TMainFrame::buildDeveloperPanel() {
 
 void TMainFrame::AddPageButton(QToolButton* button) {
     button->setCheckable(true);
-    if (auto* tools = qobject_cast<QHBoxLayout*>(Panel_Top1->layout())) {
-        // Before the stretch and the fold button.
-        tools->insertWidget(int(pageButtons_.size()), button);
-    }
+    // Before the stretch and the fold button.
+    pageButtonRow_->insertWidget(int(pageButtons_.size()), button);
     pageButtons_.append(button);
 }
 

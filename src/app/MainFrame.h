@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -123,4 +124,5 @@ private:
     TPlentor& map2_;
     TMainFrameHost& host_;
     QList<QToolButton*> pageButtons_;
+    QHBoxLayout* pageButtonRow_ = nullptr; // the toolbar's row of page buttons
 };

@@ -33,8 +33,8 @@ public:
     // Whether the rubric panel covers the left of the map.
     virtual bool catalogPanelVisible() const = 0;
     virtual void enableHistoryButtons(bool Back, bool Forward) = 0;
-    // Flags stand on the map: the map menu's command that takes them away becomes available.
-    virtual void enableFirmFlagsHiding() = 0;
+    // Flags stand on the map (or are gone): the map menu's command that takes them away follows.
+    virtual void enableFirmFlagsHiding(bool Enabled) = 0;
     // One of the developer phrases was typed into the phone box: 0 the developer command, 1 the
     // rebuild of the aliases.
     virtual void developerPhrase(int Phrase) = 0;

@@ -57,6 +57,15 @@ int TFirmList::firmCount() const {
     }
     return n;
 }
+void TFirmList::AppendNotice(const QString& text) {
+    TFirmListRow notice;
+    notice.Kind = TRowKind::Notice;
+    notice.Content.addText(text, TRichStyle::Bold, 0);
+    notice.Serial = nextSerial_++;
+    beginInsertRows(QModelIndex(), count(), count());
+    rows_.push_back(std::move(notice));
+    endInsertRows();
+}
 
 bool TFirmList::InsertCard(int r, TRichContent content, TColor color) {
     if (!isFirmRow(r) || cardOpen(r)) {

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-enum class TRowKind : std::uint8_t { Firm, Card };
+// A notice row says something of the list itself (it found nothing, it was cut); it has no firm.
+enum class TRowKind : std::uint8_t { Firm, Card, Notice };
 
 struct TFirmListRow {
     TRowKind Kind = TRowKind::Firm;
@@ -38,17 +39,20 @@ public:
     void StartList();
     // Appends firm rows at the end in one step.
     void AppendRows(std::vector<TFirmListRow> rows);
+    // Appends a row of plain text about the list.
+    void AppendNotice(const QString& text);
 
     int count() const { return int(rows_.size()); }
     const TFirmListRow& row(int r) const { return rows_[std::size_t(r)]; }
     bool validRow(int r) const { return r >= 0 && r < count(); }
     bool isFirmRow(int r) const { return validRow(r) && rows_[std::size_t(r)].Kind == TRowKind::Firm; }
     bool isCardRow(int r) const { return validRow(r) && rows_[std::size_t(r)].Kind == TRowKind::Card; }
+    bool isNoticeRow(int r) const { return validRow(r) && rows_[std::size_t(r)].Kind == TRowKind::Notice; }
     // Whether firm row r has its card open under it.
     bool cardOpen(int r) const { return isFirmRow(r) && isCardRow(r + 1); }
-    // The text of a row's id cell: the firm id of a firm row, "" for a card.
+    // The text of a row's id cell: the firm id of a firm row, "" for a card or a notice.
     QString idCell(int r) const;
-    // The firm a row belongs to (a card's firm is the row above); 0 outside the list.
+    // The firm a row belongs to (a card's firm is the row above); 0 for a notice and outside the list.
     int firmOf(int r) const;
     // The firm ids of the firm rows, in order.
     std::vector<int> firmIds() const;

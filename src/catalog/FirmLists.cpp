@@ -177,7 +177,7 @@ void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row,
     }
     Table.ClickedRow = Row;
     if (Button == Qt::RightButton) {
-        Table.PopupRow = Table.isFirmRow(Row) ? Row : Row - 1;
+        Table.PopupRow = Table.isFirmRow(Row) ? Row : Table.isCardRow(Row) ? Row - 1 : -1;
         return;
     }
     if (Button != Qt::LeftButton) {

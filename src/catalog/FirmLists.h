@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class SqlQuery;
 class QWidget;
 class TCatalogData;
 class TCatalogHost;
@@ -68,6 +69,11 @@ public:
     void RichView_IzbranJump(const TListLink& Link);
 
     void SetFlagAtAddress(const QString& Address, const QString& IdList);
+    // Takes every flag off the map; the next flags start again with the first look.
+    void Button_SpisHideClick();
+    // Back and Forward through the records of the catalogue list (FirmListsHistory.cpp).
+    void Button_UndoClick();
+    void Button_RedoClick();
 
     // The interface language changed: every open card is built again in it.
     void RebuildOpenCards();
@@ -86,6 +92,10 @@ private:
     void listRubric(int Idv, const QString& Name);
     void locateAddress(const QString& Street, const QString& House);
     void placeFirmFlags(int FirmId);
+    // Shows a history record again, without recording it anew.
+    void replayRecord(const TUR& Record);
+    // Appends the firms of the query; false (after reporting it) when the query fails.
+    bool openFirmQuery(SqlQuery& query);
 
     TCatalogHost& host_;
     const TLangMessages& lang_;

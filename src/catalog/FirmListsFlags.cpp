@@ -74,7 +74,26 @@ void TFirmLists::placeFirmFlags(int FirmId) {
         SetFlagAtAddress(entry.Address, entry.IdList);
     }
     ++FlagPlacementCounter;
-    host_.enableFirmFlagsHiding();
+    host_.enableFirmFlagsHiding(true);
+    map_.RedrawPending = true;
+    map_.RedrawMap();
+    map_.update();
+}
+
+void TFirmLists::Button_SpisHideClick() {
+    host_.showWaiting(true);
+    // Every flag goes, whichever list or card link put it there.
+    for (int i = 0; i < map_.ObjectCount();) {
+        if (map_.Objects()[std::size_t(i)].Kind == FirmFlags::kFlagKind) {
+            map_.DeleteObject(i, false);
+        } else {
+            ++i;
+        }
+    }
+    map_.CalcExtent();
+    FlagPlacementCounter = 1;
+    host_.showWaiting(false);
+    host_.enableFirmFlagsHiding(false);
     map_.RedrawPending = true;
     map_.RedrawMap();
     map_.update();

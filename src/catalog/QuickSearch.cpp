@@ -147,8 +147,20 @@ void TQuickSearch::Button_FINDClick() {
         searchWeb(restriction);
         break;
     }
+    noteOutcome(mode);
     lists_.FinishList(*lists_.CatalogTable, lists_.RichView_Catalog);
     page.Button_FIND->setEnabled(true);
+}
+
+void TQuickSearch::noteOutcome(TQuickSearchMode Mode) {
+    TFirmList& list = *lists_.CatalogTable;
+    const int found = list.firmCount();
+    const bool limited = Mode == TQuickSearchMode::Phone || Mode == TQuickSearchMode::Web;
+    if (found == 0) {
+        list.AppendNotice(lang_.value(u"list_nothing"));
+    } else if (limited && found >= CatalogSettings::kQuickSearchLimit) {
+        list.AppendNotice(lang_.value(u"list_first100"));
+    }
 }
 
 void TQuickSearch::fillCatalogFromQuery(bool Highlight) {

@@ -16,6 +16,7 @@ class TFoundOnMap;
 class TLangMessages;
 class TPlentor;
 class TQuickSearchPage;
+enum class TQuickSearchMode;
 
 class TQuickSearch : public QObject {
     Q_OBJECT
@@ -41,6 +42,8 @@ private:
     void searchPhone(const TRestriction& Restriction);
     void searchWeb(const TRestriction& Restriction);
     void fillCatalogFromQuery(bool Highlight);
+    // A list that found nothing, or that the search limit cut, says so in its last row.
+    void noteOutcome(TQuickSearchMode Mode);
 
     TCatalogHost& host_;
     const TLangMessages& lang_;

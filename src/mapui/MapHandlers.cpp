@@ -144,6 +144,10 @@ void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
 
 void TMapHandlers::MapKeyPress(QChar& Key) {
     const auto pressTool = [](QToolButton* b) {
+        // A tool still to come keeps the tool that is down.
+        if (!b->isEnabled()) {
+            return;
+        }
         b->setChecked(true);
         b->click();
     };

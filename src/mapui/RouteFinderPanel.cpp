@@ -147,6 +147,7 @@ void TRouteFinderPanel::SpeedButton2Click() {
     for (TTransportRow& row : result.Rows) {
         transport_.TransportRowsList.Append(std::move(row));
     }
+    transport_.noteEmptyList(u"route_nothing");
     transport_.showTransportList();
     transport_.Button_FindTransport->setEnabled(true);
     if (!result.Error.isEmpty()) {

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The hidden cell of a row that says something of the list itself (it found nothing).
+inline const QString kNoticeRowKey = QStringLiteral("-");
+
 class TTransportList {
 public:
     void Clear() { rows_.clear(); }

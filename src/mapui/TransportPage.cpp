@@ -189,6 +189,15 @@ void TTransportPage::startTransportList() {
     LastTransportRow = -1;
 }
 
+void TTransportPage::noteEmptyList(QStringView Key) {
+    if (TransportRowsList.count() == 0) {
+        TTransportRow notice;
+        notice.Key = kNoticeRowKey;
+        notice.text(lang_.value(Key), TTransportStyle::Bold);
+        TransportRowsList.Append(std::move(notice));
+    }
+}
+
 void TTransportPage::showTransportList() {
     // A new list: expansions come later, one at a time under their rows.
     std::vector<TFirmListRow> rows;
@@ -236,6 +245,7 @@ void TTransportPage::Button_FindTransportClick() {
             }
         }
     }
+    noteEmptyList(u"tr_nothing");
     showTransportList();
     Button_FindTransport->setEnabled(true);
     if (!data.errorString().isEmpty()) {
@@ -253,7 +263,7 @@ void TTransportPage::RichView_TransRVMouseUp(int Row, Qt::MouseButton Button) {
         return;
     }
     const QString key = TransportRowsList.key(Row);
-    if (key.isEmpty() || key == kFinderRowKey) {
+    if (key.isEmpty() || key == kFinderRowKey || key == kNoticeRowKey) {
         return;
     }
     LastTransportRow = Row;

@@ -82,6 +82,8 @@ public:
     // A new list: rows are appended to TransportRowsList, then shown.
     void startTransportList();
     void showTransportList();
+    // A list that found nothing says so in one row, in the interface language (text of Key).
+    void noteEmptyList(QStringView Key);
     // The transport of the open module, on the data module's catalogue connection.
     TransportData transportData() const;
 

@@ -55,6 +55,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         // As the module menu does once a module is chosen.
         w->frame().Panel_Right->show();
+        // These tests drive the page switching itself, as it works once the pages that the
+        // buttons open are built.
+        for (QToolButton* b : {w->frame().Button_Catal, w->frame().Button_Izbran, w->frame().Button_LAN}) {
+            b->setEnabled(true);
+        }
     }
     void TearDown() override {
         w.reset();

@@ -53,7 +53,9 @@ public:
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
     }
-    void enableFirmFlagsHiding() override { ++FlagsHidingEnabled; }
+    void enableFirmFlagsHiding(bool Enabled) override {
+        FlagsHidingEnabled = Enabled ? FlagsHidingEnabled + 1 : 0;
+    }
     void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
     void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
     TPageWindow& pageWindow() override { return PageWindow.window(); }

@@ -335,3 +335,23 @@ TEST_F(QuickSearchTest, StreetPiecesGoBackToTheirOwnLayers) {
 }
 
 } // namespace
+
+namespace {
+
+// A search that finds nothing says so in one row of the list, in the interface language.
+TEST_F(QuickSearchTest, ASearchThatFindsNothingSaysSoInOneRow) {
+    lang.add(QStringLiteral("list_nothing"), QStringLiteral("Ничего не найдено."));
+    find(TQuickSearchMode::Name, "Зоопарк");
+    ASSERT_EQ(lists->CatalogTable->count(), 1);
+    EXPECT_TRUE(lists->CatalogTable->isNoticeRow(0));
+    EXPECT_EQ(lists->CatalogTable->row(0).Content.plainText(), QStringLiteral("Ничего не найдено."));
+    EXPECT_TRUE(lists->CatalogTable->firmIds().empty());
+    EXPECT_EQ(lists->CatalogTable->firmOf(0), 0);
+    // A click on the notice opens no card.
+    lists->RichView_CatalogRVMouseUp(0, Qt::LeftButton, {});
+    EXPECT_EQ(lists->CatalogTable->count(), 1);
+    find(TQuickSearchMode::Name, "Мойка");
+    EXPECT_FALSE(lists->CatalogTable->isNoticeRow(lists->CatalogTable->count() - 1));
+}
+
+} // namespace

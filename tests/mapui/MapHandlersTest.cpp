@@ -282,6 +282,9 @@ TEST_F(ShownMapWindow, LeftClickOnAHouseShowsItsAddressAndFirms) {
 }
 
 TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
+    // The lens and the measure line wait disabled; the keys pick them as soon as they are built.
+    form->mapTools().Button_Linza->setEnabled(true);
+    form->mapTools().Button_Measure->setEnabled(true);
     for (const auto& [ch, tool] :
          {std::pair{u'w', iDragMap}, std::pair{u'Q', iPick}, std::pair{u'к', iMeasure},
           std::pair{u'У', iLinza}, std::pair{u'ц', iDragMap}, std::pair{u'й', iPick}}) {
@@ -295,6 +298,7 @@ TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
 }
 
 TEST_F(MapWindow, EscapeLeavesMeasuring) {
+    form->mapTools().Button_Measure->setEnabled(true); // as once the measure line is built
     form->mapTools().Button_Measure->click();
     ASSERT_EQ(form->Map->Instrument(), iMeasure);
     int key = Qt::Key_Escape;
@@ -359,6 +363,9 @@ TEST_F(MapWindow, SpaceShowsTheObjectOfTheStatusLine) {
 
 TEST_F(MapWindow, ArrowKeysMove2000UnitsAtScaleOne) {
     TPlentor& map = *form->Map;
+    // The step itself: at scale 20 the small test map lies far inside the view, where the main
+    // map's rule of staying near the map would refuse it.
+    map.Options().LockScrollOutMap = false;
     map.SetScale(20);
     const TQobMapPoint c = map.GetCenter();
     int key = Qt::Key_Right;
@@ -461,6 +468,7 @@ TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
     std::vector<TQobMapPoint> notes;
     form->PlaceNote = [&](const TQobMapPoint& at) { notes.push_back(at); };
     form->Map->MouseWorld = {123, 45};
+    form->mapPopup().N_PopMap_Flag->setEnabled(true); // as the notes part does once built
     form->mapPopup().N_PopMap_Flag->trigger();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], (TQobMapPoint{123, 45}));

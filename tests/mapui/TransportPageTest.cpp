@@ -305,7 +305,9 @@ TEST_F(TransportPage, TheFinderKeepsTheUsersEndStopWhenNothingConnects) {
     finder->Edit_ost2->setText(QStringLiteral("Остановка: Цирк"));
     finder->Edit_ost2->setProperty("Tag", kCircus);
     finder->SpeedButton2Click();
-    EXPECT_EQ(transport->TransportRowsList.count(), 0);
+    // The list says in one row that nothing connects the two stops.
+    ASSERT_EQ(transport->TransportRowsList.count(), 1);
+    EXPECT_EQ(transport->TransportRowsList.key(0), kNoticeRowKey);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(finder->Edit_ost2->property("Tag").toInt(), kCircus);
     // The twin fallback searches from the other stop but keeps the choice as well.

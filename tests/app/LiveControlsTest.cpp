@@ -1,0 +1,273 @@
+// No dead controls: every enabled menu item and button of the main window and its map menu does
+// something that can be seen, or waits disabled until its feature is built.
+#include "app/FormMain.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapToolStrip.h"
+#include "mapui/RouteFinderPanel.h"
+#include "mapui/TransportPage.h"
+#include "platform/ShellOpen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Ctx {
+    TFormMain& w;
+    const QList<QUrl>& opened;
+    const QStringList& messages;
+};
+
+struct LiveRow {
+    // What the row prepares so that the control has something to change.
+    std::function<void(Ctx&)> Setup;
+    // The state the control's handler changes.
+    std::function<QString(Ctx&)> Observe;
+};
+
+QString n(qsizetype v) {
+    return QString::number(v);
+}
+QString b(bool v) {
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+const auto kOpened = [](Ctx& c) { return n(c.opened.size()); };
+const auto kMessages = [](Ctx& c) { return n(c.messages.size()); };
+const auto kInstrument = [](Ctx& c) { return n(int(c.w.Map->Instrument())); };
+const auto kRotation = [](Ctx& c) { return n(c.w.mapTools().TotalRotation); };
+const auto kMode = [](Ctx& c) { return n(int(c.w.QuickSearch().QuickSearch->mode())); };
+const auto kLanguage = [](Ctx& c) {
+    return c.w.mainMenu().N_Close->text() + n(c.w.LangMessages.count()) +
+           c.w.LangMessages.value(u"mes_empty");
+};
+const auto kNone = [](Ctx&) {};
+
+// clang-format off
+const std::map<QString, LiveRow> kLive = {
+    // The main menu.
+    {"N4", {kNone, kOpened}},
+    {"N_InfoPanel", {kNone, [](Ctx& c) { return b(c.w.frame().Panel_InfoStreet->isVisible()); }}},
+    {"N22", {kNone, kLanguage}},
+    {"N24", {kNone, kLanguage}},
+    {"N_Help_program", {kNone, kOpened}},
+    {"N_letter_map", {kNone, kOpened}},
+    {"N_letter_base", {kNone, kOpened}},
+    {"N_letter_prog", {kNone, kOpened}},
+    {"N_letter_predlog", {kNone, kOpened}},
+    {"N_Close", {kNone, [](Ctx& c) { return b(c.w.isVisible()); }}},
+    // The map menu: its flag item once flags stand on the map.
+    {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
+         c.w.Map->AppendObject();
+         c.w.Map->CurrentObject.ObjectType = cZametka;
+         c.w.Map->CurrentObject.Kind = 66;
+         c.w.Map->SetZametka(TQOBMapZametka{10, 10, QStringLiteral("DEFLIB"), QStringLiteral("1"), "1, "});
+         c.w.Map->PostObject();
+         c.w.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
+     }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
+    // The frame.
+    {"Button_Menu", {kNone, [](Ctx& c) { return b(c.w.mainMenu().PopupMainMenu->isVisible()); }}},
+    {"Button_Loadkrai", {kNone, [](Ctx& c) { return b(c.w.SCTimer.isActive()); }}},
+    {"Button_UpDate", {kNone, kOpened}},
+    {"Button_Poisk", {[](Ctx& c) { c.w.frame().Button_Transport->click(); },
+                      [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_Transport", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_HidePanel", {kNone, [](Ctx& c) { return n(c.w.frame().Button_HidePanelTag); }}},
+    {"Button_findHide", {kNone, [](Ctx& c) { return b(c.w.frame().SearchGroupOpen); }}},
+    {"Button_HidePanelCatal", {[](Ctx& c) { c.w.frame().Panel_catalog->show(); },
+                               [](Ctx& c) { return b(c.w.frame().Panel_catalog->isVisible()); }}},
+    {"Button_HideInfoStreet", {[](Ctx& c) { c.w.frame().Panel_InfoStreet->show(); },
+                               [](Ctx& c) { return b(c.w.frame().Panel_InfoStreet->isVisible()); }}},
+    {"Check_InfoStreet", {kNone, [](Ctx& c) { return b(c.w.frame().Check_InfoStreet->isChecked()); }}},
+    {"Button_Undo", {[](Ctx& c) {
+         c.w.RecordCatalogHistory(0, QStringLiteral("0"));
+         c.w.RecordCatalogHistory(0, QStringLiteral("0"));
+     }, [](Ctx& c) { return b(c.w.frame().Button_Redo->isEnabled()); }}},
+    // The hidden developer buttons.
+    {"Button14", {kNone, [](Ctx& c) { return c.w.frame().Button14->text(); }}},
+    {"Button15", {kNone, [](Ctx&) { return b(QFile::exists(QStringLiteral("out.ini"))); }}},
+    {"TranslateToUkr", {kNone, kLanguage}},
+    {"TranslateToRus", {[](Ctx& c) { c.w.TranslateToUkrClick(); }, kLanguage}},
+    {"Button9", {kNone, kOpened}},
+    // The map's tools.
+    {"Button_Pick", {[](Ctx& c) { c.w.Map->SetInstrument(iDragMap); }, kInstrument}},
+    {"Button_DragMap", {kNone, kInstrument}},
+    {"Button_CityAll", {[](Ctx& c) { c.w.mapTools().Button_Rotate1->click(); }, kRotation}},
+    {"Button_Rotate1", {kNone, kRotation}},
+    {"Button_Rotate2", {kNone, kRotation}},
+    // The quick search.
+    {"RadioB_adres", {[](Ctx& c) { c.w.QuickSearch().QuickSearch->RadioB_tel->click(); }, kMode}},
+    {"RadioB_tel", {kNone, kMode}},
+    {"RadioB_name", {[](Ctx& c) { c.w.QuickSearch().QuickSearch->RadioB_tel->click(); }, kMode}},
+    {"RadioB_FindDirect", {kNone, kMode}},
+    {"RadioB_http", {kNone, kMode}},
+    {"CheckBox_PvN", {kNone, [](Ctx& c) { return b(c.w.QuickSearch().QuickSearch->CheckBox_PvN->isChecked()); }}},
+    {"Button_FIND", {[](Ctx& c) { c.w.TranslateQuelto(c.w.ProgramDir + QStringLiteral("DataA/rus.ini")); },
+                     kMessages}},
+    {"Button19", {kNone, [](Ctx& c) { return b(c.w.QuickSearch().QuickSearch->Button19->isDown()); }}},
+    // The transport page and the route finder.
+    {"RadioB_Tr_Ost", {[](Ctx& c) { c.w.transportPage().RadioB_Tr_Marsh->click(); },
+                       [](Ctx& c) { return b(c.w.transportPage().Edit2->isHidden()); }}},
+    {"RadioB_Tr_Marsh", {kNone, [](Ctx& c) { return b(c.w.transportPage().Edit2->isHidden()); }}},
+    {"Button_FindTransport", {kNone, kMessages}},
+    {"Button_ost1", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost1->isChecked()); }}},
+    {"Button_ost2", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost2->isChecked()); }}},
+    {"SpeedButton2", {kNone, kMessages}},
+};
+// clang-format on
+
+class LiveWindow {
+public:
+    explicit LiveWindow(const QString& programDir) {
+        previousShell_ = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
+        w = std::make_unique<TFormMain>();
+        w->ProgramDir = programDir;
+        w->UserDataDir = programDir;
+        w->TerminateHandler = [] {};
+        w->ShowMessage = [this](const QString& text) { messages << text; };
+        w->OpenModule = TOpenModule::For(programDir, QStringLiteral("Красноярск"), TModuleKind::City);
+        w->show();
+        w->frame().Panel_Right->show();
+        w->frame().Button_Poisk->click();
+        w->routeFinderPanel().GroupBox1->show();
+    }
+    ~LiveWindow() {
+        w.reset();
+        SetShellOpenHandler(previousShell_);
+    }
+    LiveWindow(const LiveWindow&) = delete;
+    LiveWindow& operator=(const LiveWindow&) = delete;
+
+    // Every named menu item (sub-menus aside) and button of the window and its map menu.
+    std::map<QString, QObject*> controls() const {
+        std::map<QString, QObject*> out;
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && !a->isSeparator() && !a->menu()) {
+                out[a->objectName()] = a;
+            }
+        }
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            // The scroll arrows of Qt's own tab bars are no controls of the window.
+            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget())) {
+                out[button->objectName()] = button;
+            }
+        }
+        return out;
+    }
+
+    std::unique_ptr<TFormMain> w;
+    QList<QUrl> opened;
+    QStringList messages;
+
+private:
+    TShellOpenHandler previousShell_;
+};
+
+bool enabled(QObject* control) {
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        return a->isEnabled();
+    }
+    return static_cast<QWidget*>(control)->isEnabled();
+}
+
+void activate(QObject* control) {
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        a->trigger();
+    } else if (control->objectName() == QLatin1String("Button19")) {
+        static_cast<QAbstractButton*>(control)->setDown(true); // the hint shows while it is held
+        emit static_cast<QAbstractButton*>(control)->pressed();
+    } else {
+        static_cast<QAbstractButton*>(control)->click();
+    }
+}
+
+TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisabled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("DataA")));
+    for (const char* lang : {"rus.ini", "ukr.ini"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/") + lang,
+                                dir.filePath(QStringLiteral("DataA/") + lang)));
+    }
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // the developer button writes into the current folder
+    const QString programDir = dir.path() + QLatin1Char('/');
+
+    // Every control that is enabled in a fresh window has its row.
+    {
+        LiveWindow fresh(programDir);
+        for (const auto& [name, control] : fresh.controls()) {
+            if (enabled(control)) {
+                EXPECT_TRUE(kLive.count(name)) << name.toStdString() << " is enabled but has no row";
+            }
+        }
+    }
+    // Each row's control, in a window of its own, changes what its row observes.
+    for (const auto& [name, row] : kLive) {
+        LiveWindow live(programDir);
+        Ctx c{*live.w, live.opened, live.messages};
+        row.Setup(c);
+        const auto all = live.controls();
+        const auto it = all.find(name);
+        ASSERT_NE(it, all.end()) << name.toStdString();
+        ASSERT_TRUE(enabled(it->second)) << name.toStdString();
+        const QString before = row.Observe(c);
+        activate(it->second);
+        EXPECT_NE(row.Observe(c), before) << name.toStdString() << " " << before.toStdString();
+    }
+    QDir::setCurrent(home);
+}
+
+// The controls whose features are still to come, each disabled in a fresh window.
+TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
+    LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
+    TFormMain& w = *fresh.w;
+    for (QObject* control : std::initializer_list<QObject*>{
+             w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N_PopMap_HSFishki,
+             w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
+             w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
+             w.frame().Button_Catal, w.frame().Button_Izbran, w.frame().Button_LAN, w.frame().Button_Undo,
+             w.frame().SpeedButton1}) {
+        EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
+    }
+    // The view hotkeys press disabled view items: nothing changes, and the tool keys of missing
+    // tools keep the tool that is down.
+    const bool view3D = w.Map->Options().View3D();
+    for (QChar key : {QChar(u'd'), QChar(u'f'), QChar(u's'), QChar(u'e'), QChar(u'r')}) {
+        w.MapKeyPress(key);
+    }
+    EXPECT_EQ(w.Map->Options().View3D(), view3D);
+    EXPECT_EQ(w.Map->Instrument(), iPick);
+    EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
+    // A button that clicks a menu item follows that item.
+    w.mainMenu().N_PrintFirm->setEnabled(true);
+    EXPECT_TRUE(w.frame().SpeedButton1->isEnabled());
+    w.mainMenu().N_PrintMap->setEnabled(true);
+    EXPECT_TRUE(w.mapPopup().N_PopMap_PrintMap->isEnabled());
+}
+
+} // namespace
