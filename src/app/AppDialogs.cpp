@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -14,6 +15,14 @@ QWidget* owner(QWidget* parent) {
 }
 
 } // namespace
+
+QString ReadErrorText(const QString& file) {
+    return kReadErrorText + QLatin1Char(' ') + QDir::toNativeSeparators(file);
+}
+
+QString WriteErrorText(const QString& file) {
+    return kWriteErrorText + QLatin1Char(' ') + QDir::toNativeSeparators(file);
+}
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox::critical(owner(parent), AppSettings::kApplicationTitle, text, QMessageBox::Ok);

@@ -11,6 +11,10 @@ inline const QString kReadErrorText = QStringLiteral("Ошибка чтения 
 // The message of a file that cannot be written.
 inline const QString kWriteErrorText = QStringLiteral("Ошибка записи файла");
 
+// The messages above followed by the file's name, so that the user knows which file it is.
+QString ReadErrorText(const QString& file);
+QString WriteErrorText(const QString& file);
+
 void ShowErrorBox(QWidget* parent, const QString& text);
 void ShowInfoBox(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);

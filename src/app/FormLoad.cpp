@@ -5,6 +5,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/ModulePages.h"
 #include "map/Plentor.h"
+#include "platform/FileNames.h"
 #include "platform/ProgramFolders.h"
 
 #include <QEvent>
@@ -188,6 +189,10 @@ void TFormLoad::BanerClick(int slot) {
 
 void TFormLoad::InitLoadScreen() {
     TOpenModule& module = loaded_.Module;
+    // The name is the base name of every file of the module: it must lead nowhere else.
+    if (const QString fault = FileNames::fault(module.Name); !fault.isEmpty()) {
+        throw std::runtime_error((module.Name + QStringLiteral(": ") + fault).toStdString());
+    }
     const QString work = folders_.Temp + QStringLiteral("temp");
     for (QLabel* b : Baner) {
         b->clear();

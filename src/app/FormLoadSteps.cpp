@@ -241,7 +241,11 @@ void TFormLoad::stepMap() {
 }
 
 void TFormLoad::stepTrees() {
-    if (host_.readRubricTrees(loaded_.Module.Path) != TModuleFileResult::Loaded) {
+    const TModuleFileResult result = host_.readRubricTrees(loaded_.Module.Path);
+    if (result == TModuleFileResult::FormatError) {
+        stepError(QStringLiteral("файл повреждён: в нём не дерево рубрик"));
+    }
+    if (result != TModuleFileResult::Loaded) {
         stepError(QString());
     }
 }

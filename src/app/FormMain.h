@@ -194,13 +194,16 @@ public:
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     QTimer SCTimer;
 
-    void LoadCityFile();
+    // Lines of the list file that could not be read, written back unchanged with the list.
+    QStringList CityListKeptLines;
+    // Gives the menu's notes on the file (CityListNotes).
+    QStringList LoadCityFile();
     void SaveCityFile();
     void Button_LoadkraiClick();
     void SCTimerTimer();
     // What the module menu asks of the window (FormMainModules.cpp).
     std::vector<TCity>& moduleList() override { return CityModules; }
-    void loadModuleList() override { LoadCityFile(); }
+    QStringList loadModuleList() override { return LoadCityFile(); }
     void saveModuleList() override { SaveCityFile(); }
     QDateTime now() const override { return Clock(); }
     void loadStartSettings() override { LoadSetIni(); }

@@ -23,7 +23,7 @@ TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::func
     // Whatever fails, the previous module's map must not stay in the control.
     if (!mapFile) {
         Map->ClearMap();
-        ShowErrorBox(nullptr, kReadErrorText);
+        ShowErrorBox(nullptr, ReadErrorText(FileName));
         return TModuleFileResult::ReadError;
     }
     if (!ReadMapStream || !ReadMapStream(*mapFile)) {
@@ -46,7 +46,7 @@ TModuleFileResult TFormMain::decryptTree(QTreeWidget& view, const QString& FileN
     const std::optional<QByteArray> text =
         ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
     if (!text) {
-        ShowErrorBox(nullptr, kReadErrorText);
+        ShowErrorBox(nullptr, ReadErrorText(FileName));
         return TModuleFileResult::ReadError;
     }
     if (!LoadTreeFromText(view, Cp1251::decode(*text))) {

@@ -11,26 +11,34 @@
 #include <QFrame>
 #include <QPushButton>
 
-void TFormMain::LoadCityFile() {
+QStringList TFormMain::LoadCityFile() {
+    const QString path = ProgramDir + AppSettings::kModuleListFile;
     std::vector<TCity> cities;
-    switch (ReadCityFile(ProgramDir + AppSettings::kModuleListFile, AppSettings::kModuleListPhrase, cities)) {
+    std::vector<TCityListSkip> skipped;
+    const TCityFileResult result = ReadCityFile(path, AppSettings::kModuleListPhrase, cities, &skipped);
+    switch (result) {
     case TCityFileResult::Ok:
         CityModules = std::move(cities);
+        CityListKeptLines.clear();
+        for (const TCityListSkip& line : skipped) {
+            CityListKeptLines << line.Text;
+        }
         break;
     case TCityFileResult::ReadError:
         // The table stays as it was; the tree is built from it.
-        ShowErrorBox(nullptr, kReadErrorText);
+        ShowErrorBox(nullptr, ReadErrorText(path));
         break;
     case TCityFileResult::FormatError:
-        TerminateApplication();
+        // As after a read error; the menu says what is wrong with the file.
         break;
     }
+    return CityListNotes(path, result, skipped);
 }
 
 void TFormMain::SaveCityFile() {
-    if (!WriteCityFile(ProgramDir + AppSettings::kModuleListFile, AppSettings::kModuleListPhrase,
-                       CityModules)) {
-        ShowErrorBox(nullptr, kWriteErrorText);
+    const QString path = ProgramDir + AppSettings::kModuleListFile;
+    if (!WriteCityFile(path, AppSettings::kModuleListPhrase, CityModules, nullptr, CityListKeptLines)) {
+        ShowErrorBox(nullptr, WriteErrorText(path));
     }
 }
 

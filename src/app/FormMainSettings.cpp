@@ -36,10 +36,17 @@ void TFormMain::LoadSetIni() {
     const IniFile ini(SetIniFile());
     RememberModule = ini.readBool(kOpt, u"autoload", false);
     Language = ini.readString(u"language", u"language", QStringLiteral("none"));
-    if (Language.compare(u"none", Qt::CaseInsensitive) == 0 || !isLanguageName(Language)) {
+    const bool chosen = Language.compare(u"none", Qt::CaseInsensitive) != 0 && isLanguageName(Language);
+    if (chosen &&
+        TranslateQuelto(ProgramDir + QStringLiteral("DataA/") + Language + QStringLiteral(".ini"))) {
         return;
     }
-    TranslateQuelto(ProgramDir + QStringLiteral("DataA/") + Language + QStringLiteral(".ini"));
+    // Without a language file every message would be empty: the Russian one stands in for a
+    // "set.ini" that is missing or unreadable, names no language or one that cannot be applied.
+    const QString russian = ProgramDir + QStringLiteral("DataA/rus.ini");
+    if (Language.compare(u"rus", Qt::CaseInsensitive) != 0 && QFileInfo::exists(russian)) {
+        TranslateQuelto(russian);
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "app/CityTree.h"
 #include "app/FormLoad.h"
 #include "catalog/LangMessages.h"
+#include "platform/FileNames.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +99,10 @@ void TFormMenu::buildLayout() {
     TreeView1->setIconSize(QSize(32, 16));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
+    ListNotice = new QLabel(this);
+    ListNotice->setWordWrap(true);
+    ListNotice->setTextFormat(Qt::PlainText);
+    ListNotice->hide();
 
     RzCheckBox1 = new QCheckBox(QStringLiteral("Запомнить"), this);
     RzCheckBox1->setToolTip(
@@ -129,6 +136,7 @@ void TFormMenu::buildLayout() {
         {Label1, "Label1"},
         {TreeView1, "TreeView1"},
         {Memo1, "Memo1"},
+        {ListNotice, "ListNotice"},
         {RzCheckBox1, "RzCheckBox1"},
         {Button1, "Button1"},
         {Button2, "Button2"},
@@ -144,6 +152,7 @@ void TFormMenu::buildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(lists, 1);
+    layout->addWidget(ListNotice);
     layout->addLayout(buttons);
 }
 
@@ -164,7 +173,7 @@ void TFormMenu::FormCreate() {
 
 void TFormMenu::FormShow() {
     TreeBuilt = false;
-    host_.loadModuleList();
+    showListNotice(host_.loadModuleList());
     FillCityTree(*TreeView1, host_.moduleList(), host_.now());
     TreeView1->expandToDepth(0);
     host_.loadStartSettings();
@@ -178,6 +187,24 @@ void TFormMenu::FormShow() {
     if (RzCheckBox1->isChecked() && RzBmpButton4->isHidden()) {
         Timer1.start();
     }
+}
+
+void TFormMenu::showListNotice(QStringList notes) {
+    const std::vector<TCity>& cities = host_.moduleList();
+    if (std::none_of(cities.begin(), cities.end(), [](const TCity& c) { return c.Installed; })) {
+        notes << QStringLiteral("Не установлено ни одного модуля.");
+    }
+    ListNotice->setText(notes.join(QLatin1Char('\n')));
+    ListNotice->setVisible(!notes.isEmpty());
+}
+
+bool TFormMenu::canOpen(const QString& name) {
+    const QString fault = FileNames::fault(name);
+    if (fault.isEmpty()) {
+        return true;
+    }
+    ShowErrorBox(this, QStringLiteral("Модуль «%1» нельзя открыть: %2.").arg(name, fault));
+    return false;
 }
 
 const TCity* TFormMenu::recordOf(const QTreeWidgetItem* node) const {
@@ -256,7 +283,11 @@ void TFormMenu::TreeView1DblClick() {
     }
     const QString name = node->text(0);
     const TModuleKind kind = NodeImageIndex(node) == kImageRegion ? TModuleKind::Region : TModuleKind::City;
-    switch (NodeStateIndex(node)) {
+    const int state = NodeStateIndex(node);
+    if ((state == kCityStateOld || state == kCityStateCurrent) && !canOpen(name)) {
+        return;
+    }
+    switch (state) {
     case kCityStateOld:
         host_.showRightPanel();
         host_.showUpdateButton(true);

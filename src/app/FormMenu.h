@@ -31,6 +31,7 @@ public:
     QLabel* Label1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QLabel* ListNotice = nullptr;        // what is wrong with the module list; hidden when nothing
     QCheckBox* RzCheckBox1 = nullptr;    // "Запомнить"
     QPushButton* Button1 = nullptr;      // "Открыть", hidden
     QPushButton* Button2 = nullptr;      // "Выход"
@@ -86,6 +87,10 @@ public slots:
 
 private:
     void buildLayout();
+    // The notes on the list file, and a line when no module is installed.
+    void showListNotice(QStringList notes);
+    // False, with a message, when the name cannot name the module's files.
+    bool canOpen(const QString& name);
     // The record of the node's module: the last of that name, else the first record, else null.
     const TCity* recordOf(const QTreeWidgetItem* node) const;
     // The memo's lines for a node: its name, the places its data cover, its version and state.

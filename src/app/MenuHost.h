@@ -5,6 +5,7 @@
 #include "app/CityList.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <vector>
 
@@ -13,8 +14,9 @@ public:
     virtual ~TMenuHost() = default;
 
     virtual std::vector<TCity>& moduleList() = 0;
-    // Reads the module list file; a list that cannot be read ends the program.
-    virtual void loadModuleList() = 0;
+    // Reads the module list file; gives what the menu says about it (the lines it skipped, a
+    // damaged file). A list that cannot be read keeps the table as it was.
+    virtual QStringList loadModuleList() = 0;
     virtual void saveModuleList() = 0;
     // Now, for the module states.
     virtual QDateTime now() const = 0;

@@ -368,7 +368,8 @@ bool CreateDatabase(const QString& path, const QStringList& ddl, const QStringLi
     }
     file.close();
     SqlConnection connection;
-    connection.setConnectionString(QStringLiteral("Data Source=") + path);
+    // By its path alone: the file's name must not be read back out of a connection string.
+    connection.setConnectionString(QStringLiteral("Data Source=") + path, path);
     if (!connection.open()) {
         error = connection.errorString();
         return false;

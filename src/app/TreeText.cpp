@@ -5,7 +5,20 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
+namespace {
+
+bool isTreeTextChar(QChar c) {
+    return c == u'\t' || c == u'\r' || c == u'\n' || c.category() != QChar::Other_Control;
+}
+
+} // namespace
+
 std::optional<std::vector<TTreeTextNode>> ParseTreeText(QStringView text) {
+    if (!std::all_of(text.begin(), text.end(), isTreeTextChar)) {
+        return std::nullopt;
+    }
     std::vector<TTreeTextNode> nodes;
     const QStringList lines = TextLines::split(text);
     nodes.reserve(std::size_t(lines.size()));

@@ -14,8 +14,10 @@ struct TTreeTextNode {
     QString Text;
 };
 
-// The nodes in order with their depths, or nullopt when a line goes more than one level deeper
-// than the node before it. The first line is a top node whatever its tabs.
+// The nodes in order with their depths, or nullopt when the text is no tree: a line goes more
+// than one level deeper than the node before it, or the text holds a control character other
+// than tab, CR and LF (what a damaged or wrongly deciphered file gives). The first line is a top
+// node whatever its tabs.
 std::optional<std::vector<TTreeTextNode>> ParseTreeText(QStringView text);
 
 // Replaces every node of the view with the nodes of the text; false (and an empty view) when the

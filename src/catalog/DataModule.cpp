@@ -63,8 +63,12 @@ bool TDataModule3::ConnectDB(const QString& modulePath, TModuleKind kind) {
 
     error_.clear();
     StopOrder = TStopOrder::Unknown;
-    ADOConnection1.setConnectionString(CatalogueConnectionString(modulePath));
-    QueryZametkaMap.setConnectionString(UserConnectionString(modulePath));
+    // Each database is opened by its path alone; the connection strings are kept as they were
+    // always written, but a module's name inside them is never read back for the file.
+    ADOConnection1.setConnectionString(CatalogueConnectionString(modulePath),
+                                       modulePath + QStringLiteral(".dat"));
+    QueryZametkaMap.setConnectionString(UserConnectionString(modulePath),
+                                        modulePath + QStringLiteral(".udb"));
 
     QueryZametkaMap.setSql(QStringLiteral("SELECT * FROM Group_zametka"));
     bool ok = QueryZametkaMap.open();

@@ -9,7 +9,8 @@ constexpr qsizetype kMaxNameBytes = 250;
 
 bool isDeviceName(QStringView name) {
     // Windows opens the device whatever extension follows, so "NUL.dat" is no file either.
-    const QStringView stem = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.')).trimmed();
+    const qsizetype dot = name.indexOf(u'.');
+    const QStringView stem = (dot < 0 ? name : name.left(dot)).trimmed();
     for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
         if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0) {
             return true;
@@ -17,7 +18,8 @@ bool isDeviceName(QStringView name) {
     }
     if (stem.size() == 4 && stem[3] >= u'1' && stem[3] <= u'9') {
         const QStringView head = stem.left(3);
-        return head.compare(u"COM", Qt::CaseInsensitive) == 0 || head.compare(u"LPT", Qt::CaseInsensitive) == 0;
+        return head.compare(u"COM", Qt::CaseInsensitive) == 0 ||
+               head.compare(u"LPT", Qt::CaseInsensitive) == 0;
     }
     return false;
 }
@@ -42,7 +44,8 @@ QString fault(QStringView name) {
             return QStringLiteral("в имени есть управляющий знак с кодом %1").arg(c.unicode());
         }
         if (QStringView(u"<>:\"|?*").contains(c)) {
-            return QStringLiteral("в имени есть знак ") + quoted(c) + QStringLiteral(", недопустимый в имени файла");
+            return QStringLiteral("в имени есть знак ") + quoted(c) +
+                   QStringLiteral(", недопустимый в имени файла");
         }
     }
     if (name.contains(u"..")) {

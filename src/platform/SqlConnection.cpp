@@ -25,9 +25,20 @@ SqlConnection::~SqlConnection() {
 }
 
 void SqlConnection::setConnectionString(const QString& text) {
-    if (text != connectionString_) {
+    if (text != connectionString_ || hasOwnDataSource_) {
         close();
         connectionString_ = text;
+        dataSource_.clear();
+        hasOwnDataSource_ = false;
+    }
+}
+
+void SqlConnection::setConnectionString(const QString& text, const QString& dataSource) {
+    if (text != connectionString_ || !hasOwnDataSource_ || dataSource != dataSource_) {
+        close();
+        connectionString_ = text;
+        dataSource_ = dataSource;
+        hasOwnDataSource_ = true;
     }
 }
 

@@ -22,9 +22,15 @@ public:
     const QString& connectionString() const { return connectionString_; }
     // Closes the connection when it changes.
     void setConnectionString(const QString& text);
+    // The same with the file given by its path alone: the text is kept as it is and never read
+    // for the file, so that a ";" or "Data Source=" inside a module's name cannot change it.
+    void setConnectionString(const QString& text, const QString& dataSource);
     // The value of a key of the connection string (keys without regard to case), or "".
     static QString connectionValue(const QString& connectionString, QStringView key);
-    QString dataSource() const { return connectionValue(connectionString_, u"Data Source"); }
+    // The file: the path given with the connection string, else its "Data Source".
+    QString dataSource() const {
+        return hasOwnDataSource_ ? dataSource_ : connectionValue(connectionString_, u"Data Source");
+    }
 
     // Opens the file named by the data source. A missing file is an error, never a new empty
     // database; so is a file that is no SQLite database.
@@ -48,6 +54,8 @@ private:
 
     QString name_;
     QString connectionString_;
+    QString dataSource_;
+    bool hasOwnDataSource_ = false;
     QString error_;
     std::vector<SqlDataSet*> dataSets_;
 };

@@ -23,13 +23,22 @@ SqlDataSet::~SqlDataSet() {
 }
 
 void SqlDataSet::setConnectionString(const QString& text) {
+    useOwnConnection();
+    own_->setConnectionString(text);
+}
+
+void SqlDataSet::setConnectionString(const QString& text, const QString& dataSource) {
+    useOwnConnection();
+    own_->setConnectionString(text, dataSource);
+}
+
+void SqlDataSet::useOwnConnection() {
     close();
     if (connection_) {
         connection_->detach(this);
         connection_ = nullptr;
     }
     own_ = std::make_unique<SqlConnection>();
-    own_->setConnectionString(text);
     connection_ = own_.get();
     connection_->attach(this);
 }

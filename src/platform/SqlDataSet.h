@@ -30,6 +30,8 @@ public:
     SqlConnection* connection() const { return connection_; }
     // Gives the data set a connection of its own (closing the data set and any earlier one).
     void setConnectionString(const QString& text);
+    // The same with the file given by its path alone (SqlConnection).
+    void setConnectionString(const QString& text, const QString& dataSource);
 
     // Opens the connection when needed, runs the select and stands on the first record.
     bool open();
@@ -87,6 +89,8 @@ protected:
 private:
     friend class SqlConnection;
     void connectionGone() { connection_ = nullptr; }
+    // Closes the data set and gives it a new connection of its own.
+    void useOwnConnection();
 
     bool fetchPhysical(int row);
     bool moveTo(int logical);

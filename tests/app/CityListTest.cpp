@@ -227,3 +227,123 @@ TEST(CityListFile, WriteFailureIsReportedAndLeavesNoPartialFile) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DataA")});
 }
+
+namespace {
+
+const QString kGood = QStringLiteral("100101202403072010100119980130");
+
+struct ListCase {
+    const char* description;
+    QString text;
+    QStringList names;      // the records read, in order
+    std::vector<int> lines; // the lines skipped
+};
+
+class CityListLines : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(CityListLines, LinesThatCannotBeReadAreSkippedByNumber) {
+    const ListCase& c = GetParam();
+    const TCityListText read = ReadCityListText(c.text);
+    QStringList names;
+    for (const TCity& city : read.Cities) {
+        names << city.Name;
+    }
+    EXPECT_EQ(names, c.names) << c.description;
+    std::vector<int> lines;
+    for (const TCityListSkip& skip : read.Skipped) {
+        lines.push_back(skip.Line);
+        EXPECT_FALSE(skip.Reason.isEmpty()) << c.description;
+    }
+    EXPECT_EQ(lines, c.lines) << c.description;
+    // The strict reading takes the list only when every line was read.
+    EXPECT_EQ(ParseCityList(c.text).has_value(), c.lines.empty()) << c.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CityListLines,
+    ::testing::Values(
+        ListCase{"a short line", kGood + "A*none\r\n1001\r\n" + kGood + "B*A\r\n", {"A", "B"}, {2}},
+        ListCase{"a line cut inside a date", kGood.left(20) + "\r\n" + kGood + "A*none", {"A"}, {1}},
+        ListCase{"garbled bytes",
+                 kGood + "A*none\r\n" + Cp1251::decode(QByteArray("\x01\x98\xff\x00zz", 6)) + "\r\n",
+                 {"A"},
+                 {2}},
+        ListCase{
+            "a letter for a flag", "1x0100202001012020010120200101A*none\r\n" + kGood + "B*none", {"B"}, {1}},
+        ListCase{"a month 13", "000100202013012020010120200101A*none", {}, {1}},
+        ListCase{"empty", QString(), {}, {}},
+        ListCase{"blank lines", "\r\n" + kGood + "A*none\r\n  \r\n", {"A"}, {1, 3}},
+        ListCase{"a step out of the program folder",
+                 kGood + "../../home/user/x*none\r\n" + kGood + "B*none",
+                 {"B"},
+                 {1}},
+        ListCase{"a backslash path", kGood + "..\\x*none", {}, {1}},
+        ListCase{"a Windows drive", kGood + "C:x*none", {}, {1}},
+        ListCase{"a control character in the parent", kGood + "A*no\x07ne", {}, {1}},
+        ListCase{"a semicolon is a name like any other",
+                 kGood + "Город;Data Source=x*none",
+                 {"Город;Data Source=x"},
+                 {}},
+        ListCase{"a line without a star keeps its empty name", kGood + "rest", {""}, {}}));
+
+} // namespace
+
+TEST(CityList, AtMost256RecordsAndTheRestIsSkipped) {
+    QString text;
+    for (int i = 0; i < 1000; ++i) {
+        text += kGood + QStringLiteral("Город %1*none\r\n").arg(i);
+    }
+    const TCityListText read = ReadCityListText(text);
+    ASSERT_EQ(read.Cities.size(), std::size_t(kMaxCityModules));
+    EXPECT_EQ(read.Cities.back().Name, QStringLiteral("Город 255"));
+    ASSERT_EQ(read.Skipped.size(), 744u);
+    EXPECT_EQ(read.Skipped.front().Line, 257);
+    EXPECT_EQ(read.Skipped.front().Text, kGood + QStringLiteral("Город 256*none"));
+}
+
+TEST(CityListFile, SkippedLinesAreGivenWithTheirTextAndWrittenBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("datalist.edf"));
+    const QString bad = kGood + QStringLiteral("../x*none");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(DataCipher::crypt(Cp1251::encode(kGood + "A*none\r\n" + bad + "\r\n"),
+                              AppSettings::kModuleListPhrase));
+    f.close();
+
+    std::vector<TCity> cities;
+    std::vector<TCityListSkip> skipped;
+    ASSERT_EQ(ReadCityFile(path, AppSettings::kModuleListPhrase, cities, &skipped), TCityFileResult::Ok);
+    ASSERT_EQ(cities.size(), 1u);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].Line, 2);
+    EXPECT_EQ(skipped[0].Text, bad);
+    EXPECT_TRUE(skipped[0].Reason.contains("..")) << skipped[0].Reason.toStdString();
+
+    // What could not be read is not lost when the list is written.
+    ASSERT_TRUE(WriteCityFile(path, AppSettings::kModuleListPhrase, cities, nullptr, {skipped[0].Text}));
+    std::vector<TCityListSkip> again;
+    ASSERT_EQ(ReadCityFile(path, AppSettings::kModuleListPhrase, cities, &again), TCityFileResult::Ok);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].Text, bad);
+}
+
+TEST(CityListNotes, NameTheFileAndTheLines) {
+    const QString file = QStringLiteral("/p/DataA/datalist.edf");
+    std::vector<TCityListSkip> skipped;
+    EXPECT_TRUE(CityListNotes(file, TCityFileResult::Ok, skipped).isEmpty());
+    skipped.push_back({3, QStringLiteral("в строке меньше 30 знаков"), QStringLiteral("1")});
+    EXPECT_EQ(CityListNotes(file, TCityFileResult::Ok, skipped),
+              QStringList{"Строка 3 файла " + QDir::toNativeSeparators(file) +
+                          " пропущена: в строке меньше 30 знаков."});
+    for (int line = 4; line < 10; ++line) {
+        skipped.push_back({line, QStringLiteral("x"), QString()});
+    }
+    const QStringList many = CityListNotes(file, TCityFileResult::Ok, skipped);
+    ASSERT_EQ(many.size(), 6);
+    EXPECT_EQ(many.last(), QStringLiteral("Пропущено ещё строк: 2."));
+    const QStringList damaged = CityListNotes(file, TCityFileResult::FormatError, skipped);
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_TRUE(damaged[0].contains(QDir::toNativeSeparators(file)));
+    EXPECT_TRUE(damaged[0].contains(QStringLiteral("повреждён")));
+}

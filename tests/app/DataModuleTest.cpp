@@ -139,6 +139,24 @@ TEST_F(ConnectDBTest, SwitchingClosesEverythingAndReadsTheNewModule) {
     EXPECT_TRUE(dm.ADOConnection1.dataSource().endsWith("Край.dat"));
 }
 
+TEST_F(ConnectDBTest, ASemicolonInTheModuleNameCannotPointAtAnotherFile) {
+    // Read from the connection string, this name's data source would end at the ";" and be
+    // the catalogue of "Город".
+    const QString name = QStringLiteral("Город.dat;Mode=x");
+    module.MakeModule(name);
+    ModuleFixture::Exec(module.ModulePath(name) + ".dat",
+                        {"INSERT INTO baseFirm (IDF, Name) VALUES (77, 'Своя')"});
+    ModuleFixture::Exec(module.ModulePath(name) + ".udb",
+                        {"INSERT INTO Group_zametka VALUES (3, 'Свои', 0)"});
+    ASSERT_TRUE(dm.ConnectDB(module.ModulePath(name), TModuleKind::City)) << dm.ErrorString().toStdString();
+    EXPECT_EQ(dm.ADOConnection1.dataSource(), module.ModulePath(name) + ".dat");
+    EXPECT_EQ(dm.Table_Firm.recordCount(), 1);
+    EXPECT_EQ(dm.Table_Firm.fieldByName(u"IDF").asInteger(), 77);
+    EXPECT_EQ(dm.QueryZametkaMap.fieldByName(u"Name").asString(), "Свои");
+    // The connection string itself is written as it always was.
+    EXPECT_EQ(dm.ADOConnection1.connectionString(), dm.CatalogueConnectionString(module.ModulePath(name)));
+}
+
 TEST_F(ConnectDBTest, MissingDatabaseFailsAndLeavesNothingOpen) {
     ASSERT_TRUE(dm.ConnectDB(module.ModulePath("Город"), TModuleKind::City));
     ASSERT_TRUE(QFile::remove(module.ModulePath("Другой") + ".udb"));

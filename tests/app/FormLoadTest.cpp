@@ -264,6 +264,17 @@ TEST_P(LoaderFailure, TellsWhatFailedAndLeavesNothingHalfOpen) {
 
 INSTANTIATE_TEST_SUITE_P(MissingTableDamagedMapWrongPhrase, LoaderFailure, ::testing::Values(0, 1, 2));
 
+TEST_F(Loader, ANameThatLeadsOutOfTheModuleFolderIsRefused) {
+    // The path would reach the very module that loads under its own name.
+    makeModule(kCity);
+    EXPECT_FALSE(runLoad("../DataA/" + kCity, TModuleKind::City));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.back().contains(QStringLiteral("разделитель папок")))
+        << messages.back().toStdString();
+    EXPECT_FALSE(data.ADOConnection1.isOpen());
+    EXPECT_FALSE(main.OpenModule.IsOpen());
+}
+
 TEST_F(Loader, FailedLoadFromTheMenuLeavesTheMenuOpen) {
     makeModule(kCity, {"baseDistrict"});
     FillCityTree(*menu.TreeView1, main.CityModules, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));

@@ -80,6 +80,11 @@ protected:
     void writeList(const std::vector<TCity>& cities) {
         ASSERT_TRUE(WriteCityFile(listPath(), AppSettings::kModuleListPhrase, cities));
     }
+    QByteArray readFile() const {
+        QFile f(listPath());
+        return f.open(QIODevice::ReadOnly) ? DataCipher::crypt(f.readAll(), AppSettings::kModuleListPhrase)
+                                           : QByteArray();
+    }
     std::vector<TCity> readList() const {
         std::vector<TCity> cities;
         EXPECT_EQ(ReadCityFile(listPath(), AppSettings::kModuleListPhrase, cities), TCityFileResult::Ok);
@@ -359,20 +364,154 @@ TEST_F(Menu, MissingListShowsTheReadErrorAndKeepsTheTable) {
     main.CityModules = {module("Россия", "none", true), module("Край", "Россия", true)};
     ModalAnswerer boxes;
     menu.FormShow();
-    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка чтения файла"});
+    // The message names the file.
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка чтения файла " + QDir::toNativeSeparators(listPath())});
     EXPECT_EQ(boxes.icons().value(0), QMessageBox::Critical);
     ASSERT_EQ(menu.TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(menu.TreeView1->topLevelItem(0)->child(0)->text(0), QStringLiteral("Край"));
     EXPECT_EQ(terminated, 0);
 }
 
-TEST_F(Menu, UnreadableListEndsTheProgram) {
+TEST_F(Menu, MissingListAtTheFirstShowGivesAnEmptyMenuThatSaysSo) {
+    ModalAnswerer boxes;
+    showMenu();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка чтения файла " + QDir::toNativeSeparators(listPath())});
+    EXPECT_EQ(menu.TreeView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(menu.ListNotice->isVisible());
+    EXPECT_EQ(menu.ListNotice->text(), QStringLiteral("Не установлено ни одного модуля."));
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(Menu, EmptyListSaysThatNoModuleIsInstalled) {
+    writeList({});
+    showMenu();
+    EXPECT_EQ(menu.TreeView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(menu.ListNotice->isVisible());
+    EXPECT_EQ(menu.ListNotice->text(), QStringLiteral("Не установлено ни одного модуля."));
+
+    writeList(standardList());
+    showMenu();
+    EXPECT_FALSE(menu.ListNotice->isVisible());
+}
+
+namespace {
+
+const QString kLine = QStringLiteral("100101202405202003040520060708");
+
+struct BadListCase {
+    const char* description;
+    QByteArray bytes;     // the list as it is deciphered
+    QStringList notice;   // the notice after "Строка N файла <file> пропущена: ", by line
+    bool damaged = false; // no line could be read: the table stays as it was
+};
+
+class MenuOverABadList : public Menu, public ::testing::WithParamInterface<BadListCase> {};
+
+} // namespace
+
+TEST_P(MenuOverABadList, SaysWhatItSkippedAndNeverEndsTheProgram) {
+    const BadListCase& c = GetParam();
+    main.CityModules = {module("Прежний", "none", true)};
     QFile f(listPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(DataCipher::crypt("1x0100202001012020010120200101A*none\r\n", AppSettings::kModuleListPhrase));
+    f.write(DataCipher::crypt(c.bytes, AppSettings::kModuleListPhrase));
     f.close();
-    menu.FormShow();
-    EXPECT_EQ(terminated, 1);
+    ModalAnswerer boxes;
+    showMenu();
+    EXPECT_EQ(terminated, 0) << c.description;
+    EXPECT_TRUE(boxes.texts().isEmpty()) << c.description;
+    EXPECT_TRUE(menu.isVisible());
+    ASSERT_TRUE(menu.ListNotice->isVisible()) << c.description;
+    const QString file = QDir::toNativeSeparators(listPath());
+    if (c.damaged) {
+        EXPECT_EQ(menu.ListNotice->text(), "Файл " + file + " повреждён: ни одна его строка не прочитана.");
+        EXPECT_TRUE(find("Прежний")) << c.description;
+        return;
+    }
+    QStringList expected;
+    for (const QString& line : c.notice) {
+        expected << line.arg(file);
+    }
+    EXPECT_EQ(menu.ListNotice->text().split('\n'), expected) << c.description;
+    // The lines that could be read make the tree.
+    EXPECT_TRUE(find("Россия")) << c.description;
+    EXPECT_TRUE(find("Край")) << c.description;
+    EXPECT_FALSE(find("Прежний")) << c.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuOverABadList,
+    ::testing::Values(
+        BadListCase{"a short line",
+                    Cp1251::encode(kLine + "Россия*none\r\n1001\r\n" + kLine + "Край*Россия\r\n"),
+                    {"Строка 2 файла %1 пропущена: в строке меньше 30 знаков."}},
+        BadListCase{"a flag that is no digit",
+                    Cp1251::encode("1x0100202001012020010120200101A*none\r\n" + kLine + "Россия*none\r\n" +
+                                   kLine + "Край*Россия"),
+                    {"Строка 1 файла %1 пропущена: знак 2 не цифра."}},
+        BadListCase{"garbled bytes between good lines",
+                    Cp1251::encode(kLine + "Россия*none\r\n") +
+                        QByteArray("\x01\x98\xff\x00garbage\x07\x1b", 13) + "\r\n" +
+                        Cp1251::encode(kLine + "Край*Россия\r\n"),
+                    {"Строка 2 файла %1 пропущена: в строке меньше 30 знаков."}},
+        BadListCase{
+            "a name that climbs out of the program folder",
+            Cp1251::encode(kLine + "Россия*none\r\n" + kLine + "../../home/user/x*Россия\r\n" + kLine +
+                           "Край*Россия\r\n"),
+            {"Строка 2 файла %1 пропущена: имя модуля «../../home/user/x» не годится для имени файла: в "
+             "имени есть разделитель папок «/»."}},
+        BadListCase{
+            "a Windows name",
+            Cp1251::encode(kLine + "Россия*none\r\n" + kLine + "Край*Россия\r\n" + kLine + "a:b*Край\r\n"),
+            {"Строка 3 файла %1 пропущена: имя модуля «a:b» не годится для имени файла: в имени есть знак "
+             "«:», недопустимый в имени файла."}},
+        BadListCase{
+            "only garbage", QByteArray("\x01\x98\xff\x00garbage\x07\x1b\r\n\x05\x06", 17), {}, true}));
+
+TEST_F(Menu, OverTheLimitTheRestIsSkippedAndSaid) {
+    std::vector<TCity> list{module("Россия", "none", true)};
+    for (int i = 1; i < 1000; ++i) {
+        list.push_back(module(QStringLiteral("Край %1").arg(i), "Россия", true));
+    }
+    writeList(list);
+    showMenu();
+    EXPECT_EQ(menu.TreeView1->topLevelItem(0)->childCount(), kMaxCityModules - 1);
+    const QStringList notice = menu.ListNotice->text().split('\n');
+    ASSERT_EQ(notice.size(), 6);
+    EXPECT_EQ(notice[0], "Строка 257 файла " + QDir::toNativeSeparators(listPath()) +
+                             " пропущена: в списке помещается не больше 256 модулей.");
+    EXPECT_EQ(notice[5], QStringLiteral("Пропущено ещё строк: 739."));
+}
+
+TEST_F(Menu, SkippedLinesSurviveTheListBeingWrittenBack) {
+    const QByteArray bad = Cp1251::encode(kLine + "../x*Россия");
+    QFile f(listPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(DataCipher::crypt(Cp1251::encode(FormatCityList(standardList())) + bad + "\r\n",
+                              AppSettings::kModuleListPhrase));
+    f.close();
+    showMenu();
+    doubleClick("Абакан");
+    EXPECT_EQ(loads, QStringList{"Абакан"});
+    std::vector<TCity> expected = standardList();
+    for (TCity& c : expected) {
+        c.Remembered = c.Name == "Абакан";
+    }
+    EXPECT_EQ(readFile(), Cp1251::encode(FormatCityList(expected)) + bad + "\r\n");
+}
+
+TEST_F(Menu, AModuleWithoutANameIsNotOpened) {
+    std::vector<TCity> list = standardList();
+    list.push_back(module("", "Россия", true));
+    writeList(list);
+    showMenu();
+    QTreeWidgetItem* unnamed = find("");
+    ASSERT_TRUE(unnamed);
+    menu.TreeView1->setCurrentItem(unnamed);
+    ModalAnswerer boxes;
+    menu.TreeView1DblClick();
+    EXPECT_TRUE(loads.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{"Модуль «» нельзя открыть: имя пустое."});
 }
 
 TEST_F(Menu, ListThatCannotBeWrittenIsReportedAndTheModuleStillOpens) {
@@ -382,7 +521,7 @@ TEST_F(Menu, ListThatCannotBeWrittenIsReportedAndTheModuleStillOpens) {
     ASSERT_TRUE(QDir().mkpath(listPath())); // a folder where the file was
     ModalAnswerer boxes;
     doubleClick("Абакан");
-    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка записи файла"});
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка записи файла " + QDir::toNativeSeparators(listPath())});
     EXPECT_EQ(loads, QStringList{"Абакан"});
 }
 
@@ -410,4 +549,20 @@ TEST_F(Menu, TheStoredLanguageIsAppliedAndTheMemoShowsItsTexts) {
     EXPECT_EQ(menu.Label1->text(), QStringLiteral("Выберите модуль"));
     EXPECT_EQ(menu.RzCheckBox1->text(), QStringLiteral("Запомнить выбор"));
     EXPECT_EQ(memo().last(), "Выпуск от " + shortDate(kCurrent));
+}
+
+TEST_F(Menu, WithoutSetIniTheRussianLanguageFileGivesTheWords) {
+    writeList(standardList());
+    writeFile("DataA/rus.ini", "[Menu]\r\nl1=Выберите модуль\r\n[messages]\r\nversion_from=Выпуск от\r\n");
+    main.LangMessages.clear();
+    showMenu();
+    EXPECT_EQ(menu.Label1->text(), QStringLiteral("Выберите модуль"));
+    EXPECT_EQ(main.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
+    EXPECT_EQ(memo().last(), "Выпуск от " + shortDate(kCurrent));
+
+    // A "set.ini" that cannot be read (a folder in its place) falls back the same way.
+    main.LangMessages.clear();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("set.ini"));
+    showMenu();
+    EXPECT_EQ(main.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
 }

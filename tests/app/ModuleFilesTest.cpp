@@ -8,6 +8,7 @@
 
 #include "ModalAnswerer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -107,7 +108,9 @@ TEST_P(ModuleFilesBrokenMap, ShowsTheReadErrorAndClearsTheOldMap) {
     }
     ModalAnswerer boxes;
     EXPECT_EQ(form.DecryptMap(path), TModuleFileResult::ReadError) << GetParam().description;
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка чтения файла")});
+    // The message names the file it could not read.
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Ошибка чтения файла ") + QDir::toNativeSeparators(path)});
     EXPECT_EQ(boxes.icons().value(0), QMessageBox::Critical);
     EXPECT_EQ(form.Map->ObjectCount(), 0);
     EXPECT_TRUE(handed.isEmpty());
@@ -153,10 +156,21 @@ TEST_F(ModuleFiles, TreeErrors) {
     ASSERT_EQ(form.DecryptSuperTree2(write("a.qtb", "A\r\n\tB")), TModuleFileResult::Loaded);
     ModalAnswerer boxes;
     EXPECT_EQ(form.DecryptSuperTree2(dir.filePath("missing.qtb")), TModuleFileResult::ReadError);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка чтения файла")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка чтения файла ") +
+                                         QDir::toNativeSeparators(dir.filePath("missing.qtb"))});
     // Nothing read, nothing replaced.
     EXPECT_EQ(form.TreeView2->topLevelItemCount(), 1);
 
     EXPECT_EQ(form.DecryptSuperTree2(write("bad.qtb", "A\r\n\t\t\tB")), TModuleFileResult::FormatError);
     EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+TEST_F(ModuleFiles, TreeFileThatDeciphersToNoTreeIsDamaged) {
+    ASSERT_EQ(form.DecryptSuperTree1(write("a.qth", "A\r\n\tB")), TModuleFileResult::Loaded);
+    // Enciphered with another phrase: the bytes decipher to garbage, never to one garbage node.
+    const QByteArray text =
+        Cp1251::encode(QStringLiteral("Автомобили\r\n\tАвтосервисы\r\n\t\tШиномонтаж\r\n"));
+    EXPECT_EQ(form.DecryptSuperTree1(write("b.qth", text, QStringLiteral("503917247"))),
+              TModuleFileResult::FormatError);
+    EXPECT_EQ(form.TreeView1->topLevelItemCount(), 0);
 }

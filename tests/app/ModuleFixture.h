@@ -30,7 +30,7 @@ public:
     // Runs statements on a database file of the folder.
     static void Exec(const QString& file, const QStringList& statements) {
         SqlConnection conn;
-        conn.setConnectionString("Data Source=" + file);
+        conn.setConnectionString("Data Source=" + file, file);
         ASSERT_TRUE(conn.open()) << conn.errorString().toStdString();
         // One transaction: the file is synced once, not at every statement.
         ASSERT_TRUE(conn.database().transaction());

@@ -1,4 +1,5 @@
-// Tree views from tree text: depths by tabs, climbing back, bad jumps and empty text.
+// Tree views from tree text: depths by tabs, climbing back, bad jumps, control bytes and empty
+// text.
 #include "app/TreeText.h"
 
 #include <QTreeWidget>
@@ -51,4 +52,35 @@ TEST(TreeText, EmptyTextLeavesNoNodes) {
     ASSERT_TRUE(LoadTreeFromText(tree, u"old\n\tnode"));
     ASSERT_TRUE(LoadTreeFromText(tree, u""));
     EXPECT_EQ(tree.topLevelItemCount(), 0);
+}
+
+struct NoTreeCase {
+    const char* description;
+    const char16_t* text;
+};
+
+class TreeTextThatIsNoTree : public ::testing::TestWithParam<NoTreeCase> {};
+
+TEST_P(TreeTextThatIsNoTree, IsRefusedAndLeavesNoNodes) {
+    QTreeWidget tree;
+    ASSERT_TRUE(LoadTreeFromText(tree, u"old\n\tnode"));
+    EXPECT_FALSE(ParseTreeText(GetParam().text)) << GetParam().description;
+    EXPECT_FALSE(LoadTreeFromText(tree, GetParam().text)) << GetParam().description;
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TreeTextThatIsNoTree,
+    ::testing::Values(NoTreeCase{"control bytes in one long line", u"\u0001\u00e4\u0007garbage"},
+                      NoTreeCase{"an escape among good lines", u"Банки\r\n\tКредиты\u001b\r\n"},
+                      NoTreeCase{"the byte that Windows-1251 leaves without a letter", u"a\u0098b"},
+                      NoTreeCase{"DEL", u"a\n\tb\u007f"},
+                      NoTreeCase{"a depth no tree has", u"a\n\tb\n\t\t\t\tc"}));
+
+TEST(TreeText, TabsAndAllLineEndsAreTreeText) {
+    const auto nodes = ParseTreeText(u"a\r\n\tb\r\tc\n\t\td #12");
+    ASSERT_TRUE(nodes);
+    ASSERT_EQ(nodes->size(), 4u);
+    EXPECT_EQ((*nodes)[3].Depth, 2);
+    EXPECT_EQ((*nodes)[3].Text, QStringLiteral("d #12"));
 }

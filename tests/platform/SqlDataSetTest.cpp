@@ -5,6 +5,7 @@
 #include "platform/SqlTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,30 @@ TEST(SqlConnection, DataSourceIsTakenFromTheConnectionString) {
     EXPECT_EQ(SqlConnection::connectionValue(s, u"data source"), QString::fromUtf8("/m/Город.dat"));
     EXPECT_EQ(SqlConnection::connectionValue(s, u"Password"), "a=b");
     EXPECT_EQ(SqlConnection::connectionValue(s, u"Mode"), "");
+}
+
+TEST_F(SqlDataSetTest, AFileGivenByItsPathIsOpenedWhateverTheConnectionStringSays) {
+    // Read from the text, this data source would end at the ";" and be "a.dat".
+    const QString other = dir.filePath("a.dat;x.dat");
+    SqlConnection named;
+    named.setConnectionString("Data Source=" + other + ";Password=x", other);
+    EXPECT_EQ(named.dataSource(), other);
+    // "a.dat;x.dat" does not exist yet, and "a.dat" is not opened in its place.
+    EXPECT_FALSE(named.open());
+    emptyDb(dir, QFileInfo(other).fileName());
+    ASSERT_TRUE(named.open()) << named.errorString().toStdString();
+    EXPECT_FALSE(named.hasTable(u"baseOstan"));
+    // A plain connection string names the file again.
+    named.setConnectionString("Data Source=" + path);
+    EXPECT_FALSE(named.isOpen());
+    ASSERT_TRUE(named.open());
+    EXPECT_TRUE(named.hasTable(u"baseOstan"));
+
+    SqlQuery own;
+    own.setConnectionString("Data Source=" + path, other);
+    own.setSql("SELECT count(*) AS n FROM sqlite_master");
+    ASSERT_TRUE(own.open()) << own.errorString().toStdString();
+    EXPECT_EQ(own.fieldByName(u"n").asInteger(), 0);
 }
 
 TEST_F(SqlDataSetTest, TableWalksRecordsInStoredOrder) {
