@@ -24,7 +24,8 @@ std::vector<int> recordIds(const TUR& record) {
 
 bool TFirmLists::openFirmQuery(SqlQuery& query) {
     if (!query.open()) {
-        host_.reportDatabaseError(query.errorString());
+        host_.reportDatabaseError(QStringLiteral("не удалось вернуть прежний список фирм"),
+                                  query.errorString());
         return false;
     }
     if (!query.isEmpty()) {

@@ -215,29 +215,24 @@ void TTransportPage::showTransportList() {
 void TTransportPage::Button_FindTransportClick() {
     startTransportList();
     showTransportList();
+    const bool byStop = RadioB_Tr_Ost->isChecked();
+    const QString typed = (byStop ? Edit2 : Edit7)->text().trimmed();
+    if (typed.isEmpty()) {
+        host_.showMessage(lang_.value(u"mes_empty"));
+        return;
+    }
     Button_FindTransport->setEnabled(false);
     TransportData data = transportData();
     const TTransportTexts texts = transportTexts();
-    if (RadioB_Tr_Ost->isChecked()) {
-        if (Edit2->text().trimmed().isEmpty()) {
-            host_.showMessage(lang_.value(u"mes_empty"));
-            Button_FindTransport->setEnabled(true);
-            return;
-        }
+    if (byStop) {
         TransportListShowsStops = true;
         for (const TTransportStop& stop : data.FindStops(Edit2->text(), StopChosenFromList)) {
             TransportRowsList.Append(TransportRows::StopRow(stop, data.RoutesThroughStop(stop.Id), texts));
         }
     } else {
-        const QString number = Edit7->text().trimmed();
-        if (number.isEmpty()) {
-            host_.showMessage(lang_.value(u"mes_empty"));
-            Button_FindTransport->setEnabled(true);
-            return;
-        }
         TransportListShowsStops = false;
         for (const int vid : {kBus, kTrolleybus, kTram}) {
-            if (const auto route = data.RouteSummary(number, vid)) {
+            if (const auto route = data.RouteSummary(typed, vid)) {
                 TransportRowsList.Append(TransportRows::RouteRow(*route, texts));
             }
             if (!data.errorString().isEmpty()) {

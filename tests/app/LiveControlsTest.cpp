@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -75,7 +76,8 @@ const std::map<QString, LiveRow> kLive = {
     {"N_InfoPanel", {kNone, [](Ctx& c) { return b(c.w.frame().Panel_InfoStreet->isVisible()); }}},
     {"N22", {kNone, kLanguage}},
     {"N24", {kNone, kLanguage}},
-    {"N_Help_program", {kNone, kOpened}},
+    // The help opens in the page window, or says why it cannot.
+    {"N_Help_program", {kNone, [](Ctx& c) { return c.w.pageWindow().ShownFile() + n(c.messages.size()); }}},
     {"N_letter_map", {kNone, kOpened}},
     {"N_letter_base", {kNone, kOpened}},
     {"N_letter_prog", {kNone, kOpened}},
