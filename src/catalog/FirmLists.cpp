@@ -109,7 +109,7 @@ void TFirmLists::FinishList(TFirmList& /*Table*/, TFirmListView* View) {
     }
 }
 
-void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight) {
+void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
     const TCatalogData data = catalogData();
     // The user database is read once per list, and only when a firm is marked.
@@ -130,7 +130,8 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
         }
         return described->contains(id);
     };
-    FirmColFound = FillFirmList(Table, query, options);
+    options.MaxRows = MaxRows;
+    FirmColFound = FillFirmList(Table, query, options, &ListCutAtLimit);
     // The count and the ids searched in belong to the catalogue list alone.
     if (&Table == CatalogTable) {
         setFirmCount(Table.firmCount());

@@ -42,6 +42,8 @@ public:
     bool SynonymSearch = false;
     // The last list build read the firms' own colours.
     bool FirmColFound = false;
+    // The last list build stopped at its row limit with firms left over.
+    bool ListCutAtLimit = false;
     // The map object whose firms were listed last; -1 lists them again on the next click.
     int LastListedObjectId = -1;
     // Flags on the map at the addresses of the catalogue list (FirmListsFlags.cpp).
@@ -54,7 +56,8 @@ public:
     void FinishList(TFirmList& Table, TFirmListView* View);
     // Appends a row per record of the data module's Query_Firm from its current record on; with
     // Highlight, the text of TextBox shows red in the names.
-    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
+    // MaxRows limits the rows (-1: none); ListCutAtLimit then tells whether firms were left over.
+    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows = -1);
     // Opens the card of firm Idf under firm row Row.
     void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
     // "0" and every firm id of the catalogue list as the user sees it, joined by ", ".

@@ -75,12 +75,16 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
     return out;
 }
 
-bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options) {
+bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options, bool* MoreRows) {
     const TFirmRecordReader reader(query);
     std::vector<TFirmListRow> rows;
     int p = list.count();
-    for (; !query.eof(); query.next()) {
+    const auto full = [&] { return options.MaxRows >= 0 && std::ssize(rows) >= options.MaxRows; };
+    for (; !query.eof() && !full(); query.next()) {
         rows.push_back(BuildFirmRow(reader.read(), p++, options));
+    }
+    if (MoreRows) {
+        *MoreRows = !query.eof();
     }
     list.AppendRows(std::move(rows));
     return reader.hasFirmColField();

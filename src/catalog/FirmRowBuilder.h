@@ -25,6 +25,8 @@ struct TFirmRowOptions {
     const QSet<int>* PlainNames = nullptr;
     // Whether the user wrote an own description of a firm (asked only for marked firms).
     std::function<bool(int Idf)> HasOwnDescription;
+    // At most this many rows (-1: every record); a record beyond them sets MoreRows.
+    int MaxRows = -1;
 };
 
 bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);
@@ -39,8 +41,10 @@ QSet<int> FoundThroughSynonyms(bool SynonymSearch, const QString& SynonymNames, 
 TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);
 
 // Appends a firm row to the list for every record of the query from its current record to its
-// end, in one step. Returns whether the query has the field "FirmCol".
-bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options);
+// end, in one step. Returns whether the query has the field "FirmCol". MoreRows tells whether
+// records were left unlisted by options.MaxRows.
+bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options,
+                  bool* MoreRows = nullptr);
 
 // The name in three pieces when the trimmed text occurs in it (without regard to case): before in
 // bold, the text in bold red, after in bold; else the whole name in bold.

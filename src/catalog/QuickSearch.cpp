@@ -154,16 +154,15 @@ void TQuickSearch::Button_FINDClick() {
 
 void TQuickSearch::noteOutcome(TQuickSearchMode Mode) {
     TFirmList& list = *lists_.CatalogTable;
-    const int found = list.firmCount();
     const bool limited = Mode == TQuickSearchMode::Phone || Mode == TQuickSearchMode::Web;
-    if (found == 0) {
+    if (list.firmCount() == 0) {
         list.AppendNotice(lang_.value(u"list_nothing"));
-    } else if (limited && found >= CatalogSettings::kQuickSearchLimit) {
+    } else if (limited && lists_.ListCutAtLimit) {
         list.AppendNotice(lang_.value(u"list_first100"));
     }
 }
 
-void TQuickSearch::fillCatalogFromQuery(bool Highlight) {
+void TQuickSearch::fillCatalogFromQuery(bool Highlight, int MaxRows) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
     lists_.setFirmCount(0);
     // The list reads the records once, front to back: nothing needs to keep them.
@@ -181,7 +180,7 @@ void TQuickSearch::fillCatalogFromQuery(bool Highlight) {
         return;
     }
     lists_.CreateSPFirm(*lists_.CatalogTable, Highlight ? QuickSearch->ComboBox_poisk_name : nullptr,
-                        Highlight);
+                        Highlight, MaxRows);
     lists_.CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
 
@@ -285,7 +284,7 @@ void TQuickSearch::searchPhone(const TRestriction& Restriction) {
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     queries.preparePhone(data.Query_Firm, digits, Restriction);
-    fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }
 
 void TQuickSearch::searchWeb(const TRestriction& Restriction) {
@@ -297,5 +296,5 @@ void TQuickSearch::searchWeb(const TRestriction& Restriction) {
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     queries.prepareWeb(data.Query_Firm, text, Restriction);
-    fillCatalogFromQuery(false);
+    fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }

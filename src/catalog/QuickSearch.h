@@ -41,7 +41,8 @@ private:
     void searchGoods(const TRestriction& Restriction);
     void searchPhone(const TRestriction& Restriction);
     void searchWeb(const TRestriction& Restriction);
-    void fillCatalogFromQuery(bool Highlight);
+    // MaxRows as for TFirmLists::CreateSPFirm.
+    void fillCatalogFromQuery(bool Highlight, int MaxRows = -1);
     // A list that found nothing, or that the search limit cut, says so in its last row.
     void noteOutcome(TQuickSearchMode Mode);
 

@@ -144,7 +144,7 @@ void TQuickSearchQueries::preparePhone(SqlQuery& query, const QString& digits,
                  kEscape + QStringLiteral(" OR a.Faks LIKE :p") + kEscape + u')' +
                  andRestriction(QStringLiteral("f.IDF"), restriction) +
                  QStringLiteral(" ORDER BY f.Name COLLATE UNOCASE LIMIT ") +
-                 QString::number(CatalogSettings::kQuickSearchLimit));
+                 QString::number(CatalogSettings::kQuickSearchLimit + 1));
     query.setParam(QStringLiteral("p"), likePattern(digits));
 }
 
@@ -156,7 +156,7 @@ void TQuickSearchQueries::prepareWeb(SqlQuery& query, const QString& text,
     query.setSql(select() + QStringLiteral(" WHERE (") + within + QStringLiteral("f.Http LIKE :p") + kEscape +
                  QStringLiteral(") OR (") + within + QStringLiteral("f.\"E-mail\" LIKE :p") + kEscape +
                  QStringLiteral(") ORDER BY f.Name COLLATE UNOCASE LIMIT ") +
-                 QString::number(CatalogSettings::kQuickSearchLimit));
+                 QString::number(CatalogSettings::kQuickSearchLimit + 1));
     query.setParam(QStringLiteral("p"), likePattern(text));
 }
 

@@ -354,4 +354,34 @@ TEST_F(QuickSearchTest, ASearchThatFindsNothingSaysSoInOneRow) {
     EXPECT_FALSE(lists->CatalogTable->isNoticeRow(lists->CatalogTable->count() - 1));
 }
 
+// The phone search lists at most 100 firms and says so only when firms were really left out.
+TEST_F(QuickSearchTest, APhoneSearchSaysOnlyTheFirst100AreShownWhenMoreWereFound) {
+    SqlConnection& c = module.Data.ADOConnection1;
+    exec(c, "BEGIN");
+    // 100 firms share one number, 101 another.
+    for (int i = 0; i < 201; ++i) {
+        const int id = 5000 + i;
+        exec(c, "INSERT INTO baseFirm (IDF, Name) VALUES (:a, :b)", {id, QStringLiteral("Фирма %1").arg(i)});
+        exec(c, "INSERT INTO baseAdress (IDF, Ulica, Dom, Phone) VALUES (:a, 'МИРА', '1', :b)",
+             {id, i < 100 ? QStringLiteral("9100100") : QStringLiteral("9101101")});
+    }
+    exec(c, "COMMIT");
+    const struct {
+        const char* Phone;
+        bool Cut;
+    } cases[] = {{"9100100", false}, {"9101101", true}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Phone);
+        find(TQuickSearchMode::Phone, QString::fromLatin1(t.Phone));
+        const TFirmList& list = *lists->CatalogTable;
+        EXPECT_EQ(list.firmIds().size(), 100u);
+        const bool notice = list.count() > 0 && list.isNoticeRow(list.count() - 1);
+        EXPECT_EQ(notice, t.Cut);
+        if (notice) {
+            EXPECT_EQ(list.row(list.count() - 1).Content.plainText(), lang.value(u"list_first100"));
+            EXPECT_FALSE(lang.value(u"list_first100").isEmpty());
+        }
+    }
+}
+
 } // namespace
