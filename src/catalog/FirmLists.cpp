@@ -130,6 +130,7 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
         }
         return described->contains(id);
     };
+    options.SessionMarks = &host_.dataModule()->SessionOwnMarks;
     FirmColFound = FillFirmList(Table, query, options);
     // The count and the ids searched in belong to the catalogue list alone.
     if (&Table == CatalogTable) {
