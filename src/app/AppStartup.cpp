@@ -6,6 +6,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/SessionEnd.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "platform/ProgramFolders.h"
@@ -70,6 +71,8 @@ int RunQuelto(int argc, char** argv) {
     if (!windows.Create(workFolder)) {
         return 1;
     }
+    // The logout, the end of the loop and the ending signals save the session as a close does.
+    const TSessionEnd sessionEnd(*windows.Main());
     // The module menu runs from the message loop, so that ending the program from it ends the loop.
     TFormMain* main = windows.Main();
     QTimer::singleShot(0, main, [main] { main->ShowFirstTime(); });

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -316,19 +317,32 @@ void TFormLoad::stepOwnDescriptions() {
         stepError(user.errorString());
     }
     QStringList ids{QStringLiteral("-1")};
+    QSet<int> marks;
     for (; !user.eof(); user.next()) {
-        ids << QString::number(user.fieldByName(u"IDF").asLargeInt());
+        const qint64 id = user.fieldByName(u"IDF").asLargeInt();
+        ids << QString::number(id);
+        marks.insert(int(id));
     }
     user.close();
     if (ids.size() == 1) {
         return;
     }
-    SqlQuery& q = data_.Query1;
-    q.setSql(QStringLiteral("UPDATE baseFirm SET MyOpis='boo' WHERE IDF IN (") + ids.join(QLatin1Char(',')) +
-             QLatin1Char(')'));
-    if (!q.execSql()) {
-        stepError(q.errorString());
+    QString why = QStringLiteral("файл только для чтения");
+    if (!data_.ADOConnection1.isReadOnly()) {
+        SqlQuery& q = data_.Query1;
+        q.setSql(QStringLiteral("UPDATE baseFirm SET MyOpis='boo' WHERE IDF IN (") +
+                 ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+        if (q.execSql()) {
+            return;
+        }
+        why = q.errorString();
     }
+    // The marks are worked out again at every load: a catalogue that cannot take them keeps the
+    // module open, the lists read them from memory, and the exit says they were not stored.
+    data_.SessionOwnMarks = marks;
+    loaded_.SessionOnly << data_.ADOConnection1.dataSource() +
+                               QStringLiteral(": отметки своих описаний фирм (только до конца работы; ") +
+                               why + QLatin1Char(')');
 }
 
 void TFormLoad::stepLists(bool city) {

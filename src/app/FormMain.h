@@ -4,6 +4,7 @@
 
 #include "app/AppearanceRecord.h"
 #include "app/CityList.h"
+#include "app/ExitPath.h"
 #include "app/LoadHost.h"
 #include "app/LoadedModule.h"
 #include "app/MainFrameHost.h"
@@ -30,6 +31,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SearchEngine;
@@ -164,6 +166,16 @@ public:
     QStringList SaveOnClose();
     void FormClose();
     void N_CloseClick();
+    // What the loads of this run could keep only in memory; the exit lists it with the failures.
+    QStringList SessionOnlyChanges;
+    // Saves the session once, whichever way out comes first; a later one does nothing, except a
+    // close by the user after the desktop's save (the logout was cancelled). What could not be
+    // saved is shown when the user left, and goes to the error stream when the system ended us.
+    void EndSession(TExitPath Path);
+    // A way out from outside the windows (a signal): the main window closes as the user closes
+    // it, then the program ends, from the module menu or the load screen too.
+    void CloseFromOutside(TExitPath Path);
+    bool SessionSaved() const { return sessionSavedBy_.has_value(); }
 
     // ---- Start-up (FormMainCreate.cpp) ----
     // The private working folder of this run, set before FormCreate; it ends in '/'.
@@ -212,7 +224,8 @@ public:
     void showUpdateButton(bool shown) override;
     void showRightPanel() override;
     bool isTerminated() const override { return Terminated; }
-    void terminate() override { TerminateApplication(); }
+    // "Выход" of the module menu: the session is saved first (FormMainClose.cpp).
+    void terminate() override;
 
     // ---- Enciphered module files (FormMainDecrypt.cpp) ----
     QTreeWidget* TreeView1 = nullptr; // the rubric tree
@@ -464,6 +477,9 @@ private:
     // Puts "Opt.ini" on its controls and keeps it following them (Qt-parented to the window).
     TOptIniControls* optIniControls_ = nullptr;
     QString lastSaveError_;
+    // The way out that saved the session, and the one a close of the window stands for.
+    std::optional<TExitPath> sessionSavedBy_;
+    TExitPath closePath_ = TExitPath::Window;
     // What the map handlers, the click information and the transport page ask of the window
     // (TMapUiHost, app/FormMainMapHost.cpp).
     TMainPage currentPage() const override;

@@ -1,5 +1,5 @@
 // The main window's shutdown: every settings file and the open module's favourites are written,
-// each on its own, so that one failure loses nothing else and the program always ends.
+// each on its own, once by whichever way out comes first, and the program always ends.
 #include "app/FormMain.h"
 
 #include "platform/ByteWriter.h"
@@ -43,11 +43,54 @@ QStringList TFormMain::SaveOnClose() {
 }
 
 void TFormMain::FormClose() {
-    const QStringList failed = SaveOnClose();
+    EndSession(closePath_);
+}
+
+void TFormMain::EndSession(TExitPath Path) {
+    const bool byUser = Path == TExitPath::Window || Path == TExitPath::Menu;
+    // After the desktop's save the program may go on (the user cancelled the logout): only the
+    // user's own close saves again; the signal or loop end of a logout that goes on does not.
+    if (sessionSavedBy_ && !(byUser && *sessionSavedBy_ == TExitPath::Logout)) {
+        return;
+    }
+    sessionSavedBy_ = Path;
+    // The settings are read with the first module: before one is open, writing them would put
+    // the defaults over what the last run saved. The window shows only with a module open.
+    if (Path != TExitPath::Window && !OpenModule.IsOpen()) {
+        return;
+    }
+    QStringList failed = SaveOnClose();
+    for (const QString& kept : SessionOnlyChanges) {
+        if (!failed.contains(kept)) {
+            failed.append(kept);
+        }
+    }
     if (failed.isEmpty()) {
         return;
     }
-    ShowMessage(QStringLiteral("Не удалось сохранить:\n") + failed.join(u'\n'));
+    const QString text = QStringLiteral("Не удалось сохранить:\n") + failed.join(u'\n');
+    // Nobody answers a message at logout or after a signal, and it would hold the end up.
+    if (byUser) {
+        ShowMessage(text);
+    } else {
+        qWarning("%s", qUtf8Printable(text));
+    }
+}
+
+void TFormMain::CloseFromOutside(TExitPath Path) {
+    closePath_ = Path;
+    if (isVisible()) {
+        close();
+    }
+    // The window hidden behind the module menu or never shown: the session is saved all the same.
+    EndSession(Path);
+    closePath_ = TExitPath::Window;
+    TerminateApplication();
+}
+
+void TFormMain::terminate() {
+    EndSession(TExitPath::Menu);
+    TerminateApplication();
 }
 
 void TFormMain::N_CloseClick() {

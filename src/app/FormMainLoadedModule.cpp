@@ -95,6 +95,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     LayerSwitchScale = Loaded.LayerSwitchScale;
     FavouriteFirmIds = Loaded.FavouriteFirmIds;
     FeedbackAddresses = Loaded.FeedbackAddresses;
+    for (const QString& kept : Loaded.SessionOnly) {
+        if (!SessionOnlyChanges.contains(kept)) {
+            SessionOnlyChanges << kept;
+        }
+    }
     routeFinderPanel_->TransferStops = Loaded.TransferStops;
 
     showModuleControls(Loaded);

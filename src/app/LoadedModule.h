@@ -57,6 +57,9 @@ struct TLoadedModule {
     // The fold mark of the right panel's fold button: 1 where "Opt.ini" has "BHP" 0.
     int HidePanelTag = 0;
 
+    // What the load could keep only in memory (the module cannot be written): the exit names it.
+    QStringList SessionOnly;
+
     bool IsCity() const { return Module.IsCity(); }
     int DistrictCount() const { return int(Districts.size()); }
     // The route finder is offered where the module names its transfer stops.

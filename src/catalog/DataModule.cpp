@@ -63,12 +63,17 @@ bool TDataModule3::ConnectDB(const QString& modulePath, TModuleKind kind) {
 
     error_.clear();
     StopOrder = TStopOrder::Unknown;
+    SessionOwnMarks.clear();
     // Each database is opened by its path alone; the connection strings are kept as they were
     // always written, but a module's name inside them is never read back for the file.
     ADOConnection1.setConnectionString(CatalogueConnectionString(modulePath),
                                        modulePath + QStringLiteral(".dat"));
     QueryZametkaMap.setConnectionString(UserConnectionString(modulePath),
                                         modulePath + QStringLiteral(".udb"));
+    // A module that cannot be written still opens; what a load would write is kept for the run.
+    const auto writable = [this](const QString& file) { return !CanWriteFile || CanWriteFile(file); };
+    ADOConnection1.setReadOnly(!writable(modulePath + QStringLiteral(".dat")));
+    QueryZametkaMap.connection()->setReadOnly(!writable(modulePath + QStringLiteral(".udb")));
 
     QueryZametkaMap.setSql(QStringLiteral("SELECT * FROM Group_zametka"));
     bool ok = QueryZametkaMap.open();

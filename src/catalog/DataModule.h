@@ -11,6 +11,11 @@
 #include "platform/SqlDataSource.h"
 #include "platform/SqlQuery.h"
 #include "platform/SqlTable.h"
+#include "platform/WriteAccess.h"
+
+#include <QSet>
+
+#include <functional>
 
 #include <QObject>
 
@@ -76,6 +81,13 @@ public:
     // How the open module orders the stops of its routes, looked up once by ConnectDB.
     TStopOrder StopOrder = TStopOrder::Unknown;
     const QString& ErrorString() const { return error_; }
+
+    // A database that cannot be written where it lies (a read-only program folder or module) is
+    // opened for reading only; ConnectDB asks this of each file. Tests give their own answer.
+    std::function<bool(const QString& File)> CanWriteFile = WriteAccess::canWriteFile;
+    // Firms whose own-description mark the catalogue could not take: the lists show the mark
+    // from here for this run. A module switch forgets them.
+    QSet<int> SessionOwnMarks;
 
     // The connection strings of a module, as the connection is given them.
     QString CatalogueConnectionString(const QString& modulePath) const;

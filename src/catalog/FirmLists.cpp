@@ -130,6 +130,7 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
         }
         return described->contains(id);
     };
+    options.SessionMarks = &host_.dataModule()->SessionOwnMarks;
     options.MaxRows = MaxRows;
     FirmColFound = FillFirmList(Table, query, options, &ListCutAtLimit);
     // The count and the ids searched in belong to the catalogue list alone.

@@ -58,7 +58,8 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
     if (firm.Prioritet && *firm.Prioritet > 0) {
         c.addImage(TListImage::Priority);
     }
-    const bool marked = banner ? !firm.MyOpis.isEmpty() : !firm.MyOpis.trimmed().isEmpty();
+    const bool marked = (banner ? !firm.MyOpis.isEmpty() : !firm.MyOpis.trimmed().isEmpty()) ||
+                        (options.SessionMarks && options.SessionMarks->contains(firm.IDF));
     if (marked && options.HasOwnDescription && options.HasOwnDescription(firm.IDF)) {
         c.addImage(TListImage::OwnDescription);
     }

@@ -25,6 +25,8 @@ struct TFirmRowOptions {
     const QSet<int>* PlainNames = nullptr;
     // Whether the user wrote an own description of a firm (asked only for marked firms).
     std::function<bool(int Idf)> HasOwnDescription;
+    // Firms marked for this run only, because the catalogue could not be written.
+    const QSet<int>* SessionMarks = nullptr;
     // At most this many rows (-1: every record); a record beyond them sets MoreRows.
     int MaxRows = -1;
 };

@@ -72,6 +72,7 @@ bool SqlConnection::open() {
     }
     QSqlDatabase db = database();
     db.setDatabaseName(info.absoluteFilePath());
+    db.setConnectOptions(readOnly_ ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open()) {
         error_ = db.lastError().text();
         return false;
@@ -102,6 +103,13 @@ void SqlConnection::close() {
     QSqlDatabase db = database();
     if (db.isOpen()) {
         db.close();
+    }
+}
+
+void SqlConnection::setReadOnly(bool readOnly) {
+    if (readOnly != readOnly_) {
+        close();
+        readOnly_ = readOnly;
     }
 }
 

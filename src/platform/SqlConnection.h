@@ -36,6 +36,10 @@ public:
     // database; so is a file that is no SQLite database.
     bool open();
     void close();
+    // Opens the file for reading only (SQLite refuses every write), for a database that lies
+    // where it cannot be written; a change closes the connection.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
     bool isOpen() const;
     // Why the last open() failed.
     const QString& errorString() const { return error_; }
@@ -56,6 +60,7 @@ private:
     QString connectionString_;
     QString dataSource_;
     bool hasOwnDataSource_ = false;
+    bool readOnly_ = false;
     QString error_;
     std::vector<SqlDataSet*> dataSets_;
 };

@@ -195,6 +195,28 @@ TEST_F(SqlDataSetTest, ExecSqlReportsRowsAndErrors) {
     EXPECT_EQ(q.fieldByName(u"n").asInteger(), 6);
 }
 
+TEST_F(SqlDataSetTest, AReadOnlyConnectionReadsAndRefusesEveryWriteWhoeverRuns) {
+    conn.close();
+    conn.setReadOnly(true);
+    EXPECT_TRUE(conn.isReadOnly());
+    ASSERT_TRUE(conn.open()) << conn.errorString().toStdString();
+    SqlQuery q(conn);
+    q.setSql("SELECT count(*) AS n FROM baseOstan");
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.fieldByName(u"n").asInteger(), 6);
+    q.close();
+    q.setSql("UPDATE baseOstan SET Parent = 5");
+    EXPECT_FALSE(q.execSql());
+    EXPECT_TRUE(q.errorString().contains("readonly", Qt::CaseInsensitive)) << q.errorString().toStdString();
+    // Back to writing: the change reopens the file as it was always opened.
+    conn.setReadOnly(false);
+    EXPECT_FALSE(conn.isOpen());
+    ASSERT_TRUE(conn.open());
+    SqlQuery w(conn);
+    w.setSql("UPDATE baseOstan SET Parent = 5");
+    EXPECT_TRUE(w.execSql()) << w.errorString().toStdString();
+}
+
 struct FilterCase {
     const char* filter;
     QList<int> expected;

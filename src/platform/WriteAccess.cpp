@@ -1,0 +1,25 @@
+// Whether a file and its folder can be written, found by trying.
+#include "platform/WriteAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace WriteAccess {
+
+bool canWriteFile(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        return false;
+    }
+    // Opening for writing without truncating leaves the file and its times as they were.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        return false;
+    }
+    f.close();
+    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.quelto-write-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace WriteAccess
