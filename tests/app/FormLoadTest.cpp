@@ -235,7 +235,9 @@ TEST_F(Loader, TheWordIndexIsKeptBetweenLoadsAndBuiltAgainWhenTheFirmsChange) {
     EXPECT_EQ(foundIds(*main.WordSearch, "булки"), std::vector<int>{1});
     EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{3});
 
-    // A changed catalogue gives the new firm's words, not the kept ones.
+    // A changed catalogue, written while another module is open, gives its new words.
+    makeModule(kRegion);
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
     ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat",
                         {"UPDATE baseFirm SET DopInfo = 'калитки' WHERE IDF = 3"});
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
