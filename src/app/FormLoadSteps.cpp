@@ -383,6 +383,9 @@ void TFormLoad::stepWordIndex() {
             ? QString()
             : TWordIndexCache::FileFor(folders_.User + QStringLiteral("wordindex/"), catalogue),
         catalogue);
+    if (cache.FillUnchanged(*index)) {
+        return;
+    }
     SqlQuery& q = data_.Query1;
     // Only the columns the index reads: the firms' pictures stay in the database.
     q.setSql(QStringLiteral("SELECT IDF, keywords, DopInfo FROM baseFirm"));

@@ -3,14 +3,15 @@
 #include "catalog/WordIndexCache.h"
 
 #include "catalog/MorfSearch.h"
+#include "platform/FileStamp.h"
 #include "platform/ProgramFolders.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -30,12 +31,16 @@ void hashText(QCryptographicHash& hash, const QString& text) {
 
 } // namespace
 
-TWordIndexCache::TWordIndexCache(QString cacheFile, const QString& catalogueFile)
+TWordIndexCache::TWordIndexCache(QString cacheFile, const QString& catalogueFile, qint64 settleMs)
     : cacheFile_(std::move(cacheFile)) {
-    const QFileInfo info(catalogueFile);
-    if (info.exists()) {
-        catalogueSize_ = info.size();
-        catalogueModified_ = info.lastModified().toMSecsSinceEpoch();
+    const std::optional<TFileStamp> stamp = fileStampOf(catalogueFile);
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    // Changes waiting in a write-ahead log are in no stamp of the catalogue file itself.
+    if (stamp && now - stamp->ChangedNs >= settleMs * 1000000 &&
+        !QFileInfo::exists(catalogueFile + QStringLiteral("-wal"))) {
+        catalogueStamp_ = stamp->Bytes;
     }
 }
 
@@ -61,21 +66,35 @@ void TWordIndexCache::AddRow(const QString& keywords, const QString& dopInfo, in
     rows_.push_back(std::move(row));
 }
 
-TWordIndexKey TWordIndexCache::Key(const QByteArray& dictionaryStamp) const {
-    TWordIndexKey key;
-    key.CatalogueSize = catalogueSize_;
-    key.CatalogueModified = catalogueModified_;
-    key.ColumnsHash = columns_.result();
-    key.DictionaryStamp = dictionaryStamp;
-    return key;
+bool TWordIndexCache::FillUnchanged(SearchEngine& index) {
+    if (catalogueStamp_.isEmpty()) {
+        return false;
+    }
+    const auto& file = kept();
+    if (!file || file->Key.CatalogueStamp != catalogueStamp_ ||
+        file->Key.DictionaryStamp != index.DictionaryStamp()) {
+        return false;
+    }
+    // Without the rows only the order of the records can be checked.
+    for (std::size_t n = 0; n < file->Data.Documents.size(); ++n) {
+        if (file->Data.Documents[n].RecordNo != static_cast<int>(n)) {
+            return false;
+        }
+    }
+    return index.LoadIndex(file->Data);
 }
 
 TWordIndexCache::TSource TWordIndexCache::Fill(SearchEngine& index) {
-    const TWordIndexKey key = Key(index.DictionaryStamp());
-    if (const auto kept = readKept()) {
-        if (kept->Key == key && matchesRows(kept->Data) && index.LoadIndex(kept->Data)) {
-            return TSource::Saved;
+    const TWordIndexKey key{catalogueStamp_, columns_.result(), index.DictionaryStamp()};
+    const auto& file = kept();
+    if (file && file->Key.ColumnsHash == key.ColumnsHash &&
+        file->Key.DictionaryStamp == key.DictionaryStamp && matchesRows(file->Data) &&
+        index.LoadIndex(file->Data)) {
+        // The catalogue was touched, not changed: the new stamp spares the next load the rows.
+        if (file->Key != key) {
+            keep(key, file->Data);
         }
+        return TSource::Saved;
     }
     index.ClearDocuments();
     for (std::size_t n = 0; n < rows_.size(); ++n) {
@@ -85,12 +104,15 @@ TWordIndexCache::TSource TWordIndexCache::Fill(SearchEngine& index) {
     return TSource::Built;
 }
 
-std::optional<WordIndexFile::TFile> TWordIndexCache::readKept() const {
-    QFile file(cacheFile_);
-    if (cacheFile_.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
-        return std::nullopt;
+const std::optional<WordIndexFile::TFile>& TWordIndexCache::kept() {
+    if (!keptRead_) {
+        keptRead_ = true;
+        QFile file(cacheFile_);
+        if (!cacheFile_.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileSize) {
+            kept_ = WordIndexFile::read(file.readAll());
+        }
     }
-    return WordIndexFile::read(file.readAll());
+    return kept_;
 }
 
 bool TWordIndexCache::matchesRows(const TWordIndexData& data) const {

@@ -41,17 +41,13 @@ std::optional<std::uint32_t> readCount(ByteReader& r, qsizetype itemBytes) {
 }
 
 bool readKey(ByteReader& r, TWordIndexKey& key) {
-    const auto u64 = [&r] {
-        const std::uint64_t low = r.u32();
-        return static_cast<std::int64_t>(low | (static_cast<std::uint64_t>(r.u32()) << 32));
-    };
-    key.CatalogueSize = u64();
-    key.CatalogueModified = u64();
-    auto hash = readBlob(r, WordIndexFile::kMaxKeyField);
+    auto catalogue = readBlob(r, WordIndexFile::kMaxKeyField);
+    auto hash = catalogue ? readBlob(r, WordIndexFile::kMaxKeyField) : std::nullopt;
     auto stamp = hash ? readBlob(r, WordIndexFile::kMaxKeyField) : std::nullopt;
     if (!stamp) {
         return false;
     }
+    key.CatalogueStamp = std::move(*catalogue);
     key.ColumnsHash = std::move(*hash);
     key.DictionaryStamp = std::move(*stamp);
     return r.ok();
@@ -117,12 +113,7 @@ QByteArray write(const TWordIndexKey& key, const TWordIndexData& data) {
                                         words * kWordBytes));
     w.bytes(QByteArrayView(kMagic, sizeof kMagic));
     w.u32(kVersion);
-    const auto size = static_cast<std::uint64_t>(key.CatalogueSize);
-    const auto modified = static_cast<std::uint64_t>(key.CatalogueModified);
-    w.u32(static_cast<std::uint32_t>(size));
-    w.u32(static_cast<std::uint32_t>(size >> 32));
-    w.u32(static_cast<std::uint32_t>(modified));
-    w.u32(static_cast<std::uint32_t>(modified >> 32));
+    writeBlob(w, key.CatalogueStamp);
     writeBlob(w, key.ColumnsHash);
     writeBlob(w, key.DictionaryStamp);
     w.u32(static_cast<std::uint32_t>(data.Forms.size()));

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-// What an index was built from: the catalogue file's size and modification time, a hash of the
-// indexed columns as read, and the stamp of the dictionary that gave the forms.
+// What an index was built from: the catalogue file's stamp (its size, times and inode; empty when
+// it was too fresh to tell a later change by), a hash of the indexed columns as read, and the
+// stamp of the dictionary that gave the forms.
 struct TWordIndexKey {
-    std::int64_t CatalogueSize = 0;
-    std::int64_t CatalogueModified = 0; // milliseconds since the epoch
+    QByteArray CatalogueStamp;
     QByteArray ColumnsHash;
     QByteArray DictionaryStamp;
     bool operator==(const TWordIndexKey&) const = default;
@@ -23,7 +23,7 @@ struct TWordIndexKey {
 
 namespace WordIndexFile {
 
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 // Limits that no real catalogue reaches; a file beyond them is not read.
 inline constexpr qsizetype kMaxKeyField = 1024;
 inline constexpr qsizetype kMaxFormLength = 4096;

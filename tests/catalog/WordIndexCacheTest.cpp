@@ -51,8 +51,22 @@ protected:
         f.write(bytes);
     }
 
-    TWordIndexCache::TSource fill(const std::vector<TFirm>& firms = kFirms) {
-        TWordIndexCache cache(cacheFile, catalogue);
+    // Fills the index as the loader does, from a catalogue file that holds the firms: it is
+    // written again only when they change.
+    TWordIndexCache::TSource fill(const std::vector<TFirm>& firms = kFirms, qint64 settleMs = 0) {
+        QByteArray bytes;
+        for (const TFirm& f : firms) {
+            bytes += QByteArray(f.Keywords) + '|' + f.DopInfo + '|' + QByteArray::number(f.Idf) + '\n';
+        }
+        QFile current(catalogue);
+        if (!current.open(QIODevice::ReadOnly) || current.readAll() != bytes) {
+            current.close();
+            writeCatalogue(bytes);
+        }
+        TWordIndexCache cache(cacheFile, catalogue, settleMs);
+        if (cache.FillUnchanged(engine)) {
+            return TWordIndexCache::TSource::Unchanged;
+        }
         for (const TFirm& f : firms) {
             cache.AddRow(QString::fromUtf8(f.Keywords), QString::fromUtf8(f.DopInfo), f.Idf);
         }
@@ -108,7 +122,7 @@ TEST_F(WordIndexCache, AValidKeptIndexGivesTheHitsOfABuild) {
     ASSERT_FALSE(first.isEmpty());
 
     engine.ClearDocuments();
-    EXPECT_EQ(fill(), TWordIndexCache::TSource::Saved);
+    EXPECT_EQ(fill(), TWordIndexCache::TSource::Unchanged);
     EXPECT_EQ(hits(), expected);
     EXPECT_EQ(engine.Documents().size(), kFirms.size());
     EXPECT_EQ(engine.WordText(engine.Documents()[0].Words[1]), QStringLiteral("автомобиль"));
@@ -116,25 +130,41 @@ TEST_F(WordIndexCache, AValidKeptIndexGivesTheHitsOfABuild) {
     EXPECT_EQ(kept(), first);
 }
 
-TEST_F(WordIndexCache, ChangedRowsOrCatalogueBuildAgain) {
+TEST_F(WordIndexCache, ChangedRowsBuildAgainAndATouchedCatalogueIsReadRowByRow) {
     ASSERT_EQ(fill(), TWordIndexCache::TSource::Built);
     std::vector<TFirm> changed = kFirms;
     changed[1].Keywords = "Ремонт одежды";
     const auto expected = freshHits(changed);
     EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Built);
     EXPECT_EQ(hits(), expected);
-    EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Saved);
+    EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Unchanged);
+    EXPECT_EQ(hits(), expected);
 
-    // The same rows with another firm id, and a catalogue written again.
     changed[1].Idf = 99;
     EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Built);
     EXPECT_EQ(hits(), freshHits(changed));
+
+    // Touched, not changed: the rows hash the same, and the new stamp spares the next load them.
     setModified(catalogue, QDateTime::currentDateTime().addSecs(-3600));
-    EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Built);
-    writeCatalogue("a catalogue of another size");
-    EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Built);
     EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Saved);
     EXPECT_EQ(hits(), freshHits(changed));
+    EXPECT_EQ(fill(changed), TWordIndexCache::TSource::Unchanged);
+    EXPECT_EQ(hits(), freshHits(changed));
+}
+
+TEST_F(WordIndexCache, AFreshOrLoggedCatalogueIsReadRowByRow) {
+    // A catalogue written just now may be written again within the same tick of the clock.
+    ASSERT_EQ(fill(kFirms, TWordIndexCache::kSettleMs), TWordIndexCache::TSource::Built);
+    EXPECT_EQ(fill(kFirms, TWordIndexCache::kSettleMs), TWordIndexCache::TSource::Saved);
+    EXPECT_EQ(fill(kFirms, 0), TWordIndexCache::TSource::Saved);
+    EXPECT_EQ(fill(kFirms, 0), TWordIndexCache::TSource::Unchanged);
+    // Changes in a write-ahead log leave the catalogue file's stamp as it was.
+    QFile wal(catalogue + QStringLiteral("-wal"));
+    ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+    wal.write("log");
+    wal.close();
+    EXPECT_EQ(fill(kFirms, 0), TWordIndexCache::TSource::Saved);
+    EXPECT_EQ(hits(), freshHits());
 }
 
 struct TDamage {
@@ -184,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
         TDamage{"flipped in a form", [](QByteArray b) { return flipped(b, b.size() / 3, 0x20); }},
         TDamage{"flipped in the words", [](QByteArray b) { return flipped(b, b.size() - 30, 0x04); }},
         TDamage{"flipped checksum", [](QByteArray b) { return flipped(b, b.size() - 1, char(0x80)); }},
-        TDamage{"another version", [](QByteArray b) { return resealed(b, [](QByteArray& x) { x[4] = 2; }); }},
+        TDamage{"another version",
+                [](QByteArray b) {
+                    return resealed(b, [](QByteArray& x) { x[4] = char(WordIndexFile::kVersion + 1); });
+                }},
         TDamage{
             "a form id beyond the forms",
             [](QByteArray b) { return resealed(b, [](QByteArray& x) { x[x.size() - 4] = char(0x7f); }); }},
@@ -208,21 +241,23 @@ TEST_F(WordIndexCache, AForeignIndexIsBuiltAgain) {
     EXPECT_EQ(fill(), TWordIndexCache::TSource::Built);
     EXPECT_EQ(hits(), expected);
 
-    // The same rows of a catalogue elsewhere: another file, and another key.
+    // The same rows from a catalogue elsewhere: its stamp is another, its rows give the same hits.
     const QString elsewhere = dir.filePath(QStringLiteral("other.dat"));
     ASSERT_TRUE(QFile::copy(catalogue, elsewhere));
     EXPECT_NE(TWordIndexCache::FileFor(dir.path() + u'/', elsewhere), cacheFile);
     setModified(elsewhere, QDateTime::currentDateTime().addSecs(-60));
-    TWordIndexCache moved(cacheFile, elsewhere);
+    TWordIndexCache moved(cacheFile, elsewhere, 0);
+    EXPECT_FALSE(moved.FillUnchanged(engine));
     for (const TFirm& f : kFirms) {
         moved.AddRow(QString::fromUtf8(f.Keywords), QString::fromUtf8(f.DopInfo), f.Idf);
     }
-    EXPECT_EQ(moved.Fill(engine), TWordIndexCache::TSource::Built);
+    EXPECT_EQ(moved.Fill(engine), TWordIndexCache::TSource::Saved);
     EXPECT_EQ(hits(), expected);
 }
 
 TEST_F(WordIndexCache, NoFileNameMeansNothingKept) {
-    TWordIndexCache cache(QString(), catalogue);
+    TWordIndexCache cache(QString(), catalogue, 0);
+    EXPECT_FALSE(cache.FillUnchanged(engine));
     cache.AddRow(QStringLiteral("шины"), QString(), 1);
     EXPECT_EQ(cache.Fill(engine), TWordIndexCache::TSource::Built);
     EXPECT_EQ(cache.Fill(engine), TWordIndexCache::TSource::Built);

@@ -54,7 +54,7 @@ std::vector<QByteArray> fuzzSeeds() {
     e.AddDocument(QStringLiteral("Ремонт обуви, шины и диски"), 0, 11);
     e.AddDocument(QString(), 1, 12);
     e.AddDocument(QStringLiteral("окна двери окна"), 2, 13);
-    TWordIndexKey key{1234, 1700000000000, QByteArray(20, 'h'), QByteArray("dictionary")};
+    TWordIndexKey key{QByteArray(40, 's'), QByteArray(20, 'h'), QByteArray("dictionary")};
     return {WordIndexFile::write(key, e.IndexData()), WordIndexFile::write({}, {})};
 }
 
