@@ -33,6 +33,7 @@ void hashText(QCryptographicHash& hash, const QString& text) {
 
 TWordIndexCache::TWordIndexCache(QString cacheFile, const QString& catalogueFile, qint64 settleMs)
     : cacheFile_(std::move(cacheFile)) {
+    // Taken before the rows are read: a change while they are read shows as a new stamp next time.
     const std::optional<TFileStamp> stamp = fileStampOf(catalogueFile);
     const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
