@@ -1,5 +1,6 @@
 // Speed of opening a module: the whole load of the large demo city, from the load screen's start
-// to "Поехали:-)", with each step's share reported as a counter (milliseconds).
+// to "Поехали:-)", with each step's share reported as a counter (milliseconds): the first open of
+// a catalogue, which builds its word index, and the opens after it, which read the kept index.
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #include "LargeCity.h"
 
@@ -10,6 +11,7 @@
 #include "map/Plentor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 
@@ -20,7 +22,9 @@
 
 namespace {
 
-void BM_LoadLargeCity(benchmark::State& state) {
+// Opens the large city as the module menu does, `state` times; `keepIndex` false removes the kept
+// word index before each open, as a changed catalogue would.
+void loadLargeCity(benchmark::State& state, bool keepIndex) {
     const QString name = kLargeCityName;
     const QString dir = largeProgramDir();
     if (!QFile::exists(dir + QStringLiteral("DataA/") + name + QStringLiteral(".dat"))) {
@@ -37,8 +41,8 @@ void BM_LoadLargeCity(benchmark::State& state) {
     main.ShowMessage = [&failure](const QString& text) { failure = text; };
     main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
     main.LoadCityFile();
-    std::map<QString, double> stepMs;
-    for (auto _ : state) {
+    const QString keptIndex = main.UserDataDir + QStringLiteral("wordindex");
+    const auto open = [&] {
         QEventLoop loop;
         bool loaded = false;
         QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
@@ -47,7 +51,21 @@ void BM_LoadLargeCity(benchmark::State& state) {
         });
         load.StartLoad(name, TModuleKind::City);
         loop.exec();
-        if (!loaded) {
+        return loaded;
+    };
+    // The open that keeps the index, before the opens measured.
+    if (keepIndex && !open()) {
+        state.SkipWithError(failure.toStdString().c_str());
+        return;
+    }
+    std::map<QString, double> stepMs;
+    for (auto _ : state) {
+        if (!keepIndex) {
+            state.PauseTiming();
+            QDir(keptIndex).removeRecursively();
+            state.ResumeTiming();
+        }
+        if (!open()) {
             state.SkipWithError(failure.toStdString().c_str());
             break;
         }
@@ -61,7 +79,16 @@ void BM_LoadLargeCity(benchmark::State& state) {
     state.counters["map objects"] = main.Map->ObjectCount();
     state.counters["indexed firms"] = double(main.WordSearch->Documents().size());
 }
+void BM_LoadLargeCity(benchmark::State& state) {
+    loadLargeCity(state, false);
+}
 BENCHMARK(BM_LoadLargeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A second and later open: the city was opened once before, so its word index is read back.
+void BM_LoadLargeCityAgain(benchmark::State& state) {
+    loadLargeCity(state, true);
+}
+BENCHMARK(BM_LoadLargeCityAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/RouteFinder.h"
+#include "catalog/WordIndexCache.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "mapui/RouteFinderPanel.h"
@@ -389,6 +390,16 @@ void TFormLoad::stepWordIndex() {
     if (!index) {
         return;
     }
+    // The index is kept in the user's folder between loads; without that folder it is only built.
+    const QString catalogue = loaded_.Module.CatalogueFile();
+    TWordIndexCache cache(
+        folders_.User.isEmpty()
+            ? QString()
+            : TWordIndexCache::FileFor(folders_.User + QStringLiteral("wordindex/"), catalogue),
+        catalogue);
+    if (cache.FillUnchanged(*index)) {
+        return;
+    }
     SqlQuery& q = data_.Query1;
     // Only the columns the index reads: the firms' pictures stay in the database.
     q.setSql(QStringLiteral("SELECT IDF, keywords, DopInfo FROM baseFirm"));
@@ -398,16 +409,12 @@ void TFormLoad::stepWordIndex() {
     if (!opened) {
         stepError(q.errorString());
     }
-    index->ClearDocuments();
-    for (int n = 0; !q.eof(); q.next(), ++n) {
-        QString text = q.fieldByName(u"keywords").asString();
-        const QString extra = q.fieldByName(u"DopInfo").asString();
-        if (!extra.isEmpty()) {
-            text += QLatin1Char(' ') + extra;
-        }
-        index->AddDocument(text, n, q.fieldByName(u"IDF").asInteger());
+    for (; !q.eof(); q.next()) {
+        cache.AddRow(q.fieldByName(u"keywords").asString(), q.fieldByName(u"DopInfo").asString(),
+                     q.fieldByName(u"IDF").asInteger());
     }
     q.close();
+    cache.Fill(*index);
 }
 
 void TFormLoad::stepLoadPicture() {

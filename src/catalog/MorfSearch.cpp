@@ -176,6 +176,56 @@ void SearchEngine::ClearDocuments() {
     }
 }
 
+TWordIndexData SearchEngine::IndexData() const {
+    TWordIndexData data;
+    data.Documents = documents_;
+    // Only the forms these documents use, numbered in the order first used.
+    std::vector<int> kept(formTexts_.size(), -1);
+    for (TSearchDocument& d : data.Documents) {
+        for (TSearchWord& word : d.Words) {
+            int& id = kept[static_cast<std::size_t>(word.Form)];
+            if (id < 0) {
+                id = static_cast<int>(data.Forms.size());
+                data.Forms.push_back(formTexts_[static_cast<std::size_t>(word.Form)]);
+            }
+            word.Form = id;
+        }
+    }
+    return data;
+}
+
+bool SearchEngine::LoadIndex(const TWordIndexData& Data) {
+    const auto forms = static_cast<int>(Data.Forms.size());
+    for (const TSearchDocument& d : Data.Documents) {
+        for (const TSearchWord& word : d.Words) {
+            if (word.Form < 0 || word.Form >= forms || word.Number < 1) {
+                return false;
+            }
+        }
+    }
+    std::vector<int> ids;
+    ids.reserve(Data.Forms.size());
+    for (const QByteArray& form : Data.Forms) {
+        ids.push_back(internForm(form));
+    }
+    ClearDocuments();
+    documents_.reserve(Data.Documents.size());
+    for (const TSearchDocument& kept : Data.Documents) {
+        const auto index = static_cast<std::uint32_t>(documents_.size());
+        TSearchDocument& d = documents_.emplace_back(kept);
+        for (TSearchWord& word : d.Words) {
+            word.Form = ids[static_cast<std::size_t>(word.Form)];
+            postings_[static_cast<std::size_t>(word.Form)].push_back({index, word.Number});
+        }
+    }
+    return true;
+}
+
+QByteArray SearchEngine::DictionaryStamp() const {
+    // Raised whenever the way a document's words become forms changes.
+    return QByteArrayLiteral("rules 1;") + library_.Stamp();
+}
+
 QString SearchEngine::WordText(const TSearchWord& Word) const {
     if (Word.Form < 0 || Word.Form >= static_cast<int>(formTexts_.size())) {
         return {};

@@ -21,12 +21,22 @@ enum class TParseMode { Document, Query };
 struct TSearchWord {
     int Number = 0;
     int Form = 0;
+    bool operator==(const TSearchWord&) const = default;
 };
 
 struct TSearchDocument {
     std::vector<TSearchWord> Words;
     int RecordNo = 0;
     int IDF = 0;
+    bool operator==(const TSearchDocument&) const = default;
+};
+
+// The documents of an index with the texts of the forms their words name, as it is kept between
+// loads: a word's form is an index into Forms.
+struct TWordIndexData {
+    std::vector<QByteArray> Forms;
+    std::vector<TSearchDocument> Documents;
+    bool operator==(const TWordIndexData&) const = default;
 };
 
 struct TSearchHit {
@@ -53,6 +63,14 @@ public:
 
     void AddDocument(const QString& Text, int RecordNo, int Idf);
     void ClearDocuments();
+    // The documents with the forms they use, to be kept.
+    TWordIndexData IndexData() const;
+    // Replaces the documents by kept ones; false, with the documents untouched, when a word
+    // names a form that Data does not hold or a position before the text.
+    bool LoadIndex(const TWordIndexData& Data);
+    // What the index was built by: the indexing rules and the dictionary's files. A kept index
+    // serves only an engine with the same stamp.
+    QByteArray DictionaryStamp() const;
     // Operator "AND" needs every query word in a firm's text; anything else is "OR".
     void Search(const QString& Query, const QString& Operator);
     // False for an index outside the hits of the last search.

@@ -5,6 +5,8 @@
 #include "platform/Cp1251.h"
 #include "platform/McrFile.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,7 @@ int WordFormLibrary::InitMcr() {
     baseForms_.assign(1, QByteArray());
     baseFormIds_.clear();
     loaded_ = false;
+    stamp_.clear();
     return 0;
 }
 
@@ -80,10 +83,15 @@ bool WordFormLibrary::loadFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const std::optional<McrContents> contents = McrFile::read(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const std::optional<McrContents> contents = McrFile::read(bytes);
     if (!contents) {
         return false;
     }
+    // The Hunspell files are the system's, replaced whole by its package manager: their name, size
+    // and time tell a new one from the old without reading megabytes at every start.
+    QCryptographicHash stamp(QCryptographicHash::Sha1);
+    stamp.addData(bytes);
     const QDir folder = QFileInfo(path).absoluteDir();
     for (const McrDictionary& d : contents->Dictionaries) {
         const QString stem = folder.filePath(d.Path);
@@ -92,6 +100,14 @@ bool WordFormLibrary::loadFile(const QString& path) {
         // Hunspell reports a missing file only on stderr, so look first.
         if (!readableFile(aff) || !readableFile(dic)) {
             return false;
+        }
+        for (const QString& name : {aff, dic}) {
+            const QFileInfo info(name);
+            stamp.addData(QStringLiteral("\n%1 %2 %3")
+                              .arg(info.canonicalFilePath())
+                              .arg(info.size())
+                              .arg(info.lastModified().toMSecsSinceEpoch())
+                              .toUtf8());
         }
         auto dictionary = std::make_unique<Dictionary>();
         dictionary->Speller = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
@@ -116,6 +132,7 @@ bool WordFormLibrary::loadFile(const QString& path) {
             readings.push_back({intern(c.Word), static_cast<std::uint8_t>(code)});
         }
     }
+    stamp_ = stamp.result();
     return true;
 }
 

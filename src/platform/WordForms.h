@@ -69,6 +69,9 @@ public:
     int GetBid(std::uint32_t WordId, std::uint8_t FormCode, int, int, TBaseFormInfo* Info) const;
     // Windows-1251 names, valid while the library lives; an empty text for an unknown class.
     const char* ConstIdToStr(int WordClass) const;
+    // A hash of the loaded dictionary: the contents of "zal.mcr" and the names, sizes and times of
+    // the Hunspell files it names; empty when nothing is loaded.
+    const QByteArray& Stamp() const { return stamp_; }
     const char* VarIdToStr(int WordClass, int Variant) const;
 
 private:
@@ -92,4 +95,5 @@ private:
     QHash<QByteArray, std::uint32_t> baseFormIds_;
     QHash<int, QByteArray> classNames_;
     bool loaded_ = false;
+    QByteArray stamp_;
 };

@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -193,6 +194,55 @@ TEST_F(Loader, RegionModuleOpensWithItsOwnLimits) {
     // A region has no rubric trees and no favourites; its firms are still indexed.
     EXPECT_EQ(main.TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(main.WordSearch->Documents().size(), 3u);
+}
+
+// The firm ids of a word search on the loaded index.
+std::vector<int> foundIds(SearchEngine& index, const char* query) {
+    index.Search(QString::fromUtf8(query), QStringLiteral("AND"));
+    std::vector<int> ids;
+    for (const TSearchHit& hit : index.Results()) {
+        ids.push_back(hit.IDF);
+    }
+    return ids;
+}
+
+TEST_F(Loader, TheWordIndexIsKeptBetweenLoadsAndBuiltAgainWhenTheFirmsChange) {
+    makeModule(kCity);
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    const QDir kept(main.UserDataDir + QStringLiteral("wordindex"));
+    const QStringList files = kept.entryList({QStringLiteral("*.qwi")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString file = kept.filePath(files.front());
+    // The kept file is named after no part of the module's name.
+    EXPECT_FALSE(files.front().contains(kCity));
+
+    // A damaged kept file is built again without a word, with the same hits.
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() / 2);
+    damaged.close();
+    messages.clear();
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(foundIds(*main.WordSearch, "булки"), std::vector<int>{1});
+    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{3});
+    const QDateTime written = QFileInfo(file).lastModified();
+
+    // Loaded again, the index comes from the file, which stays as it is.
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_EQ(QFileInfo(file).lastModified(), written);
+    EXPECT_EQ(main.WordSearch->Documents().size(), 3u);
+    EXPECT_EQ(foundIds(*main.WordSearch, "булки"), std::vector<int>{1});
+    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{3});
+
+    // A changed catalogue, written while another module is open, gives its new words.
+    makeModule(kRegion);
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
+    ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat",
+                        {"UPDATE baseFirm SET DopInfo = 'калитки' WHERE IDF = 3"});
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{});
+    EXPECT_EQ(foundIds(*main.WordSearch, "калитки"), std::vector<int>{3});
 }
 
 TEST_F(Loader, FirmPageIsWrittenOnFirstUseUnderTheModulesOwnName) {
