@@ -76,7 +76,7 @@ bool TAtomicFile::commit() {
         return fail(file_.errorString());
     }
     // The bytes reach the disk before the name does, so a crash cannot leave an empty file.
-    if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) {
         return fail(systemReason(errno));
     }
     if (!file_.commit()) {
