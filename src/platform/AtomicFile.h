@@ -19,6 +19,7 @@ public:
     // Every byte or false: a short write (a full disk, a file size limit) is a failure.
     bool write(const QByteArray& bytes);
     // The open file, for writers that take a device; what they write goes to the disk at once.
+    // Such a writer checks the count each write returns: a short one sets no error here.
     QIODevice& device() { return file_; }
     // Synced to the disk, then renamed over the target. False, with errorString(), otherwise.
     bool commit();
