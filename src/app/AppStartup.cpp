@@ -9,10 +9,12 @@
 #include "app/SessionEnd.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
+#include "platform/Leftovers.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <exception>
@@ -56,6 +58,17 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     return true;
 }
 
+void RemoveLeftovers(const QString& programDir, const QString& userDataDir, const QString& tempBase) {
+    // Only the kinds of file the program writes: settings, the appearance record, the module
+    // list, favourites and maps.
+    const QStringList written = {QStringLiteral(".ini"), QStringLiteral(".qel"), QStringLiteral(".edf"),
+                                 QStringLiteral(".dmy"), QStringLiteral(".qem")};
+    for (const QString& folder : {programDir, programDir + QStringLiteral("DataA/"), userDataDir}) {
+        Leftovers::removeSaveLeftovers(folder, written);
+    }
+    Leftovers::removeDeadWorkFolders(tempBase);
+}
+
 int RunQuelto(int argc, char** argv) {
     QApplication app(argc, argv);
     // A second copy ends at once, without a window or a message.
@@ -66,6 +79,8 @@ int RunQuelto(int argc, char** argv) {
     // No display name: the platform would append it to every window title, which already names
     // the program ("iss").
 
+    // Only one copy runs from here on, so nothing found is being written by another.
+    RemoveLeftovers(ProgramFolders::programDir(), ProgramFolders::userDataDir(), QDir::tempPath());
     const TWorkFolder workFolder;
     TAppWindows windows;
     if (!windows.Create(workFolder)) {

@@ -2,6 +2,8 @@
 // every window in their fixed order, then the message loop.
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class TDataModule3;
@@ -33,6 +35,11 @@ private:
     std::unique_ptr<TFormLoad> formLoad_;
     std::unique_ptr<TFormMenu> formMenu_;
 };
+
+// What earlier runs that were killed left behind: unfinished saves beside the program's own
+// files in the program folder, its "DataA" and the user's folder, and the working folders below
+// `tempBase` of runs whose process is gone.
+void RemoveLeftovers(const QString& programDir, const QString& userDataDir, const QString& tempBase);
 
 // The whole run; the process's exit code.
 int RunQuelto(int argc, char** argv);

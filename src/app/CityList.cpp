@@ -1,6 +1,7 @@
 // Module list records, their line format and the list file.
 #include "app/CityList.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
 #include "platform/FileNames.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -229,13 +229,8 @@ TCityFileResult ReadCityFile(const QString& path, const QString& phrase, std::ve
 
 bool WriteCityFile(const QString& path, const QString& phrase, const std::vector<TCity>& cities,
                    QString* errorText, const QStringList& keptLines) {
-    QSaveFile file(path);
     const QByteArray data = DataCipher::crypt(Cp1251::encode(FormatCityList(cities, keptLines)), phrase);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!ok && errorText) {
-        *errorText = file.errorString();
-    }
-    return ok;
+    return writeFileAtomically(path, data, errorText);
 }
 
 QStringList CityListNotes(const QString& fileName, TCityFileResult result,

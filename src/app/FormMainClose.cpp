@@ -2,10 +2,10 @@
 // each on its own, once by whichever way out comes first, and the program always ends.
 #include "app/FormMain.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ByteWriter.h"
 
 #include <QCloseEvent>
-#include <QSaveFile>
 
 bool TFormMain::SaveFavourites() {
     // Nothing loaded in this run: there is no module whose favourites could be written.
@@ -19,11 +19,11 @@ bool TFormMain::SaveFavourites() {
         }
     }
     const QString path = OpenModule.FavouritesFile();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(w.data()) == w.size() && file.commit()) {
+    QString error;
+    if (writeFileAtomically(path, w.data(), &error)) {
         return true;
     }
-    lastSaveError_ = path + QStringLiteral(": ") + file.errorString();
+    lastSaveError_ = path + QStringLiteral(": ") + error;
     return false;
 }
 

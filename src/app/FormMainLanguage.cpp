@@ -69,7 +69,8 @@ void TFormMain::switchLanguage(const QString& code, bool remember) {
         IniFile set(SetIniFile());
         set.writeString(u"language", u"language", code);
         if (!set.updateFile()) {
-            ShowMessage(QStringLiteral("Не удалось сохранить выбор языка: %1").arg(set.errorString()));
+            ShowMessage(QStringLiteral("Не удалось сохранить выбор языка в %1: %2")
+                            .arg(QDir::toNativeSeparators(SetIniFile()), set.errorString()));
         }
     }
     if (OnLanguageChanged) {

@@ -6,6 +6,7 @@
 
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -50,6 +50,13 @@ void TFormMain::LoadSetIni() {
 }
 
 namespace {
+
+// The appearance record's bytes; anything larger than a record is no record, so one byte more
+// is read to tell.
+QByteArray readRecordFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(TAppearance::kRecordSize + 1) : QByteArray();
+}
 
 // One key of "set.ini" written; false with `error` when the file cannot be written.
 bool writeSetIniBool(const QString& file, QStringView key, bool value, QString& error) {
@@ -113,17 +120,19 @@ bool TFormMain::SaveOptIni() {
 
 void TFormMain::LoadMapObr() {
     const QString user = MapObrFile();
-    if (!QFileInfo::exists(user)) {
+    QByteArray bytes;
+    if (QFileInfo::exists(user)) {
+        bytes = readRecordFile(user);
+    } else {
+        // Copied whole or not at all: a cut copy would be read as no record at every start. When
+        // the copy fails, this run still starts from the program folder's record.
+        bytes = readRecordFile(ProgramDir + QStringLiteral("mapobr.qel"));
         QDir().mkpath(QFileInfo(user).absolutePath());
-        QFile::copy(ProgramDir + QStringLiteral("mapobr.qel"), user); // a failed copy leaves the defaults
+        if (!bytes.isEmpty()) {
+            writeFileAtomically(user, bytes);
+        }
     }
-    std::optional<TAppearance> record;
-    QFile file(user);
-    // Anything larger than a record is no record; read one byte more to tell.
-    if (file.open(QIODevice::ReadOnly)) {
-        record = TAppearance::FromBytes(file.read(TAppearance::kRecordSize + 1));
-    }
-    Appearance = record.value_or(TAppearance::Defaults());
+    Appearance = TAppearance::FromBytes(bytes).value_or(TAppearance::Defaults());
     AppearanceAsRead = Appearance;
     OptIni.BoldHouseNumbers = Appearance.BoldNumbers;
     applyAppearance();
@@ -157,11 +166,10 @@ bool TFormMain::SaveMapObr() {
     record.Reserved = AppearanceAsRead.Reserved;
     const QString path = MapObrFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray bytes = record.ToBytes();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    QString error;
+    if (writeFileAtomically(path, record.ToBytes(), &error)) {
         return true;
     }
-    lastSaveError_ = path + QStringLiteral(": ") + file.errorString();
+    lastSaveError_ = path + QStringLiteral(": ") + error;
     return false;
 }

@@ -3,13 +3,13 @@
 
 #include "catalog/DataModule.h"
 #include "catalog/PageWindow.h"
+#include "platform/AtomicFile.h"
 #include "platform/ChmFile.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SqlQuery.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -39,8 +39,7 @@ QString pageQuery(TPageKind Kind) {
 }
 
 bool writeFile(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    return writeFileAtomically(path, data);
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "map/PlentorCore.h"
 
 #include "map/MapObjectCheck.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,8 +33,9 @@ QString TPlentorCore::CheckLogPath() const {
 TMapCheckResult TPlentorCore::CheckObjects() {
     TMapCheckResult result;
     result.LogPath = CheckLogPath();
-    QFile log(result.LogPath);
-    result.LogWritten = log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // Whole or not at all: a report cut short by a full disk would hide the objects it lost.
+    TAtomicFile log(result.LogPath);
+    result.LogWritten = log.open();
     if (!result.LogWritten) {
         qWarning().noquote() << "errors.log:" << log.errorString();
     }
@@ -85,7 +86,7 @@ TMapCheckResult TPlentorCore::CheckObjects() {
         }
     }
     options_.SetmpLocked(locked);
-    if (result.LogWritten && (!log.flush() || log.error() != QFileDevice::NoError)) {
+    if (result.LogWritten && !log.commit()) {
         result.LogWritten = false;
         qWarning().noquote() << "errors.log:" << log.errorString();
     }

@@ -4,10 +4,10 @@
 
 #include "map/MapFileReader.h"
 #include "map/MapFileWriter.h"
+#include "platform/AtomicFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 TMapLoadResult TPlentorCore::LoadFromFile() {
     QFile file(FileName());
@@ -120,18 +120,13 @@ TMapSaveResult TPlentorCore::SaveToFile() {
     }
     // Written beside the target under a name of its own and renamed over it only when complete,
     // so a failure at any point leaves the old file as it was.
-    QSaveFile file(FileName());
-    // Unbuffered: the writer hands over large pieces, and a failure of a buffered last piece
-    // would only surface in commit(), which does not report it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    TAtomicFile file(FileName());
+    if (!file.open()) {
         return {false, QStringLiteral("%1: %2").arg(FileName(), file.errorString())};
     }
-    TMapSaveResult written = SaveToStream(file);
-    if (written.Ok && !file.flush()) {
-        written = {false, file.errorString()};
-    }
+    const TMapSaveResult written = SaveToStream(file.device());
     if (!written.Ok) {
-        file.cancelWriting();
+        file.cancel();
         return {false, QStringLiteral("%1: %2").arg(FileName(), written.Error)};
     }
     if (!file.commit()) {

@@ -1,10 +1,10 @@
 // INI files with Windows profile semantics: parsing, lookup, editing and the atomic write.
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -292,14 +292,7 @@ bool IniFile::updateFile() {
         text += line.text;
         text += eol;
     }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = Cp1251::encode(text);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error_ = file.errorString();
+    if (!writeFileAtomically(fileName_, Cp1251::encode(text), &error_)) {
         return false;
     }
     modified_ = false;

@@ -1,6 +1,8 @@
 // Program, user and working folders.
 #include "platform/ProgramFolders.h"
 
+#include "platform/Leftovers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -49,8 +51,10 @@ bool removeTree(const QString& path) {
 
 TWorkFolder::TWorkFolder(const QString& base) {
     const QString parent = base.isEmpty() ? QDir::tempPath() : base;
-    // mkdtemp: a fresh name and mode 0700, so no other user can plant or read files in it.
-    QTemporaryDir dir(parent + QStringLiteral("/quelto-XXXXXX"));
+    // mkdtemp: a fresh name and mode 0700, so no other user can plant or read files in it. The
+    // name records this run's process, so that a later start can tell a killed run's folder.
+    QTemporaryDir dir(parent + u'/' + Leftovers::kWorkFolderPrefix +
+                      QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (dir.isValid()) {
         dir.setAutoRemove(false);
         path_ = dir.path() + QLatin1Char('/');

@@ -21,8 +21,9 @@ bool removeTree(const QString& path);
 
 } // namespace ProgramFolders
 
-// A working folder of this run only: created with a unique name and mode 0700 below the system's
-// temporary folder, removed with everything in it when the object goes.
+// A working folder of this run only: created with a unique name that records this process
+// ("quelto-<pid>-XXXXXX") and mode 0700 below the system's temporary folder, removed with
+// everything in it when the object goes.
 class TWorkFolder {
 public:
     // `base` is the folder to create it in; empty means the system's temporary folder.

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir base;
@@ -42,6 +45,49 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         EXPECT_EQ(main.LayerSwitchScale, 4.0);
     }
     EXPECT_FALSE(QFileInfo::exists(temp));
+}
+
+TEST(AppStartup, LeftoversOfKilledRunsAreRemovedAndNothingElse) {
+    QTemporaryDir program;
+    QTemporaryDir user;
+    QTemporaryDir temp;
+    const QDir p(program.path());
+    ASSERT_TRUE(p.mkpath("DataA"));
+    auto touch = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const QStringList left = {program.filePath("set.ini.tYYchh"),
+                              program.filePath("Opt.ini.AbCdEf"),
+                              program.filePath("DataA/datalist.edf.cksxPz"),
+                              program.filePath("DataA/Город.dmy.QwErTy"),
+                              program.filePath("DataA/Город.qem.ZxCvBn"),
+                              user.filePath("mapobr.qel.PoIuYt")};
+    const QStringList kept = {program.filePath("set.ini"), program.filePath("readme.txt.AbCdEf"),
+                              program.filePath("DataA/Город.dat.AbCdEf"), program.filePath("DataA/Город.dmy"),
+                              user.filePath("mapobr.qel")};
+    for (const QString& file : left + kept) {
+        touch(file);
+    }
+    // A run that is gone: a child that has ended.
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const QString dead = temp.filePath(QStringLiteral("quelto-%1-AbCdEf").arg(child));
+    ASSERT_TRUE(QDir().mkpath(dead + "/temp/pages"));
+    const TWorkFolder live(temp.path());
+
+    RemoveLeftovers(program.path() + '/', user.path() + '/', temp.path());
+    for (const QString& file : left) {
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    }
+    for (const QString& file : kept) {
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_TRUE(QFileInfo::exists(live.path()));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
+#include "platform/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,31 @@ TEST(CityListFile, WriteFailureIsReportedAndLeavesNoPartialFile) {
         WriteCityFile(blocker + QStringLiteral("/datalist.edf"), AppSettings::kModuleListPhrase, {}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DataA")});
+}
+
+TEST(CityListFile, AFullDiskKeepsTheOldList) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("datalist.edf"));
+    const std::vector<TCity> old = {
+        city(QStringLiteral("Россия"), QStringLiteral("none"), 0, QDate(2024, 1, 1))};
+    ASSERT_TRUE(WriteCityFile(path, AppSettings::kModuleListPhrase, old));
+    QString error;
+    bool written = true;
+    {
+        const TFullDisk disk(8);
+        ASSERT_TRUE(disk.active());
+        const std::vector<TCity> fresh = {
+            city(QStringLiteral("Россия"), QStringLiteral("none"), 0, QDate(2024, 1, 1)),
+            city(QStringLiteral("Абакан"), QStringLiteral("Россия"), 8 | 2, QDate(2024, 2, 1))};
+        written = WriteCityFile(path, AppSettings::kModuleListPhrase, fresh, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    std::vector<TCity> back;
+    ASSERT_EQ(ReadCityFile(path, AppSettings::kModuleListPhrase, back), TCityFileResult::Ok);
+    EXPECT_EQ(back, old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("datalist.edf")});
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ShellOpen.h"
 
 #include "ModalAnswerer.h"
+#include "platform/FullDisk.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -523,6 +524,23 @@ TEST_F(Menu, ListThatCannotBeWrittenIsReportedAndTheModuleStillOpens) {
     doubleClick("Абакан");
     EXPECT_EQ(boxes.texts(), QStringList{"Ошибка записи файла " + QDir::toNativeSeparators(listPath())});
     EXPECT_EQ(loads, QStringList{"Абакан"});
+}
+
+TEST_F(Menu, AFullDiskKeepsTheListAndSaysSo) {
+    writeList(standardList());
+    const QByteArray before = readFile();
+    showMenu();
+    ModalAnswerer boxes;
+    {
+        const TFullDisk disk(0);
+        ASSERT_TRUE(disk.active());
+        doubleClick("Абакан");
+    }
+    EXPECT_EQ(readFile(), before);
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка записи файла " + QDir::toNativeSeparators(listPath())});
+    EXPECT_EQ(loads, QStringList{"Абакан"});
+    EXPECT_EQ(QDir(dir.filePath("DataA")).entryList({"datalist.edf*"}, QDir::Files | QDir::Hidden),
+              QStringList{"datalist.edf"});
 }
 
 TEST_F(Menu, TheRememberBoxIsKeptInSetIni) {

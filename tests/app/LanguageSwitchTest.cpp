@@ -9,6 +9,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/RichContent.h"
+#include "platform/FullDisk.h"
 #include "platform/IniFile.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,27 @@ protected:
 
     TFormMenu menu{main, main.LangMessages};
 };
+
+TEST_F(LanguageSwitch, AChoiceThatCannotBeSavedKeepsTheOldOneAndSaysWhere) {
+    const QByteArray before = "[opt]\r\nautoload=1\r\n[language]\r\nlanguage=rus\r\n";
+    {
+        QFile set(main.SetIniFile());
+        ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+        set.write(before);
+    }
+    {
+        const TFullDisk disk(0);
+        ASSERT_TRUE(disk.active());
+        main.N24Click();
+    }
+    QFile set(main.SetIniFile());
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    EXPECT_EQ(set.readAll(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Не удалось сохранить выбор языка в " +
+                                       QDir::toNativeSeparators(main.SetIniFile()) + ": "))
+        << messages[0].toStdString();
+}
 
 TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();

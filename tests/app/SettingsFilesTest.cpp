@@ -8,11 +8,13 @@
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
 #include "platform/Cp1251.h"
+#include "platform/FullDisk.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -108,6 +110,21 @@ TEST_F(SettingsFilesTest, SaveWritesTheControlsAndKeepsWhatNoControlEdits) {
     EXPECT_EQ(saved->Reserved, programRecord().Reserved);
     // The program folder's copy is never written.
     EXPECT_EQ(readAll(folder.ProgramDir() + "mapobr.qel"), programRecord().ToBytes());
+}
+TEST_F(SettingsFilesTest, AFirstRunOnAFullDiskStillAppliesTheProgramRecord) {
+    writeAll(folder.ProgramDir() + "mapobr.qel", programRecord().ToBytes());
+    QDir().mkpath(form->UserDataDir);
+    {
+        const TFullDisk disk(10);
+        ASSERT_TRUE(disk.active());
+        form->LoadMapObr();
+    }
+    // No cut copy that the next start would take for a damaged record.
+    EXPECT_FALSE(QFileInfo::exists(userRecord()));
+    EXPECT_EQ(form->Appearance, programRecord());
+    EXPECT_EQ(form->Map->ScaleFind(), 120);
+    form->LoadMapObr();
+    EXPECT_EQ(readAll(userRecord()), programRecord().ToBytes());
 }
 
 class DamagedRecord : public SettingsFilesTest, public ::testing::WithParamInterface<QByteArray> {};

@@ -1,6 +1,7 @@
 // Shutdown: the favourites go to the open module's file, every write is tried on its own, one
 // message names what could not be saved, and the window closes whatever failed.
 #include "ModuleFixture.h"
+#include "platform/FullDisk.h"
 
 #include "app/FormMain.h"
 
@@ -87,6 +88,38 @@ TEST_F(ShutdownTest, EveryFailureIsListedInOneMessage) {
     EXPECT_FALSE(messages[0].contains("set.ini"));
     EXPECT_TRUE(readAll(form->SetIniFile()).contains("ShowInetDlg=1"));
     EXPECT_TRUE(readAll(form->SetIniFile()).contains("ShowNaprav=0"));
+}
+
+TEST_F(ShutdownTest, AFullDiskKeepsEveryOldFileAndNamesEachInTheMessage) {
+    auto writeOld = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray setIni = "[opt]\r\nShowNaprav=1\r\n[language]\r\nlanguage=ukr\r\n";
+    const QByteArray optIni = "[Opt]\r\nTrH=120\r\n";
+    const QByteArray record = TAppearance::Defaults().ToBytes();
+    const QByteArray favourites("\x07\x00\x00\x00", 4);
+    writeOld(form->SetIniFile(), setIni);
+    writeOld(form->OptIniFile(), optIni);
+    writeOld(form->MapObrFile(), record);
+    writeOld(dmy("Город"), favourites);
+    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->FavouriteFirmIds = {5, 6};
+    form->Appearance.Detail = 9;
+    {
+        const TFullDisk disk(0);
+        ASSERT_TRUE(disk.active());
+        form->FormClose();
+    }
+    EXPECT_EQ(readAll(form->SetIniFile()), setIni);
+    EXPECT_EQ(readAll(form->OptIniFile()), optIni);
+    EXPECT_EQ(readAll(form->MapObrFile()), record);
+    EXPECT_EQ(readAll(dmy("Город")), favourites);
+    ASSERT_EQ(messages.size(), 1);
+    for (const char* name : {"set.ini", "Opt.ini", "mapobr.qel", "Город.dmy"}) {
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(name))) << name;
+    }
 }
 
 TEST_F(ShutdownTest, NothingFailedShowsNoMessageAndExitClosesTheWindow) {

@@ -8,11 +8,13 @@
 #include "catalog/PageBrowser.h"
 #include "platform/ChmFixture.h"
 #include "platform/Cp1251.h"
+#include "platform/FullDisk.h"
 #include "platform/ShellOpen.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +279,23 @@ TEST_F(ModulePages, AreUnpackedOnFirstUseNamedAfterWhatTheyHold) {
               TPageShown::Shown);
     EXPECT_EQ(pages.shown(), compiled.File);
     EXPECT_TRUE(pages.window().TextBrowser_Page->toPlainText().contains("Цены"));
+}
+
+TEST_F(ModulePages, APageCutShortByAFullDiskIsNeverShownLater) {
+    setPage("baseFirm", "IDF", CatalogFixture::kBank, QByteArray(5000, 'p'));
+    TModulePage page;
+    {
+        const TFullDisk disk(100);
+        ASSERT_TRUE(disk.active());
+        page = ModulePageFile(module.Data, temp, module.Name(), TPageKind::Firm, CatalogFixture::kBank);
+    }
+    EXPECT_TRUE(page.Failed);
+    EXPECT_FALSE(QFileInfo::exists(page.File));
+    // Once there is room the whole page is written.
+    const TModulePage again =
+        ModulePageFile(module.Data, temp, module.Name(), TPageKind::Firm, CatalogFixture::kBank);
+    EXPECT_FALSE(again.Failed);
+    EXPECT_EQ(read(again.File), QByteArray(5000, 'p'));
 }
 
 TEST_F(ModulePages, APageThatCannotBeWrittenIsToldToTheUser) {

@@ -6,6 +6,7 @@
 #include "map/PlentorCore.h"
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
+#include "platform/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,25 @@ TEST_F(MapCheck, DeletesWhatCannotBeDrawnLockedOrNot) {
     EXPECT_TRUE(map.Options().mpLocked());
     EXPECT_TRUE(result.LogWritten);
     EXPECT_EQ(result.LogPath, QDir(dir.path()).filePath("errors.log"));
+}
+
+TEST_F(MapCheck, AReportThatDoesNotFitKeepsTheOldOneAndStillDeletes) {
+    {
+        QFile old(QDir(dir.path()).filePath("errors.log"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    map.Objects() = {figureObject(cPixel, {{0, 0}}, 1), figureObject(cLine, {}, 2)};
+    TMapCheckResult result;
+    {
+        const TFullDisk disk(16);
+        ASSERT_TRUE(disk.active());
+        result = map.CheckObjects();
+    }
+    EXPECT_FALSE(result.LogWritten);
+    EXPECT_EQ(result.Removed, 1);
+    EXPECT_EQ(log(), "old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"errors.log"});
 }
 
 TEST_F(MapCheck, ReportsEachObjectInWindows1251) {

@@ -1,11 +1,11 @@
 // quelto_iconlib KIND FILE: writes the icon library KIND ("default", "libzam" or "deflib") to FILE.
 #include "IconLibraryFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Pictograms.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
     for (const NamedIcon& icon : icons) {
         pictures.push_back({icon.Name, icon.Image});
     }
-    QSaveFile file(args[2]);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(iconLibrary(QStringLiteral("Quelto icons: ") + name, name, pictures, kIconKey)) < 0 ||
-        !file.commit()) {
-        std::fprintf(stderr, "quelto_iconlib: %s: %s\n", qPrintable(args[2]), qPrintable(file.errorString()));
+    QString error;
+    if (!writeFileAtomically(args[2],
+                             iconLibrary(QStringLiteral("Quelto icons: ") + name, name, pictures, kIconKey),
+                             &error)) {
+        std::fprintf(stderr, "quelto_iconlib: %s: %s\n", qPrintable(args[2]), qPrintable(error));
         return 1;
     }
     return 0;

@@ -1,8 +1,7 @@
 // Writes the default appearance record "mapobr.qel" of the program folder: the values of the
 // options window's "По умолчанию". A user's first run copies it.
 #include "app/AppearanceRecord.h"
-
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 #include <cstdio>
 
@@ -11,10 +10,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quelto_mapobr <mapobr.qel>\n");
         return 2;
     }
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    const QByteArray bytes = TAppearance::Defaults().ToBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "quelto_mapobr: %s\n", qPrintable(file.errorString()));
+    QString error;
+    if (!writeFileAtomically(QString::fromLocal8Bit(argv[1]), TAppearance::Defaults().ToBytes(), &error)) {
+        std::fprintf(stderr, "quelto_mapobr: %s\n", qPrintable(error));
         return 1;
     }
     return 0;

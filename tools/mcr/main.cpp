@@ -1,12 +1,12 @@
 // quelto_mcr: writes the word-form dictionary "zal.mcr".
 // Usage: quelto_mcr OUTPUT (HUNSPELL_PATH NAME WORD_LIST)...; one triple per language, in the
 // order the library consults them. A word list holds lines "CLASS word word ..." in UTF-8.
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/McrFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    QSaveFile out(QFile::decodeName(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(McrFile::write(contents)) < 0 || !out.commit()) {
-        fail(QStringLiteral("cannot write %1").arg(QFile::decodeName(argv[1])));
+    QString error;
+    if (!writeFileAtomically(QFile::decodeName(argv[1]), McrFile::write(contents), &error)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(QFile::decodeName(argv[1]), error));
         return 1;
     }
     return 0;

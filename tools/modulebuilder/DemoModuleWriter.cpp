@@ -12,6 +12,7 @@
 #include "app/AppSettings.h"
 #include "app/CityList.h"
 #include "map/PlentorCore.h"
+#include "platform/AtomicFile.h"
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
@@ -22,16 +23,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Demo {
 
 namespace {
 
 bool save(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = path + QStringLiteral(": ") + file.errorString();
+    QString reason;
+    if (!writeFileAtomically(path, bytes, &reason)) {
+        error = path + QStringLiteral(": ") + reason;
         return false;
     }
     return true;
