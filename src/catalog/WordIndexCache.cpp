@@ -3,12 +3,12 @@
 #include "catalog/WordIndexCache.h"
 
 #include "catalog/MorfSearch.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileStamp.h"
 #include "platform/ProgramFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <chrono>
@@ -135,9 +135,6 @@ void TWordIndexCache::keep(const TWordIndexKey& key, const TWordIndexData& data)
     }
     // A folder that cannot be written only means the next load builds the index again.
     ProgramFolders::makeFolder(QFileInfo(cacheFile_).absolutePath());
-    QSaveFile file(cacheFile_);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(WordIndexFile::write(key, data));
-        file.commit();
-    }
+    // A full disk leaves the old file, which the next load finds stale and replaces.
+    writeFileAtomically(cacheFile_, WordIndexFile::write(key, data));
 }
