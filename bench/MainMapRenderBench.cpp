@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -21,8 +22,25 @@ constexpr int kHeight = 1080;
 
 enum View { StreetFind, Scale43, View3D35, WholeCity };
 
-// The centre of the window of this scale that holds the most object centres, counted on a grid
-// of quarter windows.
+// How many objects a render of the view centred at `at` draws.
+int drawnAt(TPlentor& map, TQobMapPoint at, double scale) {
+    int all = 0;
+    const TPaintObjectEvent kept = map.OnPaintObject;
+    map.OnPaintObject = [&](const TQOBMapObjectMem& o, std::uint8_t& a, QPen& pen, QBrush& brush) {
+        ++all;
+        if (kept) {
+            kept(o, a, pen, brush);
+        }
+    };
+    map.CenterAt(at.X, at.Y, scale);
+    map.RedrawPending = true;
+    map.RedrawMap();
+    map.OnPaintObject = kept;
+    return all;
+}
+
+// The centre of the window of this scale where a render draws the most: of the windows holding
+// the most object centres (counted on a grid of quarter windows), the one that draws most.
 TQobMapPoint densestCentre(TPlentor& map, double scale) {
     static std::map<int, TQobMapPoint> found;
     const int key = int(std::lround(scale * 10));
@@ -41,8 +59,7 @@ TQobMapPoint densestCentre(TPlentor& map, double scale) {
         const int r = std::clamp(int((y - e.MinY) / ch), 0, rows - 1);
         ++cells[std::size_t(c) * rows + r];
     }
-    int best = -1;
-    TQobMapPoint centre{(e.MinX + e.MaxX) / 2, (e.MinY + e.MaxY) / 2};
+    std::vector<std::pair<int, TQobMapPoint>> windows;
     for (int c = 0; c + 4 <= cols; ++c) {
         for (int r = 0; r + 4 <= rows; ++r) {
             int sum = 0;
@@ -51,10 +68,18 @@ TQobMapPoint densestCentre(TPlentor& map, double scale) {
                     sum += cells[std::size_t(c + dc) * rows + r + dr];
                 }
             }
-            if (sum > best) {
-                best = sum;
-                centre = {float(e.MinX + (c + 2) * cw), float(e.MinY + (r + 2) * ch)};
-            }
+            windows.push_back({sum, {float(e.MinX + (c + 2) * cw), float(e.MinY + (r + 2) * ch)}});
+        }
+    }
+    std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    windows.resize(std::min<std::size_t>(windows.size(), 40));
+    TQobMapPoint centre{(e.MinX + e.MaxX) / 2, (e.MinY + e.MaxY) / 2};
+    int best = -1;
+    for (const auto& [count, at] : windows) {
+        const int drawn = drawnAt(map, at, scale);
+        if (drawn > best) {
+            best = drawn;
+            centre = at;
         }
     }
     found[key] = centre;
