@@ -5,7 +5,8 @@
 
 TMapDocument::TMapDocument()
     : Index(Objects)
-    , Lookup(Objects) {
+    , Lookup(Objects)
+    , Draw(Objects) {
     Objects.reserve(20000);
 }
 

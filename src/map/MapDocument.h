@@ -2,6 +2,7 @@
 // the street and town dictionaries, the grid index and the extent. Linked controls share one.
 #pragma once
 
+#include "map/DrawIndex.h"
 #include "map/MapDictionary.h"
 #include "map/MapIndex.h"
 #include "map/MapLookup.h"
@@ -44,11 +45,19 @@ public:
     TMapExtent Extent;
     // Id and street tables over Objects; kept right through the three calls below.
     TMapLookup Lookup;
+    // The renderer's copy of every frame; the store tells it each change of the list.
+    TDrawIndex Draw;
 
     // Every change of Objects is reported here: an append, a replacement of one object (with
     // what the lookup knew of it before), or anything else.
-    void objectAppended(int index) { Lookup.appended(index); }
-    void objectReplaced(int index, const TLookupKey& before) { Lookup.replaced(index, before); }
+    void objectAppended(int index) {
+        Lookup.appended(index);
+        Draw.appended(index);
+    }
+    void objectReplaced(int index, const TLookupKey& before) {
+        Lookup.replaced(index, before);
+        Draw.replaced(index);
+    }
     void objectsChanged() { Lookup.invalidate(); }
 
     int ObjectCount() const { return static_cast<int>(Objects.size()); }

@@ -5,6 +5,7 @@
 #include "platform/FontSubstitutes.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +76,36 @@ const QPainterPath& MapFonts::textPath(const MapFont& font, const QString& text)
         it = paths_.insert(key, path);
     }
     return *it;
+}
+
+const TextRun& MapFonts::textRun(const MapFont& font, const QString& text) {
+    const RunKey key{font.Key, text};
+    auto it = runs_.find(key);
+    if (it != runs_.end()) {
+        return *it;
+    }
+    if (runs_.size() >= 16384) {
+        runs_.clear();
+    }
+    TextRun run;
+    // The advance as the metrics give it, so a box drawn behind keeps its width to the pixel.
+    run.Advance = font.Metrics.horizontalAdvance(text);
+    QTextLayout layout(text, font.Font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        const double baseline = line.ascent();
+        for (QGlyphRun glyphs : layout.glyphRuns()) {
+            QList<QPointF> at = glyphs.positions();
+            for (QPointF& p : at) {
+                p.ry() -= baseline;
+            }
+            glyphs.setPositions(at);
+            run.Glyphs.append(glyphs);
+        }
+    }
+    return *runs_.insert(key, std::move(run));
 }
 
 void drawOutlinedText(QPainter& painter, int x, int y, int angle, const QFont& font, const QString& text,

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QPainterPath>
 #include <QString>
 
@@ -18,6 +20,12 @@ struct MapFont {
     double Descent = 0;
     double Height = 0; // ascent + descent: the character cell
     QString Key;       // the font's key, for caches of what is drawn with it
+};
+
+// A text laid out once in one font: its advance and its glyphs, placed with the baseline at 0.
+struct TextRun {
+    double Advance = 0;
+    QList<QGlyphRun> Glyphs;
 };
 
 // a × b / c rounded to the nearest integer, as the platform's multiply-divide does.
@@ -38,10 +46,14 @@ public:
     // The outline of a text set in a font with its baseline at 0, kept for later calls.
     const QPainterPath& textPath(const MapFont& font, const QString& text);
 
+    // The layout of a text in a font, kept for later calls: house numbers repeat all over a map.
+    const TextRun& textRun(const MapFont& font, const QString& text);
+
     void clear() {
         fonts_.clear();
         cellRatio_.clear();
         paths_.clear();
+        runs_.clear();
     }
 
 private:
@@ -63,7 +75,14 @@ private:
     };
     QHash<Key, MapFont> fonts_;
     QHash<QPair<QString, bool>, double> cellRatio_;
+    struct RunKey {
+        QString Font;
+        QString Text;
+        friend bool operator==(const RunKey&, const RunKey&) = default;
+        friend size_t qHash(const RunKey& k, size_t seed = 0) { return qHashMulti(seed, k.Font, k.Text); }
+    };
     QHash<PathKey, QPainterPath> paths_;
+    QHash<RunKey, TextRun> runs_;
 };
 
 // A label drawn as the outline of its glyphs and then filled on top, with the top-left of its

@@ -70,6 +70,21 @@ std::vector<int> indexCandidates(const TQobMapIndex& index, const TMapWindow& w,
     return out;
 }
 
+// The objects the renderer's index finds in the window, small ones left out as the selector
+// would leave them.
+std::vector<int> drawCandidates(const SelectParams& p) {
+    const tQobMapOptions& o = *p.Options;
+    TDrawIndex::SizeRule rule;
+    rule.Apply = !p.FullScan;
+    rule.Zoom = p.Scale * 0.01;
+    rule.LineMin = o.mpLineWidthMin();
+    rule.View = o.ObjectView();
+    rule.HideNotes = !(p.Scale >= o.MinScaleIcon());
+    std::vector<int> out;
+    p.Draw->visible(p.Window, rule, out);
+    return out;
+}
+
 class Selector {
 public:
     Selector(const SelectParams& p, TLayerLists& lists)
@@ -146,7 +161,15 @@ void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists) {
     Selector selector(Params, Lists);
     const int count = int(Params.Objects->size());
     const TMapWindow& w = Params.Window;
-    if (Params.FullScan || !Params.Index || !Params.Index->enabled() || scanIsCheaper(Params)) {
+    if (Params.Draw && Params.Draw->size() == count) {
+        const std::vector<int> candidates = drawCandidates(Params);
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            if (k + 8 < candidates.size()) {
+                prefetchRecord((*Params.Objects)[std::size_t(candidates[k + 8])]);
+            }
+            selector.consider(candidates[k]);
+        }
+    } else if (Params.FullScan || !Params.Index || !Params.Index->enabled() || scanIsCheaper(Params)) {
         for (int i = 0; i < count; ++i) {
             selector.consider(i);
         }

@@ -17,6 +17,8 @@ struct SelectParams {
     const TQobMapList* Objects = nullptr;
     // The grid index; a disabled one means every object is a candidate.
     TQobMapIndex* Index = nullptr;
+    // The renderer's index; when it covers the list it chooses, whatever the grid index says.
+    const TDrawIndex* Draw = nullptr;
     // Where the objects are: a window covering most of it is scanned, not looked up.
     TMapExtent Extent;
     const tQobMapOptions* Options = nullptr;

@@ -449,7 +449,7 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
     // The smoothing engine sets its text one descent lower than the cell's top.
     const double top = smooth ? f.Descent : 0;
     if (Brush.style() == Qt::SolidPattern) {
-        painter_->fillRect(QRectF(0, top, f.Metrics.horizontalAdvance(Text), f.Height), Brush.color());
+        painter_->fillRect(QRectF(0, top, textAdvance(f, Text), f.Height), Brush.color());
     }
     if (Angle != 0) {
         // Turned glyphs are rasterised anew for every angle (and a city's street names come at
@@ -481,9 +481,8 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
         painter_->setRenderHint(QPainter::Antialiasing, aa);
         return;
     }
-    painter_->setFont(f.Font);
     painter_->setPen(toQColor(Font.Color));
-    painter_->drawText(QPointF(0, top + f.Ascent), Text);
+    drawTextLine(f, QPointF(0, top + f.Ascent), Text);
 }
 
 void PainterDrawEngine::Draw(int X, int Y, const QImage& Graphic) {
@@ -540,9 +539,24 @@ const MapFont& PainterDrawEngine::canvasFont(const CanvasFont& font) {
     return fonts_.font(font.Name, MapFonts::pixelsForPoints(font.PointSize, dpi_), font.Bold, false);
 }
 
+double PainterDrawEngine::textAdvance(const MapFont& font, const QString& text) {
+    return layoutCache_ ? fonts_.textRun(font, text).Advance : font.Metrics.horizontalAdvance(text);
+}
+
+void PainterDrawEngine::drawTextLine(const MapFont& font, QPointF at, const QString& text) {
+    if (!layoutCache_) {
+        painter_->setFont(font.Font);
+        painter_->drawText(at, text);
+        return;
+    }
+    for (const QGlyphRun& glyphs : fonts_.textRun(font, text).Glyphs) {
+        painter_->drawGlyphRun(at, glyphs);
+    }
+}
+
 QSize PainterDrawEngine::CanvasTextExtent(const CanvasFont& Font, const QString& Text) {
     const MapFont& f = canvasFont(Font);
-    return {qRound(f.Metrics.horizontalAdvance(Text)), qRound(f.Height)};
+    return {qRound(textAdvance(f, Text)), qRound(f.Height)};
 }
 
 void PainterDrawEngine::CanvasTextOut(int X, int Y, const QString& Text, const CanvasFont& Font) {
@@ -555,11 +569,10 @@ void PainterDrawEngine::CanvasTextOut(int X, int Y, const QString& Text, const C
     const bool textAa = painter_->testRenderHint(QPainter::TextAntialiasing);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
     if (Brush.style() == Qt::SolidPattern) {
-        painter_->fillRect(QRectF(X, Y, f.Metrics.horizontalAdvance(Text), f.Height), Brush.color());
+        painter_->fillRect(QRectF(X, Y, textAdvance(f, Text), f.Height), Brush.color());
     }
-    painter_->setFont(f.Font);
     painter_->setPen(toQColor(Font.Color));
-    painter_->drawText(QPointF(X, Y + f.Ascent), Text);
+    drawTextLine(f, QPointF(X, Y + f.Ascent), Text);
     painter_->setRenderHint(QPainter::TextAntialiasing, textAa);
 }
 

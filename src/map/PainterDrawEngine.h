@@ -46,6 +46,10 @@ public:
         labels_.clear();
     }
     MapFonts& Fonts() { return fonts_; }
+    // Unturned texts are laid out once and drawn from their kept glyphs; off, every text is
+    // measured and shaped anew (the picture is the same).
+    void SetTextLayoutCache(bool On) { layoutCache_ = On; }
+    bool TextLayoutCache() const { return layoutCache_; }
 
     int ScreenDpi() const override { return dpi_; }
 
@@ -87,6 +91,9 @@ private:
     // Draws the picture with its top-left, top-right and bottom-left corners at a, b and d.
     void drawMapped(const QImage& image, QPointF a, QPointF b, QPointF d);
     const MapFont& canvasFont(const CanvasFont& font);
+    double textAdvance(const MapFont& font, const QString& text);
+    // A line of text with its baseline starting at `at`, in the painter's pen colour.
+    void drawTextLine(const MapFont& font, QPointF at, const QString& text);
 
     QPainter* painter_ = nullptr;
     PlainRaster raster_;
@@ -106,6 +113,7 @@ private:
     int dpi_ = 96;
     MapFonts fonts_;
     TurnedLabels labels_;
+    bool layoutCache_ = true;
 };
 
 // The engine of a map control goes by this name.

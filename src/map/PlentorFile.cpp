@@ -67,6 +67,7 @@ TMapLoadResult TPlentorCore::LoadFromStream(QByteArrayView Data, bool Check, int
     reader.setFrameFunction([this](TQOBMapObjectMem& object) { CalcBounds(object); });
     reader.setProgress([this](int done, int total) { DoProgress(done, total); });
     TMapLoadResult result = reader.read();
+    doc.Draw.rebuild();
     // Whatever happened, the control is left consistent: its count is what the list holds.
     DoProgress(reader.objectsDone(), ObjectCount());
     if (Check) {

@@ -47,6 +47,11 @@ void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TM
     SelectParams p;
     p.Objects = &document_->Objects;
     p.Index = &document_->Index;
+    // A list filled behind the store's back (a test's fixture) is copied again first.
+    if (!document_->Draw.inStep()) {
+        document_->Draw.rebuild();
+    }
+    p.Draw = &document_->Draw;
     p.Extent = document_->Extent;
     p.Options = &options_;
     p.Scale = Scale;

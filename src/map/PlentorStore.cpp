@@ -190,6 +190,7 @@ void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
     doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
     doc.Index.ShiftDown(Index);
     RemoveObject(doc.Objects, Index);
+    doc.Draw.removed(Index);
     doc.objectsChanged();
     blinkObjectDeleted(Index);
     SetSelectedObject(false);
@@ -217,6 +218,7 @@ void TPlentorCore::BringObjectToFront(int Index) {
     doc.Index.ShiftDown(Index);
     const auto it = doc.Objects.begin() + Index;
     std::rotate(it, it + 1, doc.Objects.end());
+    doc.Draw.moved(Index, ObjectCount() - 1);
     doc.objectsChanged();
     doc.Index.AddObject(ObjectCount() - 1);
     blinkObjectMoved(Index, ObjectCount() - 1);
@@ -233,6 +235,7 @@ void TPlentorCore::SendObjectToBack(int Index) {
     doc.Index.ShiftUp(0);
     const auto it = doc.Objects.begin() + Index;
     std::rotate(doc.Objects.begin(), it, it + 1);
+    doc.Draw.moved(Index, 0);
     doc.objectsChanged();
     doc.Index.AddObject(0);
     blinkObjectMoved(Index, 0);
@@ -292,6 +295,7 @@ void TPlentorCore::UngroupObject() {
     for (const TQOBMapObjectMem& child : children) {
         undoIndexes.push_back(ObjectCount());
         doc.Objects.push_back(child);
+        doc.Draw.appended(ObjectCount() - 1);
     }
     doc.objectsChanged();
     UndoArmed = true;
@@ -314,6 +318,7 @@ void TPlentorCore::ClearMap() {
     FoundObjects.clear();
     doc.Index.Clear();
     doc.Objects.clear();
+    doc.Draw.clear();
     doc.objectsChanged();
     ClearUndo();
     doc.Streets.clear();
