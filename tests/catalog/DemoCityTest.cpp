@@ -200,12 +200,15 @@ TEST_F(DemoCity, AFoundHouseBlinksInTheShownWindowForTheBlinkTime) {
         EXPECT_TRUE(map.IsBlinking(house));
         const QRect r = map.ObjectScreenRect(map.Objects()[std::size_t(house)]);
         ASSERT_FALSE(r.isEmpty()) << "the found house is in view";
+        // The ticks are driven by hand: a loaded machine must not slip a timer tick in between.
+        map.BlinkTimer().stop();
         std::vector<int> shown;
         for (int tick = 0; tick < 4; ++tick) {
             map.BlinkTimerTimer();
             QCoreApplication::processEvents();
             shown.push_back(pixelsOf(map.grab().toImage(), r, found));
         }
+        map.BlinkTimer().start();
         EXPECT_NE(shown[0] > 0, shown[1] > 0) << shown[0] << " " << shown[1];
         EXPECT_EQ(shown[0], shown[2]);
         EXPECT_EQ(shown[1], shown[3]);
