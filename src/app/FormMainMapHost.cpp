@@ -181,8 +181,7 @@ void TFormMain::setLastListedObjectId(int Id) {
 
 void TFormMain::forgetFoundOnMap() {
     // The new map has emptied its blink list; the timer that would end the old blinking goes too.
-    foundOnMap_->FoundBlinking = false;
-    TimerBlink->stop();
+    stopFoundBlinking();
     foundOnMap_->Forget();
     firmLists_->LastListedObjectId = -1;
 }
