@@ -162,7 +162,7 @@ void TRubricTree::TreeView1Change() {
     SetTreeNodeBold(node, true);
     const QString name = node->text(0);
     host_.showRubricTitle(lang_.value(u"rubrics") + name);
-    if (!Collapsing) {
+    if (!Collapsing && host_.dataModule()) {
         const int id = RubricId(node);
         if (id >= 0) {
             std::optional<TRubricAddress> at;
@@ -172,6 +172,7 @@ void TRubricTree::TreeView1Change() {
             lists_.listRubric(id, name, at);
         } else {
             // A rubric whose id could not be read has no firms to show.
+            lists_.LastListedObjectId = -1;
             lists_.StartList(*lists_.CatalogTable, lists_.RichView_Catalog);
             lists_.setFirmCount(0);
             lists_.FinishList(*lists_.CatalogTable, lists_.RichView_Catalog);
