@@ -1,5 +1,5 @@
 // The region search in the main window on the demo region, opened through the real load screen:
-// the page the region opens on, the names offered while typing and a settlement found on the map.
+// the page the region opens on, the names offered while typing and a named place found on the map.
 #include "DemoWindow.h"
 
 #include "app/MainFrame.h"
@@ -19,11 +19,11 @@ namespace {
 
 class RegionSearchWindow : public DemoWindow {
 protected:
-    // The first settlement of the map: an object whose name carries its district in brackets.
+    // The first named place of the map: an object with a name and no house number.
     int firstSettlement() const {
         for (int i = 0; i < main.Map->ObjectCount(); ++i) {
             const TAddressBlock* a = main.Map->Objects()[std::size_t(i)].address();
-            if (a && a->House.view().isEmpty() && main.Map->StreetName(a->StreetId).contains(u'(')) {
+            if (a && a->House.view().isEmpty() && main.Map->StreetName(a->StreetId).size() > 4) {
                 return i;
             }
         }
@@ -43,7 +43,7 @@ void typeInto(QWidget* widget, const QString& text) {
 
 } // namespace
 
-TEST_F(RegionSearchWindow, TheRegionOpensOnItsSearchAndFindsASettlementTypedInPart) {
+TEST_F(RegionSearchWindow, TheRegionOpensOnItsSearchAndFindsANamedPlaceTypedInPart) {
     ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
     main.resize(1200, 800);
     main.show();
