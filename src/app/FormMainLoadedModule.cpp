@@ -11,6 +11,7 @@
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
@@ -126,13 +127,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
-    // No network is shown on the new map; the traffic arrows as the user left them.
+    // No network is shown on the new map (the traffic arrows were set as the map was read).
     N_PopMap_HideLanClick();
-    LoadNapravOption();
     OpenModule = module;
     // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
-    // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
-    // Button_MFind, Button_sglag and RzBmpZametkaMap (shown or placed by the kind; a region then
+    // Button_MPShow, Button_MFind and RzBmpZametkaMap (shown or placed by the kind; a region then
     // opens its region search), Novostroy_button (Traits.NewBuildings), Baner_Panel
     // (BannerPanelPicture) and ImageView (LoadPicture).
 }
@@ -151,6 +150,9 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
         w->setVisible(city);
     }
     frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
+    mapLayers_->Button_3D->setVisible(city);
+    mapLayers_->Button_Naprav->setVisible(city && Loaded.Module.Traits.TrafficDirections);
+    mapLayers_->Button_megafon->setVisible(!city);
     frame().Button_Transport->setVisible(city && Loaded.Module.HasTransport);
     if (!city) {
         frame().Panel_catalog->hide();

@@ -97,6 +97,7 @@ TMapUiSettings TFormMain::mapSettings() const {
     s.InvertWheel = Appearance.InvertWheel;
     s.MinMapScale = MinMapScale;
     s.LayerSwitchScale = LayerSwitchScale;
+    s.CourtDistricts = CourtDistrictCity && CourtTableExists;
     return s;
 }
 

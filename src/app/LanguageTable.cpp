@@ -306,6 +306,8 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "h30", "", "Button_ost1", R::Hint, -1, false},
     {"Main", "h31", "", "Button_ost2", R::Hint, -1, false},
     {"Main", "h32", "", "SpeedButton2", R::Hint, -1, false},
+    {"Main", "h33", "", "Button_Naprav", R::Hint, -1, false},
+    {"Main", "h34", "", "Button_megafon", R::Hint, -1, false},
 };
 
 constexpr MessageRow kMessages[] = {
