@@ -3,6 +3,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/FormOptions.h"
 #include "app/FormSmView.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
@@ -285,7 +286,8 @@ QStringList missingControls() {
     const std::map<QString, QWidget*> windows{{QString(), &main},
                                               {QStringLiteral("TFormLoad"), &load},
                                               {QStringLiteral("TFormMenu"), &menu},
-                                              {QStringLiteral("TFormSmView"), main.FormSmView}};
+                                              {QStringLiteral("TFormSmView"), main.FormSmView},
+                                              {QStringLiteral("TFormOptions"), &main.options()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

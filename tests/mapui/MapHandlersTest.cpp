@@ -2,6 +2,7 @@
 // about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
 #include "MapWindowFixture.h"
 
+#include "app/FormOptions.h"
 #include "app/FormSmView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -9,7 +10,9 @@
 #include "map/SmallPreView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cmath>
@@ -128,7 +131,7 @@ TEST_F(MapWindow, ZoomAtPointKeepsTheWorldPointUnderThePointer) {
 
 TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount) {
     TPlentor& map = *form->Map;
-    form->Appearance.ScrollStep = 2;
+    form->options().TrackBar_scrol->setValue(2);
     map.SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, -120, {}, handled);
@@ -161,7 +164,7 @@ TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
 }
 
 TEST_F(MapWindow, InvertedWheelSwapsTheDirections) {
-    form->Appearance.InvertWheel = true;
+    form->options().Check_scrolinvert->setChecked(true);
     form->Map->SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, 120, {}, handled);
