@@ -166,9 +166,7 @@ void TFormLoad::Button_NextClick() {
         Hooks.StartBannerRotation();
     }
     accept();
-    if (Hooks.ShowMiniMap) {
-        Hooks.ShowMiniMap();
-    }
+    host_.showMiniMap();
 }
 
 void TFormLoad::Image1Click() {

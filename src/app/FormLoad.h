@@ -24,12 +24,10 @@ class TPlentor;
 // Steps of the load that belong to features not built yet; each is called when set, and nothing
 // sets them until its feature lands.
 struct TLoadHooks {
-    std::function<void()> LoadAfisha;         // the business notebook
-    std::function<void()> BuildSeminarsPage;  // seminars of the business notebook
-    std::function<void()> ShowCourtDistricts; // the court districts, to their resting layer
+    std::function<void()> LoadAfisha;        // the business notebook
+    std::function<void()> BuildSeminarsPage; // seminars of the business notebook
     // The favourites page lists the favourites read from the module's file.
     std::function<void(const std::vector<qint32>& FirmIds)> LoadFavourites;
-    std::function<void()> LinkMiniMap;          // the mini-map: forget the clicked house, link the overview
     std::function<void()> FillNetworksList;     // computer networks
     std::function<void()> FillNewBuildingsList; // new buildings
     // The street and route lists filled at load time (the drop-downs built so far fill as the
@@ -39,7 +37,6 @@ struct TLoadHooks {
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
     std::function<void()> ShowStartFirms;                     // the catalogue's start list of a city
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
-    std::function<void()> ShowMiniMap;                        // the mini-map
 };
 
 class TFormLoad : public QDialog {

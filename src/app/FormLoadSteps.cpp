@@ -241,8 +241,8 @@ void TFormLoad::stepMap() {
         TModuleFileResult::Loaded) {
         stepError(QString());
     }
-    if (loaded_.CourtDistrictCity && loaded_.CourtTableExists && Hooks.ShowCourtDistricts) {
-        Hooks.ShowCourtDistricts();
+    if (loaded_.CourtDistrictCity && loaded_.CourtTableExists) {
+        host_.resetCourtDistricts();
     }
 }
 
@@ -351,9 +351,7 @@ void TFormLoad::stepOwnDescriptions() {
 }
 
 void TFormLoad::stepLists(bool city) {
-    if (Hooks.LinkMiniMap) {
-        Hooks.LinkMiniMap();
-    }
+    host_.linkMiniMap();
     if (city && loaded_.Module.HasNetworks && Hooks.FillNetworksList) {
         Hooks.FillNetworksList();
     }

@@ -2,6 +2,7 @@
 #include "app/FormMain.h"
 
 #include "app/FormOptions.h"
+#include "app/FormSmView.h"
 #include "app/KindNames.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -18,6 +19,7 @@
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
+#include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
@@ -67,11 +69,16 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildCatalog();
     buildRubricTree();  // FormMainRubrics.cpp
     buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
-    optIniControls_ = new TOptIniControls(
-        OptIni,
-        {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet},
-        *Map, *Map2, this);
+    buildMapLayers();   // FormMainMapLayers.cpp: the view switches and the mini-map window
+    optIniControls_ = new TOptIniControls(OptIni,
+                                          {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
+                                           mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},
+                                          *Map, *Map2, this);
     options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *Map, LangMessages, *this);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The mini-map window is hidden as the window's children go; the switches it would tell are
+    // gone by then.
+    disconnect(FormSmView, nullptr, this, nullptr);
+}

@@ -64,6 +64,8 @@ class QPlainTextEdit;
 class TMapClickInfo;
 class TMapHandlers;
 class TMapHighlights;
+class TMapLayerSwitches;
+class TFormSmView;
 class TMapPopup;
 class TMapStatus;
 class TMapToolStrip;
@@ -131,11 +133,10 @@ public:
     // The module that is open, set by the loader; the shutdown writes its favourites.
     TOpenModule OpenModule;
     // "set.ini": the module menu's "Запомнить", the interface language (applied with
-    // TranslateQuelto), the internet dialog and the traffic-arrows switch.
+    // TranslateQuelto) and the internet dialog; the traffic-arrows switch is the map layers'.
     bool RememberModule = false;
     QString Language = QStringLiteral("none");
     bool ShowInetDialog = true;
-    bool ShowNaprav = false;
     // The appearance settings as the options window stores them, and the record as last read:
     // the fields no control edits are written back from it.
     TAppearance Appearance;
@@ -153,7 +154,7 @@ public:
     bool SaveAutoload();
     void LoadInetDlgOption();
     bool SaveInetDlgOption();
-    bool SaveShowNaprav();
+    bool SaveNapravOption();
     void LoadOptIni();
     bool SaveOptIni();
     void LoadMapObr();
@@ -318,6 +319,9 @@ public:
     TModuleFileResult readRubricTrees(const QString& modulePath) override;
     void forgetModule() override;
     void showMainWindow() override { show(); }
+    void resetCourtDistricts() override;
+    void linkMiniMap() override;
+    void showMiniMap() override;
 
     // ---- The catalogue: firm lists and cards, their history, the quick search and what they
     // found on the map (catalog/FirmLists*.cpp, CatalogHistory.cpp, QuickSearch.cpp,
@@ -326,7 +330,6 @@ public:
     TQuickSearch& QuickSearch() const { return *quickSearch_; }
     TFoundOnMap& FoundOnMap() const { return *foundOnMap_; }
     // Work of parts not built yet that the catalogue asks for; each runs when set.
-    std::function<void(int Idf)> ShowSudForFirm;       // a firm's court district on the map
     std::function<void(bool Visible)> ShowWaiting;     // the waiting window of a long query
     std::function<void(int Phrase)> OnDeveloperPhrase; // 0 the developer command, 1 the alias rebuild
     // The features' handlers and methods, forwarded under their names for the rest of the window.
@@ -412,11 +415,12 @@ public:
     // Work of pages and windows not built yet that the map handlers start; each runs when set.
     std::function<void(const QString& What)> PrintSelect;  // a selected fragment is printed
     std::function<void(int Id)> RefreshFormZametkaMap;     // the note panel shows note Id
-    std::function<void()> UpdatePreview;                   // the overview picture is redrawn
     std::function<void(const TQobMapPoint& At)> PlaceNote; // a note at the popup's point
 
     // Builds the map's controls and the transport page into the window and wires them.
     void buildMapControls();
+    // The mini-map's overview renders the map again before it is next shown.
+    void UpdatePreview();
     void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void MapKeyPress(QChar& Key);
     void MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -461,6 +465,27 @@ public:
     bool IsHighlightedLanObject(int Id) const;
     // The new-buildings list shows these firms (the new-buildings part sets it).
     std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
+
+    // ---- What the map shows: the mini-map window and the view switches (app/FormMainMapLayers.cpp
+    // forwards to mapui/MapLayerSwitches.h) ----
+    TMapLayerSwitches& mapLayers() const { return *mapLayers_; }
+    TFormSmView* FormSmView = nullptr; // the mini-map window, Qt-parented to the window
+    void N_minimapClick();
+    void Button_MinimapClick();
+    void N_3dViewClick();
+    void Button_3DClick();
+    void N_SglagClick();
+    void Button_sglagClick();
+    void N_MapGuidLineClick();
+    void N_PopMap_HSLogoClick();
+    void Button_NapravClick();
+    void Button_megafonClick();
+    void N27Click();
+    void ShowSudForFirm(int FirmId);
+    void ResetSudLayers();
+    void ShowNaprav();
+    void HideNaprav();
+    void FormSmViewFormHide();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -564,6 +589,8 @@ private:
     std::unique_ptr<TMapHandlers> mapHandlers_;
     std::unique_ptr<TMapClickInfo> mapClick_;
     std::unique_ptr<TRegionSearch> regionSearch_;
+    std::unique_ptr<TMapLayerSwitches> mapLayers_;
+    void buildMapLayers();
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

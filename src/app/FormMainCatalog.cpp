@@ -172,9 +172,7 @@ void TFormMain::developerPhrase(int Phrase) {
 }
 
 void TFormMain::showSudForFirm(int Idf) {
-    if (ShowSudForFirm) {
-        ShowSudForFirm(Idf);
-    }
+    ShowSudForFirm(Idf);
 }
 
 TDataModule3* TFormMain::dataModule() const {

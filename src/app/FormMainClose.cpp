@@ -34,7 +34,7 @@ QStringList TFormMain::SaveOnClose() {
             failed.append(lastSaveError_);
         }
     };
-    run(SaveShowNaprav());
+    run(SaveNapravOption());
     run(SaveFavourites());
     run(SaveInetDlgOption());
     run(SaveMapObr());

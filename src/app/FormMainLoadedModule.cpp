@@ -12,6 +12,7 @@
 #include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
@@ -137,18 +138,17 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
-    // No network is shown on the new map; the traffic arrows as the user left them.
+    // No network is shown on the new map (the traffic arrows were set as the map was read).
     N_PopMap_HideLanClick();
-    LoadNapravOption();
     OpenModule = module;
     // A region's first page is its region search.
     if (!city) {
         frame().Button_MFind->click();
     }
     // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
-    // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
-    // Button_sglag and RzBmpZametkaMap (shown or placed by the kind), Novostroy_button (Traits.NewBuildings),
-    // Baner_Panel (BannerPanelPicture) and ImageView (LoadPicture).
+    // Button_MPShow, Button_sglag and RzBmpZametkaMap (shown or placed by the kind),
+    // Novostroy_button (Traits.NewBuildings), Baner_Panel (BannerPanelPicture) and ImageView
+    // (LoadPicture).
 }
 
 QString TFormMain::ModuleCaption(const TOpenModule& Module) const {
@@ -166,6 +166,9 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     }
     frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
     frame().Button_MFind->setVisible(!city);
+    mapLayers_->Button_3D->setVisible(city);
+    mapLayers_->Button_Naprav->setVisible(city && Loaded.Module.Traits.TrafficDirections);
+    mapLayers_->Button_megafon->setVisible(!city);
     frame().Button_Transport->setVisible(city && Loaded.Module.HasTransport);
     if (!city) {
         frame().Panel_catalog->hide();

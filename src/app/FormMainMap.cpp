@@ -74,13 +74,8 @@ void TFormMain::connectMapFeatures() {
         }
     });
 
-    const auto preview = [this] {
-        if (UpdatePreview) {
-            UpdatePreview();
-        }
-    };
-    connect(mapTools_.get(), &TMapToolStrip::previewOutdated, this, preview);
-    connect(transportPage_.get(), &TTransportPage::previewOutdated, this, preview);
+    connect(mapTools_.get(), &TMapToolStrip::previewOutdated, this, &TFormMain::UpdatePreview);
+    connect(transportPage_.get(), &TTransportPage::previewOutdated, this, &TFormMain::UpdatePreview);
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this, [this](int Id) {
         if (RefreshFormZametkaMap) {
             RefreshFormZametkaMap(Id);

@@ -99,6 +99,7 @@ TMapUiSettings TFormMain::mapSettings() const {
     s.InvertWheel = options_->InvertWheel();
     s.MinMapScale = MinMapScale;
     s.LayerSwitchScale = LayerSwitchScale;
+    s.CourtDistricts = CourtDistrictCity && CourtTableExists;
     return s;
 }
 

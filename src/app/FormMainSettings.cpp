@@ -8,6 +8,7 @@
 
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
+#include "mapui/MapLayerSwitches.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
@@ -86,14 +87,11 @@ bool TFormMain::SaveInetDlgOption() {
 }
 
 void TFormMain::LoadNapravOption() {
-    ShowNaprav = IniFile(SetIniFile()).readBool(kOpt, u"ShowNaprav", false);
-    for (const int kind : {MapKind::ArrowsA, MapKind::ArrowsB}) {
-        Map->SetKindBit(kind, ShowNaprav);
-    }
+    mapLayers_->LoadNapravOption(IniFile(SetIniFile()).readBool(kOpt, u"ShowNaprav", false));
 }
 
-bool TFormMain::SaveShowNaprav() {
-    return writeSetIniBool(SetIniFile(), u"ShowNaprav", ShowNaprav, lastSaveError_);
+bool TFormMain::SaveNapravOption() {
+    return writeSetIniBool(SetIniFile(), u"ShowNaprav", mapLayers_->ArrowsShown, lastSaveError_);
 }
 
 void TFormMain::LoadOptIni() {

@@ -312,6 +312,8 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "mf2", "", "GroupBox_MFind", R::Caption, -1, false},
     {"Main", "mf3", "", "RadioB_NP", R::Caption, -1, false},
     {"Main", "mf4", "", "RadioB_Station", R::Caption, -1, false},
+    {"Main", "h33", "", "Button_Naprav", R::Hint, -1, false},
+    {"Main", "h34", "", "Button_megafon", R::Hint, -1, false},
 };
 
 constexpr MessageRow kMessages[] = {

@@ -52,4 +52,10 @@ public:
     virtual void forgetModule() = 0;
     // "Поехали:-)": the main window shows.
     virtual void showMainWindow() = 0;
+    // The map is read: a city with court districts puts them on their resting layer.
+    virtual void resetCourtDistricts() = 0;
+    // The clicked street and house are forgotten; the mini-map shows the new map.
+    virtual void linkMiniMap() = 0;
+    // The main window is up: the mini-map window shows when its switch is on.
+    virtual void showMiniMap() = 0;
 };

@@ -12,7 +12,7 @@ struct TOptIni {
     int MiniMapWidth = 250;        // "FSmW"
     int MiniMapTop = 100;          // "FSmT"
     int MiniMapLeft = 100;         // "FSmL"
-    bool View3D = false;           // "3d": 3D view of houses
+    bool View3D = true;            // "3d": 3D view of houses, on at start
     bool HideStreetInfo = false;   // "VwInsSt": the street panel's "do not show" box
     bool MiniMap = false;          // "minm": mini-map shown
     bool Smoothing = false;        // "sgl": anti-aliased drawing

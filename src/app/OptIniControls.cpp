@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPlentor& Map, TPlentor& Map2,
                                  QObject* parent)
     : QObject(parent)
@@ -17,6 +19,7 @@ TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPl
     , map_(Map)
     , map2_(Map2) {
     controls_.Tree->installEventFilter(this);
+    controls_.MiniMapWindow->installEventFilter(this);
     connect(controls_.N_3dView, &QAction::toggled, this, [this](bool on) {
         record_.View3D = on;
         applyToMaps();
@@ -43,6 +46,10 @@ void TOptIniControls::apply() {
     controls_.N_minimap->setChecked(read.MiniMap);
     controls_.N_Sglag->setChecked(read.Smoothing);
     controls_.StreetInfoBox->setChecked(read.HideStreetInfo);
+    QWidget& miniMap = *controls_.MiniMapWindow;
+    miniMap.move(read.MiniMapLeft, read.MiniMapTop);
+    miniMap.resize(std::max(read.MiniMapWidth, miniMap.minimumWidth()),
+                   std::max(read.MiniMapHeight, miniMap.minimumHeight()));
     record_ = read;
     applyToMaps();
 }
@@ -60,6 +67,15 @@ void TOptIniControls::applyToMaps() {
 bool TOptIniControls::eventFilter(QObject* watched, QEvent* event) {
     if (watched == controls_.Tree && event->type() == QEvent::Resize && controls_.Tree->height() > 0) {
         record_.TreeHeight = controls_.Tree->height();
+    }
+    // The mini-map's place as the user left it; only a shown window has one.
+    QWidget* miniMap = controls_.MiniMapWindow;
+    if (watched == miniMap && miniMap->isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        record_.MiniMapLeft = miniMap->x();
+        record_.MiniMapTop = miniMap->y();
+        record_.MiniMapWidth = miniMap->width();
+        record_.MiniMapHeight = miniMap->height();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 class QAction;
 class QCheckBox;
 class QTreeWidget;
+class QWidget;
 class TPlentor;
 struct TOptIni;
 
@@ -19,6 +20,7 @@ public:
         QAction* N_minimap = nullptr;
         QAction* N_Sglag = nullptr;
         QCheckBox* StreetInfoBox = nullptr; // "VwInsSt"
+        QWidget* MiniMapWindow = nullptr;   // "FSmL", "FSmT", "FSmW", "FSmH"
     };
     // Both maps draw as the view switches say.
     TOptIniControls(TOptIni& Record, const TControls& Controls, TPlentor& Map, TPlentor& Map2,

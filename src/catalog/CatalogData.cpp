@@ -189,6 +189,44 @@ bool TCatalogData::hasCourt(int idf) const {
     return q.open() && !q.isEmpty();
 }
 
+namespace {
+
+std::vector<int> wholeNumbers(SqlQuery& q) {
+    std::vector<int> out;
+    if (!q.open()) {
+        return out;
+    }
+    for (q.first(); !q.eof(); q.next()) {
+        bool ok = false;
+        const int id = q.fieldAt(0).asString().toInt(&ok);
+        if (ok) {
+            out.push_back(id);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<int> TCatalogData::courtDistrictObjects(int idf) const {
+    if (!catalogue_.hasTable(u"baseSud")) {
+        return {};
+    }
+    SqlQuery q(catalogue_);
+    q.setSql(QStringLiteral("SELECT IDO FROM baseSud WHERE IDF = :idf ORDER BY rowid"));
+    q.setParam(QStringLiteral("idf"), idf);
+    return wholeNumbers(q);
+}
+
+std::vector<int> TCatalogData::courtDistrictObjects() const {
+    if (!catalogue_.hasTable(u"baseSud")) {
+        return {};
+    }
+    SqlQuery q(catalogue_);
+    q.setSql(QStringLiteral("SELECT IDO FROM baseSud ORDER BY IDO"));
+    return wholeNumbers(q);
+}
+
 QString TCatalogData::firmHttp(int idf) const {
     SqlQuery q(catalogue_);
     q.setSql(QStringLiteral("SELECT Http FROM baseFirm WHERE IDF = :idf"));

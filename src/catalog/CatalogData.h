@@ -101,6 +101,10 @@ public:
     // The card of a firm; nullopt when the firm is not in the catalogue or the query fails.
     std::optional<TFirmCard> loadCard(int idf, bool withCourt) const;
     bool hasCourt(int idf) const;
+    // The map object ids of court districts: those of one court's firm, and of every court in id
+    // order; empty when the catalogue has no court table.
+    std::vector<int> courtDistrictObjects(int idf) const;
+    std::vector<int> courtDistrictObjects() const;
     // The stored web address of the firm.
     QString firmHttp(int idf) const;
     // The distinct addresses (street, house) of a firm, for its flags on the map.

@@ -15,6 +15,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TPlentorCore;
@@ -53,6 +54,10 @@ struct MapRenderView {
     bool SecondPass = true;
     bool VisibilityTest = true;
     bool Blinking = true;
+    // An overview's own choice of what it shows, in place of the control's kind filter and its
+    // host's test; the view's options then also decide what is too small to draw. None: the
+    // control's own.
+    std::function<bool(const TQOBMapObjectMem&)> Choose;
 
     // Map units per pixel and the map rectangle the picture shows.
     double perPixel() const { return 100.0 / View.Scale; }

@@ -132,8 +132,13 @@ QRectF MapRenderer::widenedForWalls(const MapRenderView& view, QRectF world) con
 void MapRenderer::drawArea(Pass& pass, const QRect& area, const QRectF& select, const QRectF& window) {
     // What reaches `select` is chosen; buildings whose walls lean in from outside are tested
     // against the selection itself.
-    map_.SelectVisibleObjects(pass.Lists, true, windowOf(select), pass.View.View.Scale, pass.View.Reference3D,
-                              false);
+    if (pass.View.Choose) {
+        map_.SelectVisibleObjects(pass.Lists, true, windowOf(select), pass.View.View.Scale,
+                                  pass.View.Reference3D, {pass.View.Options, pass.View.Choose});
+    } else {
+        map_.SelectVisibleObjects(pass.Lists, true, windowOf(select), pass.View.View.Scale,
+                                  pass.View.Reference3D, false);
+    }
     pass.Scene.Window = windowOf(window);
     pass.Scene.WallWindow = windowOf(select);
     pass.Scene.Paint.Window = pass.Scene.Window;

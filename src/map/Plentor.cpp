@@ -2,6 +2,7 @@
 #include "map/Plentor.h"
 
 #include "map/PlentorCursors.h"
+#include "map/SmallPreView.h"
 #include "platform/Pictograms.h"
 
 #include <QMessageBox>
@@ -22,6 +23,9 @@ TPlentor::TPlentor(QWidget* parent)
 }
 
 TPlentor::~TPlentor() {
+    if (smallView_) {
+        smallView_->map_ = nullptr;
+    }
     if (qobMapIcon_) {
         qobMapIcon_->RemoveLink(&iconLink_);
     }

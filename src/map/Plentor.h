@@ -9,6 +9,7 @@
 #include "map/MyImage.h"
 #include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
+#include "map/PreviewGeometry.h"
 #include "map/QobIcon.h"
 
 #include <QImage>
@@ -39,8 +40,10 @@ public:
     void SetGrass(const QImage& picture);
     int TimerInterval() const { return timerInterval_; }
     void SetTimerInterval(int v);
+    // The overview that shows this map. An overview another map shows is refused with a message;
+    // none unlinks the one there was (PlentorPreview.cpp).
     TSmallPreView* SmallView() const { return smallView_; }
-    void SetSmallView(TSmallPreView* v) { smallView_ = v; }
+    void SetSmallView(TSmallPreView* v);
     TQobHugeBitmap* ScanMap() const { return scanMap_; }
     void SetScanMap(TQobHugeBitmap* v) { scanMap_ = v; }
 
@@ -63,6 +66,15 @@ public:
     QTimer& BlinkTimer() { return blinkTimer_; }
 
     void ClearMap() override;
+
+    // ---- The overview (PlentorPreview.cpp) ----
+    // The whole map is rendered into the overview again before it is next shown; requests
+    // before that render once.
+    void RenderPreview();
+    // The overview shows the rendered map with the current view framed on it.
+    void DrawPreviewFrame() override;
+    // Centres the map on the map point under an overview pixel, at the same scale.
+    void CenterFromPreview(int X, int Y);
 
     // ---- Render on demand (PlentorRedraw.cpp) ----
     // Renders the map into the back buffer when RedrawPending is set or the size changed.
@@ -135,6 +147,16 @@ private:
     QTimer blinkTimer_;
     int timerInterval_ = 750;
     TSmallPreView* smallView_ = nullptr;
+    // The overview's picture of the whole map, rendered with a transform, options and lists of
+    // its own, so the map's own view never changes for it.
+    friend class TSmallPreView;
+    void preparePreview();
+    void renderPreviewPicture();
+    QImage previewPicture_;
+    TPreviewFit previewFit_;
+    bool previewStale_ = true;
+    std::unique_ptr<MapRenderer> previewRenderer_;
+    TLayerLists previewLists_;
     TQobHugeBitmap* scanMap_ = nullptr;
     // Icon sets: the built-in one holds the library "Default"; the external one tells us when
     // it goes away.

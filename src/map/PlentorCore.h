@@ -195,6 +195,14 @@ public:
     // small-object cut follows its Scale and the 3D lists its reference line.
     void SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
                               const QLineF& Reference3D, bool FullScan);
+    // The same with a choice of the caller's own instead of the kind filter and the host's test,
+    // and its options deciding what is too small to see (an overview).
+    struct TSelectChoice {
+        const tQobMapOptions* Options = nullptr;
+        std::function<bool(const TQOBMapObjectMem&)> Accept;
+    };
+    void SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                              const QLineF& Reference3D, const TSelectChoice& Choice);
     TLayerLists& LayerLists() { return layerLists_; }
     const TLayerLists& LayerLists() const { return layerLists_; }
 
@@ -493,6 +501,8 @@ private:
     std::vector<TQobMapPoint> flattened_;
     TMapWindow mapWindow_;
     TLayerLists layerLists_;
+    void selectVisible(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                       const QLineF& Reference3D, bool FullScan, const TSelectChoice* Choice);
     bool selecting_ = false;
     bool blinkPhase_ = false;
 };

@@ -35,6 +35,16 @@ void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Le
 
 void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
                                         const QLineF& Reference3D, bool FullScan) {
+    selectVisible(Lists, Clear, Area, Scale, Reference3D, FullScan, nullptr);
+}
+
+void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                                        const QLineF& Reference3D, const TSelectChoice& Choice) {
+    selectVisible(Lists, Clear, Area, Scale, Reference3D, false, &Choice);
+}
+
+void TPlentorCore::selectVisible(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
+                                 const QLineF& Reference3D, bool FullScan, const TSelectChoice* Choice) {
     // A filter hook that renders would come back here.
     if (selecting_) {
         return;
@@ -53,14 +63,21 @@ void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TM
     }
     p.Draw = &document_->Draw;
     p.Extent = document_->Extent;
-    p.Options = &options_;
+    p.Options = Choice && Choice->Options ? Choice->Options : &options_;
     p.Scale = Scale;
     p.Window = mapWindow_;
     p.FullScan = FullScan;
-    p.Filter = filter_;
-    if (filter_) {
-        p.KindVisible = [this](std::int32_t kind) { return KindVisible(kind); };
-        p.OnFilteredObject = OnFilteredObject;
+    if (Choice) {
+        p.Filter = bool(Choice->Accept);
+        p.OnFilteredObject = [&accept = Choice->Accept](const TQOBMapObjectMem& object, bool& visible) {
+            visible = accept(object);
+        };
+    } else {
+        p.Filter = filter_;
+        if (filter_) {
+            p.KindVisible = [this](std::int32_t kind) { return KindVisible(kind); };
+            p.OnFilteredObject = OnFilteredObject;
+        }
     }
     p.OnHeightObject = OnHeightObject;
     p.Reference1 = Reference3D.p1();

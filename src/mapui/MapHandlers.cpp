@@ -333,10 +333,14 @@ void TMapHandlers::MapChangeScale() {
         return;
     }
     status_.showScale(s);
+    const bool highlighted = transport_.HighlightedRoute.Shown() || highlights_.HighlightedDistrict.On;
     if (transport_.HighlightedRoute.Shown()) {
         transport_.ScaleRouteHighlight(s);
     }
     highlights_.scaleChanged(s);
+    if (highlighted) {
+        emit previewOutdated();
+    }
 }
 
 void TMapHandlers::MapChangeInstrument() {
@@ -365,6 +369,7 @@ void TMapHandlers::MapAfterLoad() {
     map2_.SetInstrument(iPick);
     map.SetInstrument(iPick);
     tools_.Button_Pick->setChecked(true);
+    emit mapLoaded();
 }
 
 void TMapHandlers::RedrawMapSoon() {

@@ -71,6 +71,10 @@ signals:
     void instrumentChanged(TInstrument Tool);
     // A dragged note was let go where it now lies.
     void noteMoved();
+    // A map was read and the rules after a load have run; the map's other switches follow.
+    void mapLoaded();
+    // A highlight's width followed the scale: the overview picture no longer shows the map as it is.
+    void previewOutdated();
 
 private:
     void restoreTemporaryDrag();

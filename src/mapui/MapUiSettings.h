@@ -11,4 +11,5 @@ struct TMapUiSettings {
     bool InvertWheel = false;      // away from the user zooms in
     double MinMapScale = 0.5;      // the open module's smallest scale
     double LayerSwitchScale = 4.0; // where map kind 67 gives way to kind 68
+    bool CourtDistricts = false;   // the open module shows court districts and has their table
 };

@@ -39,8 +39,21 @@ enum class TListImage : std::uint8_t {
 enum class TTreeImage { TopNode, Ukraine, Region, City };
 enum class TTreeState { None, Current, Old, NotInstalled };
 
-// The map's tool buttons.
-enum class TMapToolIcon { Pick, DragMap, Lens, Measure, WholeMap, RotateLeft, RotateRight };
+// The map's tool buttons, then its view switches.
+enum class TMapToolIcon {
+    Pick,
+    DragMap,
+    Lens,
+    Measure,
+    WholeMap,
+    RotateLeft,
+    RotateRight,
+    MiniMap,
+    Houses3D,
+    Smoothing,
+    Arrows,
+    Coverage,
+};
 
 // Directions of the map's scrolling cursors, in the order of their cursor numbers.
 enum class TScrollDirection { Left, Up, Right, Down, LeftUp, RightUp, RightDown, LeftDown };

@@ -49,6 +49,45 @@ void drawRuler(QPainter& p) {
     }
 }
 
+// A small map in a frame with the view marked on it.
+void drawMiniMap(QPainter& p) {
+    p.drawRect(QRectF(3, 5, 18, 14));
+    p.drawRect(QRectF(9, 9, 6, 5));
+}
+
+// A house seen from the side and above.
+void drawHouse3D(QPainter& p) {
+    const QPolygonF front({{4, 20}, {4, 10}, {13, 10}, {13, 20}});
+    const QPolygonF top({{4, 10}, {9, 5}, {18, 5}, {13, 10}});
+    const QPolygonF side({{13, 20}, {13, 10}, {18, 5}, {18, 15}});
+    for (const QPolygonF& face : {front, top, side}) {
+        p.drawPolygon(face);
+    }
+}
+
+// A smooth curve over a stepped one.
+void drawSmoothing(QPainter& p) {
+    QPainterPath curve;
+    curve.moveTo(3, 18);
+    curve.cubicTo(8, 2, 16, 22, 21, 6);
+    p.drawPath(curve);
+}
+
+void drawArrows(QPainter& p) {
+    p.drawLine(QPointF(4, 8), QPointF(18, 8));
+    drawArrowHead(p, QPointF(20, 8), 0);
+    p.drawLine(QPointF(20, 16), QPointF(6, 16));
+    drawArrowHead(p, QPointF(4, 16), 180);
+}
+
+// A mast sending in rings.
+void drawCoverage(QPainter& p) {
+    p.drawLine(QPointF(12, 11), QPointF(12, 21));
+    p.drawEllipse(QPointF(12, 9), 2, 2);
+    p.drawArc(QRectF(6, 3, 12, 12), 30 * 16, 120 * 16);
+    p.drawArc(QRectF(2, -1, 20, 20), 40 * 16, 100 * 16);
+}
+
 void draw(QPainter& p, TMapToolIcon kind) {
     const QColor ink(kButtonInk);
     p.setPen(roundPen(ink, 1.8));
@@ -77,6 +116,21 @@ void draw(QPainter& p, TMapToolIcon kind) {
     case TMapToolIcon::RotateRight:
         p.drawArc(QRectF(5, 5, 14, 14), 0, 270 * 16);
         drawArrowHead(p, QPointF(12, 5), 0);
+        break;
+    case TMapToolIcon::MiniMap:
+        drawMiniMap(p);
+        break;
+    case TMapToolIcon::Houses3D:
+        drawHouse3D(p);
+        break;
+    case TMapToolIcon::Smoothing:
+        drawSmoothing(p);
+        break;
+    case TMapToolIcon::Arrows:
+        drawArrows(p);
+        break;
+    case TMapToolIcon::Coverage:
+        drawCoverage(p);
         break;
     }
 }

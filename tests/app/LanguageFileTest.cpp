@@ -4,6 +4,7 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
+#include "app/FormSmView.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
@@ -285,6 +286,7 @@ QStringList missingControls() {
     const std::map<QString, QWidget*> windows{{QString(), &main},
                                               {QStringLiteral("TFormLoad"), &load},
                                               {QStringLiteral("TFormMenu"), &menu},
+                                              {QStringLiteral("TFormSmView"), main.FormSmView},
                                               {QStringLiteral("TFormOptions"), &main.options()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {

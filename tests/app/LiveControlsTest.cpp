@@ -8,6 +8,8 @@
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
+#include "mapui/MapKinds.h"
+#include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/RegionSearch.h"
@@ -72,6 +74,18 @@ const auto kLanguage = [](Ctx& c) {
            c.w.LangMessages.value(u"mes_empty");
 };
 const auto kNone = [](Ctx&) {};
+const auto kMiniMap = [](Ctx& c) { return b(c.w.mainMenu().N_minimap->isChecked()); };
+const auto kView3D = [](Ctx& c) { return b(c.w.Map->Options().View3D()); };
+const auto kSmooth = [](Ctx& c) {
+    return b(c.w.Map->Options().UseGDIPlus()) + b(c.w.Map2->Options().UseGDIPlus());
+};
+const auto kArrows = [](Ctx& c) {
+    return b(c.w.mapLayers().ArrowsShown) + b(c.w.mapLayers().Button_Naprav->isChecked()) +
+           b(c.w.Map->KindVisible(MapKind::ArrowsA));
+};
+const auto kCoverage = [](Ctx& c) {
+    return b(c.w.mapLayers().CoverageShown) + b(c.w.Map->KindVisible(MapKind::Coverage));
+};
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -87,6 +101,9 @@ const std::map<QString, LiveRow> kLive = {
     {"N_letter_prog", {kNone, kOpened}},
     {"N_letter_predlog", {kNone, kOpened}},
     {"N_Close", {kNone, [](Ctx& c) { return b(c.w.isVisible()); }}},
+    {"N_minimap", {kNone, kMiniMap}},
+    {"N_3dView", {kNone, kView3D}},
+    {"N_Sglag", {kNone, kSmooth}},
     {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
@@ -97,6 +114,9 @@ const std::map<QString, LiveRow> kLive = {
          c.w.Map->PostObject();
          c.w.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
      }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
+    {"N_PopMap_HSLogo", {kNone, [](Ctx& c) {
+         return b(c.w.Map->KindVisible(MapKind::LogoAlways)) + c.w.mapPopup().N_PopMap_HSLogo->text();
+     }}},
     // The frame.
     {"Button_Menu", {kNone, [](Ctx& c) { return b(c.w.mainMenu().PopupMainMenu->isVisible()); }}},
     {"Button_Loadkrai", {kNone, [](Ctx& c) { return b(c.w.SCTimer.isActive()); }}},
@@ -132,6 +152,12 @@ const std::map<QString, LiveRow> kLive = {
     {"Button_CityAll", {[](Ctx& c) { c.w.mapTools().Button_Rotate1->click(); }, kRotation}},
     {"Button_Rotate1", {kNone, kRotation}},
     {"Button_Rotate2", {kNone, kRotation}},
+    // The view switches.
+    {"Button_Minimap", {kNone, kMiniMap}},
+    {"Button_3D", {kNone, kView3D}},
+    {"Button_sglag", {kNone, kSmooth}},
+    {"Button_Naprav", {kNone, kArrows}},
+    {"Button_megafon", {kNone, kCoverage}},
     // The quick search.
     {"RadioB_adres", {[](Ctx& c) { c.w.QuickSearch().QuickSearch->RadioB_tel->click(); }, kMode}},
     {"RadioB_tel", {kNone, kMode}},
@@ -266,19 +292,16 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
     for (QObject* control : std::initializer_list<QObject*>{
-             w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N_PopMap_HSFishki,
+             w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSFishki, w.mainMenu().N_MapGuidLine,
              w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
              w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
              w.frame().Button_Izbran, w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
-    // The view hotkeys press disabled view items: nothing changes, and the tool keys of missing
-    // tools keep the tool that is down.
-    const bool view3D = w.Map->Options().View3D();
-    for (QChar key : {QChar(u'd'), QChar(u'f'), QChar(u's'), QChar(u'e'), QChar(u'r')}) {
+    // The tool keys of missing tools keep the tool that is down.
+    for (QChar key : {QChar(u'e'), QChar(u'r')}) {
         w.MapKeyPress(key);
     }
-    EXPECT_EQ(w.Map->Options().View3D(), view3D);
     EXPECT_EQ(w.Map->Instrument(), iPick);
     EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
     // A button that clicks a menu item follows that item.

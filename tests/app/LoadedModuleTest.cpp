@@ -81,6 +81,9 @@ public:
     }
     void forgetModule() override { Asked << "forget"; }
     void showMainWindow() override { Asked << "show"; }
+    void resetCourtDistricts() override { Asked << "courts"; }
+    void linkMiniMap() override { Asked << "link mini-map"; }
+    void showMiniMap() override { Asked << "show mini-map"; }
 };
 
 class LoadedModuleRecord : public ::testing::Test {
@@ -222,8 +225,8 @@ TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanner
     EXPECT_EQ(host.Index.Documents().size(), 1u);
 
     // The window was asked in this order, and given the record once.
-    EXPECT_EQ(host.Asked,
-              (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity, "apply"}));
+    EXPECT_EQ(host.Asked, (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity,
+                                       "link mini-map", "apply"}));
     ASSERT_TRUE(host.Applied);
     EXPECT_EQ(host.Applied->Module.Name, kCity);
     EXPECT_EQ(host.Applied->TransferStops, r.TransferStops);
@@ -243,8 +246,8 @@ TEST_F(LoadedModuleRecord, RegionLoadGivesTheRegionLimitsAndNoFavourites) {
     EXPECT_DOUBLE_EQ(map.Options().MinScaleIcon(), 0.05);
     EXPECT_TRUE(r.FavouriteFirmIds.empty());
     // The city's settings are written before the region is read; a region has no rubric trees.
-    EXPECT_EQ(host.Asked,
-              (QStringList{"leave", "save settings", "appearance", "map " + kRegion + ".qem", "apply"}));
+    EXPECT_EQ(host.Asked, (QStringList{"leave", "save settings", "appearance", "map " + kRegion + ".qem",
+                                       "link mini-map", "apply"}));
 }
 
 TEST_F(LoadedModuleRecord, FailedLoadAsksTheWindowToForgetTheModule) {

@@ -7,6 +7,7 @@
 #include "app/FormMenu.h"
 #include "app/MainMenu.h"
 #include "app/SessionEnd.h"
+#include "mapui/MapLayerSwitches.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -44,7 +45,7 @@ protected:
         main.show();
         main.FavouriteFirmIds = {12, 7, 300};
         main.Appearance.Detail = 3;
-        main.ShowNaprav = true;
+        main.mapLayers().ArrowsShown = true;
         removeSaved();
     }
     QString favourites() const { return main.OpenModule.FavouritesFile(); }

@@ -7,6 +7,7 @@
 #include "app/MainMenu.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
+#include "mapui/MapLayerSwitches.h"
 #include "platform/Cp1251.h"
 #include "platform/FullDisk.h"
 
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -264,7 +266,7 @@ TEST_F(SettingsFilesTest, BothFilesStayTheSameOverClosesAndStartsAndChangesSurvi
     w->mainMenu().N_3dView->setChecked(true);
     w->mainMenu().N_Sglag->setChecked(true);
     w->frame().Check_InfoStreet->setChecked(true);
-    w->ShowNaprav = true;
+    w->mapLayers().Button_NapravClick();
     w->Appearance.FormColor = 0x00123456;
     ASSERT_TRUE(w->close());
     w.reset();
@@ -281,7 +283,8 @@ TEST_F(SettingsFilesTest, BothFilesStayTheSameOverClosesAndStartsAndChangesSurvi
         EXPECT_TRUE(w->mainMenu().N_Sglag->isChecked());
         EXPECT_TRUE(w->Map->Options().UseGDIPlus());
         EXPECT_TRUE(w->frame().Check_InfoStreet->isChecked());
-        EXPECT_TRUE(w->ShowNaprav);
+        EXPECT_TRUE(w->mapLayers().ArrowsShown);
+        EXPECT_TRUE(w->mapLayers().Button_Naprav->isChecked());
         EXPECT_TRUE(w->Map->KindVisible(MapKind::ArrowsA));
         EXPECT_EQ(w->frame().FormColor(), toQColor(0x00123456));
         EXPECT_EQ(w->frame().StatusPane_KolvoFirm->palette().color(QPalette::Window), toQColor(0x00123456));

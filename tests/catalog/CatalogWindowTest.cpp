@@ -85,13 +85,31 @@ TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHis
     EXPECT_EQ(record->Prev, form->FirmLists().CatalogHistory.CurrentTUR);
 }
 
-TEST_F(CatalogWindow, TheCourtLinkReachesTheCourtHookAndTheNoticeIsTheWindows) {
-    int court = 0;
-    form->ShowSudForFirm = [&court](int idf) { court = idf; };
+TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows) {
+    // The court of kMoika has the district object 77.
+    TPlentor& map = *form->Map;
+    map.SetInstrument(iPolygon);
+    map.AppendObject();
+    for (int i = 0; i < 4; ++i) {
+        map.SetPixel(i, float(100 + 50 * (i % 3 != 0)), float(100 + 50 * (i / 2)));
+    }
+    map.CurrentObject.ID = 77;
+    map.CurrentObject.Layer = -30;
+    map.PostObject();
+    const int district = map.CurrentIndex;
+    // Only a module that shows court districts shows one.
     form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
-    EXPECT_EQ(court, kMoika);
-    form->ShowSudForFirm = nullptr;
+    EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
+    form->CourtDistrictCity = form->CourtTableExists = true;
     form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -1);
+    EXPECT_TRUE(form->mapPopup().N27->isEnabled());
+    form->mapPopup().N27->trigger();
+    EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
+    EXPECT_TRUE(form->mapPopup().N27->isEnabled());
+    // A firm without a court row changes nothing.
+    form->ShowSudForFirm(kCafe);
+    EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
     EXPECT_TRUE(messages.isEmpty());
     form->PhoneChangeNotice = "Новые номера\rс июня";
     form->RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));

@@ -3,9 +3,11 @@
 #include "MapWindowFixture.h"
 
 #include "app/FormOptions.h"
+#include "app/FormSmView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "map/MapRound.h"
+#include "map/SmallPreView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -463,11 +465,20 @@ TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
 namespace {
 
 TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
-    int previews = 0;
-    form->UpdatePreview = [&] { ++previews; };
-    form->mapTools().Button_Rotate1->click();
-    form->mapTools().Button_CityAll->click();
-    EXPECT_EQ(previews, 2);
+    // Each turn renders the mini-map's overview again.
+    TSmallPreView& preview = *form->FormSmView->SmallPreView;
+    form->linkMiniMap();
+    int asked = 0;
+    preview.OnFilteredObject = [&](const TQOBMapObjectMem&, bool&) { ++asked; };
+    preview.RenderedPicture();
+    int before = asked;
+    ASSERT_GT(before, 0);
+    for (QToolButton* turn : {form->mapTools().Button_Rotate1, form->mapTools().Button_CityAll}) {
+        turn->click();
+        preview.RenderedPicture();
+        EXPECT_GT(asked, before) << turn->objectName().toStdString();
+        before = asked;
+    }
     std::vector<TQobMapPoint> notes;
     form->PlaceNote = [&](const TQobMapPoint& at) { notes.push_back(at); };
     form->Map->MouseWorld = {123, 45};

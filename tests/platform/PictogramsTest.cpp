@@ -45,8 +45,8 @@ const std::vector<NamedIcon>& library(int which) {
 constexpr QRgb kKey = 0xff000000 | kIconKey;
 const char* const kFrameNames[] = {"Catalog",  "Search", "Transport", "Favourites", "Network", "FoldUp",
                                    "FoldDown", "Back",   "Forward",   "Print",      "Close"};
-const char* const kToolNames[] = {"Pick",     "DragMap",    "Lens",       "Measure",
-                                  "WholeMap", "RotateLeft", "RotateRight"};
+const char* const kToolNames[] = {"Pick",        "DragMap", "Lens",     "Measure",   "WholeMap", "RotateLeft",
+                                  "RotateRight", "MiniMap", "Houses3D", "Smoothing", "Arrows",   "Coverage"};
 const char* const kDirectionNames[] = {"Left",   "Up",      "Right",     "Down",
                                        "LeftUp", "RightUp", "RightDown", "LeftDown"};
 const char* const kTransportNames[] = {"Stop", "Bus", "Trolleybus", "Tram"};
@@ -67,7 +67,7 @@ void addButtons(std::vector<PictogramCase>& rows) {
         rows.push_back(
             {"Program" + std::to_string(side), [=] { return iconImage(ProgramIcon(), size, 1); }, size});
     }
-    for (int k = 0; k <= int(TMapToolIcon::RotateRight); ++k) {
+    for (int k = 0; k <= int(TMapToolIcon::Coverage); ++k) {
         for (const int side : {24, 48}) {
             const QSize size(side, side);
             rows.push_back({std::string("Tool") + kToolNames[k] + std::to_string(side),
