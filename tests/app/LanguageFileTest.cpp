@@ -1,6 +1,7 @@
 // Interface language files and the message dictionary.
 #include "app/LanguageFile.h"
 #include "app/FormLoad.h"
+#include "app/FormLoading.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
@@ -285,7 +286,8 @@ QStringList missingControls() {
     const std::map<QString, QWidget*> windows{{QString(), &main},
                                               {QStringLiteral("TFormLoad"), &load},
                                               {QStringLiteral("TFormMenu"), &menu},
-                                              {QStringLiteral("TFormOptions"), &main.options()}};
+                                              {QStringLiteral("TFormOptions"), &main.options()},
+                                              {QStringLiteral("TFormLoading"), &main.loadingWindow()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {
