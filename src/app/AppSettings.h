@@ -19,6 +19,8 @@ inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
 // The maker's web site, and the one for the second country's modules.
 inline const QString& kMakerSite = CatalogSettings::kMakerSite;
 inline const QString& kMakerSiteUa = CatalogSettings::kMakerSiteUa;
+// The maker's address that the about box writes to.
+inline const QString kMakerMail = QStringLiteral("info@quelto.example");
 // Where letters to the developers go when a module's ".ini" names no address for the topic.
 inline const QString kFeedbackAddress = QStringLiteral("feedback@quelto.example");
 

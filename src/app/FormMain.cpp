@@ -1,6 +1,7 @@
 // The main window: construction.
 #include "app/FormMain.h"
 
+#include "app/FormLoading.h"
 #include "app/FormOptions.h"
 #include "app/FormSmView.h"
 #include "app/KindNames.h"
@@ -74,6 +75,8 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
                                           {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
                                            mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},
                                           *Map, *Map2, this);
+    loading_ = std::make_unique<TFormLoading>();
+    ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };
     options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *Map, LangMessages, *this);
 }
 

@@ -41,6 +41,7 @@ struct TUR;
 class TFirmList;
 class TFirmLists;
 class TFirmListView;
+class TFormLoading;
 class TFormMenu;
 class TFormOptions;
 class TMainFrame;
@@ -165,6 +166,9 @@ public:
     QString OptIniFile() const { return ProgramDir + QStringLiteral("Opt.ini"); }
     QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
 
+    // ---- The waiting window of long queries (FormMainCatalog.cpp) ----
+    TFormLoading& loadingWindow() const { return *loading_; }
+
     // ---- The options window (FormMainOptions.cpp) ----
     TFormOptions& options() const { return *options_; }
     void N_OptionsClick();
@@ -278,6 +282,7 @@ public:
     void Button9Click();
     void N4Click();
     void N_Help_programClick();
+    void N_Help_aboutClick();
     void N_letter_mapClick();
     void N_letter_baseClick();
     void N_letter_progClick();
@@ -623,6 +628,8 @@ private:
     QList<QWidget*> formColourWidgets(TFormColourSet Set) const override;
     // Built last, on the stored settings; a window of its own, so it goes before the map it edits.
     std::unique_ptr<TFormOptions> options_;
+    // A window of its own, on top of the others.
+    std::unique_ptr<TFormLoading> loading_;
     // Qt-parented to the window, built before every feature that shows pages.
     TPageWindow* pageWindow_ = nullptr;
 };

@@ -108,6 +108,9 @@ void TFormMain::Button9Click() {
 void TFormMain::N4Click() {
     mainMenu_->N4Click();
 }
+void TFormMain::N_Help_aboutClick() {
+    mainMenu_->N_Help_aboutClick();
+}
 void TFormMain::N_Help_programClick() {
     mainMenu_->N_Help_programClick();
 }

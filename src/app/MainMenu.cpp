@@ -2,6 +2,8 @@
 // developers, the help file, and the entry points of map and firm-list printing.
 #include "app/MainMenu.h"
 
+#include "app/FormAutor.h"
+
 #include "app/AppSettings.h"
 #include "app/MainFrame.h"
 #include "app/MainLayout.h"
@@ -78,7 +80,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     N7 = subMenu(m, "N7", QStringLiteral("Помощь"));
     N_Podskaz = item(N7, "N_Podskaz", QStringLiteral("Подсказки"), false);
     N_Help_program = item(N7, "N_Help_program", QStringLiteral("О программе"));
-    N_Help_about = item(N7, "N_Help_about", QStringLiteral("Об авторах"), false);
+    N_Help_about = item(N7, "N_Help_about", QStringLiteral("Об авторах"));
     m->addSeparator();
     N20 = item(m, "N20", QStringLiteral("Найти все фирмы с собственным описанием"), false);
     N_Options = item(m, "N_Options", QStringLiteral("Настройки"));
@@ -97,6 +99,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     connect(N_PrintFirm, &QAction::triggered, this, &TMainMenu::N_PrintFirmClick);
     connect(N_InfoPanel, &QAction::triggered, this, &TMainMenu::N_InfoPanelClick);
     connect(N_Help_program, &QAction::triggered, this, &TMainMenu::N_Help_programClick);
+    connect(N_Help_about, &QAction::triggered, this, &TMainMenu::N_Help_aboutClick);
     connect(N_letter_map, &QAction::triggered, this, &TMainMenu::N_letter_mapClick);
     connect(N_letter_base, &QAction::triggered, this, &TMainMenu::N_letter_baseClick);
     connect(N_letter_prog, &QAction::triggered, this, &TMainMenu::N_letter_progClick);
@@ -124,6 +127,14 @@ void TMainMenu::Button9Click() {
 
 void TMainMenu::N4Click() {
     ShellOpen(QuestionnaireUrl(host_.openModule().Name, AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
+}
+
+void TMainMenu::N_Help_aboutClick() {
+    // A new box for each showing, with its own texts; it goes when it is closed.
+    auto* box = new TFormAutor(&window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    box->show();
 }
 
 void TMainMenu::N_Help_programClick() {

@@ -67,6 +67,7 @@ public:
     void Button9Click(); // the update services page
     void N4Click();      // the questionnaire page
     void N_Help_programClick();
+    void N_Help_aboutClick(); // the about box
     void N_letter_mapClick();
     void N_letter_baseClick();
     void N_letter_progClick();

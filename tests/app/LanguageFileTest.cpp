@@ -1,6 +1,7 @@
 // Interface language files and the message dictionary.
 #include "app/LanguageFile.h"
 #include "app/FormLoad.h"
+#include "app/FormLoading.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
@@ -287,7 +288,8 @@ QStringList missingControls() {
                                               {QStringLiteral("TFormLoad"), &load},
                                               {QStringLiteral("TFormMenu"), &menu},
                                               {QStringLiteral("TFormSmView"), main.FormSmView},
-                                              {QStringLiteral("TFormOptions"), &main.options()}};
+                                              {QStringLiteral("TFormOptions"), &main.options()},
+                                              {QStringLiteral("TFormLoading"), &main.loadingWindow()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

@@ -1,5 +1,6 @@
 // No dead controls: every enabled menu item and button of the main window and its map menu does
 // something that can be seen, or waits disabled until its feature is built.
+#include "app/FormAutor.h"
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
@@ -104,6 +105,7 @@ const std::map<QString, LiveRow> kLive = {
     {"N_minimap", {kNone, kMiniMap}},
     {"N_3dView", {kNone, kView3D}},
     {"N_Sglag", {kNone, kSmooth}},
+    {"N_Help_about", {kNone, [](Ctx& c) { return n(c.w.findChildren<TFormAutor*>().size()); }}},
     {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
