@@ -24,11 +24,9 @@ class TPlentor;
 // Steps of the load that belong to features not built yet; each is called when set, and nothing
 // sets them until its feature lands.
 struct TLoadHooks {
-    std::function<void()> LoadAfisha;         // the business notebook
-    std::function<void()> BuildSeminarsPage;  // seminars of the business notebook
-    std::function<void()> ShowCourtDistricts; // the court districts, to their resting layer
-    // The favourites page lists the favourites read from the module's file.
-    std::function<void(const std::vector<qint32>& FirmIds)> LoadFavourites;
+    std::function<void()> LoadAfisha;           // the business notebook
+    std::function<void()> BuildSeminarsPage;    // seminars of the business notebook
+    std::function<void()> ShowCourtDistricts;   // the court districts, to their resting layer
     std::function<void()> LinkMiniMap;          // the mini-map: forget the clicked house, link the overview
     std::function<void()> FillNetworksList;     // computer networks
     std::function<void()> FillNewBuildingsList; // new buildings
@@ -37,7 +35,6 @@ struct TLoadHooks {
     std::function<void()> FillStreetLists;
     std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
-    std::function<void()> ShowStartFirms;                     // the catalogue's start list of a city
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
     std::function<void()> ShowMiniMap;                        // the mini-map
 };

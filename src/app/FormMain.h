@@ -57,6 +57,7 @@ class QBrush;
 class QPen;
 class QPlainTextEdit;
 class TMapClickInfo;
+class TFavourites;
 class TMapHandlers;
 class TMapHighlights;
 class TMapPopup;
@@ -157,11 +158,13 @@ public:
     QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
 
     // ---- Shutdown (FormMainClose.cpp) ----
-    // Firm ids of the favourites list, in its order.
+    // Firm ids of the favourites list, in its order: the file read at load until the catalogue
+    // listed them, then the list's.
     std::vector<qint32> FavouriteFirmIds;
 
-    // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region.
-    bool SaveFavourites();
+    // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region. A
+    // failed write leaves the file before it whole.
+    bool SaveIzbranBuh();
     // Every write of the shutdown, each on its own; the names of what could not be saved.
     QStringList SaveOnClose();
     void FormClose();
@@ -337,6 +340,18 @@ public:
     void Button_RedoClick();
     void BlinkFoundObjects(const std::vector<int>& Objects);
     void RestoreStreetPieces();
+    // ---- Favourites, flags of the lists, the special lists (catalog/Favourites.h,
+    // FirmListsFlags.cpp, FirmListsSpecial.cpp; the window's part in FormMainFavourites.cpp) ----
+    TFavourites& favourites() const { return *favourites_; }
+    bool IsInIzbran(int CatalogRow) const;
+    void N1Click(int CatalogRow);
+    void N2Click(int FavouritesRow);
+    void Button_SpisShowClick();
+    void Button_SpisHideClick();
+    void ShowTopBanners() override;
+    // The rotating banner's firm, by the banner table's current record.
+    void ImageViewClick();
+    void ButtonSpecFirmClick();
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
     TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();
@@ -464,7 +479,12 @@ private:
     // Declared in this order so that each is destroyed before what it uses.
     std::unique_ptr<TFoundOnMap> foundOnMap_;
     std::unique_ptr<TFirmLists> firmLists_;
+    std::unique_ptr<TFavourites> favourites_;
     std::unique_ptr<TQuickSearch> quickSearch_;
+    // The favourites' menus and the list buttons of the bottom panel (FormMainFavourites.cpp).
+    void buildFavourites();
+    TMainPage activePage() const override { return currentPage(); }
+    int loadedObjectCount() const override;
 
     void switchLanguage(const QString& code, bool remember);
     // The texts the window wrote from the dictionary (title, firm count, open cards, the module

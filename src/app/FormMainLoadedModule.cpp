@@ -4,6 +4,7 @@
 
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
+#include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
@@ -49,6 +50,7 @@ void TFormMain::clearModuleResults() {
     stopFoundBlinking();
     foundOnMap_->Forget();
     firmLists_->Clear();
+    favourites_->Clear();
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
@@ -130,6 +132,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     N_PopMap_HideLanClick();
     LoadNapravOption();
     OpenModule = module;
+    // The favourites as the catalogue holds them: a firm it no longer has is gone at the next
+    // save. When the catalogue cannot be read, the file's ids are kept as they are.
+    if (city && data_ && favourites_->LoadFavourites(FavouriteFirmIds)) {
+        FavouriteFirmIds = favourites_->FirmIds();
+    }
     // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
     // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
     // Button_MFind, Button_sglag and RzBmpZametkaMap (shown or placed by the kind; a region then

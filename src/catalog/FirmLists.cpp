@@ -79,6 +79,8 @@ void TFirmLists::Clear() {
     FirmColFound = false;
     LastListedObjectId = -1;
     SpAdressOnMapCatalog.clear();
+    SpAdressOnMapIzbran.clear();
+    SpAdressOnMapZastroy.clear();
     FlagPlacementCounter = 1;
     CatalogHistory.Clear();
 }
@@ -98,6 +100,10 @@ void TFirmLists::RebuildOpenCards() {
 
 void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     Table.StartList();
+    // The addresses of the flags belong to the catalogue list they were read for.
+    if (&Table == CatalogTable) {
+        SpAdressOnMapCatalog.clear();
+    }
     if (View) {
         View->scrollToTop();
     }

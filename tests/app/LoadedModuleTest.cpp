@@ -79,6 +79,7 @@ public:
         Asked << "apply";
         Applied = module;
     }
+    void ShowTopBanners() override { Asked << "top list"; }
     void forgetModule() override { Asked << "forget"; }
     void showMainWindow() override { Asked << "show"; }
 };
@@ -222,8 +223,8 @@ TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanner
     EXPECT_EQ(host.Index.Documents().size(), 1u);
 
     // The window was asked in this order, and given the record once.
-    EXPECT_EQ(host.Asked,
-              (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity, "apply"}));
+    EXPECT_EQ(host.Asked, (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity,
+                                       "apply", "top list"}));
     ASSERT_TRUE(host.Applied);
     EXPECT_EQ(host.Applied->Module.Name, kCity);
     EXPECT_EQ(host.Applied->TransferStops, r.TransferStops);
