@@ -100,8 +100,9 @@ void TFirmLists::RebuildOpenCards() {
 
 void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     Table.StartList();
-    // The addresses of the flags belong to the catalogue list they were read for.
     if (&Table == CatalogTable) {
+        CatalogHistory.ShownListIsCurrent = false; // until the list records itself
+        // The addresses of the flags belong to the catalogue list they were read for.
         SpAdressOnMapCatalog.clear();
     }
     if (View) {
