@@ -26,8 +26,6 @@ class TPlentor;
 struct TLoadHooks {
     std::function<void()> LoadAfisha;        // the business notebook
     std::function<void()> BuildSeminarsPage; // seminars of the business notebook
-    // The favourites page lists the favourites read from the module's file.
-    std::function<void(const std::vector<qint32>& FirmIds)> LoadFavourites;
     std::function<void()> FillNetworksList;     // computer networks
     std::function<void()> FillNewBuildingsList; // new buildings
     // The street and route lists filled at load time (the drop-downs built so far fill as the
@@ -35,7 +33,6 @@ struct TLoadHooks {
     std::function<void()> FillStreetLists;
     std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
-    std::function<void()> ShowStartFirms;                     // the catalogue's start list of a city
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
 };
 

@@ -20,8 +20,8 @@ void TFormLoad::FinishCityLoad() {
         }
     }
     host_.ApplyLoadedModule(loaded_);
-    if (city && Hooks.ShowStartFirms) {
-        Hooks.ShowStartFirms();
+    if (city) {
+        host_.ShowTopBanners();
     }
 }
 

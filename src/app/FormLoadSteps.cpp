@@ -299,9 +299,6 @@ void TFormLoad::stepFavourites() {
             ids.push_back(id);
         }
     }
-    if (Hooks.LoadFavourites) {
-        Hooks.LoadFavourites(ids);
-    }
 }
 
 void TFormLoad::stepFeedbackAddresses() {

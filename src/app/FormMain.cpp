@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/OptIniControls.h"
+#include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"

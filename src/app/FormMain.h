@@ -63,6 +63,7 @@ class QBrush;
 class QPen;
 class QPlainTextEdit;
 class TMapClickInfo;
+class TFavourites;
 class TMapHandlers;
 class TMapHighlights;
 class TMapLayerSwitches;
@@ -174,11 +175,13 @@ public:
     void N_OptionsClick();
 
     // ---- Shutdown (FormMainClose.cpp) ----
-    // Firm ids of the favourites list, in its order.
+    // Firm ids of the favourites list, in its order: the file read at load until the catalogue
+    // listed them, then the list's.
     std::vector<qint32> FavouriteFirmIds;
 
-    // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region.
-    bool SaveFavourites();
+    // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region. A
+    // failed write leaves the file before it whole.
+    bool SaveIzbranBuh();
     // Every write of the shutdown, each on its own; the names of what could not be saved.
     QStringList SaveOnClose();
     void FormClose();
@@ -356,6 +359,18 @@ public:
     void Button_RedoClick();
     void BlinkFoundObjects(const std::vector<int>& Objects);
     void RestoreStreetPieces();
+    // ---- Favourites, flags of the lists, the special lists (catalog/Favourites.h,
+    // FirmListsFlags.cpp, FirmListsSpecial.cpp; the window's part in FormMainFavourites.cpp) ----
+    TFavourites& favourites() const { return *favourites_; }
+    bool IsInIzbran(int CatalogRow) const;
+    void N1Click(int CatalogRow);
+    void N2Click(int FavouritesRow);
+    void Button_SpisShowClick();
+    void Button_SpisHideClick();
+    void ShowTopBanners() override;
+    // The rotating banner's firm, by the banner table's current record.
+    void ImageViewClick();
+    void ButtonSpecFirmClick();
     // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
     // app/FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }
@@ -531,7 +546,12 @@ private:
     // Declared in this order so that each is destroyed before what it uses.
     std::unique_ptr<TFoundOnMap> foundOnMap_;
     std::unique_ptr<TFirmLists> firmLists_;
+    std::unique_ptr<TFavourites> favourites_;
     std::unique_ptr<TQuickSearch> quickSearch_;
+    // The favourites' menus and the list buttons of the bottom panel (FormMainFavourites.cpp).
+    void buildFavourites();
+    TMainPage activePage() const override { return currentPage(); }
+    int loadedObjectCount() const override;
     std::unique_ptr<TRubricTree> rubricTree_;
     // What the rubric tree asks of the window (app/FormMainRubrics.cpp).
     void buildRubricTree();

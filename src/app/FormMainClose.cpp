@@ -7,7 +7,7 @@
 
 #include <QCloseEvent>
 
-bool TFormMain::SaveFavourites() {
+bool TFormMain::SaveIzbranBuh() {
     // Nothing loaded in this run: there is no module whose favourites could be written.
     if (!OpenModule.IsOpen()) {
         return true;
@@ -35,7 +35,7 @@ QStringList TFormMain::SaveOnClose() {
         }
     };
     run(SaveNapravOption());
-    run(SaveFavourites());
+    run(SaveIzbranBuh());
     run(SaveInetDlgOption());
     run(SaveMapObr());
     run(SaveOptIni());

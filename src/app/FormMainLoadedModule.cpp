@@ -4,6 +4,7 @@
 
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
+#include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
@@ -54,6 +55,7 @@ void TFormMain::clearModuleResults() {
     stopFoundBlinking();
     foundOnMap_->Forget();
     firmLists_->Clear();
+    favourites_->Clear();
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
@@ -141,6 +143,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     // No network is shown on the new map (the traffic arrows were set as the map was read).
     N_PopMap_HideLanClick();
     OpenModule = module;
+    // The favourites as the catalogue holds them: a firm it no longer has is gone at the next
+    // save. When the catalogue cannot be read, the file's ids are kept as they are.
+    if (city && data_ && favourites_->LoadFavourites(FavouriteFirmIds)) {
+        FavouriteFirmIds = favourites_->FirmIds();
+    }
     // A region's first page is its region search.
     if (!city) {
         frame().Button_MFind->click();

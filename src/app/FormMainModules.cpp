@@ -54,7 +54,10 @@ void TFormMain::Button_LoadkraiClick() {
 
 void TFormMain::SCTimerTimer() {
     SCTimer.stop();
-    // The favourites of the open module are saved here once the catalogue keeps favourites.
+    // Before another module can be chosen: the favourites are those of the module still open.
+    if (!SaveIzbranBuh()) {
+        ShowMessage(WriteErrorText(lastSaveError_));
+    }
 }
 
 bool TFormMain::setRememberModule(bool remember) {

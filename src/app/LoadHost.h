@@ -48,6 +48,8 @@ public:
     virtual TModuleFileResult readRubricTrees(const QString& modulePath) = 0;
     // The module is loaded: the window takes everything the record holds.
     virtual void ApplyLoadedModule(const TLoadedModule& module) = 0;
+    // A city is loaded: the catalogue list shows the firms the module starts with.
+    virtual void ShowTopBanners() = 0;
     // A load failed: nothing of the half-open module stays in the window.
     virtual void forgetModule() = 0;
     // "Поехали:-)": the main window shows.

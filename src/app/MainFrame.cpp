@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -182,12 +183,16 @@ void TMainFrame::buildBottomPanel() {
     Button_Redo->setEnabled(false);
     SpeedButton1 = frameToolButton("SpeedButton1", TFrameIcon::Print,
                                    QStringLiteral("Распечатать список фирм"), Panel_Bottom1, 24);
+    // The shown list's firms on the map, and every flag off it again.
+    Button_SpisShow = frameToolButton("Button_SpisShow", TFrameIcon::FlagsShow,
+                                      QStringLiteral("Показать на карте список"), Panel_Bottom1, 24);
+    Button_SpisHide = frameToolButton("Button_SpisHide", TFrameIcon::FlagsHide,
+                                      QStringLiteral("Убрать флаги"), Panel_Bottom1, 24);
     StatusPane_KolvoFirm = new QLabel(Panel_Bottom1);
     StatusPane_KolvoFirm->setObjectName(QStringLiteral("StatusPane_KolvoFirm"));
     StatusPane_KolvoFirm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QWidget* w : {static_cast<QWidget*>(Button_Undo), static_cast<QWidget*>(Button_Redo),
-                       static_cast<QWidget*>(SpeedButton1)}) {
-        b1->addWidget(w);
+    for (QToolButton* b : {Button_Undo, Button_Redo, SpeedButton1, Button_SpisShow, Button_SpisHide}) {
+        b1->addWidget(b);
     }
     b1->addWidget(StatusPane_KolvoFirm, 1);
     bottom->addWidget(Panel_Bottom1);
@@ -259,6 +264,16 @@ void TMainFrame::buildRightPanel() {
     Button_MFind = frameToolButton("Button_MFind", TFrameIcon::Search, QStringLiteral("Поиск на карте края"),
                                    Panel_Top1);
     Button_MFind->hide(); // the loader shows it for a region
+    // The important phones: hidden in every kind of module.
+    ButtonSpecFirm = new QToolButton(Panel_Top1);
+    ButtonSpecFirm->setObjectName(QStringLiteral("ButtonSpecFirm"));
+    ButtonSpecFirm->setIcon(QIcon(QPixmap::fromImage(ListIcon(TListImage::Phone))));
+    ButtonSpecFirm->setFixedSize(30, 30);
+    ButtonSpecFirm->setToolTip(QStringLiteral("Важные телефоны"));
+    ButtonSpecFirm->setAutoRaise(true);
+    ButtonSpecFirm->setFocusPolicy(Qt::NoFocus);
+    ButtonSpecFirm->hide();
+    tools->addWidget(ButtonSpecFirm);
     tools->addStretch();
     Button_HidePanel = frameToolButton("Button_HidePanel", TFrameIcon::FoldUp,
                                        QStringLiteral("Свернуть\\Развернуть основную панель"), Panel_Top1);
@@ -269,11 +284,9 @@ void TMainFrame::buildRightPanel() {
         AddPageButton(b);
     }
     PressPageButton(Button_Poisk); // the search page is the first one shown
-    // The favourites and the networks have no page of their own yet: their buttons wait disabled
-    // rather than open an empty page.
-    for (QToolButton* b : {Button_Izbran, Button_LAN}) {
-        b->setEnabled(false);
-    }
+    // The networks have no page of their own yet: their button waits disabled rather than open an
+    // empty page.
+    Button_LAN->setEnabled(false);
     connect(Button_Catal, &QToolButton::clicked, this, &TMainFrame::Button_CatalClick);
     connect(Button_Poisk, &QToolButton::clicked, this, &TMainFrame::Button_PoiskClick);
     connect(Button_Transport, &QToolButton::clicked, this, &TMainFrame::Button_TransportClick);

@@ -61,6 +61,8 @@ public:
     QToolButton* Button_Undo = nullptr;
     QToolButton* Button_Redo = nullptr;
     QToolButton* SpeedButton1 = nullptr;
+    QToolButton* Button_SpisShow = nullptr;
+    QToolButton* Button_SpisHide = nullptr;
     QLabel* StatusPane_KolvoFirm = nullptr;
     QFrame* Panel_catalog = nullptr;
     QLabel* Label1 = nullptr; // "Рубрикатор"
@@ -87,9 +89,10 @@ public:
     QToolButton* Button_LAN = nullptr;
     QToolButton* Button_MFind = nullptr; // region modules only
     QToolButton* Button_HidePanel = nullptr;
-    int Button_HidePanelTag = 0; // 0 open, 1 collapsed
-    int Panel_RightTag = 0;      // the right panel's height before it was collapsed
-    bool SearchGroupOpen = true; // GroupBox_Poisk's fold flag
+    QToolButton* ButtonSpecFirm = nullptr; // "Важные телефоны"
+    int Button_HidePanelTag = 0;           // 0 open, 1 collapsed
+    int Panel_RightTag = 0;                // the right panel's height before it was collapsed
+    bool SearchGroupOpen = true;           // GroupBox_Poisk's fold flag
 
     // Lays the panels out for the client's size and the frame's state.
     void WMSize();

@@ -32,6 +32,8 @@ public:
     virtual void showFirmCount(const QString& Text) = 0;
     // Whether the rubric panel covers the left of the map.
     virtual bool catalogPanelVisible() const = 0;
+    // The page the right panel shows.
+    virtual TMainPage activePage() const = 0;
     virtual void enableHistoryButtons(bool Back, bool Forward) = 0;
     // Flags stand on the map (or are gone): the map menu's command that takes them away follows.
     virtual void enableFirmFlagsHiding(bool Enabled) = 0;
@@ -58,6 +60,8 @@ public:
     virtual QString phoneChangeNotice() const = 0;
     // The word index of the catalogue; null when there is none.
     virtual SearchEngine* wordSearch() const = 0;
+    // How many objects the map held right after it was loaded.
+    virtual int loadedObjectCount() const = 0;
 
     // ---- The appearance settings ----
     virtual TColor listColor1() const = 0;

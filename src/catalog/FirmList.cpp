@@ -93,6 +93,17 @@ bool TFirmList::RemoveCard(int r) {
     return true;
 }
 
+bool TFirmList::RemoveFirm(int r) {
+    if (!isFirmRow(r)) {
+        return false;
+    }
+    const int last = cardOpen(r) ? r + 1 : r;
+    beginRemoveRows(QModelIndex(), r, last);
+    rows_.erase(rows_.begin() + r, rows_.begin() + last + 1);
+    endRemoveRows();
+    return true;
+}
+
 int TFirmList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

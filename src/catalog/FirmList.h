@@ -63,6 +63,8 @@ public:
     bool InsertCard(int r, TRichContent content, TColor color);
     // Removes the card under firm row r; only ever a card row: false when there is none.
     bool RemoveCard(int r);
+    // Removes firm row r with its card when open; false when r is no firm row.
+    bool RemoveFirm(int r);
 
     // ---- Model ----
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

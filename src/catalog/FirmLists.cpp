@@ -79,6 +79,8 @@ void TFirmLists::Clear() {
     FirmColFound = false;
     LastListedObjectId = -1;
     SpAdressOnMapCatalog.clear();
+    SpAdressOnMapIzbran.clear();
+    SpAdressOnMapZastroy.clear();
     FlagPlacementCounter = 1;
     CatalogHistory.Clear();
 }
@@ -100,6 +102,8 @@ void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     Table.StartList();
     if (&Table == CatalogTable) {
         CatalogHistory.ShownListIsCurrent = false; // until the list records itself
+        // The addresses of the flags belong to the catalogue list they were read for.
+        SpAdressOnMapCatalog.clear();
     }
     if (View) {
         View->scrollToTop();

@@ -8,9 +8,11 @@
 #include "catalog/FirmFlags.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -46,8 +48,11 @@ public:
     bool ListCutAtLimit = false;
     // The map object whose firms were listed last; -1 lists them again on the next click.
     int LastListedObjectId = -1;
-    // Flags on the map at the addresses of the catalogue list (FirmListsFlags.cpp).
+    // Flags on the map at the addresses of the catalogue list, of the favourites and of the new
+    // buildings (FirmListsFlags.cpp); the counter picks the look of the next set.
     std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
+    std::vector<TSpAdressOnMap> SpAdressOnMapIzbran;
+    std::vector<TSpAdressOnMap> SpAdressOnMapZastroy;
     std::uint8_t FlagPlacementCounter = 1;
     // The Back/Forward records of the catalogue list.
     TCatalogHistory CatalogHistory;
@@ -72,8 +77,16 @@ public:
     void RichView_IzbranJump(const TListLink& Link);
 
     void SetFlagAtAddress(const QString& Address, const QString& IdList);
+    // Flags at the houses of the list of the page shown, within the limits of the map and the list.
+    void Button_SpisShowClick();
     // Takes every flag off the map; the next flags start again with the first look.
     void Button_SpisHideClick();
+    // The special lists of the catalogue list (FirmListsSpecial.cpp): the firms marked to start a
+    // module with, in name order one way or the other at random; the firm of a banner with its
+    // card open (false when the banner names no firm of the catalogue); the important phones.
+    void ShowTopBanners(QComboBox* NameBox);
+    bool ListBannerFirm(int Id, Qt::KeyboardModifiers Shift);
+    void ListSpecFirms();
     // The firms of rubric Idv: its placed firms in their place order, then its others by name;
     // with an address, only those there. The list is recorded, empty or not.
     void listRubric(int Idv, const QString& Name, const std::optional<TRubricAddress>& At = {});
@@ -97,6 +110,15 @@ private:
     void listLinkActivated(const TListLink& Link, bool Favourites);
     void locateAddress(const QString& Street, const QString& House);
     void placeFirmFlags(int FirmId);
+    // Where the flag of an address goes with the look of the next set; none when the map has no
+    // such house.
+    std::optional<QPointF> flagPosition(const QString& Address);
+    void appendFlag(QPointF At, const QString& IdList);
+    // Puts a set of flags, each house found first, and takes the next look.
+    void placeFlags(const std::vector<TSpAdressOnMap>& Addresses);
+    // Lists the firms of baseFirm f that Where (a condition and an order) selects in the catalogue
+    // list, with its history record when it has firms; false when it has none or the query fails.
+    bool listSpecial(const QString& Where, QComboBox* HighlightBox, const QString& What);
     // Shows a history record again, without recording it anew.
     void replayRecord(const TUR& Record);
     // Appends the firms of the query; false (after reporting it) when the query fails.

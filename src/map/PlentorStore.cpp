@@ -188,7 +188,10 @@ void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
         OnBeforeDelete(copy);
     }
     doc.Index.RemoveObject(doc.Index.ObjectCells(Index), Index);
-    doc.Index.ShiftDown(Index);
+    // The last object has no followers whose index would move up.
+    if (Index < ObjectCount() - 1) {
+        doc.Index.ShiftDown(Index);
+    }
     RemoveObject(doc.Objects, Index);
     doc.Draw.removed(Index);
     doc.objectsChanged();

@@ -17,6 +17,8 @@ enum class TFrameIcon {
     Forward,
     Print,
     Close,
+    FlagsShow, // a flag on its pole: the list's flags on the map
+    FlagsHide, // a flag struck out: every flag taken off
 };
 
 // Pictures of the result lists: the numbers of the first image list, and the page hotspot.

@@ -48,6 +48,17 @@ void drawPrinter(QPainter& p, QColor c) {
     p.drawLine(QPointF(9, 18.5), QPointF(15, 18.5));
 }
 
+void drawFlag(QPainter& p, QColor c, bool struck) {
+    p.drawLine(QPointF(6, 3.5), QPointF(6, 21));
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(18, 8), QPointF(6, 12)}));
+    if (struck) {
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(11, 14), QPointF(19, 20));
+        p.drawLine(QPointF(19, 14), QPointF(11, 20));
+    }
+}
+
 // Chevrons with a bar: fold the panel up or down, step back or forward.
 void drawChevron(QPainter& p, TFrameIcon kind) {
     switch (kind) {
@@ -106,6 +117,10 @@ void drawIcon(QPainter& p, TFrameIcon kind, QColor c) {
     case TFrameIcon::Close:
         p.drawLine(QPointF(7, 7), QPointF(17, 17));
         p.drawLine(QPointF(17, 7), QPointF(7, 17));
+        break;
+    case TFrameIcon::FlagsShow:
+    case TFrameIcon::FlagsHide:
+        drawFlag(p, c, kind == TFrameIcon::FlagsHide);
         break;
     }
 }

@@ -5,6 +5,10 @@
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/Favourites.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
@@ -44,6 +48,13 @@
 #include <memory>
 
 namespace {
+
+// A firm row of firm `id`, without content.
+TFirmListRow firmRow(int id) {
+    TFirmListRow row;
+    row.FirmId = id;
+    return row;
+}
 
 struct Ctx {
     TFormMain& w;
@@ -88,6 +99,15 @@ const auto kCoverage = [](Ctx& c) {
     return b(c.w.mapLayers().CoverageShown) + b(c.w.Map->KindVisible(MapKind::Coverage));
 };
 
+// A flag of a list on the map.
+void placeFlag(Ctx& c) {
+    c.w.Map->AppendObject();
+    c.w.Map->CurrentObject.ObjectType = cZametka;
+    c.w.Map->CurrentObject.Kind = 66;
+    c.w.Map->SetZametka(TQOBMapZametka{10, 10, QStringLiteral("DEFLIB"), QStringLiteral("1"), "1, "});
+    c.w.Map->PostObject();
+}
+
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
     // The main menu.
@@ -109,16 +129,30 @@ const std::map<QString, LiveRow> kLive = {
     {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
-         c.w.Map->AppendObject();
-         c.w.Map->CurrentObject.ObjectType = cZametka;
-         c.w.Map->CurrentObject.Kind = 66;
-         c.w.Map->SetZametka(TQOBMapZametka{10, 10, QStringLiteral("DEFLIB"), QStringLiteral("1"), "1, "});
-         c.w.Map->PostObject();
+         placeFlag(c);
          c.w.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
      }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
     {"N_PopMap_HSLogo", {kNone, [](Ctx& c) {
          return b(c.w.Map->KindVisible(MapKind::LogoAlways)) + c.w.mapPopup().N_PopMap_HSLogo->text();
      }}},
+    // The favourites' menus, each on a row of its own list.
+    {"N1", {[](Ctx& c) {
+         for (TFirmList* list : {c.w.FirmLists().CatalogTable, c.w.FirmLists().IzbranTable}) {
+             list->AppendRows({firmRow(5)});
+         }
+         emit c.w.FirmLists().RichView_Catalog->popupRequested(0, QPoint());
+     }, kMessages}},
+    {"N2", {[](Ctx& c) {
+         c.w.FirmLists().IzbranTable->AppendRows({firmRow(5)});
+         emit c.w.FirmLists().RichView_Izbran->popupRequested(0, QPoint());
+     }, [](Ctx& c) { return n(c.w.FirmLists().IzbranTable->count()); }}},
+    // The list buttons: an empty list says so; the flags go.
+    {"Button_SpisShow", {kNone, kMessages}},
+    {"Button_SpisHide", {[](Ctx& c) { placeFlag(c); }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
+    {"ButtonSpecFirm", {[](Ctx& c) { c.w.frame().Button_Transport->click(); },
+                        [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_Izbran", {[](Ctx& c) { c.w.frame().Button_Transport->click(); },
+                       [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     // The frame.
     {"Button_Menu", {kNone, [](Ctx& c) { return b(c.w.mainMenu().PopupMainMenu->isVisible()); }}},
     {"Button_Loadkrai", {kNone, [](Ctx& c) { return b(c.w.SCTimer.isActive()); }}},
@@ -297,7 +331,8 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
              w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSFishki, w.mainMenu().N_MapGuidLine,
              w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
              w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
-             w.frame().Button_Izbran, w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1}) {
+             w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1, w.favourites().N_textZam,
+             w.favourites().N_InBoof, w.favourites().N_textZam2, w.favourites().N_InBoofIZ}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     // The tool keys of missing tools keep the tool that is down.

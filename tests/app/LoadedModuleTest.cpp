@@ -79,6 +79,7 @@ public:
         Asked << "apply";
         Applied = module;
     }
+    void ShowTopBanners() override { Asked << "top list"; }
     void forgetModule() override { Asked << "forget"; }
     void showMainWindow() override { Asked << "show"; }
     void resetCourtDistricts() override { Asked << "courts"; }
@@ -226,7 +227,7 @@ TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanner
 
     // The window was asked in this order, and given the record once.
     EXPECT_EQ(host.Asked, (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity,
-                                       "link mini-map", "apply"}));
+                                       "link mini-map", "apply", "top list"}));
     ASSERT_TRUE(host.Applied);
     EXPECT_EQ(host.Applied->Module.Name, kCity);
     EXPECT_EQ(host.Applied->TransferStops, r.TransferStops);

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 struct TSwitch {
@@ -44,6 +46,23 @@ protected:
         data.Query_Firm.close();
         main.RecordCatalogHistory(0, QStringLiteral("0"));
         main.RecordCatalogHistory(0, QStringLiteral("0"));
+    }
+
+    // The firm ids a query of the open module gives.
+    std::vector<int> firmIds(const QString& sql) {
+        std::vector<int> out;
+        data.Query1.setSql(sql);
+        EXPECT_TRUE(data.Query1.open()) << data.Query1.errorString().toStdString();
+        for (; !data.Query1.eof(); data.Query1.next()) {
+            out.push_back(data.Query1.fieldAt(0).asInteger());
+        }
+        data.Query1.close();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<int> sorted(std::vector<int> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
 
     // Everything a user leaves behind in a module: a list with an open card, flags, a history,
@@ -80,18 +99,32 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     ASSERT_TRUE(load(s.SecondIsCity)) << messages.join('\n').toStdString();
     EXPECT_EQ(main.CurrentModuleName, s.SecondIsCity ? kCity : kRegion);
 
+    // The lists hold only what the new module opens with: a city its start firms and its own
+    // favourites, a region nothing; no card is open.
     TFirmLists& lists = main.FirmLists();
+    const std::vector<int> start = s.SecondIsCity
+                                       ? firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE Start <> 0"))
+                                       : std::vector<int>();
+    EXPECT_EQ(sorted(lists.CatalogTable->firmIds()), start);
+    EXPECT_EQ(sorted(main.CurrentListIdValues()), start);
+    const std::vector<int> favourites = lists.IzbranTable->firmIds();
+    EXPECT_EQ(favourites, std::vector<int>(main.FavouriteFirmIds.begin(), main.FavouriteFirmIds.end()));
+    EXPECT_EQ(s.SecondIsCity, !favourites.empty());
+    for (const int id : favourites) {
+        EXPECT_EQ(firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE IDF = ") + QString::number(id)),
+                  std::vector<int>{id});
+    }
     for (TFirmList* list : {lists.CatalogTable, lists.IzbranTable}) {
-        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->count(), list->firmCount());
         EXPECT_EQ(list->OpenCardRow, -1);
         EXPECT_EQ(list->ClickedRow, -1);
     }
-    EXPECT_TRUE(main.CurrentListIdValues().empty());
+    const int startRecords = start.empty() ? 0 : 1;
     EXPECT_TRUE(lists.SpAdressOnMapCatalog.empty());
     EXPECT_EQ(lists.LastListedObjectId, -1);
     EXPECT_FALSE(main.mapPopup().N_PopMap_HideFirmFlag->isEnabled());
-    EXPECT_EQ(lists.CatalogHistory.History.size(), 0);
-    EXPECT_EQ(lists.CatalogHistory.CurrentTUR, nullptr);
+    EXPECT_EQ(lists.CatalogHistory.History.size(), startRecords);
+    EXPECT_EQ(lists.CatalogHistory.CurrentTUR == nullptr, startRecords == 0);
     EXPECT_FALSE(main.frame().Button_Undo->isEnabled());
     EXPECT_FALSE(main.frame().Button_Redo->isEnabled());
 
@@ -121,9 +154,9 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
         EXPECT_TRUE(main.frame().Button_MFind->isChecked());
     }
 
-    // A click where the old rows were opens nothing.
+    // A click where the old rows were opens nothing, or the card of a start firm of the new module.
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(lists.CatalogTable->count(), 0);
+    EXPECT_EQ(lists.CatalogTable->count(), int(start.size()) + (start.empty() ? 0 : 1));
 
     // A new list holds the new module's firms, and its history starts afresh.
     listFirms();
@@ -133,7 +166,7 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     ASSERT_TRUE(data.Query1.open());
     EXPECT_FALSE(data.Query1.eof()) << "firm " << firm << " is not of the new module";
     data.Query1.close();
-    EXPECT_EQ(lists.CatalogHistory.History.size(), 2);
+    EXPECT_EQ(lists.CatalogHistory.History.size(), startRecords + 2);
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(lists.CatalogTable->cardOpen(0));
 }

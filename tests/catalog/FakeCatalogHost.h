@@ -31,6 +31,8 @@ public:
     bool OneCard = false;
     int BlinkTime = 6;
     bool CatalogPanelVisible = false;
+    TMainPage ActivePage = PageCatalogPoisk;
+    int LoadedObjectCount = 0;
 
     // ---- What they asked for ----
     QStringList Messages;
@@ -50,6 +52,8 @@ public:
     void showRubricTitle(const QString& Text) override { RubricTitles << Text; }
     void showFirmCount(const QString& Text) override { FirmCounts << Text; }
     bool catalogPanelVisible() const override { return CatalogPanelVisible; }
+    TMainPage activePage() const override { return ActivePage; }
+    int loadedObjectCount() const override { return LoadedObjectCount; }
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
     }
