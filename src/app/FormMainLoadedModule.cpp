@@ -2,6 +2,8 @@
 // window while it loads, and the record of the loaded module put where the window shows it.
 #include "app/FormMain.h"
 
+#include "mapui/NotesPage.h"
+
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/FirmLists.h"
@@ -52,6 +54,7 @@ void TFormMain::clearModuleResults() {
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
+    notesPage_->ModuleClosed();
 }
 
 void TFormMain::saveModuleSettings() {

@@ -105,6 +105,8 @@ public:
     void Button_IzbranClick();
     void Button_LANClick();
     void RzBmpButton2Click(); // fold or unfold the right panel
+    // The notes tab over the whole right panel, with its page button pressed.
+    void RzBmpZametkaMapClick(QToolButton* button);
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
     void Button_HideInfoStreetClick();

@@ -9,6 +9,7 @@
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,13 @@ const std::map<QString, LiveRow> kLive = {
          c.w.Map->PostObject();
          c.w.mapPopup().N_PopMap_HideFirmFlag->setEnabled(true);
      }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
+    // Notes, once a module is open.
+    {"N_PopMap_Flag", {[](Ctx& c) { c.w.mapPopup().N_PopMap_Flag->setEnabled(true); },
+                       [](Ctx& c) { return b(c.w.notesPage().PanelZametkaMap->isVisible()); }}},
+    {"N_PopMap_HSFishki", {[](Ctx& c) { c.w.mapPopup().N_PopMap_HSFishki->setEnabled(true); },
+                           [](Ctx& c) { return b(c.w.Map->KindVisible(65)) + c.w.mapPopup().N_PopMap_HSFishki->text(); }}},
+    {"RzBmpZametkaMap", {[](Ctx& c) { c.w.notesPage().RzBmpZametkaMap->setEnabled(true); },
+                         [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     // The frame.
     {"Button_Menu", {kNone, [](Ctx& c) { return b(c.w.mainMenu().PopupMainMenu->isVisible()); }}},
     {"Button_Loadkrai", {kNone, [](Ctx& c) { return b(c.w.SCTimer.isActive()); }}},
@@ -249,11 +258,10 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
     for (QObject* control : std::initializer_list<QObject*>{
-             w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N_PopMap_HSFishki,
-             w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
-             w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
-             w.frame().Button_Catal, w.frame().Button_Izbran, w.frame().Button_LAN, w.frame().Button_Undo,
-             w.frame().SpeedButton1}) {
+             w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
+             w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza,
+             w.mapTools().Button_Measure, w.frame().Button_Catal, w.frame().Button_Izbran,
+             w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     // The view hotkeys press disabled view items: nothing changes, and the tool keys of missing
