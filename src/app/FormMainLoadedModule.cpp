@@ -2,8 +2,6 @@
 // window while it loads, and the record of the loaded module put where the window shows it.
 #include "app/FormMain.h"
 
-#include "mapui/NotesPage.h"
-
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/FirmLists.h"
@@ -11,21 +9,25 @@
 #include "catalog/MainPage.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -55,6 +57,10 @@ void TFormMain::clearModuleResults() {
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
     notesPage_->ModuleClosed();
+    // The rubric filter of the module before; its trees are replaced by the load.
+    const QSignalBlocker quiet(frame().ComboBox_catalog);
+    frame().ComboBox_catalog->clearEditText();
+    rubricTree_->FindPosition = -1;
 }
 
 void TFormMain::saveModuleSettings() {
@@ -68,6 +74,7 @@ TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
         result = DecryptSuperTree2(modulePath + QStringLiteral(".qtb"));
     }
     if (result == TModuleFileResult::Loaded) {
+        rubricTree_->TreesRead(false);
         TreeView1->collapseAll();
     }
     return result;
