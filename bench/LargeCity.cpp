@@ -30,6 +30,7 @@ LargeCity::LargeCity(QSize window, TModuleKind kind) {
     main.ShowMessage = [this](const QString& text) { failure = text; };
     main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
     main.LoadCityFile();
+    load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
     QEventLoop loop;
     QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
         loaded = ok;

@@ -26,6 +26,7 @@
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/RegionSearch.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 

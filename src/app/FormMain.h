@@ -72,6 +72,7 @@ class TMapPopup;
 class TMapStatus;
 class TMapToolStrip;
 class TRegionSearch;
+class TNotesPage;
 class TRouteFinderPanel;
 class TTransportPage;
 struct TTransportItem;
@@ -433,9 +434,7 @@ public:
     TMapHighlights& mapHighlights() const { return *mapHighlights_; }
     TMapHandlers& mapHandlers() const { return *mapHandlers_; }
     // Work of pages and windows not built yet that the map handlers start; each runs when set.
-    std::function<void(const QString& What)> PrintSelect;  // a selected fragment is printed
-    std::function<void(int Id)> RefreshFormZametkaMap;     // the note panel shows note Id
-    std::function<void(const TQobMapPoint& At)> PlaceNote; // a note at the popup's point
+    std::function<void(const QString& What)> PrintSelect; // a selected fragment is printed
 
     // Builds the map's controls and the transport page into the window and wires them.
     void buildMapControls();
@@ -483,6 +482,30 @@ public:
     QString DistrictOfLocated(const std::vector<int>& Found);
     QString DistrictNameById(int Id) const override;
     bool IsHighlightedLanObject(int Id) const;
+    // ---- Notes on the map (app/FormMainNotes.cpp forwards to mapui/NotesPage.h) ----
+    TNotesPage& notesPage() const { return *notesPage_; }
+    void AddZametkaMapInMap();
+    void DeleteAllZametkaMapInMap();
+    void RefreshGroupZametkaMap();
+    void CreateListZametkaMap();
+    void CreateListImageZametkaMap();
+    void RefreshFormZametkaMap(int Mode, int Id);
+    void RzBmpZametkaMapClick();
+    void N_PopMap_FlagClick();
+    void N_PopMap_HSFishkiClick();
+    void ButtonAddGroupZametkaMapClick();
+    void ButtonSaveZametkaMapClick();
+    void ButtonUpdateZametkaMapClick();
+    void ButtonDelZametkaMapClick();
+    void ButtonZametkaMapPerexodClick();
+    void ButtonZametkaMapCencelClick();
+    void ButtonZametkaMapHideClick();
+    void ButtonMoveZametkaMapClick();
+    void N5Click();
+    void ButtonSelFilterAllClick();
+    void ButtonSelFilterNoneClick();
+    // The notes of a newly loaded module on the map and the notes tab (the loader's step).
+    void LoadModuleNotes();
     // The new-buildings list shows these firms (the new-buildings part sets it).
     std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
 
@@ -616,6 +639,7 @@ private:
     std::unique_ptr<TRegionSearch> regionSearch_;
     std::unique_ptr<TMapLayerSwitches> mapLayers_;
     void buildMapLayers();
+    std::unique_ptr<TNotesPage> notesPage_;
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

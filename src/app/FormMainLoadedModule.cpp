@@ -18,6 +18,7 @@
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/RegionSearch.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
@@ -60,6 +61,7 @@ void TFormMain::clearModuleResults() {
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
     regionSearch_->Clear();
+    notesPage_->ModuleClosed();
     // The rubric filter of the module before; its trees are replaced by the load.
     const QSignalBlocker quiet(frame().ComboBox_catalog);
     frame().ComboBox_catalog->clearEditText();

@@ -13,6 +13,7 @@
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/RegionSearch.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
@@ -38,18 +39,17 @@ void TFormMain::buildMapControls() {
                                                   *mapHighlights_, *transportPage_);
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_,
                                                 *mapHighlights_, *transportPage_, *routeFinderPanel_);
+    notesPage_ = std::make_unique<TNotesPage>(map, *this, LangMessages, *mapHandlers_, *mapTools_, *mapPopup_,
+                                              *frame().Tab_ZametkaMap, map);
+    frame().AddPageButton(notesPage_->RzBmpZametkaMap);
+    connect(notesPage_->RzBmpZametkaMap, &QToolButton::clicked, this, &TFormMain::RzBmpZametkaMapClick);
     connectMapFeatures();
 }
 
 // What the map's features tell the window's other parts. The advanced search's region box and the
-// notes panel connect to the features' signals (regionCaptureEnded, instrumentChanged, noteMoved)
+// notes page connect to the features' signals (regionCaptureEnded, instrumentChanged, noteMoved)
 // where they are built.
 void TFormMain::connectMapFeatures() {
-    connect(mapPopup_->N_PopMap_Flag, &QAction::triggered, this, [this] {
-        if (PlaceNote) {
-            PlaceNote(Map->MouseWorld);
-        }
-    });
     connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this,
             &TFormMain::N_PopMap_HideFirmFlagClick);
     // Items and buttons that click a main menu item are available exactly when that item is.
@@ -76,11 +76,8 @@ void TFormMain::connectMapFeatures() {
 
     connect(mapTools_.get(), &TMapToolStrip::previewOutdated, this, &TFormMain::UpdatePreview);
     connect(transportPage_.get(), &TTransportPage::previewOutdated, this, &TFormMain::UpdatePreview);
-    connect(mapClick_.get(), &TMapClickInfo::noteClicked, this, [this](int Id) {
-        if (RefreshFormZametkaMap) {
-            RefreshFormZametkaMap(Id);
-        }
-    });
+    connect(mapClick_.get(), &TMapClickInfo::noteClicked, this,
+            [this](int Id) { notesPage_->RefreshFormZametkaMap(0, Id); });
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
 }
 

@@ -110,6 +110,8 @@ public:
     void Button_LANClick();
     void Button_MFindClick();
     void RzBmpButton2Click(); // fold or unfold the right panel
+    // The notes tab over the whole right panel, with its page button pressed.
+    void RzBmpZametkaMapClick(QToolButton* button);
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
     void Button_HideInfoStreetClick();

@@ -101,6 +101,18 @@ void TMainFrame::Button_MFindClick() {
     showPage(Button_MFind);
 }
 
+void TMainFrame::RzBmpZametkaMapClick(QToolButton* button) {
+    Panel_catalog->hide();
+    Panel_MegaPoisk->hide();
+    PageControl_Main->setCurrentIndex(PageZametkaMap);
+    Button_Undo->hide();
+    Button_Redo->hide();
+    Button_Izbran->setChecked(false);
+    StatusPane_KolvoFirm->hide();
+    Panel_Bottom1->hide();
+    showPage(button);
+}
+
 void TMainFrame::RzBmpButton2Click() {
     if (Button_HidePanelTag == 0) {
         Button_HidePanel->setChecked(true);

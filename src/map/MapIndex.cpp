@@ -204,6 +204,19 @@ void TQobMapIndex::ShiftDown(int from) {
     }
 }
 
+void TQobMapIndex::ShiftDownPast(const std::vector<int>& removed) {
+    if (!enabled_ || removed.empty()) {
+        return;
+    }
+    for (std::vector<std::int32_t>& cell : cells_) {
+        for (std::int32_t& i : cell) {
+            if (i > removed.front()) {
+                i -= std::int32_t(std::lower_bound(removed.begin(), removed.end(), i) - removed.begin());
+            }
+        }
+    }
+}
+
 void TQobMapIndex::ShiftUp(int from) {
     if (!enabled_) {
         return;

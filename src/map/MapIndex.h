@@ -39,6 +39,8 @@ public:
     // Every stored index at or above `from` goes down (up) by one.
     void ShiftDown(int from);
     void ShiftUp(int from);
+    // Every stored index goes down by the number of `removed` (ascending) below it, in one pass.
+    void ShiftDownPast(const std::vector<int>& removed);
     void Clear();
     void SetCellSize(int width, int height);
     void Enable(bool on);

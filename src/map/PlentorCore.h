@@ -260,6 +260,9 @@ public:
 
     // ---- List operations (PlentorStore.cpp) ----
     void DeleteObject(int Index, bool RecalcExtent);
+    // Deletes many objects at once, as DeleteObject does one by one, with one pass over the grid
+    // (PlentorDeleteMany.cpp). Locked objects and indexes out of range are left.
+    void DeleteObjects(std::vector<int> Indexes);
     void BringObjectToFront(int Index);
     void SendObjectToBack(int Index);
     void GroupObjects(const std::vector<int>& Indexes);

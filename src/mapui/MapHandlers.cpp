@@ -244,22 +244,10 @@ void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int
     if (NoteDragging) {
         NoteDragging = false;
         NoteMoveMode = false;
-        emit noteMoved();
         RedrawMapSoon();
-        TDataModule3* data = host_.dataModule();
-        if (!data) {
-            return;
-        }
         // Stored where the note lies on the map as it is, not as it is turned.
         const TQobMapPoint corner = tools_.StoredMapPoint(map.CurrentObject.Frame[0]);
-        SqlQuery& q = data->QueryZametkaMap;
-        q.setSql(QStringLiteral("UPDATE Zametka SET X = :x, Y = :y WHERE ID_object = :id"));
-        q.setParam(QStringLiteral("x"), roundInt(corner.X));
-        q.setParam(QStringLiteral("y"), roundInt(corner.Y));
-        q.setParam(QStringLiteral("id"), map.CurrentObject.ID);
-        if (!q.execSql()) {
-            host_.showDatabaseError(QStringLiteral("не удалось сохранить место заметки"), q.errorString());
-        }
+        emit noteMoved(map.CurrentObject.ID, roundInt(corner.X), roundInt(corner.Y));
         return;
     }
     if (host_.printAreaMode()) {

@@ -69,8 +69,8 @@ signals:
     void viewKeyPressed(TViewKey Key);
     // The map's tool changed (the advanced search marks its region box for the region rectangle).
     void instrumentChanged(TInstrument Tool);
-    // A dragged note was let go where it now lies.
-    void noteMoved();
+    // A dragged note was let go: the object and its corner in the map's unturned coordinates.
+    void noteMoved(int ObjectId, int X, int Y);
     // A map was read and the rules after a load have run; the map's other switches follow.
     void mapLoaded();
     // A highlight's width followed the scale: the overview picture no longer shows the map as it is.

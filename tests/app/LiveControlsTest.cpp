@@ -18,6 +18,7 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/RegionSearch.h"
+#include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +155,13 @@ const std::map<QString, LiveRow> kLive = {
                         [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_Izbran", {[](Ctx& c) { c.w.frame().Button_Transport->click(); },
                        [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    // Notes, once a module is open.
+    {"N_PopMap_Flag", {[](Ctx& c) { c.w.mapPopup().N_PopMap_Flag->setEnabled(true); },
+                       [](Ctx& c) { return b(c.w.notesPage().PanelZametkaMap->isVisible()); }}},
+    {"N_PopMap_HSFishki", {[](Ctx& c) { c.w.mapPopup().N_PopMap_HSFishki->setEnabled(true); },
+                           [](Ctx& c) { return b(c.w.Map->KindVisible(65)) + c.w.mapPopup().N_PopMap_HSFishki->text(); }}},
+    {"RzBmpZametkaMap", {[](Ctx& c) { c.w.notesPage().RzBmpZametkaMap->setEnabled(true); },
+                         [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     // The frame.
     {"Button_Menu", {kNone, [](Ctx& c) { return b(c.w.mainMenu().PopupMainMenu->isVisible()); }}},
     {"Button_Loadkrai", {kNone, [](Ctx& c) { return b(c.w.SCTimer.isActive()); }}},
@@ -328,11 +337,11 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
     for (QObject* control : std::initializer_list<QObject*>{
-             w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSFishki, w.mainMenu().N_MapGuidLine,
-             w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
-             w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
-             w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1, w.favourites().N_textZam,
-             w.favourites().N_InBoof, w.favourites().N_textZam2, w.favourites().N_InBoofIZ}) {
+             w.mainMenu().N_MapGuidLine, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
+             w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza,
+             w.mapTools().Button_Measure, w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1,
+             w.favourites().N_textZam, w.favourites().N_InBoof, w.favourites().N_textZam2,
+             w.favourites().N_InBoofIZ}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     // The tool keys of missing tools keep the tool that is down.

@@ -215,7 +215,7 @@ TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
 
 TEST_F(MapWindow, NoteInMoveModeStartsADragInsteadOfOpeningTheNote) {
     int refreshed = 0;
-    form->RefreshFormZametkaMap = [&](int) { ++refreshed; };
+    QObject::connect(&form->mapClick(), &TMapClickInfo::noteClicked, [&](int) { ++refreshed; });
     form->mapHandlers().NoteMoveMode = true;
     locate(idOf(65));
     EXPECT_TRUE(form->mapHandlers().NoteDragging);

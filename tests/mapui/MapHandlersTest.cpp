@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "map/MapRound.h"
 #include "map/SmallPreView.h"
+#include "mapui/NotesPage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -479,13 +480,11 @@ TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
         EXPECT_GT(asked, before) << turn->objectName().toStdString();
         before = asked;
     }
-    std::vector<TQobMapPoint> notes;
-    form->PlaceNote = [&](const TQobMapPoint& at) { notes.push_back(at); };
-    form->Map->MouseWorld = {123, 45};
-    form->mapPopup().N_PopMap_Flag->setEnabled(true); // as the notes part does once built
+    form->Map->MouseWorld = {123.4f, 44.6f};
+    form->mapPopup().N_PopMap_Flag->setEnabled(true); // as a loaded module has it
     form->mapPopup().N_PopMap_Flag->trigger();
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], (TQobMapPoint{123, 45}));
+    EXPECT_EQ(form->notesPage().RememberedX, 123);
+    EXPECT_EQ(form->notesPage().RememberedY, 45);
 }
 
 TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {

@@ -13,6 +13,7 @@
 #include "platform/ByteReader.h"
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
+#include "platform/Pictograms.h"
 
 #include <QFile>
 #include <QImage>
@@ -309,16 +310,21 @@ TEST(DemoModuleFiles, SettingsFileHoldsFeedbackAddressesAndTransferStops) {
     EXPECT_FALSE(region.hasSection(u"transport"));
 }
 
-TEST(DemoModuleFiles, IconLibraryHoldsTheFirmFlags) {
+TEST(DemoModuleFiles, IconLibraryHoldsTheFirmFlagsAndTheNoteIcons) {
     const BuiltDemo& d = demo();
+    const std::vector<NamedIcon> notes = NoteLibraryIcons();
     for (const Demo::Module* m : {&d.City, &d.Region}) {
         TQobIcon icons;
         ASSERT_TRUE(icons.LoadLibrary(d.modulePath(*m) + QStringLiteral(".dll"))) << s(icons.ErrorString());
         // The firm flags of the lists look for the icons "1" to "7" of the library "DEFLIB".
-        ASSERT_EQ(icons.IconCount(QStringLiteral("DEFLIB")), 7);
+        ASSERT_EQ(icons.IconCount(QStringLiteral("DEFLIB")), 7 + int(notes.size()));
         for (int k = 1; k <= 7; ++k) {
             const QImage flag = icons.GetBitmap(QStringLiteral("deflib"), QString::number(k));
             EXPECT_EQ(flag.size(), QSize(32, 32)) << k;
+        }
+        // Note markers name "DEFLIB" with the icon names of the note library.
+        for (const NamedIcon& icon : notes) {
+            EXPECT_FALSE(icons.GetBitmap(QStringLiteral("DEFLIB"), icon.Name).isNull()) << s(icon.Name);
         }
     }
 }

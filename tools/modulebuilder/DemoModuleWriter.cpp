@@ -72,9 +72,13 @@ bool writeFavourites(const std::vector<int>& ids, const QString& path, QString& 
 }
 
 bool writeIcons(const QString& path, QString& error) {
-    // The module library holds the firm flags that the flags of the firm lists show.
+    // The module library holds the firm flags that the flags of the firm lists show, and the note
+    // icons under their names in the note library, which note markers name.
     std::vector<IconPicture> pictures;
     for (const NamedIcon& icon : FlagLibraryIcons()) {
+        pictures.push_back({icon.Name, icon.Image});
+    }
+    for (const NamedIcon& icon : NoteLibraryIcons()) {
         pictures.push_back({icon.Name, icon.Image});
     }
     const QString name = QStringLiteral("DEFLIB");

@@ -1,0 +1,85 @@
+// The notes and their groups in the module's user database: every statement the notes page runs,
+// with user text as bound parameters, changes that belong together in one transaction, and the
+// database's text of a failure kept for the caller to show.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class SqlConnection;
+class SqlQuery;
+
+struct TNoteGroup {
+    int Id = 0;
+    QString Name;
+    bool Hidden = false; // Filter = 1
+};
+
+struct TNote {
+    int Id = 0;
+    int GroupId = 0;
+    int ObjectId = 0; // the map object that shows it; 0 when it is not on the map
+    int X = 0;
+    int Y = 0;
+    QString Title;
+    QString Text;
+    QString Image; // an icon name of the note library
+    int Scale = 0; // 1: a scalable picture, else a marker
+    bool scalable() const { return Scale == 1; }
+};
+
+class TNoteStore {
+public:
+    // Works on the user database's connection; null gives failures only.
+    explicit TNoteStore(SqlConnection* Connection);
+
+    // Why the last call failed.
+    const QString& errorString() const { return error_; }
+
+    // ---- Groups ----
+    // By name; empty on failure.
+    std::vector<TNoteGroup> groups();
+    // The group of that name, case ignored (Cyrillic too).
+    std::optional<int> groupIdByName(const QString& Name);
+    std::optional<QString> groupName(int Id);
+    // A new group with the next id, shown; its id.
+    std::optional<int> addGroup(const QString& Name);
+    bool setGroupHidden(int Id, bool Hidden);
+    bool setAllGroupsHidden(bool Hidden);
+    // The group and its notes, both or neither.
+    bool deleteGroup(int Id);
+
+    // ---- Notes ----
+    // The notes of the shown groups, in note order.
+    std::optional<std::vector<TNote>> visibleNotes();
+    std::optional<std::vector<TNote>> notesOfGroup(int GroupId);
+    std::optional<TNote> note(int Id);
+    std::optional<TNote> noteOfObject(int ObjectId);
+    // The map objects the notes name (ID_object other than 0).
+    std::vector<int> objectIds();
+    // Inserts the note with the next id (its Id is set); false on failure.
+    bool insertNote(TNote& Note);
+    // Group, title, text, icon and scale of the note; id, object and place stay.
+    bool updateNote(const TNote& Note);
+    bool deleteNote(int Id);
+    bool moveNote(int Id, int X, int Y);
+    // Every note that is not listed loses its map object; the listed ones (object id, note id) get
+    // theirs, in one transaction.
+    bool setObjectIds(const std::vector<std::pair<int, int>>& ObjectNotes);
+
+private:
+    bool exec(SqlQuery& Query);
+    bool select(SqlQuery& Query);
+    bool fail(const QString& Error);
+    std::optional<int> nextId(const QString& Table);
+    std::optional<std::vector<TNote>> readNotes(SqlQuery& Query);
+    bool begin();
+    bool commit();
+    void rollback();
+
+    SqlConnection* connection_;
+    QString error_;
+};
