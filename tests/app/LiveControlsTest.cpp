@@ -119,6 +119,8 @@ const std::map<QString, LiveRow> kLive = {
     // The map's tools.
     {"Button_Pick", {[](Ctx& c) { c.w.Map->SetInstrument(iDragMap); }, kInstrument}},
     {"Button_DragMap", {kNone, kInstrument}},
+    {"Button_Linza", {kNone, kInstrument}},
+    {"Button_Measure", {kNone, kInstrument}},
     {"Button_CityAll", {[](Ctx& c) { c.w.mapTools().Button_Rotate1->click(); }, kRotation}},
     {"Button_Rotate1", {kNone, kRotation}},
     {"Button_Rotate2", {kNone, kRotation}},
@@ -251,20 +253,24 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     for (QObject* control : std::initializer_list<QObject*>{
              w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N_PopMap_HSFishki,
              w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
-             w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza, w.mapTools().Button_Measure,
-             w.frame().Button_Catal, w.frame().Button_Izbran, w.frame().Button_LAN, w.frame().Button_Undo,
-             w.frame().SpeedButton1}) {
+             w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_Catal, w.frame().Button_Izbran,
+             w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
-    // The view hotkeys press disabled view items: nothing changes, and the tool keys of missing
-    // tools keep the tool that is down.
+    // The view hotkeys press disabled view items: nothing changes.
     const bool view3D = w.Map->Options().View3D();
-    for (QChar key : {QChar(u'd'), QChar(u'f'), QChar(u's'), QChar(u'e'), QChar(u'r')}) {
+    for (QChar key : {QChar(u'd'), QChar(u'f'), QChar(u's')}) {
         w.MapKeyPress(key);
     }
     EXPECT_EQ(w.Map->Options().View3D(), view3D);
     EXPECT_EQ(w.Map->Instrument(), iPick);
     EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
+    // The lens and measure keys press their buttons.
+    w.MapKeyPress(QChar(u'e'));
+    EXPECT_EQ(w.Map->Instrument(), iLinza);
+    w.MapKeyPress(QChar(u'r'));
+    EXPECT_EQ(w.Map->Instrument(), iMeasure);
+    EXPECT_TRUE(w.mapTools().Button_Measure->isChecked());
     // A button that clicks a menu item follows that item.
     w.mainMenu().N_PrintFirm->setEnabled(true);
     EXPECT_TRUE(w.frame().SpeedButton1->isEnabled());
