@@ -91,7 +91,7 @@ void BM_RegionMove(benchmark::State& state) {
 BENCHMARK(BM_RegionMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The house nearest the middle of the city.
-int middleHouse(const TPlentor& map) {
+int middleHouse(TPlentor& map) {
     const TMapExtent& e = map.MapExtent();
     const double mx = (e.MinX + e.MaxX) / 2, my = (e.MinY + e.MaxY) / 2;
     int best = -1;

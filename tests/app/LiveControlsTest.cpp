@@ -266,9 +266,11 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     EXPECT_EQ(w.Map->Instrument(), iPick);
     EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
     // The lens and measure keys press their buttons.
-    w.MapKeyPress(QChar(u'e'));
+    QChar lens(u'e');
+    w.MapKeyPress(lens);
     EXPECT_EQ(w.Map->Instrument(), iLinza);
-    w.MapKeyPress(QChar(u'r'));
+    QChar measure(u'r');
+    w.MapKeyPress(measure);
     EXPECT_EQ(w.Map->Instrument(), iMeasure);
     EXPECT_TRUE(w.mapTools().Button_Measure->isChecked());
     // A button that clicks a menu item follows that item.

@@ -257,6 +257,12 @@ TEST_F(ShownMapWindow, RightClickWithoutMovingOpensThePopupOnce) {
 TEST_F(ShownMapWindow, RightDragPansTheMapAndOpensNoPopup) {
     countPopups();
     TPlentor& map = *form->Map;
+    // The main map keeps its centre on the map: the drag starts from the map's middle, zoomed in
+    // so that the view has room to move.
+    const TMapExtent& e = map.MapExtent();
+    map.SetScale(200);
+    map.SetXWind((e.MinX + e.MaxX - map.ViewWidth()) / 2);
+    map.SetYWind((e.MinY + e.MaxY - map.ViewHeight()) / 2);
     const TQobMapPoint before = map.GetCenter();
     QTest::mousePress(&map, Qt::RightButton, {}, QPoint(300, 300));
     QTest::mouseMove(&map, QPoint(340, 320));
