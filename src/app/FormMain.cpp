@@ -10,6 +10,7 @@
 #include "catalog/MorfSearch.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
+#include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "mapui/MainMapOptions.h"
@@ -62,6 +63,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 
     buildCatalog();
+    buildRubricTree();  // FormMainRubrics.cpp
     buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
     optIniControls_ = new TOptIniControls(
         OptIni,

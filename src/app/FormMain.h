@@ -18,6 +18,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/OpenModule.h"
 #include "catalog/PageHost.h"
+#include "catalog/RubricTreeHost.h"
 #include "map/MapObject.h"
 #include "mapui/MapUiHost.h"
 
@@ -48,6 +49,8 @@ class TPageWindow;
 class TFoundOnMap;
 class TPlentor;
 class TQuickSearch;
+class TRubricTree;
+class QTreeWidgetItem;
 struct TListLink;
 class QComboBox;
 class QCompleter;
@@ -79,7 +82,8 @@ class TFormMain : public QMainWindow,
                   private TMainFrameHost,
                   private TMainMenuHost,
                   private TMainTrayHost,
-                  private TPageHost {
+                  private TPageHost,
+                  private TRubricTreeHost {
     Q_OBJECT
 public:
     // The window works on the data module it is given; without one it only shows.
@@ -230,7 +234,6 @@ public:
     // ---- Enciphered module files (FormMainDecrypt.cpp) ----
     QTreeWidget* TreeView1 = nullptr; // the rubric tree
     QTreeWidget* TreeView2 = nullptr; // rubric names with their ids, kept hidden
-    int HighlightedRubric = 0;        // index of the highlighted rubric
     // Hands the deciphered map file to the map control; false when the map cannot read it.
     std::function<bool(const QByteArray& MapFile)> ReadMapStream;
 
@@ -337,6 +340,20 @@ public:
     void Button_RedoClick();
     void BlinkFoundObjects(const std::vector<int>& Objects);
     void RestoreStreetPieces();
+    // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
+    // app/FormMainRubrics.cpp) ----
+    TRubricTree& rubricTree() const { return *rubricTree_; }
+    bool LoadSuperTree();
+    void LoadSuperTreeFiltered();
+    void SetTreeNodeBold(QTreeWidgetItem* Node, bool Bold);
+    int FindNextRubricNode(const QString& Text) const;
+    void TreeView1Change();
+    void TreeView1Collapsing();
+    void TreeView1Collapsed();
+    void TreeView1Expanded();
+    void ComboBox_catalogChange();
+    void ComboBox_catalogKeyPress(QChar& Key);
+    void Button_PoiskINCatalogClick();
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
     TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();
@@ -465,6 +482,11 @@ private:
     std::unique_ptr<TFoundOnMap> foundOnMap_;
     std::unique_ptr<TFirmLists> firmLists_;
     std::unique_ptr<TQuickSearch> quickSearch_;
+    std::unique_ptr<TRubricTree> rubricTree_;
+    // What the rubric tree asks of the window (app/FormMainRubrics.cpp).
+    void buildRubricTree();
+    bool reloadRubricTreeFiles() override;
+    void enableRightPanel(bool Enabled) override;
 
     void switchLanguage(const QString& code, bool remember);
     // The texts the window wrote from the dictionary (title, firm count, open cards, the module

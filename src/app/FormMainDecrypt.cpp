@@ -4,6 +4,7 @@
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/TreeText.h"
+#include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
 
@@ -34,7 +35,7 @@ TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::func
 }
 
 TModuleFileResult TFormMain::DecryptSuperTree1(const QString& FileName) {
-    HighlightedRubric = 0;
+    rubricTree_->BoldNode = 0;
     return decryptTree(*TreeView1, FileName);
 }
 

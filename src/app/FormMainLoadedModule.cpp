@@ -9,6 +9,7 @@
 #include "catalog/MainPage.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "mapui/MapPopup.h"
@@ -18,12 +19,14 @@
 #include "mapui/TransportPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -52,6 +55,10 @@ void TFormMain::clearModuleResults() {
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
+    // The rubric filter of the module before; its trees are replaced by the load.
+    const QSignalBlocker quiet(frame().ComboBox_catalog);
+    frame().ComboBox_catalog->clearEditText();
+    rubricTree_->FindPosition = -1;
 }
 
 void TFormMain::saveModuleSettings() {
@@ -65,6 +72,7 @@ TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
         result = DecryptSuperTree2(modulePath + QStringLiteral(".qtb"));
     }
     if (result == TModuleFileResult::Loaded) {
+        rubricTree_->TreesRead(false);
         TreeView1->collapseAll();
     }
     return result;

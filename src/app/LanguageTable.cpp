@@ -103,6 +103,7 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Buttons", "b40", "", "Button_ost1", R::Caption, -1, false},
     {"Buttons", "b41", "", "Button_ost2", R::Caption, -1, false},
     {"Buttons", "b42", "", "SpeedButton2", R::Caption, -1, false},
+    {"Buttons", "b43", "", "Button_PoiskINCatalog", R::Caption, -1, false},
     {"Buttons", "specfirmus", "", "ButtonSpecFirm", R::Hint, -1, true},
     {"Panels", "p1", "", "Label5", R::Caption, -1, false},
     {"Panels", "p2", "", "Label2", R::Caption, -1, false},

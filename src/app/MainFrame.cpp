@@ -265,9 +265,9 @@ void TMainFrame::buildRightPanel() {
         AddPageButton(b);
     }
     PressPageButton(Button_Poisk); // the search page is the first one shown
-    // The rubric tree, the favourites and the networks have no page of their own yet: their
-    // buttons wait disabled rather than open an empty page.
-    for (QToolButton* b : {Button_Catal, Button_Izbran, Button_LAN}) {
+    // The favourites and the networks have no page of their own yet: their buttons wait disabled
+    // rather than open an empty page.
+    for (QToolButton* b : {Button_Izbran, Button_LAN}) {
         b->setEnabled(false);
     }
     connect(Button_Catal, &QToolButton::clicked, this, &TMainFrame::Button_CatalClick);
@@ -346,6 +346,10 @@ void TMainFrame::buildFloatingPanels(QTreeWidget* rubricTree) {
     ComboBox_catalog->setObjectName(QStringLiteral("ComboBox_catalog"));
     ComboBox_catalog->setEditable(true);
     cat->addWidget(ComboBox_catalog);
+    Button_PoiskINCatalog = new QPushButton(QStringLiteral("Поиск по рубрикам"), Panel_catalog);
+    Button_PoiskINCatalog->setObjectName(QStringLiteral("Button_PoiskINCatalog"));
+    Button_PoiskINCatalog->setIcon(FrameIcon(TFrameIcon::Search));
+    cat->addWidget(Button_PoiskINCatalog);
     if (rubricTree) {
         rubricTree->setParent(Panel_catalog);
         cat->addWidget(rubricTree, 1); // the rubric tree

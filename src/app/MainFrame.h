@@ -66,6 +66,7 @@ public:
     QLabel* Label1 = nullptr; // "Рубрикатор"
     QToolButton* Button_HidePanelCatal = nullptr;
     QComboBox* ComboBox_catalog = nullptr;
+    QPushButton* Button_PoiskINCatalog = nullptr; // the next rubric that holds the filter text
     QFrame* Panel_MegaPoisk = nullptr;
     QFrame* Panel_TextZam = nullptr;
     QFrame* Panel_InfoStreet = nullptr;

@@ -44,10 +44,16 @@ bool LoadTreeFromText(QTreeWidget& view, QStringView text) {
     if (!nodes) {
         return false;
     }
+    FillTreeFromNodes(view, *nodes);
+    return true;
+}
+
+void FillTreeFromNodes(QTreeWidget& view, const std::vector<TTreeTextNode>& nodes) {
+    view.clear();
     // The last item at each depth is the parent of the next deeper node.
     std::vector<QTreeWidgetItem*> path;
     QList<QTreeWidgetItem*> top;
-    for (const TTreeTextNode& node : *nodes) {
+    for (const TTreeTextNode& node : nodes) {
         path.resize(std::size_t(node.Depth));
         auto* item = new QTreeWidgetItem(QStringList{node.Text});
         if (node.Depth == 0) {
@@ -58,5 +64,4 @@ bool LoadTreeFromText(QTreeWidget& view, QStringView text) {
         path.push_back(item);
     }
     view.addTopLevelItems(top);
-    return true;
 }

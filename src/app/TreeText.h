@@ -23,3 +23,5 @@ std::optional<std::vector<TTreeTextNode>> ParseTreeText(QStringView text);
 // Replaces every node of the view with the nodes of the text; false (and an empty view) when the
 // text is not a tree.
 bool LoadTreeFromText(QTreeWidget& view, QStringView text);
+// Replaces every node of the view with these nodes (as ParseTreeText gives them).
+void FillTreeFromNodes(QTreeWidget& view, const std::vector<TTreeTextNode>& nodes);

@@ -219,19 +219,57 @@ void TCatalogData::prepareFirms(SqlQuery& query, const std::vector<int>& ids) co
                  QStringLiteral(") ORDER BY f.Name COLLATE UNOCASE"));
 }
 
-void TCatalogData::prepareRubricPlaced(SqlQuery& query, int idv) const {
+namespace {
+
+// The condition that keeps a firm list at an address, with its values bound once the query text
+// is set.
+QString addressCondition(const QString& firmId, const std::optional<TRubricAddress>& at) {
+    if (!at) {
+        return QString();
+    }
+    return QStringLiteral(" AND ") + firmId +
+           QStringLiteral(" IN (SELECT a.IDF FROM baseAdress a WHERE a.Ulica = :street COLLATE UNOCASE") +
+           (at->House.isEmpty() ? QString() : QStringLiteral(" AND a.Dom = :house COLLATE UNOCASE")) + u')';
+}
+
+void bindAddress(SqlQuery& query, const std::optional<TRubricAddress>& at) {
+    if (at) {
+        query.setParam(QStringLiteral("street"), at->Street);
+        if (!at->House.isEmpty()) {
+            query.setParam(QStringLiteral("house"), at->House);
+        }
+    }
+}
+
+} // namespace
+
+void TCatalogData::prepareRubricPlaced(SqlQuery& query, int idv,
+                                       const std::optional<TRubricAddress>& at) const {
     // An inner join: a place whose firm is missing from the catalogue would be a row without a firm.
     query.setSql(QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("b")) +
                  QStringLiteral(", m.Mesto FROM baseMesto m JOIN baseFirm b ON b.IDF = m.IDF "
-                                "WHERE m.IdV = :idv ORDER BY m.Mesto"));
+                                "WHERE m.IdV = :idv") +
+                 addressCondition(QStringLiteral("b.IDF"), at) + QStringLiteral(" ORDER BY m.Mesto"));
     query.setParam(QStringLiteral("idv"), idv);
+    bindAddress(query, at);
 }
 
-void TCatalogData::prepareRubricOthers(SqlQuery& query, int idv) const {
+void TCatalogData::prepareRubricOthers(SqlQuery& query, int idv,
+                                       const std::optional<TRubricAddress>& at) const {
     query.setSql(
         QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("f")) +
         QStringLiteral(" FROM baseFirm f WHERE f.IDF IN (SELECT fv.IDF FROM baseFV fv WHERE fv.IDV = :idv "
                        "AND fv.IDF NOT IN (SELECT m.IDF FROM baseMesto m WHERE m.IdV = :idv "
-                       "AND m.IDF IS NOT NULL)) ORDER BY f.Name COLLATE UNOCASE"));
+                       "AND m.IDF IS NOT NULL))") +
+        addressCondition(QStringLiteral("f.IDF"), at) + QStringLiteral(" ORDER BY f.Name COLLATE UNOCASE"));
+    query.setParam(QStringLiteral("idv"), idv);
+    bindAddress(query, at);
+}
+
+void TCatalogData::prepareRubricPlacedAmong(SqlQuery& query, int idv, const std::vector<int>& ids) const {
+    query.setSql(QStringLiteral("SELECT ") + firmListColumns(QStringLiteral("b")) +
+                 QStringLiteral(", m.Mesto FROM baseMesto m JOIN baseFirm b ON b.IDF = m.IDF "
+                                "WHERE m.IdV = :idv AND m.IDF IN (") +
+                 sqlIdList(ids, 0) + QStringLiteral(") ORDER BY m.Mesto"));
     query.setParam(QStringLiteral("idv"), idv);
 }

@@ -75,6 +75,12 @@ struct TFirmCard {
     std::optional<QString> OwnDescription;
 };
 
+// The street and house a rubric list keeps to; an empty house keeps to the whole street.
+struct TRubricAddress {
+    QString Street;
+    QString House;
+};
+
 // Comma-separated integers, ending with the dummy when given, for an IN list.
 QString sqlIdList(const std::vector<int>& ids, std::optional<int> dummy = std::nullopt);
 
@@ -105,8 +111,11 @@ public:
     void prepareFirms(SqlQuery& query, const std::vector<int>& ids) const;
     // Rubric lists: the placed firms of the rubric in their place order (places without a firm in
     // the catalogue are skipped), then its other firms by name.
-    void prepareRubricPlaced(SqlQuery& query, int idv) const;
-    void prepareRubricOthers(SqlQuery& query, int idv) const;
+    // With an address, only the rubric's firms there.
+    void prepareRubricPlaced(SqlQuery& query, int idv, const std::optional<TRubricAddress>& at = {}) const;
+    void prepareRubricOthers(SqlQuery& query, int idv, const std::optional<TRubricAddress>& at = {}) const;
+    // A rubric list shown again from its firm ids: the placed firms among them, in place order.
+    void prepareRubricPlacedAmong(SqlQuery& query, int idv, const std::vector<int>& ids) const;
 
     const QString& errorString() const { return error_; }
 

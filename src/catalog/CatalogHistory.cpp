@@ -14,6 +14,7 @@ TUR* TCatalogHistory::AddTUR(std::uint8_t Kind, const QString& Param) {
 
 void TCatalogHistory::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
     CurrentTUR = AddTUR(Kind, Param);
+    ShownListIsCurrent = true;
     if (HistoryStarted) {
         host_.enableHistoryButtons(true, false);
     }
@@ -24,5 +25,6 @@ void TCatalogHistory::Clear() {
     CurrentTUR = nullptr;
     History.Clear();
     HistoryStarted = false;
+    ShownListIsCurrent = false;
     host_.enableHistoryButtons(false, false);
 }

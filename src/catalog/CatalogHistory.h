@@ -19,6 +19,9 @@ public:
     TResultHistory History;
     TUR* CurrentTUR = nullptr;
     bool HistoryStarted = false;
+    // The list shown is the current record's own (recorded or shown again from it), even when it
+    // is empty; a list that added no record (a search that found nothing) clears it.
+    bool ShownListIsCurrent = false;
 
     // A record of the catalogue list's firms after the current one.
     TUR* AddTUR(std::uint8_t Kind, const QString& Param);

@@ -98,6 +98,9 @@ void TFirmLists::RebuildOpenCards() {
 
 void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     Table.StartList();
+    if (&Table == CatalogTable) {
+        CatalogHistory.ShownListIsCurrent = false; // until the list records itself
+    }
     if (View) {
         View->scrollToTop();
     }

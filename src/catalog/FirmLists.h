@@ -3,6 +3,7 @@
 // map, and the Back/Forward records of the catalogue list.
 #pragma once
 
+#include "catalog/CatalogData.h"
 #include "catalog/CatalogHistory.h"
 #include "catalog/FirmFlags.h"
 
@@ -15,7 +16,6 @@
 class QComboBox;
 class SqlQuery;
 class QWidget;
-class TCatalogData;
 class TCatalogHost;
 class TFirmList;
 class TFirmListView;
@@ -74,6 +74,9 @@ public:
     void SetFlagAtAddress(const QString& Address, const QString& IdList);
     // Takes every flag off the map; the next flags start again with the first look.
     void Button_SpisHideClick();
+    // The firms of rubric Idv: its placed firms in their place order, then its others by name;
+    // with an address, only those there. The list is recorded, empty or not.
+    void listRubric(int Idv, const QString& Name, const std::optional<TRubricAddress>& At = {});
     // Back and Forward through the records of the catalogue list (FirmListsHistory.cpp).
     void Button_UndoClick();
     void Button_RedoClick();
@@ -92,7 +95,6 @@ private:
                          Qt::KeyboardModifiers Shift);
     // What the links of a firm card do (FirmListsLinks.cpp).
     void listLinkActivated(const TListLink& Link, bool Favourites);
-    void listRubric(int Idv, const QString& Name);
     void locateAddress(const QString& Street, const QString& House);
     void placeFirmFlags(int FirmId);
     // Shows a history record again, without recording it anew.

@@ -6,21 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 
-namespace {
-
-std::vector<int> recordIds(const TUR& record) {
-    std::vector<int> ids;
-    for (const QString& part : record.IdList.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (ok) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
-} // namespace
+#include <QSet>
 
 bool TFirmLists::openFirmQuery(SqlQuery& query) {
     if (!query.open()) {
@@ -39,22 +25,34 @@ void TFirmLists::replayRecord(const TUR& Record) {
     StartList(*CatalogTable, RichView_Catalog);
     SpAdressOnMapCatalog.clear();
     setFirmCount(0);
-    const std::vector<int> ids = recordIds(Record);
+    const std::vector<int>& ids = Record.IdList;
     if (!ids.empty() && host_.dataModule()) {
         SqlQuery& query = host_.dataModule()->Query_Firm;
         const TCatalogData data = catalogData();
         if (Record.Kind == TResultHistory::kRubricList) {
-            // The placed firms of the rubric first, as the list was first shown.
-            data.prepareRubricPlaced(query, Record.Param.toInt());
+            // The rubric's placed firms of the record first, as the list was first shown, then the
+            // record's other firms by name.
+            data.prepareRubricPlacedAmong(query, Record.Param.toInt(), ids);
             if (openFirmQuery(query)) {
-                data.prepareRubricOthers(query, Record.Param.toInt());
-                openFirmQuery(query);
+                const std::vector<int> placedIds = CatalogTable->firmIds();
+                const QSet<int> placed(placedIds.begin(), placedIds.end());
+                std::vector<int> others;
+                for (const int id : ids) {
+                    if (!placed.contains(id)) {
+                        others.push_back(id);
+                    }
+                }
+                if (!others.empty()) {
+                    data.prepareFirms(query, others);
+                    openFirmQuery(query);
+                }
             }
         } else {
             data.prepareFirms(query, ids);
             openFirmQuery(query);
         }
     }
+    CatalogHistory.ShownListIsCurrent = true;
     FinishList(*CatalogTable, RichView_Catalog);
 }
 
@@ -64,9 +62,9 @@ void TFirmLists::Button_UndoClick() {
     if (!current) {
         return;
     }
-    // A list that recorded nothing (a search that found nothing) goes back to the current record
-    // itself; the list of the current record goes back to the one before it.
-    if (CatalogTable->firmIds() == recordIds(*current) && current->Prev) {
+    // The list of the current record, even an empty one, goes back to the record before it; a
+    // list that recorded nothing (a search that found nothing) goes back to the current record.
+    if (history.ShownListIsCurrent && current->Prev) {
         current = current->Prev;
         history.CurrentTUR = current;
     }

@@ -77,13 +77,13 @@ void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
     }
 }
 
-void TFirmLists::listRubric(int Idv, const QString& Name) {
+void TFirmLists::listRubric(int Idv, const QString& Name, const std::optional<TRubricAddress>& At) {
     host_.showRubricTitle(lang_.value(u"rubrics") + Name);
     LastListedObjectId = -1;
     const TCatalogData data = catalogData();
     SqlQuery& query = host_.dataModule()->Query_Firm;
     StartList(*CatalogTable, RichView_Catalog);
-    data.prepareRubricPlaced(query, Idv);
+    data.prepareRubricPlaced(query, Idv, At);
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм рубрики"),
                                   query.errorString());
@@ -92,7 +92,7 @@ void TFirmLists::listRubric(int Idv, const QString& Name) {
     }
     // The placed firms of the rubric first, in their place order, then the others by name.
     CreateSPFirm(*CatalogTable, nullptr, false);
-    data.prepareRubricOthers(query, Idv);
+    data.prepareRubricOthers(query, Idv, At);
     SpAdressOnMapCatalog.clear();
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм рубрики"),

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
-TUR* TResultHistory::Add(const std::vector<int>& ids, std::uint8_t kind, const QString& param, TUR* after) {
+TUR* TResultHistory::Add(std::vector<int> ids, std::uint8_t kind, const QString& param, TUR* after) {
     auto record = std::make_unique<TUR>();
-    for (const int id : ids) {
-        record->IdList += QString::number(id) + QStringLiteral(", ");
-    }
+    record->IdList = std::move(ids);
     record->Kind = kind;
     record->Param = param;
     record->Prev = after;

@@ -10,9 +10,9 @@
 #include <vector>
 
 struct TUR {
-    QString IdList;        // each firm id followed by ", "
-    std::uint8_t Kind = 0; // 0 a plain list, 1 a rubric list
-    QString Param;         // "0", or the rubric id
+    std::vector<int> IdList; // the firm ids of the list, in its order
+    std::uint8_t Kind = 0;   // 0 a plain list, 1 a rubric list
+    QString Param;           // "0", or the rubric id
     TUR* Next = nullptr;
     TUR* Prev = nullptr;
 };
@@ -24,7 +24,7 @@ public:
 
     // A record of these ids linked after `after` (which becomes its previous record); the records
     // that followed `after` are dropped. The caller makes it the current record.
-    TUR* Add(const std::vector<int>& ids, std::uint8_t kind, const QString& param, TUR* after);
+    TUR* Add(std::vector<int> ids, std::uint8_t kind, const QString& param, TUR* after);
     // Records kept, the dropped ones excluded.
     int size() const { return int(records_.size()); }
     // Drops every record (another module: its ids name other firms).

@@ -31,6 +31,10 @@ inline constexpr int kListIconSize = 16;
 // logical pixels at device pixel ratios 1 and 2.
 QIcon TreeNodeIcon(TTreeImage image, TTreeState state);
 
+// A rubric of the rubric tree, at 16 and 32 pixels; `matched` for one whose name holds the
+// filter text.
+QIcon RubricIcon(bool matched);
+
 // A map tool button on a 24 by 24 grid at 24 and 48 pixels.
 QIcon MapToolIcon(TMapToolIcon kind);
 

@@ -407,7 +407,7 @@ TEST_F(Loader, RubricTreesAreBuiltFromTheRubricTable) {
     EXPECT_EQ(transport->child(0)->text(0), "Автобусы"); // sorted by text
     ASSERT_EQ(transport->child(1)->childCount(), 1);
     EXPECT_EQ(transport->child(1)->child(0)->text(0), "Зимние");
-    EXPECT_EQ(main.TreeView2->topLevelItem(1)->child(1)->text(0), "Шины #3");
+    EXPECT_EQ(main.TreeView2->topLevelItem(1)->child(1)->text(0), "Шины#3");
     EXPECT_TRUE(data.Table_FV.isActive());
 }
 

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,11 @@ const std::map<QString, LiveRow> kLive = {
     {"Button_Transport", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_HidePanel", {kNone, [](Ctx& c) { return n(c.w.frame().Button_HidePanelTag); }}},
     {"Button_findHide", {kNone, [](Ctx& c) { return b(c.w.frame().SearchGroupOpen); }}},
+    {"Button_Catal", {kNone, [](Ctx& c) { return b(c.w.frame().Panel_catalog->isVisible()); }}},
+    {"Button_PoiskINCatalog", {[](Ctx& c) {
+         new QTreeWidgetItem(c.w.TreeView1, QStringList{QStringLiteral("Шины")});
+         c.w.frame().ComboBox_catalog->setEditText(QStringLiteral("шин"));
+     }, [](Ctx& c) { return c.w.TreeView1->currentItem() ? c.w.TreeView1->currentItem()->text(0) : QString(); }}},
     {"Button_HidePanelCatal", {[](Ctx& c) { c.w.frame().Panel_catalog->show(); },
                                [](Ctx& c) { return b(c.w.frame().Panel_catalog->isVisible()); }}},
     {"Button_HideInfoStreet", {[](Ctx& c) { c.w.frame().Panel_InfoStreet->show(); },
@@ -253,8 +260,8 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     for (QObject* control : std::initializer_list<QObject*>{
              w.mapPopup().N_PopMap_Flag, w.mapPopup().N_PopMap_HSLogo, w.mapPopup().N_PopMap_HSFishki,
              w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap, w.mapPopup().N_PopMap_PrintMap,
-             w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_Catal, w.frame().Button_Izbran,
-             w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1}) {
+             w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_Izbran, w.frame().Button_LAN,
+             w.frame().Button_Undo, w.frame().SpeedButton1}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     // The view hotkeys press disabled view items: nothing changes.

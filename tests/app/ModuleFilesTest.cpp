@@ -1,6 +1,7 @@
 // The enciphered map and rubric trees of a module, read into the main window.
 #include "app/AppSettings.h"
 #include "app/FormMain.h"
+#include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
@@ -131,17 +132,17 @@ TEST_F(ModuleFiles, MapTheControlCannotReadClearsItWithoutAMessage) {
 }
 
 TEST_F(ModuleFiles, RubricTreesLoadFromCp1251TreeText) {
-    form.HighlightedRubric = 7;
+    form.rubricTree().BoldNode = 7;
     const QString text = QStringLiteral("Автомобили\r\n\tАвтосервисы\r\n\t\tШиномонтаж\r\nБанки\r\n");
     EXPECT_EQ(form.DecryptSuperTree1(write("city.qth", Cp1251::encode(text))), TModuleFileResult::Loaded);
-    EXPECT_EQ(form.HighlightedRubric, 0);
+    EXPECT_EQ(form.rubricTree().BoldNode, 0);
     ASSERT_EQ(form.TreeView1->topLevelItemCount(), 2);
     EXPECT_EQ(form.TreeView1->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Шиномонтаж"));
 
-    form.HighlightedRubric = 3;
+    form.rubricTree().BoldNode = 3;
     const QString ids = QStringLiteral("Автомобили #1\r\n\tАвтосервисы #12\r\n");
     EXPECT_EQ(form.DecryptSuperTree2(write("city.qtb", Cp1251::encode(ids))), TModuleFileResult::Loaded);
-    EXPECT_EQ(form.HighlightedRubric, 3);
+    EXPECT_EQ(form.rubricTree().BoldNode, 3);
     EXPECT_EQ(form.TreeView2->topLevelItem(0)->child(0)->text(0), QStringLiteral("Автосервисы #12"));
     EXPECT_EQ(form.TreeView1->topLevelItemCount(), 2);
 }

@@ -31,7 +31,7 @@ TEST_F(History, EveryRecordHoldsTheListAsItWasAndBackComesWithTheSecond) {
     list({5, 3});
     history.RecordCatalogHistory(TResultHistory::kPlainList, "0");
     ASSERT_NE(history.CurrentTUR, nullptr);
-    EXPECT_EQ(history.CurrentTUR->IdList, "5, 3, ");
+    EXPECT_EQ(history.CurrentTUR->IdList, (std::vector<int>{5, 3}));
     EXPECT_EQ(history.CurrentTUR->Kind, TResultHistory::kPlainList);
     EXPECT_EQ(history.CurrentTUR->Param, "0");
     EXPECT_TRUE(history.HistoryStarted);
@@ -39,9 +39,9 @@ TEST_F(History, EveryRecordHoldsTheListAsItWasAndBackComesWithTheSecond) {
 
     list({7});
     history.RecordCatalogHistory(TResultHistory::kRubricList, "12");
-    EXPECT_EQ(history.CurrentTUR->IdList, "7, ");
+    EXPECT_EQ(history.CurrentTUR->IdList, (std::vector<int>{7}));
     EXPECT_EQ(history.CurrentTUR->Param, "12");
-    EXPECT_EQ(history.CurrentTUR->Prev->IdList, "5, 3, ");
+    EXPECT_EQ(history.CurrentTUR->Prev->IdList, (std::vector<int>{5, 3}));
     EXPECT_EQ(host.HistoryButtons, (std::vector<std::pair<bool, bool>>{{true, false}}));
     EXPECT_EQ(history.History.size(), 2);
 }
@@ -57,7 +57,7 @@ TEST_F(History, ARecordAfterAStepBackDropsTheOnesThatFollowed) {
     TUR* added = history.AddTUR(TResultHistory::kPlainList, "0");
     EXPECT_EQ(added->Prev, first);
     EXPECT_EQ(first->Next, added);
-    EXPECT_EQ(added->IdList, "3, ");
+    EXPECT_EQ(added->IdList, (std::vector<int>{3}));
     EXPECT_EQ(history.History.size(), 2);
     // AddTUR alone neither moves the current record nor touches the buttons.
     EXPECT_EQ(history.CurrentTUR, first);

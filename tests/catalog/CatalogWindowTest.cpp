@@ -77,7 +77,7 @@ TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHis
     EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageCatalogPoisk);
     EXPECT_TRUE(form->frame().Button_Undo->isEnabled());
     EXPECT_FALSE(form->frame().Button_Redo->isEnabled());
-    EXPECT_EQ(form->FirmLists().CatalogHistory.CurrentTUR->IdList, "102, ");
+    EXPECT_EQ(form->FirmLists().CatalogHistory.CurrentTUR->IdList, (std::vector<int>{102}));
     // The records are the window's too.
     TUR* record = form->AddTUR(0, "0");
     EXPECT_EQ(record->Prev, form->FirmLists().CatalogHistory.CurrentTUR);

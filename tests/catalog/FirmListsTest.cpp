@@ -234,7 +234,7 @@ TEST_F(CatalogFeatures, RubricLinkListsThePlacedFirmsFirstAndRecordsIt) {
     ASSERT_NE(lists->CatalogHistory.CurrentTUR, nullptr);
     EXPECT_EQ(lists->CatalogHistory.CurrentTUR->Kind, 1);
     EXPECT_EQ(lists->CatalogHistory.CurrentTUR->Param, "1");
-    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->IdList, "106, 101, 107, ");
+    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->IdList, (std::vector<int>{106, 101, 107}));
     EXPECT_TRUE(lists->CatalogHistory.HistoryStarted);
     lists->RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
     EXPECT_EQ(lists->CatalogTable->firmIds(), std::vector<int>{kBank});

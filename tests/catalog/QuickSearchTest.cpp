@@ -268,14 +268,14 @@ TEST_F(QuickSearchTest, EverySearchWithFirmsIsARecordAndEmptyOnesAreNot) {
     find(TQuickSearchMode::Name, "ромаш");
     ASSERT_NE(lists->CatalogHistory.CurrentTUR, nullptr);
     TUR* first = lists->CatalogHistory.CurrentTUR;
-    EXPECT_EQ(first->IdList, "101, 105, ");
+    EXPECT_EQ(first->IdList, (std::vector<int>{101, 105}));
     EXPECT_EQ(first->Kind, 0);
     EXPECT_EQ(first->Param, "0");
     find(TQuickSearchMode::Name, "Зоопарк");
     EXPECT_EQ(lists->CatalogHistory.CurrentTUR, first);
     find(TQuickSearchMode::Address, "МИРА", "10");
     EXPECT_EQ(lists->CatalogHistory.CurrentTUR->Prev, first);
-    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->IdList, "104, 101, 102, ");
+    EXPECT_EQ(lists->CatalogHistory.CurrentTUR->IdList, (std::vector<int>{104, 101, 102}));
 }
 
 TEST_F(QuickSearchTest, ADatabaseFailureIsReportedAndTheSearchCanRunAgain) {

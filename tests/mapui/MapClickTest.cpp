@@ -8,12 +8,14 @@
 #include "catalog/PageWindow.h"
 #include "mapui/MapClickQueries.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -366,10 +368,15 @@ TEST_F(MapWindow, CtrlClickOnAStopPicksTheRouteFinderStopAndKeepsTheTransportLis
     EXPECT_EQ(finder.Edit_ost2->property("Tag").toInt(), idOf(36));
     EXPECT_EQ(finder.Edit_ost1->property("Tag").toInt(), 0) << "only the box whose button is down";
     EXPECT_EQ(shown.count(), 0);
-    // Without Ctrl the transport page lists the stop.
+    // Without Ctrl the transport page lists the stop, and its routes open under it a moment later.
     locate(idOf(36));
-    ASSERT_EQ(shown.count(), 1);
+    const QTimer* expand = form->transportPage().Timer4;
+    for (QDeadlineTimer until(5000); expand->isActive() && !until.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(shown.count(), 2);
     EXPECT_EQ(shown.key(0), QString::number(idOf(36)));
+    EXPECT_TRUE(shown.expanded(0));
     EXPECT_EQ(form->frame().PageControl_Main->currentWidget(), form->frame().Tab_Transport);
     EXPECT_EQ(form->mapStatus().StatusPane1Tag, idOf(36));
 }
