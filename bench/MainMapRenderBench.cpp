@@ -1,10 +1,15 @@
 // Rendering speed of the main window's own map on the large demo city, at 1920 x 1080, with the
 // options and hooks the main window gives it: the densest street view at the find scale, the
 // densest view at scale 43 where house numbers are thickest, a 3D view at scale 35 and the whole
-// city, each on the plain and the smooth path.
+// city, each on the plain and the smooth path; and one step of a live setting of the options
+// window (detail, 3D angle, smoothing) with the render of the paint after it.
 #include "LargeCity.h"
 
+#include "app/FormOptions.h"
 #include "map/Plentor.h"
+
+#include <QComboBox>
+#include <QSlider>
 
 #include <QCoreApplication>
 
@@ -158,6 +163,63 @@ void BM_MainWholeCity(benchmark::State& state) {
     fullRender(state, WholeCity);
 }
 
+// One step of the options window's detail, 3D angle or smoothing control, as a drag or a key gives
+// it, between the stored value and its neighbour.
+void stepLive(TFormOptions& o, int control, int i) {
+    switch (control) {
+    case 0:
+        o.TrackBar_Detal->setValue(i % 2 == 0 ? 5 : 6);
+        break;
+    case 1:
+        o.TrackBar_3DAngle->setValue(i % 2 == 0 ? 71 : 70);
+        break;
+    default:
+        o.ComboBox_sglag->setCurrentIndex(i % 2 == 0 ? 2 : 1);
+        break;
+    }
+}
+
+// The map renders on demand: any number of steps before a paint cost that paint one render.
+void BM_MainStreetFindLiveOption(benchmark::State& state) {
+    TPlentor* map = setUp(state, StreetFind);
+    if (!map) {
+        return;
+    }
+    TFormOptions& o = largeCity(state)->main.options();
+    o.ShowModal();
+    const int control = int(state.range(1));
+    int i = 0;
+    for (auto _ : state) {
+        stepLive(o, control, i++);
+        benchmark::DoNotOptimize(map->RenderedBuffer().constBits());
+    }
+    int drawn = 0;
+    const TPaintObjectEvent kept = map->OnPaintObject;
+    map->OnPaintObject = [&](const TQOBMapObjectMem& ob, std::uint8_t& a, QPen& pen, QBrush& brush) {
+        ++drawn;
+        if (kept) {
+            kept(ob, a, pen, brush);
+        }
+    };
+    stepLive(o, control, i++);
+    map->RenderedBuffer();
+    const int oneRender = std::max(drawn, 1);
+    drawn = 0;
+    for (int k = 0; k < 20; ++k) {
+        stepLive(o, control, i++);
+    }
+    map->RenderedBuffer();
+    map->OnPaintObject = kept;
+    state.counters["renders_after_20_steps"] = double(drawn) / oneRender;
+    state.SetLabel(QStringLiteral("%1 %2")
+                       .arg(state.range(0) ? "smooth" : "plain", control == 0   ? "detail"
+                                                                 : control == 1 ? "3D angle"
+                                                                                : "smoothing")
+                       .toStdString());
+    o.close(); // the stored settings back on the map
+    map->Options().SetUseGDIPlus(false);
+}
+
 void paths(benchmark::internal::Benchmark* b) {
     b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }
@@ -168,6 +230,10 @@ BENCHMARK(BM_MainStreetFind)->Apply(paths);
 BENCHMARK(BM_MainScale43)->Apply(paths);
 BENCHMARK(BM_Main3DScale35)->Apply(paths);
 BENCHMARK(BM_MainWholeCity)->Apply(paths);
+BENCHMARK(BM_MainStreetFindLiveOption)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 int main(int argc, char** argv) {
     return runLargeCityBenchmarks(argc, argv);

@@ -2,16 +2,19 @@
 // about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
 #include "MapWindowFixture.h"
 
+#include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "map/MapRound.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cmath>
@@ -130,7 +133,7 @@ TEST_F(MapWindow, ZoomAtPointKeepsTheWorldPointUnderThePointer) {
 
 TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount) {
     TPlentor& map = *form->Map;
-    form->Appearance.ScrollStep = 2;
+    form->options().TrackBar_scrol->setValue(2);
     map.SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, -120, {}, handled);
@@ -163,7 +166,7 @@ TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
 }
 
 TEST_F(MapWindow, InvertedWheelSwapsTheDirections) {
-    form->Appearance.InvertWheel = true;
+    form->options().Check_scrolinvert->setChecked(true);
     form->Map->SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, 120, {}, handled);
