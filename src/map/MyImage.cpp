@@ -65,11 +65,15 @@ void TMyImage::mouseReleaseEvent(QMouseEvent* event) {
 
 void TMyImage::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click comes after the double click itself, so that a tool the
-    // double click finishes can keep that press from starting anything new.
-    if (OnDblClick) {
-        OnDblClick(this);
+    // double click finishes can keep that press from starting anything new. Only the left button
+    // double-clicks; the others give their press alone. The base handler is not called: it would
+    // deliver one more press.
+    if (event->button() == Qt::LeftButton) {
+        if (OnDblClick) {
+            OnDblClick(this);
+        }
+        DblClick();
     }
-    DblClick();
     mousePressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 // timer and the links to the overview, the raster layer, the icon set and the property frame.
 #pragma once
 
+#include "map/MapMouseTools.h"
 #include "map/MapRenderHost.h"
 #include "map/MapRenderView.h"
 #include "map/MapRenderer.h"
@@ -175,22 +176,46 @@ private:
     bool renderPending_ = true;
     bool rendering_ = false;
 
-    // ---- Pick and drag tools, render on the next paint (PlentorPointer.cpp) ----
+    // ---- Mouse tools, render on the next paint (PlentorPointer.cpp) ----
 public:
     // The objects changed: one full render before the window is next shown, however many
     // changes come before it.
     void RedrawSoon();
+    // Also tells the mouse tools that the tool changed.
+    void SetInstrument(TInstrument v) override;
+    // The menus a tool opens: an object's, a node's, the rotation centre's.
+    enum class TToolMenu { Object, Node, Centre };
+    // What the mouse tools remember between events.
+    TMouseGesture& Gesture() { return tools_.gesture(); }
+    const TMouseGesture& Gesture() const { return tools_.gesture(); }
 
 protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
     void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) override;
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
+    void DblClick() override;
+
+    // What the mouse tools leave to the handles, the menus and the drawing tools; each does
+    // nothing until its feature fills it. X, Y are client pixels.
+    virtual void popupToolMenu(TToolMenu /*Menu*/, QPoint /*At*/) {}
+    // A press on the rotation centre or a rotation handle, or on a resize handle: true when it
+    // hit one (and started what it does).
+    virtual bool pressRotationHandles(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) { return false; }
+    virtual bool pressResizeHandles(int /*X*/, int /*Y*/) { return false; }
+    // Moving the rotation centre, rotating or resizing towards Target: true when one runs.
+    virtual bool moveHandles(const TQobMapPoint& /*Target*/, Qt::KeyboardModifiers /*Shift*/) {
+        return false;
+    }
+    virtual void updateHandleCursor(int /*X*/, int /*Y*/) {}
+    virtual void drawingToolPress(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
+                                  int /*Y*/) {}
+    virtual void drawingToolMove(Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}
+    // Finishes the figure being drawn: true when there was one.
+    virtual bool finishFigure() { return false; }
 
 private:
-    bool dragMapActive_ = false;
-    bool dragMapMoving_ = false;
-    QPoint dragMapPixel_;
-    TQobMapPoint dragMapCentre_;
+    friend class TMapMouseTools;
+    TMapMouseTools tools_{*this};
 
     // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
     MapRenderView renderView(bool blinkOn) const;

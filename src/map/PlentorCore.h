@@ -173,6 +173,22 @@ public:
     void ChangeCursor(int Cursor);
     int CursorNumber() const { return cursorNumber_; }
 
+    // ---- Region selection and measuring (PlentorRegion.cpp) ----
+    // Replaces SelectedObjects with the objects whose frames have their lowest and highest
+    // corners inside the polygon, hidden ones too, in list order; no points select nothing.
+    void SelectInRegion(std::span<const TQobMapPoint> Points);
+    // SelectInRegion(RegionPath), then OnRegion.
+    void RegionChanged();
+    // Only with OnAfterRegion set: SelectInRegion(RegionPath), then OnAfterRegion.
+    void RegionDone();
+    // The sum of the segments in map units times Mashtab / 1000; under two points 0.
+    double PolylineLength(std::span<const TQobMapPoint> Points) const;
+    // OnMeasure with the length of MeasurePath and of its last segment (the whole for two points).
+    void DoMeasure();
+    // Writes the edit buffer into its slot as it stands, without the post's events, keeping the
+    // grid index and the lookup and draw tables right.
+    void StoreEditBuffer();
+
     // ---- Drawing switch (PlentorView.cpp) ----
     // While off, this control and the controls linked to it render nothing; switching it on shows
     // what changed meanwhile. A switch, not a count: one UnlockDraw ends any number of LockDraw.

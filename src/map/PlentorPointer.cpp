@@ -1,5 +1,5 @@
-// What a host with editing off needs from the window: the pick tool locates the object under a
-// press, the drag tool pans the map with the pointer, and changes render once on the next paint.
+// The window's mouse: each event goes to the mouse tools after the host has seen it; and
+// changes render once, on the next paint.
 #include "map/Plentor.h"
 
 void TPlentor::RedrawSoon() {
@@ -7,32 +7,23 @@ void TPlentor::RedrawSoon() {
     viewChanged(true);
 }
 
-void TPlentor::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-    MouseScreen = QPoint(X, Y);
-    MouseMapX();
-    if (Instrument() == iPick && (Button == Qt::LeftButton || Button == Qt::RightButton)) {
-        LocateObject(MouseWorld.X, MouseWorld.Y);
-    } else if (Instrument() == iDragMap && (Button == Qt::LeftButton || Button == Qt::RightButton)) {
-        dragMapActive_ = true;
-        dragMapPixel_ = QPoint(X, Y);
-        dragMapCentre_ = GetCenter();
-    }
+void TPlentor::SetInstrument(TInstrument v) {
+    TPlentorCore::SetInstrument(v);
+    tools_.toolChanged();
 }
 
-void TPlentor::MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    MouseScreen = QPoint(X, Y);
-    // A move that arrives while the previous one still scrolls is dropped.
-    if (Instrument() != iDragMap || !dragMapActive_ || dragMapMoving_) {
-        return;
-    }
-    dragMapMoving_ = true;
-    const double dx = (X - dragMapPixel_.x()) * 100.0 / Scale();
-    const double dy = (Y - dragMapPixel_.y()) * 100.0 / Scale();
-    CenterAt(float(dragMapCentre_.X - dx), float(dragMapCentre_.Y - dy), Scale());
-    dragMapMoving_ = false;
+void TPlentor::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    tools_.press(Button, Shift, X, Y);
 }
 
-void TPlentor::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    MouseScreen = QPoint(X, Y);
-    dragMapActive_ = false;
+void TPlentor::MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+    tools_.move(Shift, X, Y);
+}
+
+void TPlentor::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    tools_.release(Button, Shift, X, Y);
+}
+
+void TPlentor::DblClick() {
+    tools_.doubleClick();
 }

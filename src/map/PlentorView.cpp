@@ -234,7 +234,7 @@ void TPlentorCore::SetInstrument(TInstrument v) {
         viewChanged(false);
     }
     instrument_ = v;
-    ChangeCursor(v == iLinza ? crLinza : crDefault);
+    ChangeCursor(v == iLinza ? crLinza : v == iDragMap ? crHand : crDefault);
     // Node markers depend on the tool.
     if (options_.ShowPointsObject()) {
         RedrawPending = true;

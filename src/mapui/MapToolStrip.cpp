@@ -64,9 +64,6 @@ TMapToolStrip::TMapToolStrip(TPlentor& Map, TPlentor& Map2, QWidget& Strip, QObj
         strip->insertWidget(at++, b);
     }
     Button_Pick->setChecked(true);
-    // The map control has no lens and no measure line yet: their buttons wait disabled.
-    Button_Linza->setEnabled(false);
-    Button_Measure->setEnabled(false);
     connect(Button_Pick, &QToolButton::clicked, this, &TMapToolStrip::Button_PickClick);
     connect(Button_DragMap, &QToolButton::clicked, this, &TMapToolStrip::Button_DragMapClick);
     connect(Button_Linza, &QToolButton::clicked, this, &TMapToolStrip::Button_LinzaClick);

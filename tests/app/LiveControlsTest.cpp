@@ -194,6 +194,8 @@ const std::map<QString, LiveRow> kLive = {
     // The map's tools.
     {"Button_Pick", {[](Ctx& c) { c.w.Map->SetInstrument(iDragMap); }, kInstrument}},
     {"Button_DragMap", {kNone, kInstrument}},
+    {"Button_Linza", {kNone, kInstrument}},
+    {"Button_Measure", {kNone, kInstrument}},
     {"Button_CityAll", {[](Ctx& c) { c.w.mapTools().Button_Rotate1->click(); }, kRotation}},
     {"Button_Rotate1", {kNone, kRotation}},
     {"Button_Rotate2", {kNone, kRotation}},
@@ -338,18 +340,21 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     TFormMain& w = *fresh.w;
     for (QObject* control : std::initializer_list<QObject*>{
              w.mainMenu().N_MapGuidLine, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
-             w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.mapTools().Button_Linza,
-             w.mapTools().Button_Measure, w.frame().Button_LAN, w.frame().Button_Undo, w.frame().SpeedButton1,
-             w.favourites().N_textZam, w.favourites().N_InBoof, w.favourites().N_textZam2,
-             w.favourites().N_InBoofIZ}) {
+             w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_LAN,
+             w.frame().Button_Undo, w.frame().SpeedButton1, w.favourites().N_textZam, w.favourites().N_InBoof,
+             w.favourites().N_textZam2, w.favourites().N_InBoofIZ}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
-    }
-    // The tool keys of missing tools keep the tool that is down.
-    for (QChar key : {QChar(u'e'), QChar(u'r')}) {
-        w.MapKeyPress(key);
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);
     EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
+    // The lens and measure keys press their buttons.
+    QChar lens(u'e');
+    w.MapKeyPress(lens);
+    EXPECT_EQ(w.Map->Instrument(), iLinza);
+    QChar measure(u'r');
+    w.MapKeyPress(measure);
+    EXPECT_EQ(w.Map->Instrument(), iMeasure);
+    EXPECT_TRUE(w.mapTools().Button_Measure->isChecked());
     // A button that clicks a menu item follows that item.
     w.mainMenu().N_PrintFirm->setEnabled(true);
     EXPECT_TRUE(w.frame().SpeedButton1->isEnabled());

@@ -11,8 +11,12 @@
 #include "mapui/NotesPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
 
@@ -259,6 +263,12 @@ TEST_F(ShownMapWindow, RightClickWithoutMovingOpensThePopupOnce) {
 TEST_F(ShownMapWindow, RightDragPansTheMapAndOpensNoPopup) {
     countPopups();
     TPlentor& map = *form->Map;
+    // The main map keeps its centre on the map: the drag starts from the map's middle, zoomed in
+    // so that the view has room to move.
+    const TMapExtent& e = map.MapExtent();
+    map.SetScale(200);
+    map.SetXWind((e.MinX + e.MaxX - map.ViewWidth()) / 2);
+    map.SetYWind((e.MinY + e.MaxY - map.ViewHeight()) / 2);
     const TQobMapPoint before = map.GetCenter();
     QTest::mousePress(&map, Qt::RightButton, {}, QPoint(300, 300));
     QTest::mouseMove(&map, QPoint(340, 320));
@@ -288,9 +298,6 @@ TEST_F(ShownMapWindow, LeftClickOnAHouseShowsItsAddressAndFirms) {
 }
 
 TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
-    // The lens and the measure line wait disabled; the keys pick them as soon as they are built.
-    form->mapTools().Button_Linza->setEnabled(true);
-    form->mapTools().Button_Measure->setEnabled(true);
     for (const auto& [ch, tool] :
          {std::pair{u'w', iDragMap}, std::pair{u'Q', iPick}, std::pair{u'к', iMeasure},
           std::pair{u'У', iLinza}, std::pair{u'ц', iDragMap}, std::pair{u'й', iPick}}) {
@@ -304,13 +311,52 @@ TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
 }
 
 TEST_F(MapWindow, EscapeLeavesMeasuring) {
-    form->mapTools().Button_Measure->setEnabled(true); // as once the measure line is built
     form->mapTools().Button_Measure->click();
     ASSERT_EQ(form->Map->Instrument(), iMeasure);
     int key = Qt::Key_Escape;
     form->MapKeyDown(key, {});
     EXPECT_EQ(form->Map->Instrument(), iPick);
     EXPECT_TRUE(form->mapTools().Button_Pick->isChecked());
+}
+
+namespace {
+
+void sendMouse(QWidget& map, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), map.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&map, &event);
+}
+
+void clickMap(QWidget& map, QPoint at) {
+    sendMouse(map, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    sendMouse(map, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
+} // namespace
+
+TEST_F(MapWindow, TheMeasureButtonMeasuresIntoTheStatusLine) {
+    TPlentor& map = *form->Map;
+    form->mapTools().Button_Measure->click();
+    clickMap(map, {100, 100});
+    sendMouse(map, QEvent::MouseMove, Qt::NoButton, {100, 160});
+    // 60 pixels at scale 20 are 300 map units.
+    const QString metres = QLocale().toString(300.0 * map.Mashtab() / 1000, 'f', 2);
+    EXPECT_TRUE(form->mapStatus().StatusPane2->text().contains(metres))
+        << form->mapStatus().StatusPane2->text().toStdString();
+    EXPECT_TRUE(form->mapStatus().StatusPane3->text().contains(metres));
+    EXPECT_EQ(map.MeasurePath.size(), 2u);
+}
+
+TEST_F(MapWindow, TheLensButtonZoomsInAroundAClick) {
+    TPlentor& map = *form->Map;
+    form->mapTools().Button_Linza->click();
+    float x = 400, y = 300;
+    map.ScreenToMap(x, y);
+    clickMap(map, {400, 300});
+    EXPECT_DOUBLE_EQ(map.Scale(), 40);
+    EXPECT_NEAR(map.GetCenter().X, x, 0.1);
+    EXPECT_NEAR(map.GetCenter().Y, y, 0.1);
 }
 
 TEST_F(MapWindow, WholeMapButtonPutsATurnedMapBackExactly) {
