@@ -63,6 +63,12 @@ public:
     bool InsertCard(int r, TRichContent content, TColor color);
     // Removes the card under firm row r; only ever a card row: false when there is none.
     bool RemoveCard(int r);
+    // Firm row r drawn anew (its firm stays); false when r is no firm row.
+    bool ReplaceFirmRow(int r, TRichContent content, TColor color);
+    // The rows of the firm's own rows (never its card), in order.
+    std::vector<int> rowsOfFirm(int idf) const;
+    // The position r had when the list was built, its cards left out (which decides its stripe).
+    int builtPosition(int r) const;
 
     // ---- Model ----
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

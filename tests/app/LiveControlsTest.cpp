@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
@@ -70,6 +71,11 @@ const auto kLanguage = [](Ctx& c) {
            c.w.LangMessages.value(u"mes_empty");
 };
 const auto kNone = [](Ctx&) {};
+const auto kShowEditor = [](Ctx& c) { c.w.frame().Panel_TextZam->show(); };
+const auto kEditorShown = [](Ctx& c) { return b(c.w.frame().Panel_TextZam->isVisible()); };
+const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
+const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
+int gFileAsked = 0; // the exchange file's dialogs asked
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -147,6 +153,21 @@ const std::map<QString, LiveRow> kLive = {
     {"Button_ost1", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost1->isChecked()); }}},
     {"Button_ost2", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost2->isChecked()); }}},
     {"SpeedButton2", {kNone, kMessages}},
+    // The own descriptions: the editor closes, the lists go to the search page, the exchange file
+    // asks for its name.
+    {"Button3", {kShowEditor, kEditorShown}},
+    {"Button4", {kShowEditor, kEditorShown}},
+    {"Button5", {kShowEditor, kEditorShown}},
+    {"RzBmpButton1", {kShowEditor, kEditorShown}},
+    {"SpeedButton3", {kShowEditor, kEditorShown}},
+    {"Button_AllFirmOpis", {kShowEditor, kEditorShown}},
+    {"Button6", {kTransportPage, kMainPage}},
+    {"Button12", {kTransportPage, kMainPage}},
+    {"N20", {kTransportPage, kMainPage}},
+    {"N16", {[](Ctx& c) { c.w.ownDescriptions().SaveDialog_Export2 = [] { ++gFileAsked; return QString(); }; },
+             [](Ctx&) { return n(gFileAsked); }}},
+    {"N17", {[](Ctx& c) { c.w.ownDescriptions().OpenDialog_Import2 = [] { ++gFileAsked; return QString(); }; },
+             [](Ctx&) { return n(gFileAsked); }}},
 };
 // clang-format on
 

@@ -326,9 +326,9 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
     // What leads to windows still to come is there, disabled.
     for (QAction* a :
          {w->mainMenu().N_SavePic, w->mainMenu().N26, w->mainMenu().N_PrintMap, w->mainMenu().N_PrintFirm,
-          w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N16, w->mainMenu().N17, w->mainMenu().N_minimap,
+          w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_minimap,
           w->mainMenu().N_3dView, w->mainMenu().N_Sglag, w->mainMenu().N_MapGuidLine, w->mainMenu().N_Podskaz,
-          w->mainMenu().N_Help_about, w->mainMenu().N20, w->mainMenu().N_Options}) {
+          w->mainMenu().N_Help_about, w->mainMenu().N_Options}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     for (QAction* a : {w->mainMenu().N4, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
