@@ -57,7 +57,10 @@ void listTenThousand(TFormMain& main) {
     q.setSql("SELECT " + catalog(*main.dataModule()).firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
     main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+    // As the program fills its lists: the records are read once, front to back, and not kept.
+    q.setForwardOnly(true);
     q.open();
+    q.setForwardOnly(false);
     main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
     main.FinishList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
 }

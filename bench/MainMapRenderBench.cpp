@@ -1,10 +1,18 @@
 // Rendering speed of the main window's own map on the large demo city, at 1920 x 1080, with the
 // options and hooks the main window gives it: the densest street view at the find scale, the
 // densest view at scale 43 where house numbers are thickest, a 3D view at scale 35 and the whole
-// city, each on the plain and the smooth path.
+// city, each on the plain and the smooth path; and one step of a live setting of the options
+// window (detail, 3D angle, smoothing) with the render of the paint after it. A heavy view besides,
+// beyond what the window allows (it shows house numbers from scale 35 only): the densest window
+// that draws about 5,000 objects, with every house numbered, as the numbers were thickest before
+// the city was drawn in decimetres.
 #include "LargeCity.h"
 
+#include "app/FormOptions.h"
 #include "map/Plentor.h"
+
+#include <QComboBox>
+#include <QSlider>
 
 #include <QCoreApplication>
 
@@ -20,7 +28,10 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-enum View { StreetFind, Scale43, View3D35, WholeCity };
+enum View { StreetFind, Scale43, View3D35, WholeCity, HeavyNumbers };
+
+// About this many objects in the heavy view.
+constexpr int kHeavyObjects = 5000;
 
 // How many objects a render of the view centred at `at` draws.
 int drawnAt(TPlentor& map, TQobMapPoint at, double scale) {
@@ -86,6 +97,21 @@ TQobMapPoint densestCentre(TPlentor& map, double scale) {
     return centre;
 }
 
+// The largest scale, in steps of a tenth down from 43, whose densest window draws at least
+// kHeavyObjects objects.
+double heavyScale(TPlentor& map) {
+    static double found = 0;
+    if (found > 0) {
+        return found;
+    }
+    double scale = 43;
+    while (scale > 1 && drawnAt(map, densestCentre(map, scale), scale) < kHeavyObjects) {
+        scale *= 0.9;
+    }
+    found = scale;
+    return found;
+}
+
 TPlentor* setUp(benchmark::State& state, View view) {
     LargeCity* c = largeCity(state, QSize(kWidth + 400, kHeight + 300));
     if (!c) {
@@ -103,9 +129,18 @@ TPlentor* setUp(benchmark::State& state, View view) {
         const TMapExtent e = map.MapExtent();
         map.ZoomToRect(e.MinX, e.MinY, e.MaxX, e.MaxY);
     } else {
-        const double scale = view == StreetFind ? map.ScaleFind() : view == Scale43 ? 43 : 35;
+        const double scale = view == StreetFind     ? map.ScaleFind()
+                             : view == Scale43      ? 43
+                             : view == HeavyNumbers ? heavyScale(map)
+                                                    : 35;
         const TQobMapPoint at = densestCentre(map, scale);
         map.CenterAt(at.X, at.Y, scale);
+    }
+    // Numbers on every house; the next change of scale puts the window's own rule back.
+    static const double minScaleAddress = o.MinScaleAddress();
+    o.SetMinScaleAddress(view == HeavyNumbers ? 1 : minScaleAddress);
+    if (view == HeavyNumbers) {
+        o.SetmpNumberDom(true);
     }
     map.RedrawPending = true;
     map.RedrawMap();
@@ -122,10 +157,20 @@ void countDrawn(benchmark::State& state, TPlentor& map) {
             kept(o, a, pen, brush);
         }
     };
+    int numbers = 0;
+    const TPaintAddress keptAddress = map.OnPaintAddress;
+    map.OnPaintAddress = [&](int& x, int& y, TColor brush, TColor& font, TColor& background) {
+        ++numbers;
+        if (keptAddress) {
+            keptAddress(x, y, brush, font, background);
+        }
+    };
     map.RedrawPending = true;
     map.RedrawMap();
     map.OnPaintObject = kept;
+    map.OnPaintAddress = keptAddress;
     state.counters["drawn"] = all;
+    state.counters["numbers"] = numbers;
     state.counters["scale"] = map.Scale();
     state.counters["width"] = map.Buffer().width();
     state.counters["height"] = map.Buffer().height();
@@ -157,6 +202,66 @@ void BM_Main3DScale35(benchmark::State& state) {
 void BM_MainWholeCity(benchmark::State& state) {
     fullRender(state, WholeCity);
 }
+void BM_MainHeavyNumbers(benchmark::State& state) {
+    fullRender(state, HeavyNumbers);
+}
+
+// One step of the options window's detail, 3D angle or smoothing control, as a drag or a key gives
+// it, between the stored value and its neighbour.
+void stepLive(TFormOptions& o, int control, int i) {
+    switch (control) {
+    case 0:
+        o.TrackBar_Detal->setValue(i % 2 == 0 ? 5 : 6);
+        break;
+    case 1:
+        o.TrackBar_3DAngle->setValue(i % 2 == 0 ? 71 : 70);
+        break;
+    default:
+        o.ComboBox_sglag->setCurrentIndex(i % 2 == 0 ? 2 : 1);
+        break;
+    }
+}
+
+// The map renders on demand: any number of steps before a paint cost that paint one render.
+void BM_MainStreetFindLiveOption(benchmark::State& state) {
+    TPlentor* map = setUp(state, StreetFind);
+    if (!map) {
+        return;
+    }
+    TFormOptions& o = largeCity(state)->main.options();
+    o.ShowModal();
+    const int control = int(state.range(1));
+    int i = 0;
+    for (auto _ : state) {
+        stepLive(o, control, i++);
+        benchmark::DoNotOptimize(map->RenderedBuffer().constBits());
+    }
+    int drawn = 0;
+    const TPaintObjectEvent kept = map->OnPaintObject;
+    map->OnPaintObject = [&](const TQOBMapObjectMem& ob, std::uint8_t& a, QPen& pen, QBrush& brush) {
+        ++drawn;
+        if (kept) {
+            kept(ob, a, pen, brush);
+        }
+    };
+    stepLive(o, control, i++);
+    map->RenderedBuffer();
+    const int oneRender = std::max(drawn, 1);
+    drawn = 0;
+    for (int k = 0; k < 20; ++k) {
+        stepLive(o, control, i++);
+    }
+    map->RenderedBuffer();
+    map->OnPaintObject = kept;
+    state.counters["renders_after_20_steps"] = double(drawn) / oneRender;
+    state.SetLabel(QStringLiteral("%1 %2")
+                       .arg(state.range(0) ? "smooth" : "plain", control == 0   ? "detail"
+                                                                 : control == 1 ? "3D angle"
+                                                                                : "smoothing")
+                       .toStdString());
+    o.close(); // the stored settings back on the map
+    map->Options().SetUseGDIPlus(false);
+}
 
 void paths(benchmark::internal::Benchmark* b) {
     b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -168,6 +273,11 @@ BENCHMARK(BM_MainStreetFind)->Apply(paths);
 BENCHMARK(BM_MainScale43)->Apply(paths);
 BENCHMARK(BM_Main3DScale35)->Apply(paths);
 BENCHMARK(BM_MainWholeCity)->Apply(paths);
+BENCHMARK(BM_MainHeavyNumbers)->Apply(paths);
+BENCHMARK(BM_MainStreetFindLiveOption)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 int main(int argc, char** argv) {
     return runLargeCityBenchmarks(argc, argv);

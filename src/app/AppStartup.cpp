@@ -6,6 +6,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/FormOptions.h"
 #include "app/SessionEnd.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
@@ -51,6 +52,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     TFormMain& main = *formMain_;
     formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
     formLoad_->FormCreate();
+    main.options().FormCreate(main.SetIniFile());
     formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);
     formMenu_->FormCreate();
     formMenu_->UseLoadScreen(*formLoad_);

@@ -89,13 +89,19 @@ void TAppearance::Clamp() {
 }
 
 qobSmothing TAppearance::AntiAliasingMode() const {
-    switch (Smoothing) {
+    return AntiAliasingForIndex(Smoothing).value_or(qobSmoothingModeHighQuality);
+}
+
+std::optional<qobSmothing> AntiAliasingForIndex(int Index) {
+    switch (Index) {
     case 0:
         return qobSmoothingModeHighSpeed;
+    case 1:
+        return qobSmoothingModeHighQuality;
     case 2:
         return qobSmoothingModeAntiAlias;
     default:
-        return qobSmoothingModeHighQuality;
+        return std::nullopt;
     }
 }
 

@@ -56,6 +56,9 @@ struct TAppearance {
     bool operator==(const TAppearance&) const = default;
 };
 
+// The map's anti-aliasing for the smoothing list's index 0, 1, 2; nullopt for any other.
+std::optional<qobSmothing> AntiAliasingForIndex(int Index);
+
 // The blink-time label: the "no blink" text for 0, the "until stopped" text for 21, else the
 // number of seconds followed by " сек.".
 QString BlinkTimeText(int seconds, const QString& noBlinkText, const QString& endlessText);

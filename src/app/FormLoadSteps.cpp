@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/QuickSearchQueries.h"
 #include "catalog/RouteFinder.h"
 #include "catalog/WordIndexCache.h"
 #include "map/Plentor.h"
@@ -161,7 +162,10 @@ void TFormLoad::addSteps() {
             Hooks.PlaceNotes();
         }
     });
-    addStep(98, QStringLiteral("baseFirm"), [this] { stepWordIndex(); });
+    addStep(98, QStringLiteral("baseFirm"), [this] {
+        stepWordIndex();
+        TQuickSearchQueries::prepareAddressKeys(data_.ADOConnection1);
+    });
     addStep(-1, QStringLiteral("baseGif"), [this] { stepLoadPicture(); });
     addStep(-1, QStringLiteral("baseV, baseFv"), [this] { FinishCityLoad(); });
     addStep(100, QStringLiteral("Sport.zam"), [this] {

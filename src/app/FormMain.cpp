@@ -1,6 +1,7 @@
 // The main window: construction.
 #include "app/FormMain.h"
 
+#include "app/FormOptions.h"
 #include "app/KindNames.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -71,6 +72,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
         OptIni,
         {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet},
         *Map, *Map2, this);
+    options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *Map, LangMessages, *this);
 }
 
 TFormMain::~TFormMain() = default;

@@ -13,6 +13,7 @@
 #include "app/MenuHost.h"
 #include "app/ModuleFiles.h"
 #include "app/OptIni.h"
+#include "app/OptionsHost.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/DatabaseSettings.h"
 #include "catalog/LangMessages.h"
@@ -41,6 +42,7 @@ class TFirmList;
 class TFirmLists;
 class TFirmListView;
 class TFormMenu;
+class TFormOptions;
 class TMainFrame;
 class TMainMenu;
 class TMainTray;
@@ -83,6 +85,7 @@ class TFormMain : public QMainWindow,
                   private TMainFrameHost,
                   private TMainMenuHost,
                   private TMainTrayHost,
+                  private TOptionsHost,
                   private TPageHost,
                   private TRubricTreeHost {
     Q_OBJECT
@@ -160,6 +163,10 @@ public:
     QString SetIniFile() const { return ProgramDir + QStringLiteral("set.ini"); }
     QString OptIniFile() const { return ProgramDir + QStringLiteral("Opt.ini"); }
     QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
+
+    // ---- The options window (FormMainOptions.cpp) ----
+    TFormOptions& options() const { return *options_; }
+    void N_OptionsClick();
 
     // ---- Shutdown (FormMainClose.cpp) ----
     // Firm ids of the favourites list, in its order.
@@ -493,7 +500,7 @@ private:
     SearchEngine* wordSearch() const override { return WordSearch.get(); }
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
-    bool oneCard() const override { return Appearance.OneCard; }
+    bool oneCard() const override;
     int blinkTime() const override { return Appearance.BlinkTime; }
     // Declared in this order so that each is destroyed before what it uses.
     std::unique_ptr<TFoundOnMap> foundOnMap_;
@@ -571,7 +578,7 @@ private:
     void selectPickTool() override;
     QString programDir() const override { return ProgramDir; }
     const QStringList& feedbackAddresses() const override { return FeedbackAddresses; }
-    bool trayWanted() const override { return Appearance.Tray; }
+    bool trayWanted() const override;
     bool moduleOpen() const override { return OpenModule.IsOpen(); }
     // Qt-parented to the window, built in this order.
     TMainFrame* frame_ = nullptr;
@@ -584,6 +591,16 @@ private:
     void clearModuleResults();
     QPointer<TFormMenu> menu_;
     TDataModule3* data_ = nullptr;
+    // What the options window asks of the window (FormMainOptions.cpp).
+    TAppearance& storedAppearance() override { return Appearance; }
+    TOptIni& optIniRecord() override { return OptIni; }
+    void setCurrentListColor(int Number, TColor Colour) override;
+    void setScaleLimits(int MinScaleAddress, int MinScale3D) override;
+    void resetWheelCounter() override;
+    void applyStoredAppearance() override { applyAppearance(); }
+    QList<QWidget*> formColourWidgets(TFormColourSet Set) const override;
+    // Built last, on the stored settings; a window of its own, so it goes before the map it edits.
+    std::unique_ptr<TFormOptions> options_;
     // Qt-parented to the window, built before every feature that shows pages.
     TPageWindow* pageWindow_ = nullptr;
 };

@@ -31,6 +31,7 @@ void TFormMain::buildFrame() {
     connect(m.N22, &QAction::triggered, this, &TFormMain::N22Click);
     connect(m.N24, &QAction::triggered, this, &TFormMain::N24Click);
     connect(m.N_Close, &QAction::triggered, this, &TFormMain::N_CloseClick);
+    connect(m.N_Options, &QAction::triggered, this, &TFormMain::N_OptionsClick);
 }
 
 void TFormMain::selectPickTool() {

@@ -2,6 +2,7 @@
 #include "app/FormMain.h"
 
 #include "app/FormMenu.h"
+#include "app/FormOptions.h"
 #include "app/LanguageFile.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
@@ -56,6 +57,7 @@ void TFormMain::retranslateWrittenTexts() {
         }
     }
     firmLists_->RebuildOpenCards();
+    options_->RefreshNumberLabels();
     if (menu_) {
         menu_->Retranslate();
     }

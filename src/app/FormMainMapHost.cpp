@@ -2,6 +2,8 @@
 // (TMapUiHost): the window's own members and the catalogue's features answer.
 #include "app/FormMain.h"
 
+#include "app/FormOptions.h"
+
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/DataModule.h"
@@ -91,10 +93,10 @@ const QStringList& TFormMain::kindNames() const {
 
 TMapUiSettings TFormMain::mapSettings() const {
     TMapUiSettings s;
-    s.FoundColor = Appearance.FoundColor;
+    s.FoundColor = options_->FoundColor();
     s.ClickedColor = ClickedObjectColor;
-    s.ScrollStep = Appearance.ScrollStep;
-    s.InvertWheel = Appearance.InvertWheel;
+    s.ScrollStep = options_->ScrollStep();
+    s.InvertWheel = options_->InvertWheel();
     s.MinMapScale = MinMapScale;
     s.LayerSwitchScale = LayerSwitchScale;
     return s;

@@ -1,6 +1,8 @@
 // The main window's settings files: "set.ini", "Opt.ini" and the appearance record, read into
 // the settings, applied to the map, and written back; and the database password's scrambler.
+#include "app/FormColour.h"
 #include "app/FormMain.h"
+#include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/OptIniControls.h"
 
@@ -97,12 +99,14 @@ bool TFormMain::SaveShowNaprav() {
 void TFormMain::LoadOptIni() {
     // A missing or unreadable file leaves every value as it is.
     OptIni.Read(IniFile(OptIniFile()));
+    Appearance.BoldNumbers = OptIni.BoldHouseNumbers;
     applyOptIni();
 }
 
 void TFormMain::applyOptIni() {
     // Every key read reaches its control; the map follows the view switches.
     optIniControls_->apply();
+    options_->LoadControls(Appearance, OptIni.HouseNumberFontSize);
 }
 
 bool TFormMain::SaveOptIni() {
@@ -135,10 +139,12 @@ void TFormMain::LoadMapObr() {
     Appearance = TAppearance::FromBytes(bytes).value_or(TAppearance::Defaults());
     AppearanceAsRead = Appearance;
     OptIni.BoldHouseNumbers = Appearance.BoldNumbers;
+    options_->LoadControls(Appearance, OptIni.HouseNumberFontSize);
     applyAppearance();
 }
 
 void TFormMain::applyAppearance() {
+    // Blink time 0 leaves the interval 0: the blink-end timer is then never started.
     const TAppearance& a = Appearance;
     ListColor1 = a.ListColor1;
     ListColor2 = a.ListColor2;
@@ -152,8 +158,8 @@ void TFormMain::applyAppearance() {
     o.SetMinScaleAddress(a.MinScaleAddress);
     o.SetMinScale3D(float(a.MinScale3D));
     Map->SetScaleFind(a.ScaleFind);
+    PaintFormColour(formColourWidgets(TFormColourSet::Closing), toQColor(a.FormColor));
     ClickedObjectColor = a.ClickedColor;
-    frame().SetFormColor(toQColor(a.FormColor));
 }
 
 bool TFormMain::SaveMapObr() {

@@ -449,18 +449,6 @@ void TMainFrame::WMSize() {
     }
 }
 
-void TMainFrame::SetFormColor(const QColor& Colour) {
-    if (!Colour.isValid()) {
-        return;
-    }
-    // The status panes and labels on these panels draw no background of their own.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Panel_Instr, Panel_GifBaner, Panel_Right, Panel_Top1, Panel_Bottom, Panel_Bottom1, Panel_catalog,
-             Panel_MegaPoisk, Panel_TextZam, Panel_InfoStreet, Panel1}) {
-        setWindowColour(w, Colour);
-    }
-}
-
 QColor TMainFrame::FormColor() const {
     return Panel_Right->palette().color(QPalette::Window);
 }

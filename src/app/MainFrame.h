@@ -92,8 +92,7 @@ public:
 
     // Lays the panels out for the client's size and the frame's state.
     void WMSize();
-    // The panels and status panes take the appearance's form colour; the top bar keeps its own.
-    void SetFormColor(const QColor& Colour);
+    // The form colour the panels show.
     QColor FormColor() const;
     // Adds a page button of the right panel's toolbar; pressing one releases the others.
     void AddPageButton(QToolButton* button);

@@ -81,7 +81,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     N_Help_about = item(N7, "N_Help_about", QStringLiteral("Об авторах"), false);
     m->addSeparator();
     N20 = item(m, "N20", QStringLiteral("Найти все фирмы с собственным описанием"), false);
-    N_Options = item(m, "N_Options", QStringLiteral("Настройки"), false);
+    N_Options = item(m, "N_Options", QStringLiteral("Настройки"));
     N_letter = subMenu(m, "N_letter", QStringLiteral("Написать письмо разработчикам"));
     N_letter_map = item(N_letter, "N_letter_map", QStringLiteral("Ошибка на карте"));
     N_letter_base = item(N_letter, "N_letter_base", QStringLiteral("Ошибка в базе данных"));

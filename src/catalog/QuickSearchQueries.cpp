@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/FoldedKeys.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 
@@ -76,13 +77,30 @@ bool TQuickSearchQueries::networksAtHouse(int objectId, std::vector<TNetworkProv
     return true;
 }
 
+QString TQuickSearchQueries::addressMatch(SqlConnection& catalogue, const QString& street,
+                                          const QString& house) {
+    QString exact = QStringLiteral("a.Ulica = ") + street + QStringLiteral(" COLLATE UNOCASE");
+    if (!house.isEmpty()) {
+        exact += QStringLiteral(" AND a.Dom = ") + house + QStringLiteral(" COLLATE UNOCASE");
+    }
+    const QString keys = FoldedKeys::candidates(catalogue, QStringLiteral("baseAdress"),
+                                                QStringLiteral("Ulica"), QStringLiteral("a"), street);
+    return u'(' + (keys.isEmpty() ? QString() : keys + QStringLiteral(" AND ")) + exact + u')';
+}
+
+void TQuickSearchQueries::prepareAddressKeys(SqlConnection& catalogue) {
+    FoldedKeys::candidates(catalogue, QStringLiteral("baseAdress"), QStringLiteral("Ulica"),
+                           QStringLiteral("a"), QStringLiteral(":street"));
+    FoldedKeys::candidates(catalogue, QStringLiteral("Ind"), QStringLiteral("street"), QStringLiteral("i"),
+                           QStringLiteral(":street"));
+}
+
 void TQuickSearchQueries::prepareAddress(SqlQuery& query, const QString& street, const QString& house,
                                          const TIdRestriction& restriction,
                                          const std::vector<TNetworkProvider>& networks) const {
     const bool withHouse = !house.isEmpty();
     QString where =
-        withHouse ? QStringLiteral("(a.Ulica = :street COLLATE UNOCASE AND a.Dom = :house COLLATE UNOCASE)")
-                  : QStringLiteral("a.Ulica = :street COLLATE UNOCASE");
+        addressMatch(catalogue_, QStringLiteral(":street"), withHouse ? QStringLiteral(":house") : QString());
     QString order = QStringLiteral("f.Name COLLATE UNOCASE");
     if (withHouse && !restriction) {
         std::vector<int> providers;

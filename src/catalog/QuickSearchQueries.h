@@ -30,6 +30,12 @@ public:
 
     // "%" + text + "%", with the pattern characters of the text itself taken literally.
     static QString likePattern(const QString& text);
+    // The condition on the address row "a" at the street and house given as parameter names
+    // (":street"; no house: the whole street), found through folded keys where the table has them.
+    static QString addressMatch(SqlConnection& catalogue, const QString& street, const QString& house);
+    // Makes the folded keys of the street columns (addresses, zip codes) that address lookups use,
+    // so that the first click or search does not wait for them.
+    static void prepareAddressKeys(SqlConnection& catalogue);
 
     // The networks at the house with that map object id, each with its first provider.
     // False when the database fails (error in errorString()).

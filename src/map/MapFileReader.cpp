@@ -9,6 +9,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
+#include "platform/ParallelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,7 @@ void TMapFileReader::readObjects(ByteReader& r, TMapLoadResult& result) {
     const qsizetype fits = r.remaining() / layout_->RecordSize;
     doc_.Objects.reserve(size_t(untilEnd ? fits : std::min<qsizetype>(total, fits)) + 100);
     int dropped = 0;
+    const std::size_t first = doc_.Objects.size();
     for (std::int32_t i = 0; untilEnd ? !r.atEnd() : i < total; ++i) {
         TQOBMapObjectMem object;
         const Outcome outcome = readObject(r, object, 0, dropped);
@@ -203,9 +205,6 @@ void TMapFileReader::readObjects(ByteReader& r, TMapLoadResult& result) {
             break;
         }
         if (outcome == Outcome::Read) {
-            if (!layout_->StoredFrame && frame_) {
-                frame_(object);
-            }
             doc_.Objects.push_back(std::move(object));
         } else {
             ++dropped;
@@ -215,12 +214,25 @@ void TMapFileReader::readObjects(ByteReader& r, TMapLoadResult& result) {
             progress_(done_, std::max<int>(untilEnd ? objectCount_ : total, done_));
         }
     }
+    if (!layout_->StoredFrame && frame_) {
+        computeFrames(first);
+    }
     result.ObjectsRead = int(doc_.Objects.size());
     result.ObjectsDropped = dropped;
     result.ObjectsExpected = untilEnd ? std::max(done_, result.ObjectsRead) : total;
     if (result.Status == TMapLoadStatus::Ok && dropped > 0) {
         result.Status = TMapLoadStatus::Damaged;
     }
+}
+
+void TMapFileReader::computeFrames(std::size_t first) {
+    // Measuring the texts is most of a load: objects are independent, so it runs on every core.
+    TQobMapList& list = doc_.Objects;
+    ParallelParts::run(int(list.size() - first), 4096, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            frame_(list[first + std::size_t(i)]);
+        }
+    });
 }
 
 TMapFileReader::Outcome TMapFileReader::unreadable() const {
@@ -316,22 +328,22 @@ bool TMapFileReader::readAddress(ByteReader& r, TQOBMapObjectMem& o) {
     case AddressForm::A20:
         a->TownId = r.i16();
         a->StreetId = r.i16();
-        a->House.assign(r.shortString(house));
+        a->House.assign(r.shortStringView(house));
         a->Street1Id = r.i16();
-        a->House1.assign(r.shortString(house));
+        a->House1.assign(r.shortStringView(house));
         break;
     case AddressForm::A18:
         a->TownId = -1;
         a->StreetId = r.i16();
-        a->House.assign(r.shortString(house));
+        a->House.assign(r.shortStringView(house));
         a->Street1Id = r.i16();
-        a->House1.assign(r.shortString(house));
+        a->House1.assign(r.shortStringView(house));
         break;
     case AddressForm::A9:
     case AddressForm::A7:
         a->TownId = -1;
         a->StreetId = r.i16();
-        a->House.assign(r.shortString(house));
+        a->House.assign(r.shortStringView(house));
         a->Street1Id = -1;
         break;
     }

@@ -28,7 +28,8 @@ public:
     // Reads into `document`, which the caller has emptied.
     TMapFileReader(QByteArrayView data, TMapDocument& document);
 
-    // Computes an object's frame (and its children's) for versions that do not store it.
+    // Computes an object's frame (and its children's) for versions that do not store it, once all
+    // objects are read; it is called from several threads at once, each with objects of its own.
     void setFrameFunction(FrameFunction f) { frame_ = std::move(f); }
     // Told after every 100th top-level object.
     void setProgress(ProgressFunction f) { progress_ = std::move(f); }
@@ -59,6 +60,7 @@ private:
     Outcome readNote(ByteReader& r, TQOBMapObjectMem& object);
     Outcome readBitmap(ByteReader& r, TQOBMapObjectMem& object);
     Outcome readGroup(ByteReader& r, TQOBMapObjectMem& object, int depth, int& dropped);
+    void computeFrames(std::size_t first);
     // An object that cannot be read stops old versions; the newest two leave it out and go on.
     Outcome unreadable() const;
 

@@ -317,8 +317,10 @@ void TPlentorCore::ClearMap() {
     layerLists_.clear();
     FoundObjects.clear();
     doc.Index.Clear();
-    doc.Objects.clear();
+    // The large tables go first: freed after the objects' many small blocks, each would make the
+    // allocator sweep all of those at once.
     doc.Draw.clear();
+    doc.Objects.clear();
     doc.objectsChanged();
     ClearUndo();
     doc.Streets.clear();

@@ -1,5 +1,6 @@
 // Measuring map texts: the size of a text in map units at a character height, with the font
 // metrics of each face and pixel height kept so that loading thousands of labels stays cheap.
+// Safe to call from several threads at once.
 #pragma once
 
 #include <QSizeF>

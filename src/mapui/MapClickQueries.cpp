@@ -3,6 +3,7 @@
 #include "mapui/MapClickQueries.h"
 
 #include "catalog/CatalogData.h"
+#include "catalog/FoldedKeys.h"
 #include "catalog/QuickSearchQueries.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
@@ -58,8 +59,13 @@ QString TMapClickQueries::houseInfo(int objectId) {
 
 QString TMapClickQueries::zipCode(const QString& street, const QString& house) {
     SqlQuery q(catalogue_);
-    q.setSql(QStringLiteral(
-        "SELECT ind FROM Ind WHERE street = :street COLLATE UNOCASE AND house = :house COLLATE UNOCASE"));
+    // The rows in stored order, as a scan gives them: the last zip code found is the one shown.
+    const QString keys = FoldedKeys::candidates(catalogue_, QStringLiteral("Ind"), QStringLiteral("street"),
+                                                QStringLiteral("i"), QStringLiteral(":street"));
+    q.setSql(QStringLiteral("SELECT ind FROM Ind i WHERE ") +
+             (keys.isEmpty() ? QString() : keys + QStringLiteral(" AND ")) +
+             QStringLiteral(
+                 "street = :street COLLATE UNOCASE AND house = :house COLLATE UNOCASE ORDER BY i.rowid"));
     q.setParam(QStringLiteral("street"), street);
     q.setParam(QStringLiteral("house"), house);
     if (!q.open()) {
@@ -126,8 +132,9 @@ void TMapClickQueries::prepareLogoFirms(SqlQuery& query, int logoId) const {
 }
 
 void TMapClickQueries::prepareStreetFirms(SqlQuery& query, const QString& street) const {
-    query.setSql(select() + QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Ulica = "
-                                           ":street COLLATE UNOCASE) ORDER BY f.Name COLLATE UNOCASE"));
+    query.setSql(select() + QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE ") +
+                 TQuickSearchQueries::addressMatch(catalogue_, QStringLiteral(":street"), QString()) +
+                 QStringLiteral(") ORDER BY f.Name COLLATE UNOCASE"));
     query.setParam(QStringLiteral("street"), street);
 }
 
@@ -139,11 +146,13 @@ bool TMapClickQueries::prepareHouseFirms(SqlQuery& query, int objectId, const TC
         error_ = quick.errorString();
         return false;
     }
-    QString where = QStringLiteral("(a.Ulica = :street COLLATE UNOCASE AND a.Dom = :house COLLATE UNOCASE)");
+    QString where =
+        TQuickSearchQueries::addressMatch(catalogue_, QStringLiteral(":street"), QStringLiteral(":house"));
     const bool corner = !address.Street1.isEmpty() && !address.House1.isEmpty();
     if (corner) {
         where +=
-            QStringLiteral(" OR (a.Ulica = :street1 COLLATE UNOCASE AND a.Dom = :house1 COLLATE UNOCASE)");
+            QStringLiteral(" OR ") + TQuickSearchQueries::addressMatch(catalogue_, QStringLiteral(":street1"),
+                                                                       QStringLiteral(":house1"));
     }
     // SQLite sorts true (1) after false: a first place is asked for with DESC.
     QString order = QStringLiteral("f.Name COLLATE UNOCASE");

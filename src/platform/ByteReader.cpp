@@ -1,10 +1,7 @@
 // Bounds-checked little-endian reader.
 #include "platform/ByteReader.h"
 
-#include <QtEndian>
-
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 void ByteReader::seek(qsizetype pos) {
@@ -32,42 +29,6 @@ void ByteReader::take(void* dst, qsizetype count) {
     pos_ += std::max<qsizetype>(have, 0);
 }
 
-std::uint8_t ByteReader::u8() {
-    std::uint8_t v;
-    take(&v, 1);
-    return v;
-}
-
-std::uint16_t ByteReader::u16() {
-    std::uint16_t v;
-    take(&v, 2);
-    return qFromLittleEndian(v);
-}
-
-std::int16_t ByteReader::i16() {
-    return static_cast<std::int16_t>(u16());
-}
-
-std::uint32_t ByteReader::u32() {
-    std::uint32_t v;
-    take(&v, 4);
-    return qFromLittleEndian(v);
-}
-
-std::int32_t ByteReader::i32() {
-    return static_cast<std::int32_t>(u32());
-}
-
-float ByteReader::f32() {
-    return std::bit_cast<float>(u32());
-}
-
-double ByteReader::f64() {
-    std::uint64_t v;
-    take(&v, 8);
-    return std::bit_cast<double>(qFromLittleEndian(v));
-}
-
 QByteArray ByteReader::bytes(qsizetype count) {
     count = std::max<qsizetype>(count, 0);
     const qsizetype have = std::min(count, remaining());
@@ -80,8 +41,17 @@ QByteArray ByteReader::bytes(qsizetype count) {
 }
 
 QByteArray ByteReader::shortString(int capacity) {
+    return shortStringView(capacity).toByteArray();
+}
+
+QByteArrayView ByteReader::shortStringView(int capacity) {
     const int length = std::min<int>(u8(), capacity);
-    QByteArray raw = bytes(capacity);
-    raw.resize(std::min<qsizetype>(length, raw.size()));
+    capacity = std::max(capacity, 0);
+    const qsizetype have = std::min<qsizetype>(capacity, remaining());
+    const QByteArrayView raw = data_.sliced(pos_, std::min<qsizetype>(length, have));
+    pos_ += have;
+    if (have < capacity) {
+        short_ = true;
+    }
     return raw;
 }

@@ -198,6 +198,38 @@ template <bool Upper> void caseFunction(sqlite3_context* ctx, int, sqlite3_value
     sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
 }
 
+// The folded code points of a text, each written as UTF-8 whatever it is (a byte that starts no
+// sequence as its stand-in): two texts the collation finds equal have the same key, and only they.
+void keyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* p = static_cast<const unsigned char*>(sqlite3_value_text(argv[0]));
+    const auto* end = p + sqlite3_value_bytes(argv[0]);
+    QVarLengthArray<unsigned char, 256> out;
+    const auto put = [&out](char32_t b) { out.append(static_cast<unsigned char>(b)); };
+    while (p && p < end) {
+        const char32_t c = QChar::toCaseFolded(nextUtf8(p, end));
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+    }
+    sqlite3_result_blob(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 int collate(void*, int na, const void* a, int nb, const void* b) {
     return compareUtf8(QByteArrayView(static_cast<const char*>(a), na),
                        QByteArrayView(static_cast<const char*>(b), nb));
@@ -305,7 +337,9 @@ bool install(const QSqlDatabase& db) {
            sqlite3_create_function_v2(h, "upper", 1, flags, nullptr, caseFunction<true>, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, caseFunction<false>, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(h, kKeyFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      keyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace SqlFolding

@@ -13,6 +13,11 @@ namespace SqlFolding {
 // UNOCASE"); no stored schema names it, so that a plain sqlite3 shell still reads every file.
 inline constexpr char kCollation[] = "UNOCASE";
 
+// A function of one text giving a key (a blob) that two texts share exactly when the collation
+// finds them equal: "unocase_key(Ulica) = unocase_key(:street)" selects what "Ulica = :street
+// COLLATE UNOCASE" does among text values, and a key can be kept in an index.
+inline constexpr char kKeyFunction[] = "unocase_key";
+
 // Order of the collation on UTF-8 text: letters compare after case folding, Cyrillic letters in
 // alphabet order (ґ after г, є after ё, і and ї after и); ё sorts with е and only a tie puts it
 // after е. Strings compare equal only when they are equal after case folding.
@@ -23,8 +28,8 @@ int compare(QStringView a, QStringView b);
 // pattern character literal; letters match without regard to case.
 bool like(QStringView pattern, QStringView text, char16_t escape = 0);
 
-// Registers the collation and replaces like(), upper() and lower() on the connection's SQLite
-// handle. False when the connection is not an open SQLite connection.
+// Registers the collation and the key function and replaces like(), upper() and lower() on the
+// connection's SQLite handle. False when the connection is not an open SQLite connection.
 bool install(const QSqlDatabase& db);
 
 } // namespace SqlFolding

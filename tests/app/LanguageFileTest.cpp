@@ -3,6 +3,7 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/FormOptions.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
@@ -281,8 +282,10 @@ QStringList missingControls() {
     load.setObjectName(QStringLiteral("TFormLoad"));
     TFormMenu menu(main, main.LangMessages);
     menu.setObjectName(QStringLiteral("TFormMenu"));
-    const std::map<QString, QWidget*> windows{
-        {QString(), &main}, {QStringLiteral("TFormLoad"), &load}, {QStringLiteral("TFormMenu"), &menu}};
+    const std::map<QString, QWidget*> windows{{QString(), &main},
+                                              {QStringLiteral("TFormLoad"), &load},
+                                              {QStringLiteral("TFormMenu"), &menu},
+                                              {QStringLiteral("TFormOptions"), &main.options()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

@@ -1,6 +1,7 @@
 // No dead controls: every enabled menu item and button of the main window and its map menu does
 // something that can be seen, or waits disabled until its feature is built.
 #include "app/FormMain.h"
+#include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/OwnDescriptions.h"
@@ -91,6 +92,7 @@ const std::map<QString, LiveRow> kLive = {
     {"N_letter_prog", {kNone, kOpened}},
     {"N_letter_predlog", {kNone, kOpened}},
     {"N_Close", {kNone, [](Ctx& c) { return b(c.w.isVisible()); }}},
+    {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
          c.w.Map->AppendObject();

@@ -5,6 +5,7 @@
 #include "app/CityList.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/FormOptions.h"
 #include "app/LanguageFile.h"
 #include "app/LanguageTable.h"
 #include "app/MainLayout.h"
@@ -328,11 +329,12 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
          {w->mainMenu().N_SavePic, w->mainMenu().N26, w->mainMenu().N_PrintMap, w->mainMenu().N_PrintFirm,
           w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_minimap,
           w->mainMenu().N_3dView, w->mainMenu().N_Sglag, w->mainMenu().N_MapGuidLine, w->mainMenu().N_Podskaz,
-          w->mainMenu().N_Help_about, w->mainMenu().N_Options}) {
+          w->mainMenu().N_Help_about}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     for (QAction* a : {w->mainMenu().N4, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
-                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close}) {
+                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close,
+                       w->mainMenu().N_Options}) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
     EXPECT_FALSE(w->frame().SpeedButton1->isEnabled() && w->mainMenu().N_PrintFirm->isEnabled());
@@ -448,7 +450,7 @@ TEST(MainHelp, TheBuildPutsAnHtmlHelpIntoTheProgramFolder) {
 }
 
 TEST_F(FrameWindow, WithoutATrayTheWindowMinimisesNormallyAndStaysReachable) {
-    w->Appearance.Tray = true;
+    w->options().tray_check->setChecked(true);
     w->tray().TrayAvailable = [] { return false; };
     w->showMinimized();
     QApplication::processEvents();
@@ -458,7 +460,7 @@ TEST_F(FrameWindow, WithoutATrayTheWindowMinimisesNormallyAndStaysReachable) {
 }
 
 TEST_F(FrameWindow, WithTheTraySettingOffNoIconAppears) {
-    w->Appearance.Tray = false;
+    w->options().tray_check->setChecked(false);
     w->tray().TrayAvailable = [] { return true; };
     w->showMinimized();
     QApplication::processEvents();
@@ -467,7 +469,7 @@ TEST_F(FrameWindow, WithTheTraySettingOffNoIconAppears) {
 }
 
 TEST_F(FrameWindow, InTheTrayTheIconBringsTheWindowBack) {
-    w->Appearance.Tray = true;
+    w->options().tray_check->setChecked(true);
     w->tray().TrayAvailable = [] { return true; };
     w->showMinimized();
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 // controls, its settings and the hooks of the parts not built yet.
 #include "CatalogWindowFixture.h"
 
+#include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "catalog/ListLink.h"
 #include "catalog/MainPage.h"
@@ -12,6 +13,7 @@
 #include "mapui/MapPopup.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -45,7 +47,7 @@ TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
     EXPECT_EQ(form->FirmLists().CatalogTable->row(0).Color, 0x202020);
     EXPECT_EQ(form->FirmLists().CatalogTable->row(3).Color, 0x101010);
     EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), "Фирм в списке: 7");
-    form->Appearance.OneCard = true;
+    form->options().Check_Expand->setChecked(true);
     click(2);
     ASSERT_TRUE(form->FirmLists().CatalogTable->cardOpen(2));
     click(5);

@@ -2,8 +2,10 @@
 // each search is made from what the demo's catalogue holds, so it must find that firm, and a
 // house of the map must be found and blink.
 #include "app/AppearanceRecord.h"
+#include "app/ColorSwatch.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "app/FormOptions.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
@@ -175,7 +177,7 @@ TEST_F(DemoCity, AFoundHouseBlinksInTheShownWindowForTheBlinkTime) {
     main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
     const TColor found = rgbColor(255, 0, 255);
-    main().Appearance.FoundColor = found;
+    main().options().Color_findobj->SetColor(found);
     struct BlinkCase {
         int time;
         bool blinks;

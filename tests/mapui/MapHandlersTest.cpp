@@ -2,12 +2,15 @@
 // about the pointer, kinds by scale, highlight widths, the popup menu, hotkeys and turning the map.
 #include "MapWindowFixture.h"
 
+#include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "map/MapRound.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cmath>
@@ -126,7 +129,7 @@ TEST_F(MapWindow, ZoomAtPointKeepsTheWorldPointUnderThePointer) {
 
 TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount) {
     TPlentor& map = *form->Map;
-    form->Appearance.ScrollStep = 2;
+    form->options().TrackBar_scrol->setValue(2);
     map.SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, -120, {}, handled);
@@ -159,7 +162,7 @@ TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
 }
 
 TEST_F(MapWindow, InvertedWheelSwapsTheDirections) {
-    form->Appearance.InvertWheel = true;
+    form->options().Check_scrolinvert->setChecked(true);
     form->Map->SetScale(10);
     bool handled = false;
     form->MapMouseWheel({}, 120, {}, handled);

@@ -176,4 +176,43 @@ TEST_F(FoldingSql, UpperAndLowerFoldCyrillic) {
     EXPECT_EQ(column("SELECT upper(NULL) IS NULL AS n", "n"), QStringList({"1"}));
 }
 
+// Two texts share a key exactly when the collation finds them equal, invalid bytes included.
+TEST_F(FoldingSql, KeysAreEqualExactlyWhenTheCollationSaysSo) {
+    const QList<QByteArray> texts = {"мира",
+                                     "МИРА",
+                                     "Мира",
+                                     "мирa",
+                                     "ёлка",
+                                     "елка",
+                                     "ЁЛКА",
+                                     "Straße",
+                                     "STRASSE",
+                                     "ґанок",
+                                     "Ґанок",
+                                     "ганок",
+                                     "abc",
+                                     "ABC",
+                                     "ab",
+                                     "",
+                                     QByteArray("\xff\xfe", 2),
+                                     QByteArray("\xfe\xff", 2),
+                                     QByteArray("\xed\xb3\xbf", 3),
+                                     "Ǆ",
+                                     "ǆ",
+                                     "ǅ"};
+    for (const QByteArray& a : texts) {
+        for (const QByteArray& b : texts) {
+            SqlQuery q(conn);
+            q.setSql(QStringLiteral(
+                "SELECT unocase_key(CAST(:a AS TEXT)) = unocase_key(CAST(:b AS TEXT)) AS same"));
+            q.setParam(QStringLiteral("a"), a);
+            q.setParam(QStringLiteral("b"), b);
+            ASSERT_TRUE(q.open()) << q.errorString().toStdString();
+            EXPECT_EQ(q.fieldAt(0).asInteger() == 1, SqlFolding::compareUtf8(a, b) == 0)
+                << a.toHex().toStdString() << " / " << b.toHex().toStdString();
+        }
+    }
+    EXPECT_EQ(column("SELECT unocase_key(NULL) IS NULL AS n", "n"), QStringList({"1"}));
+}
+
 } // namespace
