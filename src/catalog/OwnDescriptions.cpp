@@ -96,14 +96,12 @@ void TOwnDescriptions::buildEditor() {
     auto* find = new QHBoxLayout;
     Edit_FindSob2 = named(new QLineEdit(Panel_TextZam), "Edit_FindSob2");
     SpeedButton3 = named(new QToolButton(Panel_TextZam), "SpeedButton3");
-    SpeedButton3->setText(QStringLiteral("Найти"));
+    SpeedButton3->setText(QStringLiteral("»"));
     find->addWidget(Edit_FindSob2, 1);
     find->addWidget(SpeedButton3);
     layout->addLayout(find);
     Button_AllFirmOpis =
         named(new QPushButton(QStringLiteral("Все фирмы с описанием"), Panel_TextZam), "Button_AllFirmOpis");
-    Button_AllFirmOpis->setToolTip(
-        QStringLiteral("Вывести список фирм у которых есть Ваше собственное описание"));
     layout->addWidget(Button_AllFirmOpis);
 
     connect(Button3, &QPushButton::clicked, this, &TOwnDescriptions::Button3Click);
