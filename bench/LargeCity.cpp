@@ -18,7 +18,7 @@ QString largeProgramDir() {
     return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
 }
 
-LargeCity::LargeCity(QSize window) {
+LargeCity::LargeCity(QSize window, TModuleKind kind) {
     const QString dir = largeProgramDir();
     if (!QFile::exists(dir + QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"))) {
         failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
@@ -35,7 +35,7 @@ LargeCity::LargeCity(QSize window) {
         loaded = ok;
         loop.quit();
     });
-    load.StartLoad(kLargeCityName, TModuleKind::City);
+    load.StartLoad(kLargeCityName, kind);
     loop.exec();
     main.resize(window);
     main.show();
@@ -48,18 +48,27 @@ LargeCity::~LargeCity() = default;
 namespace {
 
 std::unique_ptr<LargeCity> city;
+std::unique_ptr<LargeCity> region;
+
+LargeCity* opened(std::unique_ptr<LargeCity>& kept, benchmark::State& state, QSize window, TModuleKind kind) {
+    if (!kept) {
+        kept = std::make_unique<LargeCity>(window, kind);
+    }
+    if (!kept->loaded) {
+        state.SkipWithError(kept->failure.toStdString().c_str());
+        return nullptr;
+    }
+    return kept.get();
+}
 
 } // namespace
 
 LargeCity* largeCity(benchmark::State& state, QSize window) {
-    if (!city) {
-        city = std::make_unique<LargeCity>(window);
-    }
-    if (!city->loaded) {
-        state.SkipWithError(city->failure.toStdString().c_str());
-        return nullptr;
-    }
-    return city.get();
+    return opened(city, state, window, TModuleKind::City);
+}
+
+LargeCity* largeCityAsRegion(benchmark::State& state, QSize window) {
+    return opened(region, state, window, TModuleKind::Region);
 }
 
 int runLargeCityBenchmarks(int argc, char** argv) {
@@ -72,5 +81,6 @@ int runLargeCityBenchmarks(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     city.reset();
+    region.reset();
     return 0;
 }

@@ -20,7 +20,8 @@ QString largeProgramDir();
 
 class LargeCity {
 public:
-    explicit LargeCity(QSize window);
+    // Opened as a city module, or as a region module for what only a region has.
+    explicit LargeCity(QSize window, TModuleKind kind = TModuleKind::City);
     ~LargeCity();
     LargeCity(const LargeCity&) = delete;
     LargeCity& operator=(const LargeCity&) = delete;
@@ -34,6 +35,8 @@ public:
 
 // The city opened once for all benchmarks of the program, or null with the benchmark skipped.
 LargeCity* largeCity(benchmark::State& state, QSize window = QSize(1024, 720));
+// The same city opened once as a region module.
+LargeCity* largeCityAsRegion(benchmark::State& state, QSize window = QSize(1024, 720));
 
 // Runs the program's benchmarks under an offscreen application (unless another platform is
 // asked for), with the font stand-ins installed, and closes the city before the application.

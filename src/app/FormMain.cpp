@@ -22,6 +22,7 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 

@@ -68,6 +68,7 @@ class TMapHighlights;
 class TMapPopup;
 class TMapStatus;
 class TMapToolStrip;
+class TRegionSearch;
 class TRouteFinderPanel;
 class TTransportPage;
 struct TTransportItem;
@@ -406,6 +407,18 @@ public:
     TRouteFinderPanel& routeFinderPanel() const { return *routeFinderPanel_; }
     void SpeedButton2Click();
 
+    // ---- Region search (app/FormMainRegion.cpp forwards to mapui/RegionSearch.h) ----
+    TRegionSearch& regionSearch() const { return *regionSearch_; }
+    void Button_MFindClick();
+    void RegionFindChange();
+    void Button_FindNPClick();
+    bool RegionFindKeyDown(int Key);
+    bool RegionFindKeyPress(int Key, const QString& Typed);
+    void ComboBox5KeyPress(int Key);
+    void ComboBox5KeyUp(int Key);
+    void ComboBox5Select(const QString& Name);
+    void Timer14Timer();
+
     // ---- Map handlers: keys, wheel, mouse, scale rules, tools (app/FormMainMap.cpp forwards to
     // mapui/MapHandlers.h, MapStatus.h, MapToolStrip.h, MapPopup.h, MapHighlights.h) ----
     TMapStatus& mapStatus() const { return *mapStatus_; }
@@ -569,6 +582,7 @@ private:
     std::unique_ptr<TRouteFinderPanel> routeFinderPanel_;
     std::unique_ptr<TMapHandlers> mapHandlers_;
     std::unique_ptr<TMapClickInfo> mapClick_;
+    std::unique_ptr<TRegionSearch> regionSearch_;
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

@@ -15,6 +15,7 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
@@ -55,6 +56,7 @@ void TFormMain::clearModuleResults() {
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
+    regionSearch_->Clear();
     // The rubric filter of the module before; its trees are replaced by the load.
     const QSignalBlocker quiet(frame().ComboBox_catalog);
     frame().ComboBox_catalog->clearEditText();
@@ -126,8 +128,9 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     frame().Button_Poisk->click();
     QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
     CurrentModuleName = module.Name;
-    // A region opens on its region search page once that page is built; until then on the search
-    // page, so the right panel never opens empty.
+    if (!city) {
+        frame().PageControl_Main->setCurrentIndex(PageMFind);
+    }
     Map->setFocus();
     if (city) {
         frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
@@ -138,11 +141,14 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     N_PopMap_HideLanClick();
     LoadNapravOption();
     OpenModule = module;
+    // A region's first page is its region search.
+    if (!city) {
+        frame().Button_MFind->click();
+    }
     // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
     // Button_Naprav (Traits.TrafficDirections), Button_3D, Button_MPShow, Button_megafon,
-    // Button_MFind, Button_sglag and RzBmpZametkaMap (shown or placed by the kind; a region then
-    // opens its region search), Novostroy_button (Traits.NewBuildings), Baner_Panel
-    // (BannerPanelPicture) and ImageView (LoadPicture).
+    // Button_sglag and RzBmpZametkaMap (shown or placed by the kind), Novostroy_button (Traits.NewBuildings),
+    // Baner_Panel (BannerPanelPicture) and ImageView (LoadPicture).
 }
 
 QString TFormMain::ModuleCaption(const TOpenModule& Module) const {
@@ -159,6 +165,7 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
         w->setVisible(city);
     }
     frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
+    frame().Button_MFind->setVisible(!city);
     frame().Button_Transport->setVisible(city && Loaded.Module.HasTransport);
     if (!city) {
         frame().Panel_catalog->hide();

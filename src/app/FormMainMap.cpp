@@ -12,6 +12,7 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
@@ -32,6 +33,7 @@ void TFormMain::buildMapControls() {
     transportPage_ =
         std::make_unique<TTransportPage>(map, *this, LangMessages, *mapPopup_, *frame().Tab_Transport);
     routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, LangMessages);
+    regionSearch_ = std::make_unique<TRegionSearch>(map, *this, LangMessages, *frame().Tab_MFind);
     mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *mapStatus_, *mapTools_, *mapPopup_,
                                                   *mapHighlights_, *transportPage_);
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_,

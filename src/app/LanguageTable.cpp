@@ -99,6 +99,7 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Buttons", "b37", "", "RzGroupBox4", R::Caption, -1, false},
     {"Buttons", "b38", "", "Button_FIND", R::Caption, -1, false},
     {"Buttons", "b38", "", "Button_FindTransport", R::Caption, -1, false},
+    {"Buttons", "b38", "", "Button_FindNP", R::Caption, -1, false},
     {"Buttons", "b39", "", "GroupBox1", R::Caption, -1, false},
     {"Buttons", "b40", "", "Button_ost1", R::Caption, -1, false},
     {"Buttons", "b41", "", "Button_ost2", R::Caption, -1, false},
@@ -308,6 +309,10 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "h30", "", "Button_ost1", R::Hint, -1, false},
     {"Main", "h31", "", "Button_ost2", R::Hint, -1, false},
     {"Main", "h32", "", "SpeedButton2", R::Hint, -1, false},
+    {"Main", "mf1", "", "Button_MFind", R::Hint, -1, false},
+    {"Main", "mf2", "", "GroupBox_MFind", R::Caption, -1, false},
+    {"Main", "mf3", "", "RadioB_NP", R::Caption, -1, false},
+    {"Main", "mf4", "", "RadioB_Station", R::Caption, -1, false},
 };
 
 constexpr MessageRow kMessages[] = {

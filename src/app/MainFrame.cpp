@@ -256,12 +256,16 @@ void TMainFrame::buildRightPanel() {
         frameToolButton("Button_Transport", TFrameIcon::Transport, QStringLiteral("Транспорт"), Panel_Top1);
     Button_LAN =
         frameToolButton("Button_LAN", TFrameIcon::Network, QStringLiteral("Компьютерные сети"), Panel_Top1);
+    Button_MFind = frameToolButton("Button_MFind", TFrameIcon::Search, QStringLiteral("Поиск на карте края"),
+                                   Panel_Top1);
+    Button_MFind->hide(); // the loader shows it for a region
     tools->addStretch();
     Button_HidePanel = frameToolButton("Button_HidePanel", TFrameIcon::FoldUp,
                                        QStringLiteral("Свернуть\\Развернуть основную панель"), Panel_Top1);
     Button_HidePanel->setCheckable(true);
     tools->addWidget(Button_HidePanel);
-    for (QToolButton* b : {Button_Catal, Button_Poisk, Button_Izbran, Button_Transport, Button_LAN}) {
+    for (QToolButton* b :
+         {Button_Catal, Button_Poisk, Button_Izbran, Button_Transport, Button_LAN, Button_MFind}) {
         AddPageButton(b);
     }
     PressPageButton(Button_Poisk); // the search page is the first one shown
@@ -275,6 +279,7 @@ void TMainFrame::buildRightPanel() {
     connect(Button_Transport, &QToolButton::clicked, this, &TMainFrame::Button_TransportClick);
     connect(Button_Izbran, &QToolButton::clicked, this, &TMainFrame::Button_IzbranClick);
     connect(Button_LAN, &QToolButton::clicked, this, &TMainFrame::Button_LANClick);
+    connect(Button_MFind, &QToolButton::clicked, this, &TMainFrame::Button_MFindClick);
     connect(Button_HidePanel, &QToolButton::clicked, this, &TMainFrame::RzBmpButton2Click);
     column->addWidget(Panel_Top1);
 

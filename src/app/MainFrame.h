@@ -85,6 +85,7 @@ public:
     QToolButton* Button_Transport = nullptr;
     QToolButton* Button_Izbran = nullptr;
     QToolButton* Button_LAN = nullptr;
+    QToolButton* Button_MFind = nullptr; // region modules only
     QToolButton* Button_HidePanel = nullptr;
     int Button_HidePanelTag = 0; // 0 open, 1 collapsed
     int Panel_RightTag = 0;      // the right panel's height before it was collapsed
@@ -104,6 +105,7 @@ public:
     void Button_TransportClick();
     void Button_IzbranClick();
     void Button_LANClick();
+    void Button_MFindClick();
     void RzBmpButton2Click(); // fold or unfold the right panel
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
@@ -117,7 +119,7 @@ private:
     void buildBottomPanel();
     void buildFloatingPanels(QTreeWidget* rubricTree);
     void buildDeveloperPanel();
-    // The common part of the five page buttons.
+    // The common part of the page buttons.
     void showPage(QToolButton* pressed);
 
     TPlentor& map_;

@@ -94,6 +94,13 @@ void TMainFrame::Button_LANClick() {
     showPage(Button_LAN);
 }
 
+void TMainFrame::Button_MFindClick() {
+    PageControl_Main->setCurrentIndex(PageMFind);
+    Panel_catalog->hide();
+    Panel_Bottom1->hide();
+    showPage(Button_MFind);
+}
+
 void TMainFrame::RzBmpButton2Click() {
     if (Button_HidePanelTag == 0) {
         Button_HidePanel->setChecked(true);

@@ -11,6 +11,7 @@
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
@@ -170,6 +171,13 @@ const std::map<QString, LiveRow> kLive = {
              [](Ctx&) { return n(gFileAsked); }}},
     {"N17", {[](Ctx& c) { c.w.ownDescriptions().OpenDialog_Import2 = [] { ++gFileAsked; return QString(); }; },
              [](Ctx&) { return n(gFileAsked); }}},
+    // The region search and its hidden modes.
+    {"Button_MFind", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_FindNP", {[](Ctx& c) { c.w.regionSearch().RegionFind->setText(QStringLiteral("Ёлкино")); },
+                       kMessages}},
+    {"RadioB_NP", {[](Ctx& c) { c.w.regionSearch().RadioB_Station->click(); },
+                   [](Ctx& c) { return b(c.w.regionSearch().RadioB_NP->isChecked()); }}},
+    {"RadioB_Station", {kNone, [](Ctx& c) { return b(c.w.regionSearch().RadioB_Station->isChecked()); }}},
 };
 // clang-format on
 

@@ -376,8 +376,11 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     EXPECT_FALSE(main.mapPopup().N27->isVisible());
     EXPECT_TRUE(main.routeFinderPanel().GroupBox1->isHidden());
     EXPECT_EQ(main.transportPage().GroupBox_transportPoik->maximumHeight(), 80);
-    // Until the region search page is built, a region opens on the search page, never on an empty one.
-    EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageCatalogPoisk));
+    // A region opens on its region search page, its button shown and down.
+    EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageMFind));
+    EXPECT_FALSE(main.frame().Button_MFind->isHidden());
+    EXPECT_TRUE(main.frame().Button_MFind->isChecked());
+    EXPECT_FALSE(main.frame().Button_Poisk->isChecked());
     // A region's firms are not counted in the status line.
     EXPECT_EQ(main.frame().StatusPane_KolvoFirm->text(), QStringLiteral("Фирм в списке: 12 "));
 }

@@ -10,6 +10,7 @@
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "mapui/MapPopup.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/TransportPage.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ protected:
         TTransportPage& transport = main.transportPage();
         transport.Edit2->setText(QStringLiteral("Вокзал"));
         transport.Edit7->setText(QStringLiteral("12"));
+        main.regionSearch().RegionFind->setText(QStringLiteral("Мира"));
         main.ListStopInTransport(1, QStringLiteral("Вокзал"));
         ASSERT_GT(transport.TransTable->count(), 0);
     }
@@ -109,6 +111,15 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     EXPECT_TRUE(transport.Edit2->text().isEmpty());
     EXPECT_TRUE(transport.Edit7->text().isEmpty());
     EXPECT_FALSE(transport.HighlightedRoute.Shown());
+
+    // A region opens on its region search page, a city hides its button.
+    EXPECT_TRUE(main.regionSearch().RegionFind->text().isEmpty());
+    EXPECT_TRUE(main.regionSearch().listItems().isEmpty());
+    EXPECT_EQ(main.frame().Button_MFind->isHidden(), s.SecondIsCity);
+    if (!s.SecondIsCity) {
+        EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageMFind));
+        EXPECT_TRUE(main.frame().Button_MFind->isChecked());
+    }
 
     // A click where the old rows were opens nothing.
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);

@@ -1,0 +1,72 @@
+// The region search page: a named object of the region map (a settlement and the like) found by
+// its name, offered in a drop-down while the user types, and shown blinking on the map. The page
+// also holds the two search modes that nothing shows, wired as the others.
+#pragma once
+
+#include "mapui/RegionNames.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QCompleter;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QWidget;
+class TLangMessages;
+class TMapUiHost;
+class TPlentor;
+
+class TRegionSearch : public QObject {
+    Q_OBJECT
+public:
+    // Builds the page into Page.
+    TRegionSearch(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, QWidget& Page,
+                  QObject* parent = nullptr);
+
+    QLineEdit* RegionFind = nullptr;
+    QCompleter* ComboBox5 = nullptr; // the names that match RegionFind
+    QPushButton* Button_FindNP = nullptr;
+    QTimer* Timer14 = nullptr; // opens ComboBox5
+    // The modes that no control shows.
+    QRadioButton* RadioB_NP = nullptr;      // "Населенный пункт"
+    QRadioButton* RadioB_Station = nullptr; // "Ж/Д станцию"
+    QLineEdit* Edit4 = nullptr;
+    QCompleter* ComboBox2 = nullptr; // towns for Edit4, reopened by Timer13
+    QLineEdit* Edit5 = nullptr;
+    QCompleter* ComboBox3 = nullptr; // towns for Edit5, opened by the user alone
+    QTimer* Timer13 = nullptr;
+
+    void RegionFindChange();
+    void Button_FindNPClick();
+    // The key family of the box and its drop-down; each tells whether it took the key.
+    bool RegionFindKeyDown(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener, int Key);
+    bool RegionFindKeyPress(QLineEdit* Box, int Key, const QString& Typed);
+    void ComboBox5KeyPress(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener, int Key);
+    void ComboBox5KeyUp(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener, int Key);
+    void ComboBox5Select(QLineEdit* Box, QTimer* Opener, const QString& Name);
+    void Timer14Timer();
+    void Edit4Change();
+    void Edit5Change();
+    void Timer13Timer();
+
+    bool listOpen() const;
+    QStringList listItems() const;
+    // A new module: its boxes start empty, their drop-downs too.
+    void Clear();
+
+private:
+    void buildHiddenModes(QWidget& Page);
+    void connectBox(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener);
+    // Tab with the drop-down open: its current name goes into the box, which keeps the keyboard.
+    void completeFromList(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener);
+    // The town of every object whose street FindAddressLike takes for the text.
+    QStringList townsOfStreet(const QString& Text);
+
+    TPlentor& map_;
+    TMapUiHost& host_;
+    const TLangMessages& lang_;
+    TRegionNames names_;
+};
