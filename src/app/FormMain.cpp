@@ -12,6 +12,7 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/RubricTree.h"
@@ -71,6 +72,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
 
     buildCatalog();
     buildRubricTree();  // FormMainRubrics.cpp
+    buildOwnDescriptions(); // FormMainOwnDescriptions.cpp
     buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();   // FormMainMapLayers.cpp: the view switches and the mini-map window
     optIniControls_ = new TOptIniControls(OptIni,

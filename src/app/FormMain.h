@@ -53,6 +53,7 @@ class TFoundOnMap;
 class TPlentor;
 class TQuickSearch;
 class TRubricTree;
+class TOwnDescriptions;
 class QTreeWidgetItem;
 struct TListLink;
 class QComboBox;
@@ -386,6 +387,22 @@ public:
     void ComboBox_catalogChange();
     void ComboBox_catalogKeyPress(QChar& Key);
     void Button_PoiskINCatalogClick();
+    // ---- Own firm descriptions (catalog/OwnDescriptions.h; the forwards and the window's part
+    // in app/FormMainOwnDescriptions.cpp) ----
+    TOwnDescriptions& ownDescriptions() const { return *ownDescriptions_; }
+    void N_textZamClick();
+    void N_textZam2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void RzBmpButton1Click();
+    void Button_AllFirmOpisClick();
+    void Button8Click();
+    void N20Click();
+    void Button6Click();
+    void SpeedButton3Click();
+    void N16Click();
+    void N17Click();
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
     TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();
@@ -576,6 +593,8 @@ private:
     TMainPage activePage() const override { return currentPage(); }
     int loadedObjectCount() const override;
     std::unique_ptr<TRubricTree> rubricTree_;
+    std::unique_ptr<TOwnDescriptions> ownDescriptions_;
+    void buildOwnDescriptions();
     // What the rubric tree asks of the window (app/FormMainRubrics.cpp).
     void buildRubricTree();
     bool reloadRubricTreeFiles() override;

@@ -125,3 +125,34 @@ QVariant TFirmList::data(const QModelIndex& index, int role) const {
         return QVariant();
     }
 }
+
+bool TFirmList::ReplaceFirmRow(int r, TRichContent content, TColor color) {
+    if (!isFirmRow(r)) {
+        return false;
+    }
+    TFirmListRow& row = rows_[std::size_t(r)];
+    row.Content = std::move(content);
+    row.Color = color;
+    row.Serial = nextSerial_++; // the view draws it afresh
+    const QModelIndex at = index(r);
+    emit dataChanged(at, at);
+    return true;
+}
+
+std::vector<int> TFirmList::rowsOfFirm(int idf) const {
+    std::vector<int> out;
+    for (int r = 0; r < count(); ++r) {
+        if (isFirmRow(r) && rows_[std::size_t(r)].FirmId == idf) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+int TFirmList::builtPosition(int r) const {
+    int p = 0;
+    for (int i = 0; i < r && i < count(); ++i) {
+        p += rows_[std::size_t(i)].Kind == TRowKind::Card ? 0 : 1;
+    }
+    return p;
+}

@@ -65,6 +65,12 @@ public:
     bool RemoveCard(int r);
     // Removes firm row r with its card when open; false when r is no firm row.
     bool RemoveFirm(int r);
+    // Firm row r drawn anew (its firm stays); false when r is no firm row.
+    bool ReplaceFirmRow(int r, TRichContent content, TColor color);
+    // The rows of the firm's own rows (never its card), in order.
+    std::vector<int> rowsOfFirm(int idf) const;
+    // The position r had when the list was built, its cards left out (which decides its stripe).
+    int builtPosition(int r) const;
 
     // ---- Model ----
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -119,11 +119,8 @@ void TFirmLists::FinishList(TFirmList& /*Table*/, TFirmListView* View) {
 void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
     const TCatalogData data = catalogData();
-    // The user database is read once per list, and only when a firm is marked.
     std::optional<QSet<int>> described;
-    TFirmRowOptions options;
-    options.Stripe1 = host_.listColor1();
-    options.Stripe2 = host_.listColor2();
+    TFirmRowOptions options = rowOptions(described, data);
     options.Highlight = Highlight && TextBox;
     options.HighlightText = TextBox ? TextBox->currentText() : QString();
     const QSet<int> plain = options.Highlight
@@ -131,13 +128,6 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
                                                        options.HighlightText, host_.synonymFirmIds())
                                 : QSet<int>();
     options.PlainNames = &plain;
-    options.HasOwnDescription = [&described, &data](int id) {
-        if (!described) {
-            described = data.ownDescriptionIds();
-        }
-        return described->contains(id);
-    };
-    options.SessionMarks = &host_.dataModule()->SessionOwnMarks;
     options.MaxRows = MaxRows;
     FirmColFound = FillFirmList(Table, query, options, &ListCutAtLimit);
     // The count and the ids searched in belong to the catalogue list alone.
@@ -145,6 +135,51 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
         setFirmCount(Table.firmCount());
     }
     Table.OpenCardRow = -1;
+}
+
+TFirmRowOptions TFirmLists::rowOptions(std::optional<QSet<int>>& Described, const TCatalogData& Data) const {
+    TFirmRowOptions options;
+    options.Stripe1 = host_.listColor1();
+    options.Stripe2 = host_.listColor2();
+    // The user database is read once per list, and only when a firm is marked.
+    options.HasOwnDescription = [&Described, &Data](int id) {
+        if (!Described) {
+            Described = Data.ownDescriptionIds();
+        }
+        return Described->contains(id);
+    };
+    options.SessionMarks = &host_.dataModule()->SessionOwnMarks;
+    return options;
+}
+
+void TFirmLists::RefreshFirmRow(TFirmList& Table, int Row) {
+    if (!Table.isFirmRow(Row) || !host_.dataModule()) {
+        return;
+    }
+    const TCatalogData data = catalogData();
+    SqlQuery query(host_.dataModule()->ADOConnection1);
+    data.prepareFirms(query, {Table.row(Row).FirmId});
+    if (!query.open() || query.isEmpty()) {
+        return; // the row stays as it was drawn
+    }
+    std::optional<QSet<int>> described;
+    const TFirmRowOptions options = rowOptions(described, data);
+    const TFirmRecordReader reader(query);
+    TFirmListRow drawn = BuildFirmRow(reader.read(), Table.builtPosition(Row), options);
+    Table.ReplaceFirmRow(Row, std::move(drawn.Content), drawn.Color);
+}
+
+void TFirmLists::RefreshFirm(int Idf) {
+    for (const auto& [table, view] :
+         {std::pair{CatalogTable, RichView_Catalog}, std::pair{IzbranTable, RichView_Izbran}}) {
+        for (const int r : table->rowsOfFirm(Idf)) {
+            if (table->cardOpen(r)) {
+                table->RemoveCard(r);
+                CreateFirm(view, *table, Idf, r);
+            }
+            RefreshFirmRow(*table, r);
+        }
+    }
 }
 
 void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {

@@ -6,6 +6,7 @@
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogHistory.h"
 #include "catalog/FirmFlags.h"
+#include "catalog/FirmRowBuilder.h"
 
 #include <QObject>
 #include <QPointF>
@@ -65,6 +66,11 @@ public:
     void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows = -1);
     // Opens the card of firm Idf under firm row Row.
     void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
+    // Draws the heading of firm row Row anew from the catalogue, after its own description changed.
+    void RefreshFirmRow(TFirmList& Table, int Row);
+    // Every row of firm Idf in both lists drawn anew, and an open card under one built again, so
+    // that they show the firm's own description as it is now.
+    void RefreshFirm(int Idf);
     // "0" and every firm id of the catalogue list as the user sees it, joined by ", ".
     QString CurrentListIds() const;
     std::vector<int> CurrentListIdValues() const;
@@ -102,6 +108,8 @@ public:
 
 private:
     TCatalogData catalogData() const;
+    // The row options of every list: the stripes and the own-description marks.
+    TFirmRowOptions rowOptions(std::optional<QSet<int>>& Described, const TCatalogData& Data) const;
     // The firm's page in the page window, when it has one.
     void showFirmPage(int Idf);
     void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,

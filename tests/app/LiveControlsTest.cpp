@@ -9,6 +9,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
@@ -109,6 +110,11 @@ void placeFlag(Ctx& c) {
     c.w.Map->SetZametka(TQOBMapZametka{10, 10, QStringLiteral("DEFLIB"), QStringLiteral("1"), "1, "});
     c.w.Map->PostObject();
 }
+const auto kShowEditor = [](Ctx& c) { c.w.frame().Panel_TextZam->show(); };
+const auto kEditorShown = [](Ctx& c) { return b(c.w.frame().Panel_TextZam->isVisible()); };
+const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
+const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
+int gFileAsked = 0; // the exchange file's dialogs asked
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -223,6 +229,21 @@ const std::map<QString, LiveRow> kLive = {
     {"Button_ost1", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost1->isChecked()); }}},
     {"Button_ost2", {kNone, [](Ctx& c) { return b(c.w.routeFinderPanel().Button_ost2->isChecked()); }}},
     {"SpeedButton2", {kNone, kMessages}},
+    // The own descriptions: the editor closes, the lists go to the search page, the exchange file
+    // asks for its name.
+    {"Button3", {kShowEditor, kEditorShown}},
+    {"Button4", {kShowEditor, kEditorShown}},
+    {"Button5", {kShowEditor, kEditorShown}},
+    {"RzBmpButton1", {kShowEditor, kEditorShown}},
+    {"SpeedButton3", {kShowEditor, kEditorShown}},
+    {"Button_AllFirmOpis", {kShowEditor, kEditorShown}},
+    {"Button6", {kTransportPage, kMainPage}},
+    {"Button12", {kTransportPage, kMainPage}},
+    {"N20", {kTransportPage, kMainPage}},
+    {"N16", {[](Ctx& c) { c.w.ownDescriptions().SaveDialog_Export2 = [] { ++gFileAsked; return QString(); }; },
+             [](Ctx&) { return n(gFileAsked); }}},
+    {"N17", {[](Ctx& c) { c.w.ownDescriptions().OpenDialog_Import2 = [] { ++gFileAsked; return QString(); }; },
+             [](Ctx&) { return n(gFileAsked); }}},
     // The region search and its hidden modes.
     {"Button_MFind", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_FindNP", {[](Ctx& c) { c.w.regionSearch().RegionFind->setText(QStringLiteral("Ёлкино")); },

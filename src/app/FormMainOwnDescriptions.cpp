@@ -1,0 +1,67 @@
+// The main window's part of the own firm descriptions: it builds the feature into the editor panel
+// and the advanced search, wires the menus to it and forwards its handlers.
+#include "app/FormMain.h"
+
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+#include "catalog/OwnDescriptions.h"
+
+#include <QAction>
+#include <QFrame>
+
+void TFormMain::buildOwnDescriptions() {
+    TCatalogHost& host = *this;
+    ownDescriptions_ = std::make_unique<TOwnDescriptions>(frame().Panel_TextZam, frame().Panel_MegaPoisk,
+                                                          host, LangMessages, *firmLists_);
+    TMainMenu& m = mainMenu();
+    for (QAction* item : {m.N20, m.N16, m.N17}) {
+        item->setEnabled(true);
+    }
+    connect(m.N20, &QAction::triggered, this, &TFormMain::N20Click);
+    connect(m.N16, &QAction::triggered, this, &TFormMain::N16Click);
+    connect(m.N17, &QAction::triggered, this, &TFormMain::N17Click);
+}
+
+// ---- Forwards ----
+
+void TFormMain::N_textZamClick() {
+    ownDescriptions_->N_textZamClick(firmLists_->CatalogTable->PopupRow);
+}
+void TFormMain::N_textZam2Click() {
+    ownDescriptions_->N_textZam2Click(firmLists_->IzbranTable->PopupRow);
+}
+void TFormMain::Button3Click() {
+    ownDescriptions_->Button3Click();
+}
+void TFormMain::Button4Click() {
+    ownDescriptions_->Button4Click();
+}
+void TFormMain::Button5Click() {
+    ownDescriptions_->Button5Click();
+}
+void TFormMain::RzBmpButton1Click() {
+    ownDescriptions_->RzBmpButton1Click();
+}
+void TFormMain::Button_AllFirmOpisClick() {
+    ownDescriptions_->Button_AllFirmOpisClick();
+}
+void TFormMain::Button8Click() {
+    ownDescriptions_->Button8Click();
+}
+void TFormMain::N20Click() {
+    ownDescriptions_->N20Click();
+}
+void TFormMain::Button6Click() {
+    ownDescriptions_->Button6Click();
+}
+void TFormMain::SpeedButton3Click() {
+    ownDescriptions_->SpeedButton3Click();
+}
+void TFormMain::N16Click() {
+    ownDescriptions_->N16Click();
+}
+void TFormMain::N17Click() {
+    ownDescriptions_->N17Click();
+}

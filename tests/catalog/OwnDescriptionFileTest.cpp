@@ -1,0 +1,158 @@
+// The ".ops" exchange file: its bytes as the stream layout gives them, and the reader's refusals.
+#include "catalog/OwnDescriptionFile.h"
+
+#include "platform/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stream built by hand from the layout: signature, class, object, the properties in order.
+QByteArray expectedStream(const QList<QByteArray>& lines) {
+    QByteArray b("TPF0");
+    const auto name = [&b](const QByteArray& n) {
+        b += char(n.size());
+        b += n;
+    };
+    name("TMemo");
+    name("Memo2");
+    name("Left");
+    b += '\x03';
+    b += QByteArray::fromHex("0602"); // 518
+    name("Top");
+    b += '\x03';
+    b += QByteArray::fromHex("2502"); // 549
+    name("Width");
+    b += '\x03';
+    b += QByteArray::fromHex("db00"); // 219
+    name("Height");
+    b += '\x02';
+    b += char(73);
+    if (!lines.isEmpty()) {
+        name("Lines.Strings");
+        b += '\x01';
+        for (const QByteArray& line : lines) {
+            if (line.size() <= 255) {
+                b += '\x06';
+                b += char(line.size());
+            } else {
+                b += '\x0c';
+                const quint32 n = quint32(line.size());
+                b += char(n & 0xFF);
+                b += char((n >> 8) & 0xFF);
+                b += char((n >> 16) & 0xFF);
+                b += char(n >> 24);
+            }
+            b += line;
+        }
+        b += '\0';
+    }
+    name("ScrollBars");
+    b += '\x07';
+    name("ssBoth");
+    name("TabOrder");
+    b += '\x02';
+    b += '\x02';
+    name("Visible");
+    b += '\x08';
+    b += '\0';
+    b += '\0';
+    return b;
+}
+
+} // namespace
+
+TEST(OwnDescriptionFile, OneRecordIsTheStreamOfItsLinesAndReadsBack) {
+    const QString text = QString::fromUtf8("Первая строка\r\nвторая O'Хара\r\nтретья");
+    const QByteArray file = OwnDescriptionFile::Write({{4711, text}});
+    EXPECT_EQ(file, expectedStream({"4711", Cp1251::encode(QString::fromUtf8("Первая строка")),
+                                    Cp1251::encode(QString::fromUtf8("вторая O'Хара")),
+                                    Cp1251::encode(QString::fromUtf8("третья")), "|end|"}));
+    const auto back = OwnDescriptionFile::Read(file);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ((*back)[0].IDF, 4711);
+    EXPECT_EQ((*back)[0].Text, text);
+}
+
+TEST(OwnDescriptionFile, NoRecordsLeavesTheLinesOut) {
+    const QByteArray file = OwnDescriptionFile::Write(std::vector<TOwnDescription>{});
+    EXPECT_EQ(file, expectedStream({}));
+    EXPECT_FALSE(file.contains("Lines.Strings"));
+    const auto back = OwnDescriptionFile::Read(file);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->empty());
+}
+
+TEST(OwnDescriptionFile, LongLineIsALongStringReadBackWhole) {
+    const QString line(300, u'ж');
+    const QByteArray file = OwnDescriptionFile::Write({{7, line}, {8, QString()}});
+    EXPECT_EQ(file, expectedStream({"7", QByteArray(300, char(0xE6)), "|end|", "8", "", "|end|"}));
+    const auto back = OwnDescriptionFile::Read(file);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[0].Text, line);
+    EXPECT_EQ((*back)[1].Text, QString());
+}
+
+TEST(OwnDescriptionFile, CharacterOutsideTheCodePageIsAQuestionMark) {
+    const auto back = OwnDescriptionFile::Read(OwnDescriptionFile::Write({{1, QString::fromUtf8("чай ☕")}}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[0].Text, QString::fromUtf8("чай ?"));
+}
+
+TEST(OwnDescriptionFile, PropertiesInAnyOrderAndOfEveryListedType) {
+    QByteArray b("TPF0\x05TMemo\x05Memo2");
+    b += "\x07Visible\x09";
+    b += "\x03Tag\x04";
+    b += QByteArray::fromHex("01000000");
+    b += "\x0dLines.Strings\x01\x06\x01"
+         "5\x0c\x05";
+    b += QByteArray::fromHex("000000");
+    b += "hello\x06\x05|end|";
+    b += '\0';
+    b += "\x04Hint\x06\x02hi";
+    b += QByteArray(2, '\0');
+    const auto back = OwnDescriptionFile::Read(b);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ((*back)[0].IDF, 5);
+    EXPECT_EQ((*back)[0].Text, QStringLiteral("hello"));
+}
+
+TEST(OwnDescriptionFile, DamagedFilesAreRefused) {
+    const QByteArray good =
+        OwnDescriptionFile::Write({{12, QStringLiteral("a\r\nb")}, {13, QStringLiteral("c")}});
+    QByteArray wrongSignature = good;
+    wrongSignature[3] = '1';
+    QByteArray lengthPastEnd = good;
+    lengthPastEnd[lengthPastEnd.indexOf("\x06\x02"
+                                        "12") +
+                  1] = char(200);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"no end of the last record", OwnDescriptionFile::Write(QStringList{"12", "a", "|end|", "13", "c"})},
+        {"an id that is not a number", OwnDescriptionFile::Write(QStringList{"12x", "a", "|end|"})},
+        {"a wrong signature", wrongSignature},
+        {"a cut file", good.left(good.size() - 20)},
+        {"no end of child objects", good.left(good.size() - 1)},
+        {"a string length past the end", lengthPastEnd},
+        {"an unlisted value type",
+         QByteArray("TPF0\x05TMemo\x05Memo2\x04Left\x05", 22) + QByteArray(12, '\0')},
+        {"nothing", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(OwnDescriptionFile::Read(c.bytes)) << c.what;
+    }
+    EXPECT_TRUE(OwnDescriptionFile::Read(good));
+}
+
+TEST(OwnDescriptionFile, SameIdTwiceGivesTwoRecords) {
+    const auto back = OwnDescriptionFile::Records({"5", "old", "|end|", " 5", "new", "|end|"});
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[1].IDF, 5);
+    EXPECT_EQ((*back)[1].Text, QStringLiteral("new"));
+}
