@@ -24,8 +24,8 @@ class TPlentor;
 // Steps of the load that belong to features not built yet; each is called when set, and nothing
 // sets them until its feature lands.
 struct TLoadHooks {
-    std::function<void()> LoadAfisha;        // the business notebook
-    std::function<void()> BuildSeminarsPage; // seminars of the business notebook
+    std::function<void()> LoadAfisha;           // the business notebook
+    std::function<void()> BuildSeminarsPage;    // seminars of the business notebook
     std::function<void()> FillNetworksList;     // computer networks
     std::function<void()> FillNewBuildingsList; // new buildings
     // The street and route lists filled at load time (the drop-downs built so far fill as the

@@ -26,8 +26,8 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
-#include "mapui/RegionSearch.h"
 #include "mapui/NotesPage.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
@@ -71,10 +71,10 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 
     buildCatalog();
-    buildRubricTree();  // FormMainRubrics.cpp
+    buildRubricTree();      // FormMainRubrics.cpp
     buildOwnDescriptions(); // FormMainOwnDescriptions.cpp
-    buildMapControls(); // FormMainMap.cpp: the map's features and the transport page
-    buildMapLayers();   // FormMainMapLayers.cpp: the view switches and the mini-map window
+    buildMapControls();     // FormMainMap.cpp: the map's features and the transport page
+    buildMapLayers();       // FormMainMapLayers.cpp: the view switches and the mini-map window
     optIniControls_ = new TOptIniControls(OptIni,
                                           {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
                                            mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},

@@ -325,9 +325,9 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
     EXPECT_FALSE(w->mainMenu().N12->isVisible());
     EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
     // What leads to windows still to come is there, disabled.
-    for (QAction* a : {w->mainMenu().N_SavePic, w->mainMenu().N26, w->mainMenu().N_PrintMap,
-                       w->mainMenu().N_PrintFirm, w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_MapGuidLine,
-                       w->mainMenu().N_Podskaz}) {
+    for (QAction* a :
+         {w->mainMenu().N_SavePic, w->mainMenu().N26, w->mainMenu().N_PrintMap, w->mainMenu().N_PrintFirm,
+          w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_MapGuidLine, w->mainMenu().N_Podskaz}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     for (QAction* a : {w->mainMenu().N4, w->mainMenu().N_minimap, w->mainMenu().N_3dView,
