@@ -110,17 +110,22 @@ QPushButton* barButton(const char* name, const QString& text, QWidget* parent) {
     return b;
 }
 
-QToolButton* frameToolButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent,
+QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent,
                              int side = 30) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(FrameIcon(icon));
+    b->setIcon(icon);
     b->setIconSize(QSize(side - 10, side - 10));
     b->setFixedSize(side, side);
     b->setAutoRaise(true);
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QToolButton* frameToolButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent,
+                             int side = 30) {
+    return frameToolButton(name, FrameIcon(icon), hint, parent, side);
 }
 
 } // namespace
@@ -265,13 +270,8 @@ void TMainFrame::buildRightPanel() {
                                    Panel_Top1);
     Button_MFind->hide(); // the loader shows it for a region
     // The important phones: hidden in every kind of module.
-    ButtonSpecFirm = new QToolButton(Panel_Top1);
-    ButtonSpecFirm->setObjectName(QStringLiteral("ButtonSpecFirm"));
-    ButtonSpecFirm->setIcon(QIcon(QPixmap::fromImage(ListIcon(TListImage::Phone))));
-    ButtonSpecFirm->setFixedSize(30, 30);
-    ButtonSpecFirm->setToolTip(QStringLiteral("Важные телефоны"));
-    ButtonSpecFirm->setAutoRaise(true);
-    ButtonSpecFirm->setFocusPolicy(Qt::NoFocus);
+    ButtonSpecFirm = frameToolButton("ButtonSpecFirm", QIcon(QPixmap::fromImage(ListIcon(TListImage::Phone))),
+                                     QStringLiteral("Важные телефоны"), Panel_Top1);
     ButtonSpecFirm->hide();
     tools->addWidget(ButtonSpecFirm);
     tools->addStretch();
