@@ -65,6 +65,11 @@ class QPen;
 class QPlainTextEdit;
 class TMapClickInfo;
 class TFavourites;
+class TCardClipboard;
+class TFormPrintSp;
+struct TFirmCard;
+struct TCardKind;
+struct TNetworkCard;
 class TMapHandlers;
 class TMapHighlights;
 class TMapLayerSwitches;
@@ -373,6 +378,17 @@ public:
     // The rotating banner's firm, by the banner table's current record.
     void ImageViewClick();
     void ButtonSpecFirmClick();
+    // ---- Cards on the clipboard and printed firm lists (catalog/CardClipboard.h, CardCopy.h,
+    // FormPrintSp.h; the window's part in app/FormMainPrint.cpp) ----
+    TCardClipboard& cardClipboard() const { return *cardClipboard_; }
+    TFormPrintSp& printDialog() const { return *printSp_; }
+    void N_InBoofClick();
+    void N_InBoofIZClick();
+    void MenuItem2Click(int NetworkId);
+    QStringList BuildFirmCardText(const TFirmCard& Card, const std::vector<TCardKind>& Kinds) const;
+    QStringList BuildNetworkCardText(const TNetworkCard& Card) const;
+    // The card in every form at once (plain, HTML and RTF): the clipboard holds it or stays as it was.
+    void PutTextOnClipboard(const QStringList& Lines);
     // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
     // app/FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }
@@ -590,6 +606,10 @@ private:
     std::unique_ptr<TQuickSearch> quickSearch_;
     // The favourites' menus and the list buttons of the bottom panel (FormMainFavourites.cpp).
     void buildFavourites();
+    std::unique_ptr<TCardClipboard> cardClipboard_;
+    // A window of its own, with the report and the preview.
+    std::unique_ptr<TFormPrintSp> printSp_;
+    void buildCardOutput();
     TMainPage activePage() const override { return currentPage(); }
     int loadedObjectCount() const override;
     std::unique_ptr<TRubricTree> rubricTree_;

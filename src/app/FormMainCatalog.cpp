@@ -51,6 +51,7 @@ void TFormMain::buildCatalog() {
     place(frame().Tab_catalogPoisk, firmLists_->RichView_Catalog);
     place(frame().Tab_izbran, firmLists_->RichView_Izbran);
     buildFavourites();
+    buildCardOutput(); // FormMainPrint.cpp
     connect(frame().Button_Undo, &QToolButton::clicked, this, &TFormMain::Button_UndoClick);
     connect(frame().Button_Redo, &QToolButton::clicked, this, &TFormMain::Button_RedoClick);
 }

@@ -4,6 +4,8 @@
 
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
+#include "catalog/FormPrewiev.h"
+#include "catalog/FormPrintSp.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapStatus.h"
 
@@ -48,6 +50,6 @@ QList<QWidget*> TFormMain::formColourWidgets(TFormColourSet Set) const {
     if (Set != TFormColourSet::Choosing) {
         out << f.Panel1 << f.Panel_Right << f.Panel_catalog << f.Panel_TextZam;
     }
-    out << options_.get();
+    out << options_.get() << printSp_.get() << &printSp_->preview();
     return out;
 }

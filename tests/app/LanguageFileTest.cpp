@@ -8,6 +8,9 @@
 #include "app/FormSmView.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
+#include "catalog/FormPrewiev.h"
+#include "catalog/FormPrintSp.h"
+#include "catalog/FormQuickReport.h"
 #include "catalog/LangMessages.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
@@ -284,12 +287,16 @@ QStringList missingControls() {
     load.setObjectName(QStringLiteral("TFormLoad"));
     TFormMenu menu(main, main.LangMessages);
     menu.setObjectName(QStringLiteral("TFormMenu"));
-    const std::map<QString, QWidget*> windows{{QString(), &main},
-                                              {QStringLiteral("TFormLoad"), &load},
-                                              {QStringLiteral("TFormMenu"), &menu},
-                                              {QStringLiteral("TFormSmView"), main.FormSmView},
-                                              {QStringLiteral("TFormOptions"), &main.options()},
-                                              {QStringLiteral("TFormLoading"), &main.loadingWindow()}};
+    const std::map<QString, QWidget*> windows{
+        {QString(), &main},
+        {QStringLiteral("TFormLoad"), &load},
+        {QStringLiteral("TFormMenu"), &menu},
+        {QStringLiteral("TFormSmView"), main.FormSmView},
+        {QStringLiteral("TFormOptions"), &main.options()},
+        {QStringLiteral("TFormLoading"), &main.loadingWindow()},
+        {QStringLiteral("TFormPrintSp"), &main.printDialog()},
+        {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
+        {QStringLiteral("TFormQuickReport"), &main.printDialog().report()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

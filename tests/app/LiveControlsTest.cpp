@@ -9,6 +9,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FormPrintSp.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
@@ -41,6 +42,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -114,7 +116,17 @@ const auto kShowEditor = [](Ctx& c) { c.w.frame().Panel_TextZam->show(); };
 const auto kEditorShown = [](Ctx& c) { return b(c.w.frame().Panel_TextZam->isVisible()); };
 const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
 const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
-int gFileAsked = 0; // the exchange file's dialogs asked
+int gFileAsked = 0;  // the exchange file's dialogs asked
+int gPrintShown = 0; // the print dialog was shown
+// The print dialog shows modally: it is closed once it is up.
+const auto kClosePrintDialog = [](Ctx& c) {
+    TFormPrintSp* d = &c.w.printDialog();
+    QTimer::singleShot(0, d, [d] {
+        gPrintShown += d->isVisible() ? 1 : 0;
+        d->reject();
+    });
+};
+const auto kPrintShown = [](Ctx&) { return n(gPrintShown); };
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -154,6 +166,18 @@ const std::map<QString, LiveRow> kLive = {
          c.w.FirmLists().IzbranTable->AppendRows({firmRow(5)});
          emit c.w.FirmLists().RichView_Izbran->popupRequested(0, QPoint());
      }, [](Ctx& c) { return n(c.w.FirmLists().IzbranTable->count()); }}},
+    // The copy of a card: without a catalogue it says it could not read the card.
+    {"N_InBoof", {[](Ctx& c) {
+         c.w.FirmLists().CatalogTable->AppendRows({firmRow(5)});
+         emit c.w.FirmLists().RichView_Catalog->popupRequested(0, QPoint());
+     }, kMessages}},
+    {"N_InBoofIZ", {[](Ctx& c) {
+         c.w.FirmLists().IzbranTable->AppendRows({firmRow(5)});
+         emit c.w.FirmLists().RichView_Izbran->popupRequested(0, QPoint());
+     }, kMessages}},
+    // The print dialog, from the menu and the bottom panel's button.
+    {"N_PrintFirm", {kClosePrintDialog, kPrintShown}},
+    {"SpeedButton1", {kClosePrintDialog, kPrintShown}},
     // The list buttons: an empty list says so; the flags go.
     {"Button_SpisShow", {kNone, kMessages}},
     {"Button_SpisHide", {[](Ctx& c) { placeFlag(c); }, [](Ctx& c) { return n(c.w.Map->ObjectCount()); }}},
@@ -362,8 +386,7 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     for (QObject* control : std::initializer_list<QObject*>{
              w.mainMenu().N_MapGuidLine, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
              w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_LAN,
-             w.frame().Button_Undo, w.frame().SpeedButton1, w.favourites().N_textZam, w.favourites().N_InBoof,
-             w.favourites().N_textZam2, w.favourites().N_InBoofIZ}) {
+             w.frame().Button_Undo, w.favourites().N_textZam, w.favourites().N_textZam2}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);
@@ -377,8 +400,8 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     EXPECT_EQ(w.Map->Instrument(), iMeasure);
     EXPECT_TRUE(w.mapTools().Button_Measure->isChecked());
     // A button that clicks a menu item follows that item.
-    w.mainMenu().N_PrintFirm->setEnabled(true);
-    EXPECT_TRUE(w.frame().SpeedButton1->isEnabled());
+    w.mainMenu().N_PrintFirm->setEnabled(false);
+    EXPECT_FALSE(w.frame().SpeedButton1->isEnabled());
     w.mainMenu().N_PrintMap->setEnabled(true);
     EXPECT_TRUE(w.mapPopup().N_PopMap_PrintMap->isEnabled());
 }

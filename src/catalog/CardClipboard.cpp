@@ -1,0 +1,61 @@
+// The list menus' copy of a card to the clipboard.
+#include "catalog/CardClipboard.h"
+
+#include "catalog/CardCopy.h"
+#include "catalog/CatalogHost.h"
+#include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
+
+TCardClipboard::TCardClipboard(TCatalogHost& host, TFirmLists& lists, QClipboard& clipboard)
+    : host_(host)
+    , lists_(lists)
+    , clipboard_(clipboard) {}
+
+void TCardClipboard::N_InBoofClick(int CatalogRow) {
+    copyRow(*lists_.CatalogTable, CatalogRow);
+}
+
+void TCardClipboard::N_InBoofIZClick(int FavouritesRow) {
+    copyRow(*lists_.IzbranTable, FavouritesRow);
+}
+
+void TCardClipboard::MenuItem2Click(int NetworkId) {
+    if (!CopyNetwork(NetworkId)) {
+        host_.showMessage(QStringLiteral("Карточку сети не удалось прочитать из каталога."));
+    }
+}
+
+void TCardClipboard::copyRow(const TFirmList& Table, int Row) {
+    if (Table.isFirmRow(Row) && !CopyFirm(Table.row(Row).FirmId)) {
+        host_.showMessage(QStringLiteral("Карточку фирмы не удалось прочитать из каталога."));
+    }
+}
+
+bool TCardClipboard::CopyFirm(int Idf) {
+    TDataModule3* data = host_.dataModule();
+    if (!data) {
+        return false;
+    }
+    const TCatalogData catalogue(data->ADOConnection1, data->QueryZametkaMap.connection());
+    const std::optional<TFirmCard> card = catalogue.loadCard(Idf, false);
+    if (!card) {
+        return false;
+    }
+    CardCopy::PutOnClipboard(
+        clipboard_, CardCopy::BuildFirmCardText(*card, CardCopy::loadKinds(data->ADOConnection1, Idf)));
+    return true;
+}
+
+bool TCardClipboard::CopyNetwork(int Idf) {
+    TDataModule3* data = host_.dataModule();
+    if (!data) {
+        return false;
+    }
+    const std::optional<TNetworkCard> card = CardCopy::loadNetwork(data->ADOConnection1, Idf);
+    if (!card) {
+        return false;
+    }
+    CardCopy::PutOnClipboard(clipboard_, CardCopy::BuildNetworkCardText(*card));
+    return true;
+}
