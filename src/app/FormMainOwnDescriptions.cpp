@@ -4,8 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "catalog/FirmList.h"
-#include "catalog/FirmLists.h"
+#include "catalog/Favourites.h"
 #include "catalog/OwnDescriptions.h"
 
 #include <QAction>
@@ -22,15 +21,22 @@ void TFormMain::buildOwnDescriptions() {
     connect(m.N20, &QAction::triggered, this, &TFormMain::N20Click);
     connect(m.N16, &QAction::triggered, this, &TFormMain::N16Click);
     connect(m.N17, &QAction::triggered, this, &TFormMain::N17Click);
+    // Each list's menu edits the firm of the row it was opened on.
+    TFavourites& lists = favourites();
+    for (QAction* item : {lists.N_textZam, lists.N_textZam2}) {
+        item->setEnabled(true);
+    }
+    connect(lists.N_textZam, &QAction::triggered, this, &TFormMain::N_textZamClick);
+    connect(lists.N_textZam2, &QAction::triggered, this, &TFormMain::N_textZam2Click);
 }
 
 // ---- Forwards ----
 
 void TFormMain::N_textZamClick() {
-    ownDescriptions_->N_textZamClick(firmLists_->CatalogTable->PopupRow);
+    ownDescriptions_->N_textZamClick(favourites().catalogMenuRow());
 }
 void TFormMain::N_textZam2Click() {
-    ownDescriptions_->N_textZam2Click(firmLists_->IzbranTable->PopupRow);
+    ownDescriptions_->N_textZam2Click(favourites().favouritesMenuRow());
 }
 void TFormMain::Button3Click() {
     ownDescriptions_->Button3Click();

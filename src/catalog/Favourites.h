@@ -25,7 +25,7 @@ public:
     // The catalogue list's menu.
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr;        // "Добавить в избранное"
-    QAction* N_textZam = nullptr; // the own description and the copy wait for their features
+    QAction* N_textZam = nullptr; // "Собственное описание"; the copy waits for its feature
     QAction* N_InBoof = nullptr;
     // The favourites list's menu.
     QMenu* PopupMenu2 = nullptr;

@@ -51,6 +51,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -278,6 +279,11 @@ const std::map<QString, LiveRow> kLive = {
 };
 // clang-format on
 
+// Controls that only act on a module's data; their tests open the demo city.
+const std::set<QString> kLiveWithModule = {
+    "N_textZam", "N_textZam2", // OwnDescriptionMenuTest.cpp
+};
+
 class LiveWindow {
 public:
     explicit LiveWindow(const QString& programDir) {
@@ -359,7 +365,8 @@ TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisa
         LiveWindow fresh(programDir);
         for (const auto& [name, control] : fresh.controls()) {
             if (enabled(control)) {
-                EXPECT_TRUE(kLive.count(name)) << name.toStdString() << " is enabled but has no row";
+                EXPECT_TRUE(kLive.count(name) || kLiveWithModule.count(name))
+                    << name.toStdString() << " is enabled but has no row";
             }
         }
     }
@@ -386,7 +393,7 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     for (QObject* control : std::initializer_list<QObject*>{
              w.mainMenu().N_MapGuidLine, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
              w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_LAN,
-             w.frame().Button_Undo, w.favourites().N_textZam, w.favourites().N_textZam2}) {
+             w.frame().Button_Undo}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);
