@@ -81,7 +81,9 @@ public:
     void InitLoadScreen();
     void FinishCityLoad();
     // Builds the two rubric trees from the catalogue's rubric table.
-    void BuildVidTrees(QTreeWidget& Tree1, QTreeWidget& Tree2);
+    void BuildVidTrees(QTreeWidget& Tree1, QTreeWidget& Tree2) { BuildVidTrees(data_, Tree1, Tree2); }
+    // The same from any data module (the advanced search rebuilds the trees after a filter).
+    static void BuildVidTrees(TDataModule3& Data, QTreeWidget& Tree1, QTreeWidget& Tree2);
 
     // The whole map in view at the map's present size.
     static void FitWholeMap(TPlentor& Map);

@@ -25,18 +25,18 @@ void TFormLoad::FinishCityLoad() {
     }
 }
 
-void TFormLoad::BuildVidTrees(QTreeWidget& Tree1, QTreeWidget& Tree2) {
+void TFormLoad::BuildVidTrees(TDataModule3& Data, QTreeWidget& Tree1, QTreeWidget& Tree2) {
     // One ordered pass over the rubrics; the trees are put together from the parent map.
     const std::optional<std::vector<RubricTree::TRubric>> rubrics =
-        RubricTree::ReadRubrics(data_.Query2, QString());
+        RubricTree::ReadRubrics(Data.Query2, QString());
     if (!rubrics) {
-        throw std::runtime_error(data_.Query2.errorString().toStdString());
+        throw std::runtime_error(Data.Query2.errorString().toStdString());
     }
-    data_.Table_FV.close();
+    Data.Table_FV.close();
     RubricTree::FillRubricTrees(Tree1, Tree2, *rubrics, nullptr, QString());
-    data_.Table_V.setFiltered(false);
-    if (!data_.Table_FV.open()) {
-        throw std::runtime_error(data_.Table_FV.errorString().toStdString());
+    Data.Table_V.setFiltered(false);
+    if (!Data.Table_FV.open()) {
+        throw std::runtime_error(Data.Table_FV.errorString().toStdString());
     }
 }
 

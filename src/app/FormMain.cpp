@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/OptIniControls.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/CardClipboard.h"
 #include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
@@ -74,6 +75,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
 
     buildCatalog();
     buildRubricTree();      // FormMainRubrics.cpp
+    buildAdvancedSearch();  // FormMainAdvancedSearch.cpp
     buildOwnDescriptions(); // FormMainOwnDescriptions.cpp
     buildMapControls();     // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();       // FormMainMapLayers.cpp: the view switches and the mini-map window

@@ -54,6 +54,7 @@ class TPlentor;
 class TQuickSearch;
 class TRubricTree;
 class TOwnDescriptions;
+class TAdvancedSearch;
 class QTreeWidgetItem;
 struct TListLink;
 class QComboBox;
@@ -403,6 +404,19 @@ public:
     void ComboBox_catalogChange();
     void ComboBox_catalogKeyPress(QChar& Key);
     void Button_PoiskINCatalogClick();
+    // ---- The advanced search, the region capture and the district filter
+    // (catalog/AdvancedSearch.h; the forwards and the window's part in
+    // app/FormMainAdvancedSearch.cpp) ----
+    TAdvancedSearch& advancedSearch() const { return *advancedSearch_; }
+    void Button_MPShowClick();
+    void Button_MPHideClick();
+    void Button2Click();
+    void Check_MP_regionClick();
+    void Button_MP_SelectRegionClick();
+    void MapAfterRegion(const std::vector<int>& SelectedObjects);
+    void Button_MegaPoiskClick();
+    void getIDFfromRaion(const QString& Name);
+    void HoldHintTimerTimer();
     // ---- Own firm descriptions (catalog/OwnDescriptions.h; the forwards and the window's part
     // in app/FormMainOwnDescriptions.cpp) ----
     TOwnDescriptions& ownDescriptions() const { return *ownDescriptions_; }
@@ -613,6 +627,10 @@ private:
     TMainPage activePage() const override { return currentPage(); }
     int loadedObjectCount() const override;
     std::unique_ptr<TRubricTree> rubricTree_;
+    std::unique_ptr<TAdvancedSearch> advancedSearch_;
+    void buildAdvancedSearch();
+    // The loader's districts and the map's streets in the panel's boxes, its fields empty.
+    void prepareAdvancedSearch(const TLoadedModule& Loaded);
     std::unique_ptr<TOwnDescriptions> ownDescriptions_;
     void buildOwnDescriptions();
     // What the rubric tree asks of the window (app/FormMainRubrics.cpp).

@@ -5,10 +5,12 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
+#include "catalog/AdvancedSearch.h"
 #include "map/Plentor.h"
 #include "mapui/MapToolStrip.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -37,6 +39,8 @@ void TFormMain::buildFrame() {
 void TFormMain::selectPickTool() {
     mapTools().Button_Pick->click();
     mapTools().Button_Pick->setChecked(true);
+    // A region being drawn for the advanced search is given up with its tool.
+    advancedSearch_->Check_MP_region->setChecked(false);
 }
 
 bool TFormMain::IsCityModule() const {

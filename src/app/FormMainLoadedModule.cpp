@@ -4,6 +4,7 @@
 
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
@@ -61,6 +62,7 @@ void TFormMain::clearModuleResults() {
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
     regionSearch_->Clear();
+    advancedSearch_->Clear();
     notesPage_->ModuleClosed();
     // The rubric filter of the module before; its trees are replaced by the load.
     const QSignalBlocker quiet(frame().ComboBox_catalog);
@@ -124,6 +126,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     // Only the property is set: the folding itself keeps Button_HidePanelTag.
     frame().Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);
+    prepareAdvancedSearch(Loaded);
     QuickSearch().QuickSearch->Clear();
 
     // The search page in its address mode, the region's own page, the map in view.
@@ -154,9 +157,8 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     if (!city) {
         frame().Button_MFind->click();
     }
-    // The record holds more for controls still to come: DistrictBox (DistrictBoxNames),
-    // Button_MPShow, Button_sglag and RzBmpZametkaMap (shown or placed by the kind),
-    // Novostroy_button (Traits.NewBuildings), Baner_Panel (BannerPanelPicture) and ImageView
+    // The record holds more for controls still to come: Button_sglag and RzBmpZametkaMap (shown or placed by
+    // the kind), Novostroy_button (Traits.NewBuildings), Baner_Panel (BannerPanelPicture) and ImageView
     // (LoadPicture).
 }
 
@@ -169,8 +171,9 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     const bool city = Loaded.IsCity();
     for (QWidget* w : std::initializer_list<QWidget*>{
              mapTools_->Button_Rotate1, mapTools_->Button_Rotate2, QuickSearch().QuickSearch->Edit_poisk_dom,
-             QuickSearch().QuickSearch->Label_dom, frame().Button_Catal, frame().Button_Poisk,
-             frame().Button_Izbran, frame().Panel_Bottom1, frame().Button_Biz}) {
+             QuickSearch().QuickSearch->Label_dom, QuickSearch().QuickSearch->Button_MPShow,
+             frame().Button_Catal, frame().Button_Poisk, frame().Button_Izbran, frame().Panel_Bottom1,
+             frame().Button_Biz}) {
         w->setVisible(city);
     }
     frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);

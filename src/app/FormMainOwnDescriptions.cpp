@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/Favourites.h"
 #include "catalog/OwnDescriptions.h"
 
@@ -12,8 +13,8 @@
 
 void TFormMain::buildOwnDescriptions() {
     TCatalogHost& host = *this;
-    ownDescriptions_ = std::make_unique<TOwnDescriptions>(frame().Panel_TextZam, frame().Panel_MegaPoisk,
-                                                          host, LangMessages, *firmLists_);
+    ownDescriptions_ = std::make_unique<TOwnDescriptions>(
+        frame().Panel_TextZam, advancedSearch_->OwnDescriptionArea, host, LangMessages, *firmLists_);
     TMainMenu& m = mainMenu();
     for (QAction* item : {m.N20, m.N16, m.N17}) {
         item->setEnabled(true);

@@ -303,6 +303,7 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "h23", "", "Button_Catal", R::Hint, -1, false},
     {"Main", "h24", "", "Button_findHide", R::Hint, -1, false},
     {"Main", "h24", "", "RzBmpButton1", R::Hint, -1, false},
+    {"Main", "h24", "", "Button_MPHide", R::Hint, -1, false},
     {"Main", "h25", "", "ComboBox_poisk_adres", R::Hint, -1, false},
     {"Main", "h26", "", "Button_Undo", R::Hint, -1, false},
     {"Main", "h27", "", "Button_Redo", R::Hint, -1, false},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalog/OpenModule.h"
+#include "catalog/Raion.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,19 +12,13 @@
 #include <array>
 #include <vector>
 
-// A district of the module: its name and the id of its map object.
-struct TRaion {
-    QString Name;
-    int MapId = -1;
-};
-
 struct TLoadedModule {
     // The module: name, kind, paths, data date, transport and networks, and its traits.
     TOpenModule Module;
 
     // Districts. The list is never empty: a module without districts gives one without a name.
     std::vector<TRaion> Districts;
-    // The district names in table order, for the district box (not built yet).
+    // The district names in table order, for the district box of the advanced search.
     QStringList DistrictBoxNames;
 
     // Other names of firms: each name followed by ",", and their firm ids in the same order.

@@ -16,7 +16,7 @@ inline constexpr int kMegaPoiskOffset = 273;   // advanced-search panel: left of
 inline constexpr int kMegaPoiskDrop = 41;      // ...and below its top
 inline constexpr int kTextZamOffset = 337;     // note text panel: left of the right panel
 inline constexpr int kInfoStreetRise = 122;    // street information panel: above the bottom panel
-inline constexpr int kSearchGroupOpen = 145;   // GroupBox_Poisk open
+inline constexpr int kSearchGroupOpen = 172;   // GroupBox_Poisk open
 inline constexpr int kSearchGroupFolded = 13;  // GroupBox_Poisk folded
 inline constexpr int kCollapsedRightHeight = 35;
 
@@ -30,7 +30,7 @@ inline constexpr int kTopHeight = 38;                  // the top bar above the 
 inline constexpr QSize kMinimumWindow{800, 540};
 inline constexpr int kCatalogWidth = kCatalogOffset;
 inline constexpr int kMegaPoiskWidth = kMegaPoiskOffset;
-inline constexpr int kMegaPoiskHeight = 440;
+inline constexpr int kMegaPoiskHeight = 600;
 inline constexpr int kTextZamWidth = kTextZamOffset;
 inline constexpr int kTextZamHeight = 260;
 inline constexpr int kInfoStreetLeft = 1;

@@ -98,6 +98,11 @@ void TQuickSearchPage::build() {
     Button_FIND->setDefault(false);
     Button_FIND->setAutoDefault(false);
     Button_FIND->setFixedWidth(58);
+    Button_MPShow = new QPushButton(QStringLiteral("Расширенный поиск"), this);
+    Button_MPShow->setObjectName(QStringLiteral("Button_MPShow"));
+    Button_MPShow->setAutoDefault(false);
+    Button_MPShow->setFlat(true);
+    Button_MPShow->setCursor(Qt::PointingHandCursor);
 
     layOut();
 
@@ -152,6 +157,7 @@ void TQuickSearchPage::layOut() {
     boxes->addWidget(Button_FIND);
     grid->addLayout(boxes, 4, 0, 1, 2);
     grid->setRowMinimumHeight(4, 28);
+    grid->addWidget(Button_MPShow, 5, 0, 1, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
 }
 

@@ -42,8 +42,9 @@ public:
     QComboBox* ComboBox_poisk_http = nullptr;
     QCheckBox* CheckBox_PvN = nullptr; // "Поиск в найденном"
     QPushButton* Button_FIND = nullptr;
-    QToolButton* Button19 = nullptr; // "?" of the goods mode
-    QTimer* Timer1 = nullptr;        // reopens the street drop-down
+    QPushButton* Button_MPShow = nullptr; // "Расширенный поиск": the advanced search's panel
+    QToolButton* Button19 = nullptr;      // "?" of the goods mode
+    QTimer* Timer1 = nullptr;             // reopens the street drop-down
 
     // The streets holding a text (for the drop-down); set by the main window.
     std::function<QStringList(const QString& Text)> StreetsLike;

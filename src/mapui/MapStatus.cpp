@@ -94,7 +94,12 @@ void TMapStatus::buildHint(QWidget& Window) {
     HoldHintTimer = new QTimer(this);
     HoldHintTimer->setSingleShot(true);
     HoldHintTimer->setInterval(700);
-    connect(HoldHintTimer, &QTimer::timeout, MessageHint1, &QWidget::hide);
+    connect(HoldHintTimer, &QTimer::timeout, this, &TMapStatus::HoldHintTimerTimer);
+}
+
+void TMapStatus::HoldHintTimerTimer() {
+    HoldHintTimer->stop();
+    MessageHint1->hide();
 }
 
 void TMapStatus::buildInfo(TPlentor& Map, QWidget& InfoPanel) {

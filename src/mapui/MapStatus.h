@@ -47,6 +47,7 @@ public:
     void pressedAt(int X, int Y);
     // The hint of a release stays a moment.
     void released();
+    void HoldHintTimerTimer();
     void showScale(double Scale);
     // The description of a clicked object: closed for every click, opened for one that has it.
     void hideObjectInfo();

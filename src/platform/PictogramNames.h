@@ -55,6 +55,7 @@ enum class TMapToolIcon {
     Smoothing,
     Arrows,
     Coverage,
+    Region,
 };
 
 // Directions of the map's scrolling cursors, in the order of their cursor numbers.

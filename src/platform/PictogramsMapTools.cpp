@@ -88,6 +88,20 @@ void drawCoverage(QPainter& p) {
     p.drawArc(QRectF(2, -1, 20, 20), 40 * 16, 100 * 16);
 }
 
+// A region drawn on the map: a dashed outline through its points.
+void drawRegion(QPainter& p) {
+    const QPolygonF outline({{4, 8}, {11, 3}, {20, 7}, {18, 19}, {7, 20}});
+    QPen dashed = p.pen();
+    dashed.setDashPattern({2, 2});
+    p.save();
+    p.setPen(dashed);
+    p.drawPolygon(outline);
+    p.restore();
+    for (const QPointF& node : outline) {
+        p.fillRect(QRectF(node.x() - 1.5, node.y() - 1.5, 3, 3), p.pen().color());
+    }
+}
+
 void draw(QPainter& p, TMapToolIcon kind) {
     const QColor ink(kButtonInk);
     p.setPen(roundPen(ink, 1.8));
@@ -131,6 +145,9 @@ void draw(QPainter& p, TMapToolIcon kind) {
         break;
     case TMapToolIcon::Coverage:
         drawCoverage(p);
+        break;
+    case TMapToolIcon::Region:
+        drawRegion(p);
         break;
     }
 }

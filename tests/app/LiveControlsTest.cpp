@@ -5,6 +5,7 @@
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/Favourites.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
@@ -115,6 +116,8 @@ void placeFlag(Ctx& c) {
 }
 const auto kShowEditor = [](Ctx& c) { c.w.frame().Panel_TextZam->show(); };
 const auto kEditorShown = [](Ctx& c) { return b(c.w.frame().Panel_TextZam->isVisible()); };
+const auto kShowSearchPanel = [](Ctx& c) { c.w.frame().Panel_MegaPoisk->show(); };
+const auto kSearchPanelShown = [](Ctx& c) { return b(c.w.frame().Panel_MegaPoisk->isVisible()); };
 const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
 const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
 int gFileAsked = 0;  // the exchange file's dialogs asked
@@ -269,6 +272,17 @@ const std::map<QString, LiveRow> kLive = {
              [](Ctx&) { return n(gFileAsked); }}},
     {"N17", {[](Ctx& c) { c.w.ownDescriptions().OpenDialog_Import2 = [] { ++gFileAsked; return QString(); }; },
              [](Ctx&) { return n(gFileAsked); }}},
+    // The advanced search: the panel shows and hides, the fields empty, a region is asked for on
+    // the map, and the search tells what it lacks.
+    {"Button_MPShow", {kNone, kSearchPanelShown}},
+    {"Button_MPHide", {kShowSearchPanel, kSearchPanelShown}},
+    {"Button2", {[](Ctx& c) { c.w.advancedSearch().ComboBox_MP_Firm->setEditText("банк"); },
+                 [](Ctx& c) { return c.w.advancedSearch().ComboBox_MP_Firm->currentText(); }}},
+    {"Button_MP_SelectRegion", {kShowSearchPanel, kInstrument}},
+    {"Check_MP_region", {kShowSearchPanel, kInstrument}},
+    {"Check_MP_http", {kNone, [](Ctx& c) { return b(c.w.advancedSearch().Check_MP_http->isChecked()); }}},
+    {"Check_MP_mail", {kNone, [](Ctx& c) { return b(c.w.advancedSearch().Check_MP_mail->isChecked()); }}},
+    {"Button_MegaPoisk", {kNone, kMessages}},
     // The region search and its hidden modes.
     {"Button_MFind", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_FindNP", {[](Ctx& c) { c.w.regionSearch().RegionFind->setText(QStringLiteral("Ёлкино")); },

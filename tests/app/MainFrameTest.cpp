@@ -211,7 +211,7 @@ TEST_F(FrameWindow, EachPageButtonShowsItsOwnPanels) {
     EXPECT_FALSE(w->frame().Button_Izbran->isChecked());
 
     click(w->frame().Button_Poisk);
-    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), MainFrame::kSearchGroupOpen);
     EXPECT_TRUE(w->frame().Panel_Bottom1->isVisible());
     EXPECT_TRUE(w->frame().Button_Redo->isVisible());
     EXPECT_TRUE(w->frame().StatusPane_KolvoFirm->isVisible());
@@ -258,12 +258,12 @@ TEST_F(FrameWindow, PoiskOpensTheFoldedSearchGroupWithoutTouchingItsFlag) {
     EXPECT_TRUE(w->frame().Button_findHide->isVisible()); // the folded strip still shows its button
 
     click(w->frame().Button_Poisk);
-    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), MainFrame::kSearchGroupOpen);
     EXPECT_FALSE(w->frame().SearchGroupOpen);
 
     click(w->frame().Button_findHide);
     EXPECT_TRUE(w->frame().SearchGroupOpen);
-    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), 145);
+    EXPECT_EQ(w->frame().GroupBox_Poisk->height(), MainFrame::kSearchGroupOpen);
     EXPECT_EQ(w->frame().Button_findHide->toolTip(), QStringLiteral("Скрыть панель поиска"));
 }
 

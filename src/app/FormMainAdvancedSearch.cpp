@@ -1,0 +1,104 @@
+// The main window's part of the advanced search: it builds the panel, gives it the quick search's
+// button, the map's region event and what a load brings, and forwards its handlers.
+#include "app/FormMain.h"
+
+#include "app/FormLoad.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
+#include "catalog/DataModule.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/QuickSearchPage.h"
+#include "map/Plentor.h"
+#include "mapui/MapStatus.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+void TFormMain::buildAdvancedSearch() {
+    TCatalogHost& host = *this;
+    advancedSearch_ = std::make_unique<TAdvancedSearch>(*frame().Panel_MegaPoisk, *Map, host, LangMessages,
+                                                        *firmLists_, Districts);
+    connect(QuickSearch().QuickSearch->Button_MPShow, &QPushButton::clicked, this,
+            &TFormMain::Button_MPShowClick);
+    Map->OnAfterRegion = [this](TPlentorCore*, const std::vector<int>& Selected) {
+        MapAfterRegion(Selected);
+    };
+}
+
+void TFormMain::prepareAdvancedSearch(const TLoadedModule& Loaded) {
+    advancedSearch_->Clear();
+    advancedSearch_->setDistrictNames(Loaded.DistrictBoxNames);
+    QStringList streets;
+    if (Loaded.IsCity()) {
+        NamedIdList names;
+        Map->GetStreets(names);
+        for (const NamedId& n : names) {
+            if (!n.Name.isEmpty()) {
+                streets << n.Name;
+            }
+        }
+        QCollator order(QLocale(QLocale::Russian));
+        order.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(streets.begin(), streets.end(), order);
+        streets.removeDuplicates();
+    }
+    advancedSearch_->setStreetNames(streets);
+}
+
+// ---- Forwards ----
+
+void TFormMain::Button_MPShowClick() {
+    const bool hidden = advancedSearch_->Button_MPShowClick();
+    QComboBox* filter = frame().ComboBox_catalog;
+    if (!hidden || filter->currentText().isEmpty() || !data_) {
+        return;
+    }
+    // The rubric filter goes with the panel: the whole trees come back from the catalogue.
+    {
+        const QSignalBlocker quiet(filter);
+        filter->clearEditText();
+    }
+    TreeView1->hide();
+    try {
+        TFormLoad::BuildVidTrees(*data_, *TreeView1, *TreeView2);
+    } catch (const std::runtime_error& e) {
+        reportDatabaseError(QStringLiteral("не удалось построить рубрикатор"),
+                            QString::fromStdString(e.what()));
+    }
+    TreeView1->show();
+}
+void TFormMain::Button_MPHideClick() {
+    advancedSearch_->Button_MPHideClick();
+}
+void TFormMain::Button2Click() {
+    advancedSearch_->Button2Click();
+}
+void TFormMain::Check_MP_regionClick() {
+    advancedSearch_->Check_MP_regionClick();
+}
+void TFormMain::Button_MP_SelectRegionClick() {
+    advancedSearch_->Button_MP_SelectRegionClick();
+}
+void TFormMain::MapAfterRegion(const std::vector<int>& SelectedObjects) {
+    mainMenu().PrintAreaMode = false;
+    // The network search's region comes with the networks page; until then every region is
+    // the advanced search's.
+    advancedSearch_->MapAfterRegion(SelectedObjects);
+}
+void TFormMain::Button_MegaPoiskClick() {
+    advancedSearch_->Button_MegaPoiskClick();
+}
+void TFormMain::getIDFfromRaion(const QString& Name) {
+    advancedSearch_->getIDFfromRaion(Name);
+}
+void TFormMain::HoldHintTimerTimer() {
+    mapStatus_->HoldHintTimerTimer();
+}
