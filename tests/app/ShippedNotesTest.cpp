@@ -9,6 +9,8 @@
 #include "platform/SqlQuery.h"
 
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -48,6 +50,17 @@ TEST_F(ShippedNotes, TheDemoCitysNotesAreImportedOnceWithTheGroupOfAllStartsHidd
     ASSERT_EQ(notes.CheckListBoxZametkaMap->count(), 2);
     EXPECT_EQ(notes.CheckListBoxZametkaMap->item(1)->checkState(), Qt::Checked); // "Стартуют ВСЕ"
     EXPECT_FALSE(QFile::exists(shipped()));
+    // As the user sees it: the notes tab beside the city.
+    load.show();
+    QTest::mouseClick(load.Button_Next, Qt::LeftButton);
+    ASSERT_TRUE(main.isVisible());
+    main.resize(1280, 800);
+    main.showRightPanel();
+    main.RzBmpZametkaMapClick();
+    QTest::qWait(100);
+    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(main.grab().save(folder + "/main-window-shipped-notes.png"));
     // The next load adds nothing.
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_EQ(groups(), QStringLiteral("Стартуют ВСЕ:1:2,Спорт:0:3"));
