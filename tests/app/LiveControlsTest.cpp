@@ -269,6 +269,11 @@ const std::map<QString, LiveRow> kLive = {
              [](Ctx&) { return n(gFileAsked); }}},
     {"N17", {[](Ctx& c) { c.w.ownDescriptions().OpenDialog_Import2 = [] { ++gFileAsked; return QString(); }; },
              [](Ctx&) { return n(gFileAsked); }}},
+    // The notes exchange file asks for its name.
+    {"N8", {[](Ctx& c) { c.w.notesPage().SaveDialog_ExportZametkaMap = [] { ++gFileAsked; return QString(); }; },
+            [](Ctx&) { return n(gFileAsked); }}},
+    {"N9", {[](Ctx& c) { c.w.notesPage().OpenDialog_ImportZametkaMap = [] { ++gFileAsked; return QString(); }; },
+            [](Ctx&) { return n(gFileAsked); }}},
     // The region search and its hidden modes.
     {"Button_MFind", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_FindNP", {[](Ctx& c) { c.w.regionSearch().RegionFind->setText(QStringLiteral("Ёлкино")); },
