@@ -52,6 +52,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     TFormMain& main = *formMain_;
     formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
+    formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());
     formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);

@@ -445,6 +445,16 @@ void TFormLoad::stepSportNotes() {
         return;
     }
     if (Hooks.ImportNotesFile(file)) {
+        // The shipped group of every start stands hidden until the user shows it; a failure here
+        // leaves it shown and the module loads on.
+        SqlQuery& user = data_.QueryZametkaMap;
+        user.setSql(QStringLiteral("UPDATE Group_zametka SET Filter = 1 WHERE Name = :name"));
+        user.setParam(QStringLiteral("name"), QStringLiteral("Стартуют ВСЕ"));
+        user.execSql();
+        user.close();
+        if (Hooks.PlaceNotes) {
+            Hooks.PlaceNotes();
+        }
         ProgramFolders::makeFolder(folders_.User);
         done.writeString(u"notes", module.Name, stamp);
         done.updateFile();

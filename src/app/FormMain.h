@@ -551,6 +551,10 @@ public:
     void N5Click();
     void ButtonSelFilterAllClick();
     void ButtonSelFilterNoneClick();
+    void N8Click();
+    void N9Click();
+    // The loader's import of a shipped notes file: no dialogs, notes already there are left out.
+    bool ImportZametkaFile(const QString& Path);
     // The notes of a newly loaded module on the map and the notes tab (the loader's step).
     void LoadModuleNotes();
     // The new-buildings list shows these firms (the new-buildings part sets it).

@@ -43,6 +43,11 @@ void TFormMain::buildMapControls() {
                                               *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);
     connect(notesPage_->RzBmpZametkaMap, &QToolButton::clicked, this, &TFormMain::RzBmpZametkaMapClick);
+    for (QAction* item : {mainMenu().N8, mainMenu().N9}) {
+        item->setEnabled(true);
+    }
+    connect(mainMenu().N8, &QAction::triggered, this, &TFormMain::N8Click);
+    connect(mainMenu().N9, &QAction::triggered, this, &TFormMain::N9Click);
     connectMapFeatures();
 }
 

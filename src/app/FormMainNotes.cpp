@@ -65,6 +65,15 @@ void TFormMain::ButtonSelFilterAllClick() {
 void TFormMain::ButtonSelFilterNoneClick() {
     notesPage_->ButtonSelFilterNoneClick();
 }
+void TFormMain::N8Click() {
+    notesPage_->N8Click();
+}
+void TFormMain::N9Click() {
+    notesPage_->N9Click();
+}
+bool TFormMain::ImportZametkaFile(const QString& Path) {
+    return notesPage_->ImportZametkaFile(Path);
+}
 void TFormMain::LoadModuleNotes() {
     notesPage_->LoadModuleNotes();
 }

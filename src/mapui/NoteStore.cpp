@@ -53,7 +53,7 @@ void TNoteStore::rollback() {
     connection_->database().rollback();
 }
 
-std::optional<int> TNoteStore::nextId(const QString& Table) {
+std::optional<int> TNoteStore::largestId(const QString& Table) {
     SqlQuery q(*connection_);
     q.setSql(QStringLiteral("SELECT max(ID) AS M FROM ") + Table);
     if (!select(q)) {
@@ -61,7 +61,12 @@ std::optional<int> TNoteStore::nextId(const QString& Table) {
     }
     const int id = q.eof() ? 0 : q.fieldByName(u"M").asInteger();
     q.close();
-    return id + 1;
+    return id;
+}
+
+std::optional<int> TNoteStore::nextId(const QString& Table) {
+    const std::optional<int> largest = largestId(Table);
+    return largest ? std::optional<int>(*largest + 1) : std::nullopt;
 }
 
 std::vector<TNoteGroup> TNoteStore::groups() {
@@ -81,17 +86,22 @@ std::vector<TNoteGroup> TNoteStore::groups() {
     return out;
 }
 
+std::optional<int> TNoteStore::findGroup(const QString& Name) {
+    SqlQuery q(*connection_);
+    q.setSql(QStringLiteral("SELECT ID FROM Group_zametka WHERE upper(Name) = upper(:name) ORDER BY ID"));
+    q.setParam(QStringLiteral("name"), Name);
+    if (!select(q)) {
+        return std::nullopt;
+    }
+    return q.eof() ? 0 : q.fieldByName(u"ID").asInteger();
+}
+
 std::optional<int> TNoteStore::groupIdByName(const QString& Name) {
     if (!connection_) {
         return std::nullopt;
     }
-    SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("SELECT ID FROM Group_zametka WHERE upper(Name) = upper(:name) ORDER BY ID"));
-    q.setParam(QStringLiteral("name"), Name);
-    if (!select(q) || q.eof()) {
-        return std::nullopt;
-    }
-    return q.fieldByName(u"ID").asInteger();
+    const std::optional<int> id = findGroup(Name);
+    return id && *id != 0 ? id : std::nullopt;
 }
 
 std::optional<QString> TNoteStore::groupName(int Id) {
@@ -116,14 +126,19 @@ std::optional<int> TNoteStore::addGroup(const QString& Name) {
     if (!id) {
         return std::nullopt;
     }
-    SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("INSERT INTO Group_zametka (ID, Name, Filter) VALUES (:id, :name, 0)"));
-    q.setParam(QStringLiteral("id"), *id);
-    q.setParam(QStringLiteral("name"), Name);
-    if (!exec(q)) {
+    if (!insertGroup(*id, Name, 0)) {
         return std::nullopt;
     }
     return id;
+}
+
+bool TNoteStore::insertGroup(int Id, const QString& Name, int Filter) {
+    SqlQuery q(*connection_);
+    q.setSql(QStringLiteral("INSERT INTO Group_zametka (ID, Name, Filter) VALUES (:id, :name, :filter)"));
+    q.setParam(QStringLiteral("id"), Id);
+    q.setParam(QStringLiteral("name"), Name);
+    q.setParam(QStringLiteral("filter"), Filter);
+    return exec(q);
 }
 
 bool TNoteStore::setGroupHidden(int Id, bool Hidden) {
@@ -264,18 +279,11 @@ std::vector<int> TNoteStore::objectIds() {
     return ids;
 }
 
-bool TNoteStore::insertNote(TNote& Note) {
-    if (!connection_) {
-        return fail(QStringLiteral("база заметок не открыта"));
-    }
-    const std::optional<int> id = nextId(QStringLiteral("Zametka"));
-    if (!id) {
-        return false;
-    }
+bool TNoteStore::insertNoteAs(int Id, const TNote& Note) {
     SqlQuery q(*connection_);
     q.setSql(QStringLiteral("INSERT INTO Zametka (") + kNoteColumns +
              QStringLiteral(") VALUES (:id, :g, 0, :x, :y, :title, :text, :image, :scale)"));
-    q.setParam(QStringLiteral("id"), *id);
+    q.setParam(QStringLiteral("id"), Id);
     q.setParam(QStringLiteral("g"), Note.GroupId);
     q.setParam(QStringLiteral("x"), Note.X);
     q.setParam(QStringLiteral("y"), Note.Y);
@@ -283,7 +291,15 @@ bool TNoteStore::insertNote(TNote& Note) {
     q.setParam(QStringLiteral("text"), Note.Text);
     q.setParam(QStringLiteral("image"), Note.Image);
     q.setParam(QStringLiteral("scale"), Note.Scale);
-    if (!exec(q)) {
+    return exec(q);
+}
+
+bool TNoteStore::insertNote(TNote& Note) {
+    if (!connection_) {
+        return fail(QStringLiteral("база заметок не открыта"));
+    }
+    const std::optional<int> id = nextId(QStringLiteral("Zametka"));
+    if (!id || !insertNoteAs(*id, Note)) {
         return false;
     }
     Note.Id = *id;

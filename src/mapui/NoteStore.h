@@ -3,6 +3,8 @@
 // database's text of a failure kept for the caller to show.
 #pragma once
 
+#include "mapui/NoteExchangeFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -29,6 +31,12 @@ struct TNote {
     QString Image; // an icon name of the note library
     int Scale = 0; // 1: a scalable picture, else a marker
     bool scalable() const { return Scale == 1; }
+};
+
+struct TNoteImportOutcome {
+    bool Ok = false;           // false: a statement failed and nothing was kept
+    int Inserted = 0;          // notes inserted
+    bool IdOutOfRange = false; // a block's ids went past the largest id; the blocks before it stay
 };
 
 class TNoteStore {
@@ -70,11 +78,26 @@ public:
     // theirs, in one transaction.
     bool setObjectIds(const std::vector<std::pair<int, int>>& ObjectNotes);
 
+    // ---- The exchange file (NoteStoreExchange.cpp) ----
+    // Every note with its group, by group id and then by note id; nullopt on failure.
+    std::optional<std::vector<TNoteExchangeBlock>> exchangeBlocks();
+    // Inserts the blocks in their order, in one transaction: a group is found by its trimmed name
+    // or made with the file's id plus the largest group id; a note gets the largest note id plus
+    // the count of notes inserted so far. With SkipPresent a note whose group, place, title, text
+    // and icon are those of a note there before the import is left out.
+    TNoteImportOutcome importBlocks(const std::vector<TNoteExchangeBlock>& Blocks, bool SkipPresent);
+
 private:
     bool exec(SqlQuery& Query);
     bool select(SqlQuery& Query);
     bool fail(const QString& Error);
+    std::optional<int> largestId(const QString& Table);
     std::optional<int> nextId(const QString& Table);
+    // The group of that name; 0 when there is none, nullopt on failure.
+    std::optional<int> findGroup(const QString& Name);
+    std::optional<std::vector<QString>> presentKeys();
+    bool insertGroup(int Id, const QString& Name, int Filter);
+    bool insertNoteAs(int Id, const TNote& Note);
     std::optional<std::vector<TNote>> readNotes(SqlQuery& Query);
     bool begin();
     bool commit();

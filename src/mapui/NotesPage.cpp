@@ -72,9 +72,10 @@ TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lan
     , tools_(Tools)
     , popup_(Popup)
     , onMap_(Map, [&Tools](TQobMapPoint p) { return Tools.MapRotation.Rotated(p); }) {
+    // A carriage return of a question is a line break of the box.
     Confirm = [&MapArea](const QString& text) {
-        return QMessageBox::question(MapArea.window(), QStringLiteral("Подтверждение"), text) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(MapArea.window(), QStringLiteral("Подтверждение"),
+                                     QString(text).replace(u'\r', u'\n')) == QMessageBox::Yes;
     };
     buildTab(Tab);
     buildPanel(MapArea);
@@ -132,6 +133,7 @@ void TNotesPage::buildTab(QWidget& Tab) {
     add->addWidget(EditGroupZametkaMap, 1);
     add->addWidget(ButtonAddGroupZametkaMap);
     column->addWidget(addBox);
+    buildExchange(Tab, *column);
 
     connect(
         RichView_ZametkaMap, &TFirmListView::rowReleased, this,
@@ -241,9 +243,9 @@ bool TNotesPage::failed(const QString& What, const TNoteStore& Store) {
 }
 
 void TNotesPage::setControlsEnabled(bool On) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{RzBmpZametkaMap, RzGroupBox3, RzGroupBoxFilterZametkaMap,
-                                         EditGroupZametkaMap->parentWidget(), PanelZametkaMap}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             RzBmpZametkaMap, RzGroupBox3, RzGroupBoxFilterZametkaMap, EditGroupZametkaMap->parentWidget(),
+             Button10, Button11, PanelZametkaMap}) {
         w->setEnabled(On);
     }
     N_DelGroupZametka->setEnabled(On);

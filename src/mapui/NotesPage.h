@@ -25,6 +25,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TFirmList;
 class TFirmListView;
@@ -57,6 +58,8 @@ public:
     QPushButton* ButtonSelFilterNone = nullptr;
     QLineEdit* EditGroupZametkaMap = nullptr;
     QPushButton* ButtonAddGroupZametkaMap = nullptr;
+    QPushButton* Button10 = nullptr; // "Экспорт заметок"
+    QPushButton* Button11 = nullptr; // "Импорт заметок"
     QFrame* PanelZametkaMap = nullptr;
     QGroupBox* RzGroupBox4 = nullptr;
     QComboBox* ComboBoxGroupZametkaMap = nullptr;
@@ -82,6 +85,9 @@ public:
     int RememberedGroupId = 0;
     // Asks a yes/no question; tests answer it.
     std::function<bool(const QString&)> Confirm;
+    // The exchange file's dialogs: the chosen path, empty when cancelled.
+    std::function<QString()> SaveDialog_ExportZametkaMap;
+    std::function<QString()> OpenDialog_ImportZametkaMap;
 
     // ---- Units ----
     void AddZametkaMapInMap();
@@ -95,6 +101,9 @@ public:
     void LoadModuleNotes();
     // No module is open: the controls wait, nothing of the old module stays.
     void ModuleClosed();
+    // Imports an exchange file without dialogs, leaving out the notes already there. False when
+    // the file cannot be read or nothing of it could be stored.
+    bool ImportZametkaFile(const QString& Path);
 
     // ---- Handlers ----
     void N_PopMap_FlagClick();
@@ -108,6 +117,8 @@ public:
     void ButtonZametkaMapHideClick();
     void ButtonMoveZametkaMapClick();
     void N5Click();
+    void N8Click();
+    void N9Click();
     void ButtonSelFilterAllClick();
     void ButtonSelFilterNoneClick();
     void CheckListBoxZametkaMapClickCheck(QListWidgetItem* Item);
@@ -122,6 +133,8 @@ public:
 private:
     void buildTab(QWidget& Tab);
     void buildPanel(QWidget& MapArea);
+    void buildExchange(QWidget& Tab, QVBoxLayout& Column);
+    bool importFile(const QString& Path, bool SkipPresent);
     TNoteStore store() const;
     bool failed(const QString& What, const TNoteStore& Store);
     // The group named by the drop-down, or a message.

@@ -1,6 +1,7 @@
 // Start-up: the windows and their creation handlers, the main window's creation and shows, and
 // the first show that runs the module menu before the main window appears.
 #include "app/AppStartup.h"
+#include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "catalog/DataModule.h"
@@ -33,6 +34,9 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
         const TFormMain& main = *windows.Main();
         EXPECT_EQ(main.dataModule(), windows.Data());
+        // The loader's steps reach the main window's notes.
+        EXPECT_TRUE(windows.Load()->Hooks.PlaceNotes);
+        EXPECT_TRUE(windows.Load()->Hooks.ImportNotesFile);
         EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
         EXPECT_EQ(main.TempDir, work.path());
         EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));

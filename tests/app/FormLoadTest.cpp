@@ -12,6 +12,8 @@
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlQuery.h"
 #include "platform/ZipFixture.h"
 
 #include "ModalAnswerer.h"
@@ -436,6 +438,34 @@ TEST_F(Loader, ShippedNotesAreImportedOnceWhenTheFileStays) {
     ship();
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_EQ(imports, 1);
+}
+
+TEST_F(Loader, ShippedNotesStartWithTheGroupOfAllStartsHiddenAndGoOnTheMapAgain) {
+    makeModule(kCity);
+    const QString file = fixture.ProgramDir() + "DataA/Sport.zam";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notes");
+    }
+    QStringList calls;
+    load.Hooks.PlaceNotes = [&] { calls << "place"; };
+    load.Hooks.ImportNotesFile = [&](const QString&) {
+        calls << "import";
+        SqlQuery q(*data.QueryZametkaMap.connection());
+        q.setSql("INSERT INTO Group_zametka (ID, Name, Filter) VALUES (1, :a, 0), (2, :b, 0)");
+        q.setParam("a", QStringLiteral("Стартуют ВСЕ"));
+        q.setParam("b", QStringLiteral("Финиш"));
+        EXPECT_TRUE(q.execSql()) << q.errorString().toStdString();
+        return true;
+    };
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_EQ(calls, QStringList({"place", "import", "place"}));
+    SqlQuery q(*data.QueryZametkaMap.connection());
+    q.setSql("SELECT group_concat(Filter, ',') FROM (SELECT Filter FROM Group_zametka ORDER BY ID)");
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.fieldAt(0).asString(), "1,0");
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // The demo modules that the build writes into the program folder, opened from a copy.

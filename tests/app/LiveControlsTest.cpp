@@ -283,6 +283,11 @@ const std::map<QString, LiveRow> kLive = {
     {"Check_MP_http", {kNone, [](Ctx& c) { return b(c.w.advancedSearch().Check_MP_http->isChecked()); }}},
     {"Check_MP_mail", {kNone, [](Ctx& c) { return b(c.w.advancedSearch().Check_MP_mail->isChecked()); }}},
     {"Button_MegaPoisk", {kNone, kMessages}},
+    // The notes exchange file asks for its name.
+    {"N8", {[](Ctx& c) { c.w.notesPage().SaveDialog_ExportZametkaMap = [] { ++gFileAsked; return QString(); }; },
+            [](Ctx&) { return n(gFileAsked); }}},
+    {"N9", {[](Ctx& c) { c.w.notesPage().OpenDialog_ImportZametkaMap = [] { ++gFileAsked; return QString(); }; },
+            [](Ctx&) { return n(gFileAsked); }}},
     // The region search and its hidden modes.
     {"Button_MFind", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
     {"Button_FindNP", {[](Ctx& c) { c.w.regionSearch().RegionFind->setText(QStringLiteral("Ёлкино")); },

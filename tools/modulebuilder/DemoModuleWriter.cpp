@@ -11,7 +11,9 @@
 
 #include "app/AppSettings.h"
 #include "app/CityList.h"
+#include "catalog/OpenModule.h"
 #include "map/PlentorCore.h"
+#include "mapui/NoteExchangeFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace Demo {
 
@@ -107,6 +111,41 @@ bool writeSettings(const Module& module, const QString& path, QString& error) {
     return true;
 }
 
+// The notes exchange file a city ships beside its module: the start and the finish of a race and
+// the city's first sights, for the loader to import once.
+bool writeShippedNotes(const Module& module, const QString& path, QString& error) {
+    const Plan& plan = module.Map;
+    std::vector<TNoteExchangeBlock> notes;
+    auto add = [&](int group, const QString& name, TQobMapPoint at, const QString& title, const QString& text,
+                   int icon) {
+        TNoteExchangeBlock b;
+        b.GroupId = group;
+        b.GroupName = name;
+        b.X = int(std::lround(at.X));
+        b.Y = int(std::lround(at.Y));
+        b.Title = title;
+        b.Text = text;
+        b.Image = QStringLiteral("ZAM%1.BMP").arg(icon);
+        notes.push_back(std::move(b));
+    };
+    if (!plan.Stops.empty()) {
+        const QString all = QString::fromUtf8("Стартуют ВСЕ");
+        add(1, all, plan.Stops.front().At, QString::fromUtf8("Старт забега"),
+            QString::fromUtf8("Сбор участников в 9:00\r\nРегистрация у палатки"), 5);
+        add(1, all, plan.Stops.back().At, QString::fromUtf8("Финиш забега"),
+            QString::fromUtf8("Награждение в 12:00"), 6);
+    }
+    int icon = 2;
+    for (const Landmark& l : plan.Landmarks) {
+        if (notes.size() >= 5) {
+            break;
+        }
+        add(2, QString::fromUtf8("Спорт"), l.Center, l.Name, QString::fromUtf8("Площадка для разминки"),
+            icon++);
+    }
+    return save(path, NoteExchangeFile::Write(plan.Name, notes), error);
+}
+
 } // namespace
 
 QStringList moduleFileSuffixes(bool region) {
@@ -175,7 +214,11 @@ bool writeModuleList(const QString& programDir, const Options& options, QString&
 
 bool writeDemo(const QString& programDir, const Options& options, QString& error) {
     const QString dataDir = QDir(programDir).filePath(QStringLiteral("DataA"));
-    return writeModule(cityModule(options), dataDir, options, error) &&
+    const Module city = cityModule(options);
+    const QString shipped = QDir(dataDir).filePath(QStringLiteral("Sport.zam"));
+    QFile::remove(shipped);
+    return writeModule(city, dataDir, options, error) &&
+           (!TModuleTraits::Of(city.Map.Name).SportNotes || writeShippedNotes(city, shipped, error)) &&
            writeModule(regionModule(options), dataDir, options, error) &&
            writeModuleList(programDir, options, error);
 }
