@@ -37,6 +37,8 @@ QImage caption() {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
     f.setBold(true);
+    // Crisp letters: every pixel that is not white is stamped, so smoothed edges would show as a halo.
+    f.setStyleStrategy(QFont::NoAntialias);
     p.setFont(f);
     p.setPen(QColor(0, 84, 166));
     p.drawText(QRect(0, 0, 344, 20), Qt::AlignCenter,

@@ -197,6 +197,12 @@ TEST_F(MapPrint, AFragmentUnder200UnitsIsRefusedAnd200Prints) {
     EXPECT_TRUE(text.contains(QStringLiteral("ГИС-систем.")));
     EXPECT_EQ(text.count(QStringLiteral("https://quelto.example")), 2);
     EXPECT_EQ(text.count(u'\f'), 1);
+    // The page as a picture beside the test, to look at.
+    const QString dir = QCoreApplication::applicationDirPath();
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
+         pdf, dir + QStringLiteral("/map-print-page")});
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/map-print-page.png")));
 }
 
 TEST_F(MapPrint, AReversedDragPrintsTheSamePage) {
