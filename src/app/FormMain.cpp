@@ -27,6 +27,7 @@
 #include "mapui/MapHighlights.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
+#include "mapui/MapPrinting.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/NotesPage.h"
@@ -79,6 +80,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildOwnDescriptions(); // FormMainOwnDescriptions.cpp
     buildMapControls();     // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();       // FormMainMapLayers.cpp: the view switches and the mini-map window
+    buildMapPrinting();     // FormMainMapPrint.cpp: map pictures saved and printed
     optIniControls_ = new TOptIniControls(OptIni,
                                           {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
                                            mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},

@@ -76,6 +76,7 @@ class TMapHighlights;
 class TMapLayerSwitches;
 class TFormSmView;
 class TMapPopup;
+class TMapPrinting;
 class TMapStatus;
 class TMapToolStrip;
 class TRegionSearch;
@@ -480,8 +481,8 @@ public:
     TMapPopup& mapPopup() const { return *mapPopup_; }
     TMapHighlights& mapHighlights() const { return *mapHighlights_; }
     TMapHandlers& mapHandlers() const { return *mapHandlers_; }
-    // Work of pages and windows not built yet that the map handlers start; each runs when set.
-    std::function<void(const QString& What)> PrintSelect; // a selected fragment is printed
+    // A selected fragment of "map1" or "map2" is printed (the map printing feature; tests replace it).
+    std::function<void(const QString& What)> PrintSelect;
 
     // Builds the map's controls and the transport page into the window and wires them.
     void buildMapControls();
@@ -559,6 +560,11 @@ public:
     void LoadModuleNotes();
     // The new-buildings list shows these firms (the new-buildings part sets it).
     std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
+
+    // ---- Map pictures saved and printed (app/FormMainMapPrint.cpp forwards to mapui/MapPrinting.h) ----
+    TMapPrinting& mapPrinting() const { return *mapPrinting_; }
+    void N_SavePicClick();
+    void PrintCurrentMap();
 
     // ---- What the map shows: the mini-map window and the view switches (app/FormMainMapLayers.cpp
     // forwards to mapui/MapLayerSwitches.h) ----
@@ -701,6 +707,8 @@ private:
     std::unique_ptr<TMapLayerSwitches> mapLayers_;
     void buildMapLayers();
     std::unique_ptr<TNotesPage> notesPage_;
+    std::unique_ptr<TMapPrinting> mapPrinting_;
+    void buildMapPrinting();
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

@@ -45,4 +45,15 @@ template <typename Visit> void walk(int X1, int Y1, int X2, int Y2, Visit&& visi
     }
 }
 
+// The pixels of the part of the line inside 0..Width, 0..Height, walked as above. False when no
+// part of it is inside.
+template <typename Visit>
+bool walkInside(int X1, int Y1, int X2, int Y2, int Width, int Height, Visit&& visit) {
+    if (!ClipLine(X1, Y1, X2, Y2, Width, Height)) {
+        return false;
+    }
+    walk(X1, Y1, X2, Y2, visit);
+    return true;
+}
+
 } // namespace LineStepper

@@ -302,15 +302,12 @@ void ObjectPainter::drawLine(Context& c, const TQOBMapObjectMem& o, bool second)
 }
 
 void ObjectPainter::pixelLine(Context& c, const TQOBMapObjectMem& o, QPoint a, QPoint b) {
-    int x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
-    if (!LineStepper::ClipLine(x1, y1, x2, y2, c.P.Target.width(), c.P.Target.height())) {
-        return;
-    }
+    // Clipped to the picture being drawn, which an export makes larger than the window.
     int counter = 0;
     const double koef = c.P.View.DrawFactor;
     QPainter* canvas = c.E.Canvas();
-    LineStepper::walk(x1, y1, x2, y2,
-                      [&](int x, int y) { c.P.OnPixelLineEvent(o, x, y, counter++, koef, canvas); });
+    LineStepper::walkInside(a.x(), a.y(), b.x(), b.y(), c.P.Target.width(), c.P.Target.height(),
+                            [&](int x, int y) { c.P.OnPixelLineEvent(o, x, y, counter++, koef, canvas); });
 }
 
 void ObjectPainter::drawPoints(Context& c, const TQOBMapObjectMem& o) {

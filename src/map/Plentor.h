@@ -3,6 +3,7 @@
 // timer and the links to the overview, the raster layer, the icon set and the property frame.
 #pragma once
 
+#include "map/BmpWriter.h"
 #include "map/MapMouseTools.h"
 #include "map/MapRenderHost.h"
 #include "map/MapRenderView.h"
@@ -114,6 +115,24 @@ public:
     int ClientWidth() const override { return width(); }
     int ClientHeight() const override { return height(); }
 
+    // ---- Pictures of any rectangle, pixel lines (PlentorPicture.cpp) ----
+    // The rectangle between (X1, Y1) and (X2, Y2) at Scale as a picture in the depth's colours,
+    // drawn apart from the view: the view, the screen's lists and buffer stay as they were and no
+    // event fires. An empty rectangle gives a null picture; one too large is refused.
+    TMapSaveResult RenderPicture(TPixelFormat PixelFormat, float X1, float Y1, float X2, float Y2,
+                                 double Scale, QImage& Picture);
+    // The same written as a bitmap file of the depth; nothing is written when it is refused.
+    TMapSaveResult SaveBitmapToStream(TPixelFormat PixelFormat, QIODevice& Stream, float X1, float Y1,
+                                      float X2, float Y2, double Scale);
+    // Replaces FileName only once the whole file is written.
+    TMapSaveResult SaveBitmapToFile(TPixelFormat PixelFormat, const QString& FileName, float X1, float Y1,
+                                    float X2, float Y2, double Scale);
+    // Clips a pixel line to the picture being drawn: the client area, or an exported picture
+    // while it is drawn. False when nothing of it is inside.
+    bool ClipLine(int& X1, int& Y1, int& X2, int& Y2) const;
+    // Fires OnPixelLineEvent for every pixel of the clipped line but its end, counting from 0.
+    void PixelLine(const TQOBMapObjectMem& MapObject, QPainter* Canvas, int X1, int Y1, int X2, int Y2);
+
 protected:
     void viewChanged(bool fullRender) override;
     void ensureRendered() override;
@@ -172,6 +191,8 @@ private:
     IconLink iconLink_{*this};
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
+    // The exported picture being drawn, if one is.
+    QSize pictureTarget_;
     // A full render was asked for and has not run yet.
     bool renderPending_ = true;
     bool rendering_ = false;

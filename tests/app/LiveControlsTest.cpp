@@ -19,6 +19,7 @@
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
+#include "mapui/MapPrinting.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/NotesPage.h"
 #include "mapui/RegionSearch.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -131,6 +133,29 @@ const auto kClosePrintDialog = [](Ctx& c) {
     });
 };
 const auto kPrintShown = [](Ctx&) { return n(gPrintShown); };
+// The map's print dialog, replaced by one that counts and cancels.
+const auto kMapPrintDialog = [](Ctx& c) {
+    c.w.mapPrinting().PrinterInstalled = [] { return true; };
+    c.w.mapPrinting().PrintDialog_Map = [](QPrinter&) {
+        ++gPrintShown;
+        return false;
+    };
+};
+const auto kPictureDialog = [](Ctx& c) {
+    c.w.mapPrinting().SavePictureDialog1 = [] {
+        ++gFileAsked;
+        return QString();
+    };
+};
+const auto kFileAsked = [](Ctx&) { return n(gFileAsked); };
+// The fragment selection is on; its cross cursor is taken back once seen.
+const auto kPrintArea = [](Ctx& c) {
+    const bool on = c.w.mainMenu().PrintAreaMode;
+    while (on && QApplication::overrideCursor()) {
+        QApplication::restoreOverrideCursor();
+    }
+    return b(on);
+};
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -181,6 +206,12 @@ const std::map<QString, LiveRow> kLive = {
      }, kMessages}},
     // The print dialog, from the menu and the bottom panel's button.
     {"N_PrintFirm", {kClosePrintDialog, kPrintShown}},
+    {"N_SavePic", {kPictureDialog, kFileAsked}},
+    {"N_PopMap_SaveMap", {kPictureDialog, kFileAsked}},
+    {"N26", {kMapPrintDialog, kPrintShown}},
+    {"N25", {kMapPrintDialog, kPrintShown}},
+    {"N_PrintMap", {kNone, kPrintArea}},
+    {"N_PopMap_PrintMap", {kNone, kPrintArea}},
     {"SpeedButton1", {kClosePrintDialog, kPrintShown}},
     // The list buttons: an empty list says so; the flags go.
     {"Button_SpisShow", {kNone, kMessages}},
@@ -409,10 +440,9 @@ TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisa
 TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
-    for (QObject* control : std::initializer_list<QObject*>{
-             w.mainMenu().N_MapGuidLine, w.mapPopup().N25, w.mapPopup().N_PopMap_SaveMap,
-             w.mapPopup().N_PopMap_PrintMap, w.mapPopup().N_PopMap_HideFirmFlag, w.frame().Button_LAN,
-             w.frame().Button_Undo}) {
+    for (QObject* control :
+         std::initializer_list<QObject*>{w.mainMenu().N_MapGuidLine, w.mapPopup().N_PopMap_HideFirmFlag,
+                                         w.frame().Button_LAN, w.frame().Button_Undo}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);
@@ -428,6 +458,8 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     // A button that clicks a menu item follows that item.
     w.mainMenu().N_PrintFirm->setEnabled(false);
     EXPECT_FALSE(w.frame().SpeedButton1->isEnabled());
+    w.mainMenu().N_PrintMap->setEnabled(false);
+    EXPECT_FALSE(w.mapPopup().N_PopMap_PrintMap->isEnabled());
     w.mainMenu().N_PrintMap->setEnabled(true);
     EXPECT_TRUE(w.mapPopup().N_PopMap_PrintMap->isEnabled());
 }

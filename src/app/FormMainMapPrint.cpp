@@ -1,0 +1,31 @@
+// The main window's part of saving and printing map pictures: the feature built with the maps,
+// its menu items enabled and wired, and the handlers' names forwarded to it.
+#include "app/FormMain.h"
+
+#include "app/AppSettings.h"
+#include "app/MainMenu.h"
+#include "mapui/MapPopup.h"
+#include "mapui/MapPrinting.h"
+
+#include <QAction>
+
+void TFormMain::buildMapPrinting() {
+    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, LangMessages, *mapHandlers_,
+                                                  *mapTools_, AppSettings::kMakerSite);
+    PrintSelect = [this](const QString& What) { mapPrinting_->PrintSelect(What); };
+    connect(mainMenu().N_SavePic, &QAction::triggered, this, &TFormMain::N_SavePicClick);
+    connect(mainMenu().N26, &QAction::triggered, this, &TFormMain::PrintCurrentMap);
+    connect(mapPopup().N25, &QAction::triggered, this, &TFormMain::PrintCurrentMap);
+    for (QAction* item : {mainMenu().N_SavePic, mainMenu().N26, mainMenu().N_PrintMap, mapPopup().N25}) {
+        item->setEnabled(true);
+    }
+}
+
+// ---- Forwards ----
+
+void TFormMain::N_SavePicClick() {
+    mapPrinting_->N_SavePicClick();
+}
+void TFormMain::PrintCurrentMap() {
+    mapPrinting_->PrintCurrentMap();
+}
