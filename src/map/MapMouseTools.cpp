@@ -57,14 +57,14 @@ void TMapMouseTools::press(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
     if (Button == Qt::MiddleButton) {
         g_.MiddleDrag = true;
         g_.MiddlePress = QPoint(X, Y);
-        startMiddlePan();
+        scroll_.startPan();
         return;
     }
     if (Button != Qt::LeftButton && Button != Qt::RightButton) {
         return;
     }
     // A press that an edge scroll holds never reaches the tool, so it is no tool press at all.
-    if (autoScrollPress()) {
+    if (scroll_.edgePress()) {
         return;
     }
     g_.ButtonDown = true;
@@ -102,9 +102,9 @@ void TMapMouseTools::pressTool(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
 
 void TMapMouseTools::move(Qt::KeyboardModifiers Shift, int X, int Y) {
     storePointer(X, Y);
-    // In an edge zone the zone's cursor shows and no tool follows the pointer; nor does one
-    // while a scrolling gesture holds the press.
-    if (inScrollZone(X, Y) || g_.AutoScrolling || g_.MiddleDrag) {
+    // In an edge zone the zone's cursor shows and no tool follows the pointer. A press that a
+    // scrolling gesture holds never set ButtonDown, so no tool drags anything for it.
+    if (scroll_.checkZone(X, Y)) {
         return;
     }
     if (map_.SelectedObject()) {
@@ -206,6 +206,8 @@ void TMapMouseTools::release(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
         map_.Paint();
     }
     g_.AutoScrolling = false;
+    // Then the edge scroll ends, after the host's release and the region's events.
+    scroll_.released();
 }
 
 void TMapMouseTools::doubleClick() {

@@ -3,6 +3,7 @@
 // lens and dragging the map are here; handles, menus and drawing are hooks of the control.
 #pragma once
 
+#include "map/MapScrollGesture.h"
 #include "map/MouseGesture.h"
 
 #include <Qt>
@@ -29,17 +30,13 @@ public:
 
     TMouseGesture& gesture() { return g_; }
     const TMouseGesture& gesture() const { return g_; }
+    // Edge auto-scroll and middle-button panning, which hold a press instead of the tool.
+    TMapScrollGesture& scroll() { return scroll_; }
 
 private:
     void storePointer(int X, int Y);
     void pressTool(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void moveTool(Qt::KeyboardModifiers Shift, int X, int Y);
-
-    // Edge zones, edge auto-scroll and middle-button panning hold a press instead of the tool;
-    // none of them exists yet, so they never hold one.
-    void startMiddlePan() {}
-    bool autoScrollPress() { return false; }
-    bool inScrollZone(int /*X*/, int /*Y*/) { return false; }
 
     // The pick tool (MapMouseToolsPick.cpp).
     void pickPress(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -67,6 +64,7 @@ private:
 
     TPlentor& map_;
     TMouseGesture g_;
+    TMapScrollGesture scroll_{map_, *this, g_};
     // A step asked for the window to be shown again at the end of the release.
     bool repaint_ = false;
 };

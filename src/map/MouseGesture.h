@@ -51,6 +51,8 @@ struct TMouseGesture {
     bool MiddleDrag = false;
     QPoint MiddlePress;
     bool AutoScrolling = false;
+    // The edge scroll holds its press: a further press only reaches the host.
+    bool AutoScrollBusy = false;
     // The edge zone under the pointer at the last move: 0 none, else its cursor number.
     int ScrollZone = 0;
 

@@ -210,11 +210,33 @@ public:
     TMouseGesture& Gesture() { return tools_.gesture(); }
     const TMouseGesture& Gesture() const { return tools_.gesture(); }
 
+    // ---- Edge auto-scroll and middle-button panning (PlentorScroll.cpp) ----
+    // The edge zone at a client point becomes ScrollZone and shows its cursor; true in a zone.
+    bool CheckScrollZone(int X, int Y);
+    // Start the gesture of the press just stored and return at once; the timer steps them.
+    // True when an edge scroll holds the press.
+    bool AutoScrollLoop();
+    void ScrollByMiddleButton();
+    // The gestures' single-shot timer and its tick (tests tick by hand instead of waiting).
+    QTimer& ScrollTimer();
+    void ScrollTimerTimer();
+    // Which mouse buttons are held now: the platform's state unless replaced.
+    void SetMouseButtonsQuery(std::function<Qt::MouseButtons()> Query);
+
 protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
     void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) override;
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
     void DblClick() override;
+    // A held button keeps the window from being told that the pointer left it, so a move
+    // outside counts as leaving and one back inside as entering.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // A scrolling gesture whose release the window may never see ends here.
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // What the mouse tools leave to the handles, the menus and the drawing tools; each does
     // nothing until its feature fills it. X, Y are client pixels.
@@ -237,6 +259,13 @@ protected:
 private:
     friend class TMapMouseTools;
     TMapMouseTools tools_{*this};
+    // Where the pointer is as the window last knew it: unknown until the first event.
+    void pointerEntered();
+    void pointerLeft();
+    bool pointerKnown_ = false;
+    bool pointerInside_ = false;
+    // The anchor at the middle press while panning runs.
+    void paintScrollAnchor(QPainter& painter);
 
     // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
     MapRenderView renderView(bool blinkOn) const;

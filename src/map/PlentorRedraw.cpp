@@ -138,6 +138,7 @@ void TPlentor::PaintRects(const std::vector<QRect>& Rects) {
 void TPlentor::paintOverlays(QPainter& painter) {
     paintMeasureOverlay(painter);
     paintRegionPathOverlay(painter);
+    paintScrollAnchor(painter);
     paintGuideOverlay(painter);
     paintSelectionOverlay(painter);
     paintLensOverlay(painter);

@@ -31,6 +31,10 @@ protected:
     void SetUp() override {
         map.resize(400, 300);
         map.Options().SetmpEdit(false);
+        // The tools are pressed anywhere, edges too; the edge zones are tested on their own.
+        map.Options().ZoneScroll = 0;
+        // The buttons held are those these events say, not the platform's.
+        map.SetMouseButtonsQuery([this] { return held; });
         resetView(100);
     }
     void resetView(double scale) {
