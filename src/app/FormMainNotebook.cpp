@@ -1,0 +1,19 @@
+// The main window's part of the business notebook: the window built once, its toolbar button,
+// and its pages written again after a language switch.
+#include "app/FormMain.h"
+
+#include "app/MainFrame.h"
+#include "catalog/FormAfisha.h"
+
+#include <QPushButton>
+
+void TFormMain::buildNotebook() {
+    notebook_ =
+        std::make_unique<TFormAfisha>(this, static_cast<TCatalogHost&>(*this), LangMessages, AfishaWords);
+    connect(frame().Button_Biz, &QPushButton::clicked, this, &TFormMain::Button_BizClick);
+    OnLanguageChanged = [this] { notebook_->Retranslate(); };
+}
+
+void TFormMain::Button_BizClick() {
+    notebook_->ShowModal();
+}
