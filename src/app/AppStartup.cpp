@@ -9,7 +9,6 @@
 #include "app/FormOptions.h"
 #include "app/SessionEnd.h"
 #include "catalog/DataModule.h"
-#include "catalog/FormAfisha.h"
 #include "catalog/MorfSearch.h"
 #include "platform/Leftovers.h"
 #include "platform/ProgramFolders.h"
@@ -53,8 +52,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     TFormMain& main = *formMain_;
     formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
-    formLoad_->Hooks.LoadAfisha = [&main] { main.notebook().LoadAfisha(); };
-    formLoad_->Hooks.BuildSeminarsPage = [&main] { main.notebook().BuildSeminarsPage(); };
+    main.ConnectNotebookSteps(formLoad_->Hooks);
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());
     formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);

@@ -68,6 +68,7 @@ class TFavourites;
 class TCardClipboard;
 class TFormPrintSp;
 class TFormAfisha;
+struct TLoadHooks;
 struct TFirmCard;
 struct TCardKind;
 struct TNetworkCard;
@@ -394,6 +395,8 @@ public:
     // app/FormMainNotebook.cpp) ----
     TFormAfisha& notebook() const { return *notebook_; }
     void Button_BizClick();
+    // The loader's steps that fill the notebook: the seminars and every other page.
+    void ConnectNotebookSteps(TLoadHooks& Hooks);
     // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
     // app/FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }

@@ -2,6 +2,7 @@
 // and its pages written again after a language switch.
 #include "app/FormMain.h"
 
+#include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/FormAfisha.h"
 
@@ -16,4 +17,9 @@ void TFormMain::buildNotebook() {
 
 void TFormMain::Button_BizClick() {
     notebook_->ShowModal();
+}
+
+void TFormMain::ConnectNotebookSteps(TLoadHooks& Hooks) {
+    Hooks.BuildSeminarsPage = [this] { notebook_->BuildSeminarsPage(); };
+    Hooks.LoadAfisha = [this] { notebook_->LoadAfisha(); };
 }
