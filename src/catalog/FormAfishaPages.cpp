@@ -101,15 +101,23 @@ void TFormAfisha::LoadAfisha() {
             told = true;
         };
         std::vector<TNotebookTheatre> theatres;
-        notebook->readTheatres(theatres) ? buildTheatrePages(theatres) : failed();
+        if (notebook->readTheatres(theatres)) {
+            buildTheatrePages(theatres);
+        } else {
+            failed();
+        }
         std::vector<TNotebookEvent> events;
-        notebook->readEvents(events)
-            ? NotebookPages::Fill(*RichView_M->document(), NotebookPages::EventsTable(events, lang_))
-            : failed();
+        if (notebook->readEvents(events)) {
+            NotebookPages::Fill(*RichView_M->document(), NotebookPages::EventsTable(events, lang_));
+        } else {
+            failed();
+        }
         std::vector<TNotebookDated> holidays;
-        notebook->readHolidays(holidays)
-            ? NotebookPages::Fill(*RichView_H->document(), NotebookPages::HolidaysTable(holidays, lang_))
-            : failed();
+        if (notebook->readHolidays(holidays)) {
+            NotebookPages::Fill(*RichView_H->document(), NotebookPages::HolidaysTable(holidays, lang_));
+        } else {
+            failed();
+        }
         if (notebook->hasNameDays()) {
             showPage(PageNameDays, true);
             std::vector<TNotebookDated> names;
@@ -138,6 +146,10 @@ void TFormAfisha::BuildSeminarsPage() {
 }
 
 void TFormAfisha::Retranslate() {
+    // Only a city shows the notebook; the next city loaded builds it anew.
+    if (!host_.openModule().IsCity()) {
+        return;
+    }
     LoadAfisha();
     // The seminars' headings are words of the language too.
     TDataModule3* module = host_.dataModule();
