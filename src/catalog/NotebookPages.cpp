@@ -9,6 +9,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextTable>
 #include <QTextTableFormat>
 
@@ -133,7 +134,8 @@ TNotebookTable TheatreTable(const TNotebookTheatre& Theatre, const TLangMessages
 TNotebookTable EventsTable(const std::vector<TNotebookEvent>& Events, const TLangMessages& Lang) {
     TNotebookTable t{headings(Lang, {"nazvanie", "vrem_prov", "mesto_prov", "primechanie", "kontakt"}),
                      {150, 75, 100, 0, 70},
-                     {}};
+                     {},
+                     1};
     t.Rows.reserve(Events.size());
     for (const TNotebookEvent& e : Events) {
         t.Rows.push_back({{e.Name},
@@ -148,7 +150,7 @@ TNotebookTable EventsTable(const std::vector<TNotebookEvent>& Events, const TLan
 namespace {
 
 TNotebookTable datedTable(const std::vector<TNotebookDated>& rows, QStringList heads) {
-    TNotebookTable t{std::move(heads), {70, 0}, {}};
+    TNotebookTable t{std::move(heads), {70, 0}, {}, 0};
     t.Rows.reserve(rows.size());
     for (const TNotebookDated& r : rows) {
         t.Rows.push_back({{DateText(r.Date)}, {r.Text}});
@@ -226,6 +228,13 @@ void Fill(QTextDocument& Document, const TNotebookTable& Table) {
     QTextTable* table = c.insertTable(int(Table.Rows.size()) + 1, columns, f);
     const QTextCharFormat head = Format(TNotebookStyle::HeadingCell);
     const QTextCharFormat plain = Format(TNotebookStyle::Plain);
+    // A column too narrow for a date widens instead of breaking it; elsewhere only whole words
+    // move to the next line.
+    QTextOption words = Document.defaultTextOption();
+    words.setWrapMode(QTextOption::WordWrap);
+    Document.setDefaultTextOption(words);
+    QTextBlockFormat noWrap;
+    noWrap.setNonBreakableLines(true);
     for (int k = 0; k < columns; ++k) {
         table->cellAt(0, k).firstCursorPosition().insertText(Table.Headings[k], head);
     }
@@ -234,9 +243,12 @@ void Fill(QTextDocument& Document, const TNotebookTable& Table) {
         for (int k = 0; k < columns && k < int(row.size()); ++k) {
             const QStringList& paragraphs = row[std::size_t(k)];
             QTextCursor cell = table->cellAt(r + 1, k).firstCursorPosition();
+            if (k == Table.NoWrapColumn) {
+                cell.setBlockFormat(noWrap);
+            }
             for (qsizetype i = 0; i < paragraphs.size(); ++i) {
                 if (i > 0) {
-                    cell.insertBlock();
+                    cell.insertBlock(cell.blockFormat());
                 }
                 cell.insertText(paragraphs[i], plain);
             }

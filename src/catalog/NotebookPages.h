@@ -31,6 +31,7 @@ struct TNotebookTable {
     QStringList Headings;
     std::vector<int> Widths;                    // pixels per column from the left; 0 leaves it free
     std::vector<std::vector<QStringList>> Rows; // per row and column, the paragraphs of the cell
+    int NoWrapColumn = -1;                      // a column whose lines never wrap (dates)
 };
 
 namespace NotebookPages {
