@@ -9,6 +9,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
@@ -128,6 +129,15 @@ const auto kClosePrintDialog = [](Ctx& c) {
     });
 };
 const auto kPrintShown = [](Ctx&) { return n(gPrintShown); };
+int gNotebookShown = 0; // the business notebook seen open
+const auto kCloseNotebook = [](Ctx& c) {
+    TFormAfisha* d = &c.w.notebook();
+    QTimer::singleShot(0, d, [d] {
+        gNotebookShown += d->isVisible() ? 1 : 0;
+        d->reject();
+    });
+};
+const auto kNotebookShown = [](Ctx&) { return n(gNotebookShown); };
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -178,6 +188,7 @@ const std::map<QString, LiveRow> kLive = {
      }, kMessages}},
     // The print dialog, from the menu and the bottom panel's button.
     {"N_PrintFirm", {kClosePrintDialog, kPrintShown}},
+    {"Button_Biz", {kCloseNotebook, kNotebookShown}},
     {"SpeedButton1", {kClosePrintDialog, kPrintShown}},
     // The list buttons: an empty list says so; the flags go.
     {"Button_SpisShow", {kNone, kMessages}},
