@@ -6,6 +6,8 @@
 
 #include "catalog/AdvancedSearch.h"
 #include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
 #include "map/Plentor.h"
 
 #include <QCheckBox>

@@ -31,6 +31,7 @@ LargeCity::LargeCity(QSize window, TModuleKind kind) {
     main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
     main.LoadCityFile();
     load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
+    main.ConnectNotebookSteps(load.Hooks);
     QEventLoop loop;
     QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
         loaded = ok;

@@ -41,6 +41,7 @@ void loadLargeCity(benchmark::State& state, bool keepIndex) {
     main.ShowMessage = [&failure](const QString& text) { failure = text; };
     main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
     main.LoadCityFile();
+    main.ConnectNotebookSteps(load.Hooks);
     const QString keptIndex = main.UserDataDir + QStringLiteral("wordindex");
     const auto open = [&] {
         QEventLoop loop;

@@ -21,8 +21,8 @@ class TDataModule3;
 class TLangMessages;
 class TPlentor;
 
-// Steps of the load that belong to features not built yet; each is called when set, and nothing
-// sets them until its feature lands.
+// Steps of the load that belong to other features; each is called when set. The notebook's are
+// set by TFormMain::ConnectNotebookSteps; the others' features are not built yet.
 struct TLoadHooks {
     std::function<void()> LoadAfisha;           // the business notebook
     std::function<void()> BuildSeminarsPage;    // seminars of the business notebook

@@ -12,6 +12,7 @@
 #include "catalog/CardClipboard.h"
 #include "catalog/Favourites.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
@@ -85,6 +86,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
                                           {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
                                            mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},
                                           *Map, *Map2, this);
+    buildNotebook(); // FormMainNotebook.cpp
     loading_ = std::make_unique<TFormLoading>();
     ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };
     options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *Map, LangMessages, *this);

@@ -68,6 +68,8 @@ class TMapClickInfo;
 class TFavourites;
 class TCardClipboard;
 class TFormPrintSp;
+class TFormAfisha;
+struct TLoadHooks;
 struct TFirmCard;
 struct TCardKind;
 struct TNetworkCard;
@@ -391,6 +393,12 @@ public:
     QStringList BuildNetworkCardText(const TNetworkCard& Card) const;
     // The card in every form at once (plain, HTML and RTF): the clipboard holds it or stays as it was.
     void PutTextOnClipboard(const QStringList& Lines);
+    // ---- The business notebook (catalog/FormAfisha.h; the window's part in
+    // app/FormMainNotebook.cpp) ----
+    TFormAfisha& notebook() const { return *notebook_; }
+    void Button_BizClick();
+    // The loader's steps that fill the notebook: the seminars and every other page.
+    void ConnectNotebookSteps(TLoadHooks& Hooks);
     // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
     // app/FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }
@@ -636,6 +644,9 @@ private:
     void buildCardOutput();
     TMainPage activePage() const override { return currentPage(); }
     int loadedObjectCount() const override;
+    // A window of its own, built once; the loader and the language switch rebuild its pages.
+    std::unique_ptr<TFormAfisha> notebook_;
+    void buildNotebook();
     std::unique_ptr<TRubricTree> rubricTree_;
     std::unique_ptr<TAdvancedSearch> advancedSearch_;
     void buildAdvancedSearch();

@@ -4,6 +4,7 @@
 
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
+#include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
 #include "catalog/FormPrintSp.h"
 #include "mapui/MapHandlers.h"
@@ -50,6 +51,7 @@ QList<QWidget*> TFormMain::formColourWidgets(TFormColourSet Set) const {
     if (Set != TFormColourSet::Choosing) {
         out << f.Panel1 << f.Panel_Right << f.Panel_catalog << f.Panel_TextZam;
     }
-    out << options_.get() << printSp_.get() << &printSp_->preview();
+    out << options_.get() << printSp_.get() << &printSp_->preview() << notebook_.get()
+        << notebook_->RzPageControlMain;
     return out;
 }

@@ -236,8 +236,7 @@ void TMainFrame::buildTopBar(QMainWindow& window) {
         bar->addWidget(b);
     }
     bar->addStretch();
-    // The business notebook has no window yet; the loader shows the button for city modules.
-    Button_Biz->setEnabled(false);
+    // The loader shows the business notebook's button for city modules.
     Button_Biz->hide();
     Button_UpDate->hide();
     // The window connects the menu, update and module buttons to the parts they open.

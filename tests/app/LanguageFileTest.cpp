@@ -8,6 +8,7 @@
 #include "app/FormSmView.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
+#include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
 #include "catalog/FormPrintSp.h"
 #include "catalog/FormQuickReport.h"
@@ -296,7 +297,8 @@ QStringList missingControls() {
         {QStringLiteral("TFormLoading"), &main.loadingWindow()},
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},
         {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
-        {QStringLiteral("TFormQuickReport"), &main.printDialog().report()}};
+        {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
+        {QStringLiteral("TFormAfisha"), &main.notebook()}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

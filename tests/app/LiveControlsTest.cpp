@@ -10,6 +10,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
@@ -156,6 +157,15 @@ const auto kPrintArea = [](Ctx& c) {
     }
     return b(on);
 };
+int gNotebookShown = 0; // the business notebook seen open
+const auto kCloseNotebook = [](Ctx& c) {
+    TFormAfisha* d = &c.w.notebook();
+    QTimer::singleShot(0, d, [d] {
+        gNotebookShown += d->isVisible() ? 1 : 0;
+        d->reject();
+    });
+};
+const auto kNotebookShown = [](Ctx&) { return n(gNotebookShown); };
 
 // clang-format off
 const std::map<QString, LiveRow> kLive = {
@@ -212,6 +222,7 @@ const std::map<QString, LiveRow> kLive = {
     {"N25", {kMapPrintDialog, kPrintShown}},
     {"N_PrintMap", {kNone, kPrintArea}},
     {"N_PopMap_PrintMap", {kNone, kPrintArea}},
+    {"Button_Biz", {kCloseNotebook, kNotebookShown}},
     {"SpeedButton1", {kClosePrintDialog, kPrintShown}},
     // The list buttons: an empty list says so; the flags go.
     {"Button_SpisShow", {kNone, kMessages}},

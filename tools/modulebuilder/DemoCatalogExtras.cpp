@@ -59,7 +59,77 @@ void planTips(Catalogue& data) {
     }
 }
 
+namespace {
+
+// An event from its first day, lasting up to two weeks.
+Event plannedEvent(const QString& name, const QDate& in, Random& random) {
+    Event e;
+    e.Name = name;
+    e.DateIn = in;
+    e.DateOut = e.DateIn.addDays(random.range(0, 14));
+    e.Place = random.pick(Words::eventPlaces());
+    e.About = QString::fromUtf8("Вход свободный. Приглашаются жители и гости города.");
+    e.Contact = QStringLiteral("(391)") + telephone(random, 1);
+    return e;
+}
+
+void planSeminars(Catalogue& data, Random& random) {
+    for (const QString& name : Words::seminarNames()) {
+        data.Seminars.push_back({name, random.pick(Words::eventPlaces()),
+                                 QString::fromUtf8("Ведущий: ") + random.pick(Words::surnames()) +
+                                     QString::fromUtf8(". Запись по телефону (391)") + telephone(random, 1)});
+    }
+}
+
+// The notebook of the large city, for measurements: 40 theatres of 200 performances each, 1,000
+// events, 400 holidays and a year of name days.
+void planLargeNotebook(Catalogue& data, const Options& options, Random& random) {
+    const QDate today = options.Today;
+    const QStringList& theatres = Words::theatres();
+    const QStringList& plays = Words::performances();
+    static const QTime times[] = {QTime(19, 0), QTime(18, 30), QTime(11, 0), QTime(12, 0), QTime(0, 0)};
+    for (int t = 0; t < 40; ++t) {
+        const QString name =
+            theatres[t % theatres.size()] +
+            (t < theatres.size() ? QString() : QStringLiteral(" (сцена %1)").arg(t / theatres.size() + 1));
+        data.Theatres.push_back({t + 1, name});
+        for (int k = 0; k < 200; ++k) {
+            Performance p;
+            p.Theatre = t + 1;
+            p.Name = random.pick(plays);
+            p.Date = today.addDays(random.range(-30, 170));
+            p.Time = random.pick(times);
+            p.Note = random.chance(0.3) ? QString::fromUtf8("Премьера") : QString();
+            data.Performances.push_back(p);
+        }
+    }
+    const QStringList& events = Words::eventNames();
+    for (int k = 0; k < 1000; ++k) {
+        const QDate in = today.addDays(random.range(-60, 300));
+        data.Events.push_back(plannedEvent(
+            events[k % events.size()] + QStringLiteral(" %1").arg(k / events.size() + 1), in, random));
+    }
+    const auto& holidays = Words::holidays();
+    for (int k = 0; k < 400; ++k) {
+        const Words::Holiday& h = holidays[size_t(k) % holidays.size()];
+        const int year = today.year() - 10 + k / int(holidays.size());
+        data.Holidays.push_back({QDate(year, h.month, h.day), h.name});
+    }
+    const QStringList& names = Words::firstNames();
+    for (int day = 0; day < 365; ++day) {
+        data.NameDays.push_back(
+            {today.addDays(day - 100), random.pick(names) + QStringLiteral(", ") + random.pick(names)});
+    }
+}
+
+} // namespace
+
 void planNotebook(Catalogue& data, const Options& options, Random& random) {
+    if (options.Large) {
+        planLargeNotebook(data, options, random);
+        planSeminars(data, random);
+        return;
+    }
     const QDate today = options.Today;
     const QStringList& theatres = Words::theatres();
     for (int t = 0; t < theatres.size(); ++t) {
@@ -86,14 +156,8 @@ void planNotebook(Catalogue& data, const Options& options, Random& random) {
     }
     const QStringList& events = Words::eventNames();
     for (int k = 0; k < events.size(); ++k) {
-        Event e;
-        e.Name = events[k];
-        e.DateIn = today.addDays(random.range(-20, 30));
-        e.DateOut = e.DateIn.addDays(random.range(0, 14));
-        e.Place = random.pick(Words::eventPlaces());
-        e.About = QString::fromUtf8("Вход свободный. Приглашаются жители и гости города.");
-        e.Contact = QStringLiteral("(391)") + telephone(random, 1);
-        data.Events.push_back(e);
+        const QDate in = today.addDays(random.range(-20, 30));
+        data.Events.push_back(plannedEvent(events[k], in, random));
     }
     for (int year = today.year() - 1; year <= today.year() + 1; ++year) {
         for (const Words::Holiday& h : Words::holidays()) {
@@ -112,11 +176,7 @@ void planNotebook(Catalogue& data, const Options& options, Random& random) {
         }
         data.NameDays.push_back({today.addDays(day), who.join(QStringLiteral(", "))});
     }
-    for (const QString& name : Words::seminarNames()) {
-        data.Seminars.push_back({name, random.pick(Words::eventPlaces()),
-                                 QString::fromUtf8("Ведущий: ") + random.pick(Words::surnames()) +
-                                     QString::fromUtf8(". Запись по телефону (391)") + telephone(random, 1)});
-    }
+    planSeminars(data, random);
 }
 
 } // namespace Demo::CatalogParts
