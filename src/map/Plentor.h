@@ -203,6 +203,12 @@ public:
     const QRect* LensShown() const;
     // The band moved: repaints only what it covered and what it covers now.
     void LensBandMoved();
+    // The handles the selected object shows: 0 resize, 1 nodes, 2 rotate.
+    int EditMode() const { return Gesture().EditMode; }
+    void SetEditMode(int v) {
+        Gesture().EditMode = v;
+        update();
+    }
 
     // ---- Mouse tools, render on the next paint (PlentorPointer.cpp) ----
 public:
