@@ -35,19 +35,20 @@ TQobMapPoint world(const TPlentor& map, int x, int y) {
     return {wx, wy};
 }
 
-// Every overlay on, as a host that edits would have them all at once.
-void showEveryOverlay(TPlentor& map) {
-    map.SetInstrument(iMeasure);
+// The overlays of the mask on (1 measure line, 2 guide grid, 4 selection, 8 lens band), as a host
+// that edits would have them all at once.
+void showOverlays(TPlentor& map, int mask) {
+    map.SetInstrument((mask & 1) ? iMeasure : iPick);
     map.MeasurePath.clear();
     for (int i = 0; i < 50; ++i) {
         map.MeasurePath.push_back(world(map, 40 + i * 36, 300 + (i % 2) * 400));
     }
-    map.Options().SetmpGuideLines(true);
+    map.Options().SetmpGuideLines((mask & 2) != 0);
     map.SetGuideStepX(50);
     map.SetGuideStepY(50);
     map.Options().SetmpEdit(true);
     map.SelectedObjects.clear();
-    for (int i = 0; i < map.ObjectCount() && map.SelectedObjects.size() < 3; ++i) {
+    for (int i = 0; (mask & 4) && i < map.ObjectCount() && map.SelectedObjects.size() < 3; ++i) {
         if (map.IsObjectVisible(map.Objects()[std::size_t(i)])) {
             map.SelectedObjects.push_back(i);
         }
@@ -57,7 +58,7 @@ void showEveryOverlay(TPlentor& map) {
         map.SetSelectedObject(true);
     }
     map.Gesture().EditMode = 0;
-    map.Gesture().LensActive = true;
+    map.Gesture().LensActive = (mask & 8) != 0;
     const TQobMapPoint a = world(map, 500, 200), b = world(map, 1400, 900);
     map.Gesture().LensStart = {a.X, a.Y};
     map.Gesture().LensEnd = {b.X, b.Y};
@@ -90,7 +91,7 @@ void BM_PaintEveryOverlay(benchmark::State& state) {
     if (!m) {
         return;
     }
-    showEveryOverlay(*m);
+    showOverlays(*m, int(state.range(0)));
     m->RenderedBuffer();
     for (auto _ : state) {
         m->repaint();
@@ -98,7 +99,14 @@ void BM_PaintEveryOverlay(benchmark::State& state) {
     state.counters["selected"] = double(m->SelectedObjects.size());
     hideEveryOverlay(*m);
 }
-BENCHMARK(BM_PaintEveryOverlay)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PaintEveryOverlay)
+    ->Arg(15)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 void send(TPlentor& map, QEvent::Type type, QPoint at) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

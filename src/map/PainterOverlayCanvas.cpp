@@ -5,6 +5,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,9 @@ private:
     QPainter& p_;
 };
 
+// Shapes of up to this many points are xor-ed straight onto the target.
+constexpr std::size_t kDirectXorPoints = 5;
+
 QPainter::CompositionMode compositionOf(TPenMode mode) {
     return mode == pmXor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
 }
@@ -30,31 +36,66 @@ QPainter::CompositionMode compositionOf(TPenMode mode) {
 } // namespace
 
 void PainterOverlayCanvas::prepare(bool withBrush) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setOpacity(1);
+    setUp(painter_, withBrush);
     painter_.setCompositionMode(compositionOf(Mode));
+}
+
+void PainterOverlayCanvas::setUp(QPainter& painter, bool withBrush) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(1);
     QPen pen = Pen;
     pen.setCosmetic(true);
-    painter_.setPen(pen);
-    painter_.setBrush(withBrush ? Brush : QBrush(Qt::NoBrush));
+    painter.setPen(pen);
+    painter.setBrush(withBrush ? Brush : QBrush(Qt::NoBrush));
+}
+
+template <typename Draw>
+void PainterOverlayCanvas::drawShape(std::span<const QPoint> Points, bool withBrush, Draw draw) {
+    const SavedState saved(painter_);
+    // A few edges (a frame, a band) xor directly: a picture of their whole box would cost more.
+    if (Mode != pmXor || Points.size() <= kDirectXorPoints) {
+        prepare(withBrush);
+        draw(painter_);
+        return;
+    }
+    // The raster engine xors a line pixel by pixel, at a cost a long measure line or outline feels
+    // on every paint; so the shape is drawn plainly onto a clear picture, which is then xor-ed on
+    // in whole rows (a clear pixel xors nothing).
+    const int margin = std::max(Pen.width(), 1) + 1;
+    QRect area = QPolygon(QList<QPoint>(Points.begin(), Points.end()))
+                     .boundingRect()
+                     .adjusted(-margin, -margin, margin, margin);
+    if (painter_.hasClipping()) {
+        area &= painter_.clipBoundingRect().toAlignedRect();
+    }
+    if (area.isEmpty()) {
+        return;
+    }
+    QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        setUp(p, withBrush);
+        p.translate(-area.topLeft());
+        draw(p);
+    }
+    painter_.setOpacity(1);
+    painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter_.drawImage(area.topLeft(), shape);
 }
 
 void PainterOverlayCanvas::Polyline(std::span<const QPoint> Points) {
     if (Points.size() < 2) {
         return;
     }
-    const SavedState saved(painter_);
-    prepare(false);
-    painter_.drawPolyline(Points.data(), int(Points.size()));
+    drawShape(Points, false, [&](QPainter& p) { p.drawPolyline(Points.data(), int(Points.size())); });
 }
 
 void PainterOverlayCanvas::Polygon(std::span<const QPoint> Points) {
     if (Points.size() < 2) {
         return;
     }
-    const SavedState saved(painter_);
-    prepare(true);
-    painter_.drawPolygon(Points.data(), int(Points.size()));
+    drawShape(Points, true, [&](QPainter& p) { p.drawPolygon(Points.data(), int(Points.size())); });
 }
 
 void PainterOverlayCanvas::Ellipse(const QRect& Box) {

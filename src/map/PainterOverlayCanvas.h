@@ -25,6 +25,9 @@ public:
 private:
     // Sets pen, brush and mode on the painter.
     void prepare(bool withBrush);
+    void setUp(QPainter& painter, bool withBrush) const;
+    // Draws a shape through these points in the pen, brush and mode.
+    template <typename Draw> void drawShape(std::span<const QPoint> Points, bool withBrush, Draw draw);
 
     QPainter& painter_;
 };

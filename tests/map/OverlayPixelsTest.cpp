@@ -95,11 +95,20 @@ TEST(OverlayPixels, TheRegionOutlineInvertsWhatLiesUnderItAndGoesWithTheTool) {
     buildMap(map);
     map.Options().WidthRectLinza = 3;
     map.SetInstrument(iRegion);
-    map.RegionPath = {{50, 100}, {250, 100}, {250, 180}, {50, 180}};
-    const QImage shown = map.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(rgb(shown, 60, 100), 0xFFFFFFu);
-    EXPECT_EQ(rgb(shown, 150, 100), qRgb(55, 55, 55) & 0xFFFFFF);
-    EXPECT_EQ(rgb(shown, 50, 140), 0xFFFFFFu);
+    // A box of four corners, and the same box with a point in the middle of each long edge: a
+    // short outline and a longer one are xor-ed the same.
+    const std::vector<std::vector<TQobMapPoint>> paths = {
+        {{50, 100}, {250, 100}, {250, 180}, {50, 180}},
+        {{50, 100}, {150, 100}, {250, 100}, {250, 180}, {150, 180}, {50, 180}},
+    };
+    for (const auto& path : paths) {
+        map.RegionPath = path;
+        const QImage shown = map.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(rgb(shown, 60, 100), 0xFFFFFFu) << path.size();
+        EXPECT_EQ(rgb(shown, 150, 100), qRgb(55, 55, 55) & 0xFFFFFF) << path.size();
+        EXPECT_EQ(rgb(shown, 50, 140), 0xFFFFFFu) << path.size();
+        EXPECT_EQ(rgb(shown, 150, 140), rgb(map.RenderedBuffer(), 150, 140)) << path.size();
+    }
     // The buffer never holds it.
     EXPECT_EQ(rgb(map.RenderedBuffer(), 150, 100), toQColor(kLight).rgb() & 0xFFFFFF);
     map.SetInstrument(iPick);
@@ -132,7 +141,7 @@ TEST(OverlayPixels, APictureWithEveryOverlay) {
     const int curve = addShape(
         map, iBezier, {{60, 200}, {100, 150}, {160, 150}, {200, 200}, {240, 250}, {300, 250}, {340, 200}});
     map.SetInstrument(iMeasure);
-    map.MeasurePath = {{30, 290}, {200, 280}, {420, 170}};
+    map.MeasurePath = {{30, 290}, {60, 250}, {90, 290}, {120, 250}, {150, 290}, {200, 280}, {420, 170}};
     map.EditObject(curve);
     map.SetSelectedObject(true);
     map.SelectedObjects = {0, 1, 2};
