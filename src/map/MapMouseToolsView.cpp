@@ -124,7 +124,7 @@ void TMapMouseTools::lensMove() {
         return;
     }
     g_.LensEnd = QPointF(map_.MouseWorld.X, map_.MouseWorld.Y);
-    map_.Paint();
+    map_.LensBandMoved();
 }
 
 void TMapMouseTools::finishLens() {

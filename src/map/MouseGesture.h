@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 struct TMouseGesture {
     // Button of the last press or release.
@@ -42,6 +43,7 @@ struct TMouseGesture {
     QPointF LensStart;
     QPointF LensEnd;
     bool LensShown = false;
+    QRect LensShownRect;
     // Drag-map: the view centre and the window point of the press; a move being handled.
     bool DragMapActive = false;
     TQobMapPoint DragStartCentre;

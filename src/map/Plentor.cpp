@@ -51,18 +51,22 @@ void TPlentor::SetBackgroundColor(TColor v) {
     viewChanged(true);
 }
 
+// The grid is an overlay: the buffer stays unless something else asked for a render.
 void TPlentor::SetGuideColor(TColor v) {
     guideColor_ = v;
+    RedrawMap();
     update();
 }
 
 void TPlentor::SetGuideStepX(int v) {
     guideStepX_ = v;
+    RedrawMap();
     update();
 }
 
 void TPlentor::SetGuideStepY(int v) {
     guideStepY_ = v;
+    RedrawMap();
     update();
 }
 

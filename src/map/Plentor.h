@@ -9,6 +9,7 @@
 #include "map/MapRenderView.h"
 #include "map/MapRenderer.h"
 #include "map/MyImage.h"
+#include "map/OverlayCanvas.h"
 #include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
 #include "map/PreviewGeometry.h"
@@ -143,13 +144,13 @@ protected:
     QSize noteIconSize(const TQOBMapObjectMem& Note) const override;
     QSize largestNoteIconSize() const override;
     void drawingOptionsChanged() override;
-    // Overlays over the buffer, in this order (each drawn by the tool that owns it).
+    // Overlays over the buffer, in this order (PlentorOverlays.cpp).
     void paintOverlays(QPainter& painter) override;
-    virtual void paintMeasureOverlay(QPainter& /*painter*/) {}
-    virtual void paintRegionPathOverlay(QPainter& /*painter*/) {}
-    virtual void paintGuideOverlay(QPainter& /*painter*/) {}
-    virtual void paintSelectionOverlay(QPainter& /*painter*/) {}
-    virtual void paintLensOverlay(QPainter& /*painter*/) {}
+    virtual void paintMeasureOverlay(QPainter& painter);
+    virtual void paintRegionPathOverlay(QPainter& painter);
+    virtual void paintGuideOverlay(QPainter& painter);
+    virtual void paintSelectionOverlay(QPainter& painter);
+    virtual void paintLensOverlay(QPainter& painter);
     // The raster layer's picture of the world rectangle View, behind the objects or over them;
     // nothing until a raster layer is linked.
     virtual void paintRasterLayer(DrawEngine& /*engine*/, QPainter& /*canvas*/, const QRectF& /*View*/,
@@ -164,6 +165,10 @@ private:
     QImage grass_;
     QImage errorBitmap_;
     QImage scrollAnchor_;
+    bool scrollAnchorShown_ = false;
+    QPoint scrollAnchorAt_;
+    void drawOverlays(QPainter& painter);
+    QRect scrollAnchorRect() const;
     QTimer blinkTimer_;
     int timerInterval_ = 750;
     TSmallPreView* smallView_ = nullptr;
@@ -196,6 +201,35 @@ private:
     // A full render was asked for and has not run yet.
     bool renderPending_ = true;
     bool rendering_ = false;
+
+    // ---- Overlays over the shown buffer (PlentorOverlays.cpp) ----
+public:
+    // Each draws one overlay on a canvas over the freshly shown buffer; a paint draws them all
+    // in this order, never into the buffer. X and Y are map units.
+    void DrawMeasure(TOverlayCanvas& Canvas);
+    void DrawMeasureLabel(TOverlayCanvas& Canvas);
+    void DrawRegionOutline(TOverlayCanvas& Canvas);
+    void DrawGuideLines(TOverlayCanvas& Canvas);
+    void DrawSelection(TOverlayCanvas& Canvas);
+    void DrawHandleRect(TOverlayCanvas& Canvas, TPenMode Mode, float X, float Y);
+    void DrawHandleCircle(TOverlayCanvas& Canvas, TPenMode Mode, float X, float Y);
+    void DrawLensRect(TOverlayCanvas& Canvas);
+    // The middle-button pan's anchor picture, centred on a client point while shown.
+    void ShowScrollAnchor(QPoint At);
+    void HideScrollAnchor();
+    bool ScrollAnchorShown() const { return scrollAnchorShown_; }
+    QPoint ScrollAnchorAt() const { return scrollAnchorAt_; }
+    // The lens band between its corners in client pixels; the last one shown, while it is shown.
+    QRect LensBandRect() const;
+    const QRect* LensShown() const;
+    // The band moved: repaints only what it covered and what it covers now.
+    void LensBandMoved();
+    // The handles the selected object shows: 0 resize, 1 nodes, 2 rotate.
+    int EditMode() const { return Gesture().EditMode; }
+    void SetEditMode(int v) {
+        Gesture().EditMode = v;
+        update();
+    }
 
     // ---- Mouse tools, render on the next paint (PlentorPointer.cpp) ----
 public:

@@ -135,15 +135,6 @@ void TPlentor::PaintRects(const std::vector<QRect>& Rects) {
     PaintRect(bounds);
 }
 
-void TPlentor::paintOverlays(QPainter& painter) {
-    paintMeasureOverlay(painter);
-    paintRegionPathOverlay(painter);
-    paintScrollAnchor(painter);
-    paintGuideOverlay(painter);
-    paintSelectionOverlay(painter);
-    paintLensOverlay(painter);
-}
-
 bool TPlentor::showsLook(const BlinkLook& look, bool phase) const {
     // Own colours are the same whatever the list; an emphasised look only for its own list.
     const BlinkLook wanted = blinkLook(phase);

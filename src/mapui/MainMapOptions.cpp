@@ -1,7 +1,7 @@
 // The main map's starting options and print settings.
 #include "mapui/MainMapOptions.h"
 
-#include "map/PlentorCore.h"
+#include "map/Plentor.h"
 
 namespace {
 
@@ -105,4 +105,10 @@ void MainMapOptions::apply(TPlentorCore& Map) {
     o.SetNotify(notify);
     applyPrinterSettings(Map.PrinterSettings());
     Map.OptionsChanged();
+}
+
+void MainMapOptions::apply(TPlentor& Map) {
+    apply(static_cast<TPlentorCore&>(Map));
+    // Red guide lines read on the map's light and green areas alike.
+    Map.SetGuideColor(clRed);
 }

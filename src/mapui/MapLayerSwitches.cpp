@@ -84,7 +84,8 @@ TMapLayerSwitches::TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TLan
     connect(popup_.N27, &QAction::triggered, this, &TMapLayerSwitches::N27Click);
     connect(Button_Naprav, &QToolButton::clicked, this, &TMapLayerSwitches::Button_NapravClick);
     connect(Button_megafon, &QToolButton::clicked, this, &TMapLayerSwitches::Button_megafonClick);
-    for (QAction* a : {items_.N_minimap, items_.N_3dView, items_.N_Sglag}) {
+    items_.N_MapGuidLine->setChecked(map_.Options().mpGuideLines());
+    for (QAction* a : {items_.N_minimap, items_.N_3dView, items_.N_Sglag, items_.N_MapGuidLine}) {
         a->setEnabled(true);
     }
     popup_.N_PopMap_HSLogo->setEnabled(true);

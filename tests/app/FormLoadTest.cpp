@@ -6,6 +6,7 @@
 #include "app/CityTree.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/MainMenu.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/NaturalOrder.h"
@@ -567,6 +568,39 @@ TEST(TMyStringList, SortsRouteNumbersNaturally) {
     TMyStringList routes{"10", "2", "2а", "1", "100", "21"};
     routes.Sort();
     EXPECT_EQ(routes, (QStringList{"1", "2", "2а", "10", "21", "100"}));
+}
+
+// The guide grid switched on from the main menu and a measure line drawn with the mouse, over the
+// demo city as the user sees them.
+TEST_F(DemoModules, TheGuideGridAndTheMeasureLineShowOverTheDemoCity) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    load.show();
+    QTest::mouseClick(load.Button_Next, Qt::LeftButton);
+    ASSERT_TRUE(main.isVisible());
+    main.resize(1280, 800);
+    QTest::qWait(50);
+    TPlentor& map = *main.Map;
+    ASSERT_TRUE(main.mainMenu().N_MapGuidLine->isEnabled());
+    main.mainMenu().N_MapGuidLine->trigger();
+    EXPECT_TRUE(map.Options().mpGuideLines());
+    EXPECT_TRUE(main.mainMenu().N_MapGuidLine->isChecked());
+    map.SetInstrument(iMeasure);
+    QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(150, 300));
+    QTest::mouseMove(&map, QPoint(450, 380));
+    QTest::qWait(50);
+    ASSERT_EQ(map.MeasurePath.size(), 2u);
+    const QImage shown = map.grab().toImage();
+    // The first vertical line of the grid is red where its dots are.
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        red += shown.pixelColor(0, y) == QColor(Qt::red);
+    }
+    EXPECT_GT(red, shown.height() / 4);
+    // The buffer holds neither the grid nor the line.
+    EXPECT_NE(map.RenderedBuffer().pixelColor(0, 10), QColor(Qt::red));
+    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(main.grab().save(folder + "/main-window-overlays.png"));
 }
 
 } // namespace

@@ -184,6 +184,9 @@ const std::map<QString, LiveRow> kLive = {
     {"N_minimap", {kNone, kMiniMap}},
     {"N_3dView", {kNone, kView3D}},
     {"N_Sglag", {kNone, kSmooth}},
+    {"N_MapGuidLine", {kNone, [](Ctx& c) {
+         return b(c.w.Map->Options().mpGuideLines()) + b(c.w.mainMenu().N_MapGuidLine->isChecked());
+     }}},
     {"N_Help_about", {kNone, [](Ctx& c) { return n(c.w.findChildren<TFormAutor*>().size()); }}},
     {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
@@ -451,9 +454,8 @@ TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisa
 TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
-    for (QObject* control :
-         std::initializer_list<QObject*>{w.mainMenu().N_MapGuidLine, w.mapPopup().N_PopMap_HideFirmFlag,
-                                         w.frame().Button_LAN, w.frame().Button_Undo}) {
+    for (QObject* control : std::initializer_list<QObject*>{w.mapPopup().N_PopMap_HideFirmFlag,
+                                                            w.frame().Button_LAN, w.frame().Button_Undo}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);

@@ -109,6 +109,12 @@ const std::vector<OptionRow> kMainMap = {
 };
 // clang-format on
 
+TEST(MainMapOptions, TheWindowsMapDrawsItsGuideGridInRed) {
+    const auto w = std::make_unique<TFormMain>();
+    EXPECT_EQ(w->Map->GuideColor(), clRed);
+    EXPECT_EQ(w->Map2->GuideColor(), clSilver);
+}
+
 TEST(MainMapOptions, TheWindowsMapStartsWithTheCityMapsOptionsAndPrintSettings) {
     const auto w = std::make_unique<TFormMain>();
     // 44 options and 25 print settings, the two fonts with their name, height and colour.
