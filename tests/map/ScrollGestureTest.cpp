@@ -396,7 +396,8 @@ TEST_F(EdgeScroll, TheAnchorShowsAtTheMiddlePressWhilePanning) {
     map.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
     const QRect around(kCentre - QPoint(16, 16), QSize(32, 32));
-    const QImage plain = map.RenderedBuffer().copy(around);
+    // What the control shows without the anchor (its other overlays, such as the guide grid, too).
+    const QImage plain = map.grab().toImage().copy(around);
     press(kCentre, Qt::MiddleButton);
     EXPECT_NE(map.grab().toImage().copy(around).convertToFormat(plain.format()), plain);
     release(kCentre, Qt::MiddleButton);
