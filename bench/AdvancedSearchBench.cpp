@@ -91,11 +91,16 @@ void BM_SearchByNameAndStreet(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchByNameAndStreet)->Unit(benchmark::kMillisecond);
 
-// Consecutive objects of the map, a window of the city as a drawn region would give.
-std::vector<int> objectsFrom(const TPlentor& map, int first, int count) {
+// Houses of the map with their addresses, the most a region may hold: every object's address is
+// read and its entries counted before the capture is refused for too many addresses.
+std::vector<int> housesFrom(const TPlentor& map, int first, int count) {
     std::vector<int> out;
+    TAdres a;
     for (int i = first; i < map.ObjectCount() && int(out.size()) < count; ++i) {
-        out.push_back(i);
+        map.GetObjectAddress(map.Objects()[std::size_t(i)], a);
+        if (!a.House.isEmpty()) {
+            out.push_back(i);
+        }
     }
     return out;
 }
@@ -107,14 +112,14 @@ void BM_RegionCapture(benchmark::State& state) {
     }
     TFormMain& main = city->main;
     quiet(main);
-    const std::vector<int> selected =
-        objectsFrom(*main.Map, main.Map->ObjectCount() / 3, TAdvancedSearch::kMaxRegionObjects);
+    const std::vector<int> selected = housesFrom(*main.Map, 0, TAdvancedSearch::kMaxRegionObjects);
     const TInstrument tool = main.Map->Instrument();
     for (auto _ : state) {
         main.MapAfterRegion(selected);
     }
     state.counters["objects"] = double(selected.size());
-    state.counters["addresses"] = double(main.advancedSearch().ComboBox1.size());
+    // More than 700 addresses: the capture is refused once every object was read.
+    state.counters["addresses kept"] = double(main.advancedSearch().ComboBox1.size());
     main.Map->SetInstrument(tool);
     main.advancedSearch().Button2Click();
 }

@@ -45,7 +45,7 @@ CREATE TABLE baseAdress (
     "DopSved" VARCHAR(255)
 );
 CREATE INDEX ix_baseAdress_IDF ON baseAdress ("IDF");
-CREATE INDEX ix_baseAdress_Ulica ON baseAdress ("Ulica", "Dom");
+CREATE INDEX ix_baseAdress_Ulica ON baseAdress ("Ulica", "Dom", "IDF");
 CREATE TABLE baseV (
     "IDV" INTEGER,
     "Vid" VARCHAR(60),

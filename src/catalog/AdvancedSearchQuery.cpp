@@ -4,8 +4,10 @@
 #include "catalog/AdvancedSearchQuery.h"
 
 #include "catalog/CatalogData.h"
+#include "catalog/FoldedKeys.h"
 #include "catalog/QuickSearchQueries.h"
 #include "platform/SqlConnection.h"
+#include "platform/SqlFolding.h"
 #include "platform/SqlQuery.h"
 
 #include <QSqlError>
@@ -20,6 +22,7 @@ const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 const QString kRegionTable = QStringLiteral("quelto_mp_region");
 const QString kStreetTable = QStringLiteral("quelto_mp_streets");
 const QString kDistrictTable = QStringLiteral("quelto_mp_district");
+const QString kKeyList = QStringLiteral("quelto_mp_keys");
 // Rows per INSERT: well inside SQLite's limits on terms and bound values.
 constexpr int kRowsPerInsert = 200;
 
@@ -146,12 +149,8 @@ bool TAdvancedSearchQuery::prepareRegion(SqlQuery& q, const TAdvancedCriteria& c
     if (!fillTemp(kRegionTable, {QStringLiteral("street TEXT"), QStringLiteral("house TEXT")}, rows)) {
         return false;
     }
-    QString where =
-        QStringLiteral("f.Name LIKE :firm") + kEscape +
-        QStringLiteral(" AND f.IDF IN (SELECT a.IDF FROM temp.") + kRegionTable +
-        QStringLiteral(" r JOIN baseAdress a ON ") +
-        TQuickSearchQueries::addressMatch(catalogue_, QStringLiteral("r.street"), QStringLiteral("r.house")) +
-        u')';
+    QString where = QStringLiteral("f.Name LIKE :firm") + kEscape + QStringLiteral(" AND f.IDF IN (") +
+                    addressesOf(QStringLiteral("temp.") + kRegionTable, true) + u')';
     commonConditions(c, where, true);
     q.setSql(QStringLiteral("SELECT ") + data_.firmListColumns(QStringLiteral("f")) +
              QStringLiteral(" FROM baseFirm f WHERE ") + where +
@@ -188,10 +187,9 @@ bool TAdvancedSearchQuery::firmsOnStreets(const QStringList& streets, std::vecto
         return false;
     }
     SqlQuery q(catalogue_);
-    q.setSql(QStringLiteral("SELECT DISTINCT a.IDF FROM temp.") + kStreetTable +
-             QStringLiteral(" s JOIN baseAdress a ON ") +
-             TQuickSearchQueries::addressMatch(catalogue_, QStringLiteral("s.street"), QString()) +
-             QStringLiteral(" WHERE a.IDF IS NOT NULL"));
+    q.setSql(QStringLiteral("SELECT DISTINCT IDF FROM (") +
+             addressesOf(QStringLiteral("temp.") + kStreetTable, false) +
+             QStringLiteral(") WHERE IDF IS NOT NULL"));
     if (!q.open()) {
         error_ = q.errorString();
         return false;
@@ -200,6 +198,43 @@ bool TAdvancedSearchQuery::firmsOnStreets(const QStringList& streets, std::vecto
         firmIds.push_back(q.fieldAt(0).asInteger());
     }
     return true;
+}
+
+QString TAdvancedSearchQuery::addressesOf(const QString& list, bool withHouse) {
+    const QString keys =
+        FoldedKeys::keyTable(catalogue_, QStringLiteral("baseAdress"), QStringLiteral("Ulica"));
+    const QString key = QLatin1String(SqlFolding::kKeyFunction);
+    if (keys.isEmpty() || !keyList(list, withHouse)) {
+        return QStringLiteral("SELECT a.IDF FROM ") + list +
+               QStringLiteral(" r CROSS JOIN baseAdress a ON ") +
+               QStringLiteral("a.Ulica = r.street COLLATE UNOCASE") +
+               (withHouse ? QStringLiteral(" AND a.Dom = r.house COLLATE UNOCASE") : QString());
+    }
+    // Keys are equal exactly when the collation finds the texts equal: each listed street reaches
+    // its rows once, through its key and the column's own index, and a house is one probe.
+    QString sql = QStringLiteral("SELECT a.IDF FROM (SELECT DISTINCT sk FROM temp.") + kKeyList +
+                  QStringLiteral(") s CROSS JOIN ") + keys +
+                  QStringLiteral(" kt CROSS JOIN baseAdress a ON kt.k = s.sk AND a.Ulica = kt.v");
+    if (withHouse) {
+        sql += QStringLiteral(" WHERE EXISTS (SELECT 1 FROM temp.") + kKeyList +
+               QStringLiteral(" r WHERE r.sk = s.sk AND r.hk = ") + key + QStringLiteral("(a.Dom))");
+    }
+    return sql;
+}
+
+bool TAdvancedSearchQuery::keyList(const QString& list, bool withHouse) {
+    const QString key = QLatin1String(SqlFolding::kKeyFunction);
+    // Emptied and filled, never dropped: the last list's query may still be reading it.
+    QSqlQuery q(catalogue_.database());
+    return q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + kKeyList +
+                  QStringLiteral("(sk, hk)")) &&
+           q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.") + kKeyList + QStringLiteral("_k ON ") +
+                  kKeyList + QStringLiteral("(sk, hk)")) &&
+           q.exec(QStringLiteral("DELETE FROM temp.") + kKeyList) &&
+           q.exec(QStringLiteral("INSERT INTO temp.") + kKeyList + QStringLiteral(" SELECT DISTINCT ") + key +
+                  QStringLiteral("(street), ") +
+                  (withHouse ? key + QStringLiteral("(house)") : QStringLiteral("NULL")) +
+                  QStringLiteral(" FROM ") + list);
 }
 
 bool TAdvancedSearchQuery::fillTemp(const QString& table, const QStringList& columns,

@@ -68,6 +68,11 @@ private:
     // The conditions shared by both modes, appended to Where with their values bound later.
     void commonConditions(const TAdvancedCriteria& Criteria, QString& Where, bool Region) const;
     void bindCommon(SqlQuery& Query, const TAdvancedCriteria& Criteria, bool Region) const;
+    // The addresses (their firm ids) whose street, and house when asked, equal a row `r` of the
+    // list table, without regard to case.
+    QString addressesOf(const QString& List, bool WithHouse);
+    // The list's streets and houses as the collation's keys, in a temporary table of their own.
+    bool keyList(const QString& List, bool WithHouse);
     // Empties the temporary table (made with those column definitions when missing) and fills it
     // with the rows; false with error_ set.
     bool fillTemp(const QString& Table, const QStringList& Columns, const std::vector<QVariantList>& Rows);

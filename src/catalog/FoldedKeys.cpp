@@ -10,7 +10,7 @@ namespace {
 
 const QString kState = QStringLiteral("temp.quelto_folded_keys");
 
-QString keyTable(const QString& table, const QString& column) {
+QString keyTableName(const QString& table, const QString& column) {
     return QStringLiteral("quelto_keys_") + table + u'_' + column;
 }
 
@@ -39,7 +39,7 @@ bool make(SqlConnection& c, const QString& table, const QString& column) {
     if (!c.hasTable(table)) {
         return false;
     }
-    const QString name = keyTable(table, column);
+    const QString name = keyTableName(table, column);
     const QString col = quoted(column);
     if (!exec(c, QStringLiteral("DROP TABLE IF EXISTS temp.") + name) ||
         // Each distinct value is folded once (a DISTINCT subquery is not merged into the outer one).
@@ -60,11 +60,9 @@ bool make(SqlConnection& c, const QString& table, const QString& column) {
                        QStringLiteral("(k)"));
 }
 
-} // namespace
-
-QString candidates(SqlConnection& connection, const QString& table, const QString& column,
-                   const QString& alias, const QString& param) {
-    const QString name = keyTable(table, column);
+// The keys' table of the column, made on first use; false when the column cannot have keys.
+bool usableKeys(SqlConnection& connection, const QString& table, const QString& column) {
+    const QString name = keyTableName(table, column);
     int usable = state(connection, name);
     if (usable < 0) {
         usable = make(connection, table, column) ? 1 : 0;
@@ -77,12 +75,25 @@ QString candidates(SqlConnection& connection, const QString& table, const QStrin
         q.setParam(QStringLiteral("usable"), usable);
         q.execSql();
     }
-    if (!usable) {
+    return usable != 0;
+}
+
+} // namespace
+
+QString candidates(SqlConnection& connection, const QString& table, const QString& column,
+                   const QString& alias, const QString& param) {
+    if (!usableKeys(connection, table, column)) {
         return QString();
     }
+    const QString name = keyTableName(table, column);
     return alias + u'.' + quoted(column) + QStringLiteral(" IN (SELECT v FROM temp.") + name +
            QStringLiteral(" WHERE k = ") + QLatin1String(SqlFolding::kKeyFunction) + u'(' + param +
            QStringLiteral("))");
+}
+
+QString keyTable(SqlConnection& connection, const QString& table, const QString& column) {
+    return usableKeys(connection, table, column) ? QStringLiteral("temp.") + keyTableName(table, column)
+                                                 : QString();
 }
 
 } // namespace FoldedKeys

@@ -17,4 +17,8 @@ namespace FoldedKeys {
 QString candidates(SqlConnection& connection, const QString& table, const QString& column,
                    const QString& alias, const QString& param);
 
+// The keys themselves for joins: the temporary table ("temp." and its name) of the column's
+// distinct values `v` with their keys `k`, indexed by key; empty when the column cannot have keys.
+QString keyTable(SqlConnection& connection, const QString& table, const QString& column);
+
 } // namespace FoldedKeys

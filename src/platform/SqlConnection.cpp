@@ -90,6 +90,8 @@ bool SqlConnection::open() {
     // search reads, and a larger cache keeps the pages of repeated searches.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    // The searches' small working tables and sorts stay off the disk.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     error_.clear();
     return true;
 }
