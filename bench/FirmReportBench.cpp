@@ -87,13 +87,21 @@ void BM_ReportPreview1000(benchmark::State& state) {
     TFormPrintSp& dialog = c->main.printDialog();
     dialog.setListChoice(0);
     int pages = 0;
-    for (auto _ : state) {
-        QTimer::singleShot(0, &dialog, [&] {
-            TFormPrewiev& p = dialog.preview();
+    // The waiting window lets events through before the preview is up: the preview is closed
+    // only once it shows.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, &dialog, [&] {
+        TFormPrewiev& p = dialog.preview();
+        if (p.isVisible()) {
             pages = p.QRPreview1->pageCount();
             p.ToolButton9->click();
-        });
+        }
+    });
+    for (auto _ : state) {
+        closer.start();
         dialog.Button_OtchetClick();
+        closer.stop();
     }
     state.counters["pages"] = pages;
     lists.CatalogTable->StartList();
