@@ -5,6 +5,8 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
+#include "app/FormPodskaz.h"
+#include "app/FormReg.h"
 #include "app/FormSmView.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
@@ -293,6 +295,8 @@ QStringList missingControls() {
         {QStringLiteral("TFormLoad"), &load},
         {QStringLiteral("TFormMenu"), &menu},
         {QStringLiteral("TFormSmView"), main.FormSmView},
+        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
+        {QStringLiteral("TFormReg"), main.FormReg},
         {QStringLiteral("TFormOptions"), &main.options()},
         {QStringLiteral("TFormLoading"), &main.loadingWindow()},
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},
