@@ -46,6 +46,7 @@ class TBannerRotation;
 class TFormLoading;
 class TFormPodskaz;
 class TFormReg;
+class TFormUpd;
 class TFormMenu;
 class TFormOptions;
 class TMainFrame;
@@ -596,6 +597,7 @@ public:
     void N_PodskazClick();
     TFormReg* FormReg = nullptr; // the sign-up form, shown only by the hidden item N12
     void N12Click();
+    TFormUpd* FormUpd = nullptr; // the update reminder, which nothing shows
     void N_minimapClick();
     void Button_MinimapClick();
     void N_3dViewClick();

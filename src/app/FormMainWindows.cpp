@@ -1,9 +1,10 @@
 // The main window's small windows: the tips window, shown from the menu and once after the first
-// load, and the sign-up form of the hidden menu item.
+// load, the sign-up form of the hidden menu item and the update reminder.
 #include "app/FormMain.h"
 
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormUpd.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
 #include "catalog/DataModule.h"
@@ -20,6 +21,7 @@ void TFormMain::buildSecondaryWindows() {
         FormPodskaz->show();
     };
     FormReg = new TFormReg(this);
+    FormUpd = new TFormUpd(this);
     mainMenu().N12->setEnabled(true);
     connect(mainMenu().N12, &QAction::triggered, this, &TFormMain::N12Click);
 }

@@ -8,6 +8,7 @@
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
 #include "app/FormSmView.h"
+#include "app/FormUpd.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
 #include "catalog/FormAfisha.h"
@@ -297,6 +298,7 @@ QStringList missingControls() {
         {QStringLiteral("TFormSmView"), main.FormSmView},
         {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
         {QStringLiteral("TFormReg"), main.FormReg},
+        {QStringLiteral("TFormUpd"), main.FormUpd},
         {QStringLiteral("TFormOptions"), &main.options()},
         {QStringLiteral("TFormLoading"), &main.loadingWindow()},
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},

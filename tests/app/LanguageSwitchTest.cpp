@@ -8,6 +8,7 @@
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
 #include "app/FormSmView.h"
+#include "app/FormUpd.h"
 #include "app/LanguageTable.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -117,6 +118,7 @@ TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMen
         EXPECT_EQ(main.FormPodskaz->windowTitle(), text(language, "Podskaz", "f"));
         EXPECT_EQ(main.FormPodskaz->Button_PNext->text(), text(language, "Podskaz", "b1"));
         EXPECT_EQ(main.FormReg->Button1->text(), text(language, "Reg", "b1"));
+        EXPECT_EQ(main.FormUpd->windowTitle(), text(language, "Upd", "f"));
         EXPECT_EQ(main.FormSmView->windowTitle(), text(language, "SmlView", "f"));
         main.mainMenu().N_Help_aboutClick();
         const QList<TFormAutor*> boxes = main.findChildren<TFormAutor*>();
@@ -176,12 +178,13 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
             missing << name + QStringLiteral(" \"") + text + u'"';
         }
     };
-    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg};
+    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd};
     for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
                                        {QStringLiteral("TFormLoad"), &load},
                                        {QStringLiteral("TFormMenu"), &menu},
                                        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
-                                       {QStringLiteral("TFormReg"), main.FormReg}}) {
+                                       {QStringLiteral("TFormReg"), main.FormReg},
+                                       {QStringLiteral("TFormUpd"), main.FormUpd}}) {
         for (const QWidget* w : root->findChildren<QWidget*>()) {
             // A small window's controls are named under its own name.
             if (root == &main && std::any_of(ownWindows.begin(), ownWindows.end(),

@@ -1,11 +1,17 @@
 // The sign-up form: a name of blanks is refused; otherwise the sign-up page opens with the keys
-// in their order and every value intact, whatever characters it holds.
+// in their order and every value intact, whatever characters it holds. The boxes of the small
+// windows kept in "Opt.ini".
+#include "app/FormMain.h"
+#include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormUpd.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -70,6 +76,31 @@ TEST_F(SignUpForm, TheAddressHoldsTheKeysInOrderAndTheValuesIntact) {
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(form.Check_Reg->isChecked());
     EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The boxes of the small windows are the "Opt.ini" keys "PodS", "rr" and "upd", both ways.
+TEST(SmallWindowBoxes, TheyAreReadFromOptIniAndFollowedBack) {
+    QTemporaryDir dir;
+    TFormMain main;
+    main.ProgramDir = dir.path() + u'/';
+    QFile file(main.OptIniFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Opt]\r\nPodS=0\r\nrr=1\r\nupd=1\r\n");
+    file.close();
+    main.LoadOptIni();
+    EXPECT_FALSE(main.FormPodskaz->Check_POdskazStart->isChecked());
+    EXPECT_TRUE(main.FormReg->Check_Reg->isChecked());
+    EXPECT_TRUE(main.FormUpd->CheckBox1->isChecked());
+    main.FormPodskaz->Check_POdskazStart->setChecked(true);
+    main.FormReg->Check_Reg->setChecked(false);
+    main.FormUpd->CheckBox1->setChecked(false);
+    EXPECT_TRUE(main.OptIni.TipsAtStart);
+    EXPECT_FALSE(main.OptIni.SignUpChecked);
+    EXPECT_FALSE(main.OptIni.NoUpdateReminder);
 }
 
 } // namespace
