@@ -53,6 +53,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
     formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
+    formLoad_->Hooks.StartBannerRotation = [&main] { main.StartBannerRotation(); };
     main.ConnectNotebookSteps(formLoad_->Hooks);
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());

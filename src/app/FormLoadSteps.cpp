@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <stdexcept>
@@ -417,14 +418,19 @@ void TFormLoad::stepWordIndex() {
 }
 
 void TFormLoad::stepLoadPicture() {
-    // A picture that cannot be had leaves the picture box empty.
+    // The rotation starts from a random banner, shown at once; a picture that cannot be had
+    // leaves the picture box empty.
     loaded_.LoadPicture.clear();
-    SqlQuery& q = data_.Query1;
-    q.setSql(QStringLiteral("SELECT Gif FROM baseGif ORDER BY random() LIMIT 1"));
-    if (q.open() && !q.eof()) {
-        loaded_.LoadPicture = q.fieldByName(u"Gif").asBytes();
+    SqlTable& banners = data_.Table_gif;
+    if (!banners.isActive() && !banners.open()) {
+        return;
     }
-    q.close();
+    const int count = banners.recordCount();
+    if (count <= 0) {
+        return;
+    }
+    banners.setRecNo(int(QRandomGenerator::global()->bounded(count)) + 1);
+    loaded_.LoadPicture = banners.fieldByName(u"Gif").asBytes();
 }
 
 void TFormLoad::stepSportNotes() {

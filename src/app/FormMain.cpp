@@ -3,7 +3,10 @@
 
 #include "app/FormLoading.h"
 #include "app/FormOptions.h"
+#include "app/FormPodskaz.h"
+#include "app/FormReg.h"
 #include "app/FormSmView.h"
+#include "app/FormUpd.h"
 #include "app/KindNames.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -76,16 +79,19 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     connect(&SCTimer, &QTimer::timeout, this, &TFormMain::SCTimerTimer);
 
     buildCatalog();
-    buildRubricTree();      // FormMainRubrics.cpp
-    buildAdvancedSearch();  // FormMainAdvancedSearch.cpp
-    buildOwnDescriptions(); // FormMainOwnDescriptions.cpp
-    buildMapControls();     // FormMainMap.cpp: the map's features and the transport page
-    buildMapLayers();       // FormMainMapLayers.cpp: the view switches and the mini-map window
-    buildMapPrinting();     // FormMainMapPrint.cpp: map pictures saved and printed
-    optIniControls_ = new TOptIniControls(OptIni,
-                                          {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
-                                           mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},
-                                          *Map, *Map2, this);
+    buildBanners();          // FormMainBanners.cpp
+    buildRubricTree();       // FormMainRubrics.cpp
+    buildAdvancedSearch();   // FormMainAdvancedSearch.cpp
+    buildOwnDescriptions();  // FormMainOwnDescriptions.cpp
+    buildMapControls();      // FormMainMap.cpp: the map's features and the transport page
+    buildMapLayers();        // FormMainMapLayers.cpp: the view switches and the mini-map window
+    buildMapPrinting();      // FormMainMapPrint.cpp: map pictures saved and printed
+    buildSecondaryWindows(); // FormMainWindows.cpp
+    optIniControls_ = new TOptIniControls(
+        OptIni,
+        {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet,
+         FormSmView, FormPodskaz->Check_POdskazStart, FormReg->Check_Reg, FormUpd->CheckBox1},
+        *Map, *Map2, this);
     buildNotebook(); // FormMainNotebook.cpp
     loading_ = std::make_unique<TFormLoading>();
     ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };

@@ -41,7 +41,12 @@ struct TUR;
 class TFirmList;
 class TFirmLists;
 class TFirmListView;
+class TBannerPanel;
+class TBannerRotation;
 class TFormLoading;
+class TFormPodskaz;
+class TFormReg;
+class TFormUpd;
 class TFormMenu;
 class TFormOptions;
 class TMainFrame;
@@ -381,6 +386,15 @@ public:
     void ShowTopBanners() override;
     // The rotating banner's firm, by the banner table's current record.
     void ImageViewClick();
+    // ---- The rotating and the fixed banner (app/BannerRotation.h, BannerPanel.h; the window's
+    // part in FormMainBanners.cpp) ----
+    TBannerRotation& bannerRotation() const { return *banners_; }
+    TBannerPanel& bannerPanel() const { return *bannerPanel_; }
+    void Timer2Timer();
+    // "Поехали:-)": the rotation starts from the banner the loader showed.
+    void StartBannerRotation();
+    // Lists the fixed banner's firm with its card open.
+    void Baner_PanelClick();
     void ButtonSpecFirmClick();
     // ---- Cards on the clipboard and printed firm lists (catalog/CardClipboard.h, CardCopy.h,
     // FormPrintSp.h; the window's part in app/FormMainPrint.cpp) ----
@@ -577,7 +591,13 @@ public:
     // ---- What the map shows: the mini-map window and the view switches (app/FormMainMapLayers.cpp
     // forwards to mapui/MapLayerSwitches.h) ----
     TMapLayerSwitches& mapLayers() const { return *mapLayers_; }
-    TFormSmView* FormSmView = nullptr; // the mini-map window, Qt-parented to the window
+    TFormSmView* FormSmView = nullptr;   // the mini-map window, Qt-parented to the window
+    TFormPodskaz* FormPodskaz = nullptr; // the tips window, Qt-parented to the window
+    // "Подсказки": the tips window, modally.
+    void N_PodskazClick();
+    TFormReg* FormReg = nullptr; // the sign-up form, shown only by the hidden item N12
+    void N12Click();
+    TFormUpd* FormUpd = nullptr; // the update reminder, which nothing shows
     void N_minimapClick();
     void Button_MinimapClick();
     void N_3dViewClick();
@@ -638,6 +658,13 @@ private:
     std::unique_ptr<TQuickSearch> quickSearch_;
     // The favourites' menus and the list buttons of the bottom panel (FormMainFavourites.cpp).
     void buildFavourites();
+    // Qt-parented to their panels.
+    TBannerRotation* banners_ = nullptr;
+    TBannerPanel* bannerPanel_ = nullptr;
+    void buildBanners();
+    // The tips window and the windows nothing shows (FormMainWindows.cpp).
+    void buildSecondaryWindows();
+    void showLoadedBanners(const TLoadedModule& Loaded);
     std::unique_ptr<TCardClipboard> cardClipboard_;
     // A window of its own, with the report and the preview.
     std::unique_ptr<TFormPrintSp> printSp_;

@@ -2,6 +2,7 @@
 // window while it loads, and the record of the loaded module put where the window shows it.
 #include "app/FormMain.h"
 
+#include "app/BannerRotation.h"
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/AdvancedSearch.h"
@@ -38,6 +39,8 @@
 
 void TFormMain::leavePreviousModule() {
     OpenModule = TOpenModule();
+    // The banner table is the next module's from here on.
+    bannerRotation().SetLoading(true);
     // What was lifted or drawn on the previous map goes back before the map is replaced.
     RestoreStreetPieces();
     if (transportPage_->HighlightedRoute.Shown()) {
@@ -157,9 +160,9 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     if (!city) {
         frame().Button_MFind->click();
     }
+    showLoadedBanners(Loaded);
     // The record holds more for controls still to come: Button_sglag and RzBmpZametkaMap (shown or placed by
-    // the kind), Novostroy_button (Traits.NewBuildings), Baner_Panel (BannerPanelPicture) and ImageView
-    // (LoadPicture).
+    // the kind) and Novostroy_button (Traits.NewBuildings).
 }
 
 QString TFormMain::ModuleCaption(const TOpenModule& Module) const {

@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 
 #include "app/FormOptions.h"
+#include "app/FormPodskaz.h"
 #include "app/MainFrame.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
@@ -52,6 +53,6 @@ QList<QWidget*> TFormMain::formColourWidgets(TFormColourSet Set) const {
         out << f.Panel1 << f.Panel_Right << f.Panel_catalog << f.Panel_TextZam;
     }
     out << options_.get() << printSp_.get() << &printSp_->preview() << notebook_.get()
-        << notebook_->RzPageControlMain;
+        << notebook_->RzPageControlMain << FormPodskaz;
     return out;
 }

@@ -40,7 +40,7 @@ struct TLoadedModule {
     // The banner id of each start-banner slot (slot 0 holds 0) and the order they are visited in.
     std::array<int, 5> StartBannerIds{};
     int StartBannerOrder = 1;
-    // The picture of the banner panel and the picture of the picture box (neither is built yet).
+    // The picture of the fixed banner and the first picture of the rotating banner.
     QByteArray BannerPanelPicture;
     QByteArray LoadPicture;
 

@@ -220,6 +220,7 @@ void TMainFrame::buildTopBar(QMainWindow& window) {
     auto* left = new QHBoxLayout(Panel_LeftTop);
     left->setContentsMargins(12, 3, 6, 3);
     auto* title = new QLabel(QStringLiteral("Квелто"), Panel_LeftTop);
+    Label_Title = title;
     title->setObjectName(QStringLiteral("Label_Title"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);

@@ -34,6 +34,7 @@ public:
     QWidget* Panel_Client = nullptr;
     QFrame* Panel_Top = nullptr;     // the top bar
     QFrame* Panel_LeftTop = nullptr; // its left part, where the fixed banner goes
+    QLabel* Label_Title = nullptr;   // the program's name there while no banner is shown
     QPushButton* Button_Menu = nullptr;
     QPushButton* Button_Biz = nullptr;
     QPushButton* Button_Loadkrai = nullptr;

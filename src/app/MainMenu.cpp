@@ -50,7 +50,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     QMenu* m = PopupMainMenu;
     // Items that lead to windows and commands still to come stay disabled until those exist.
     N4 = item(m, "N4", QStringLiteral("Анкета организаций"));
-    N12 = item(m, "N12", QStringLiteral("Регистрация пользователя"), false);
+    N12 = item(m, "N12", QStringLiteral("Регистрация пользователя"));
     N12->setVisible(false);
     N10 = subMenu(m, "N10", QStringLiteral("Файл"));
     N_SavePic = item(N10, "N_SavePic", QStringLiteral("Сохранить текущий фрагмент карты"), false);
@@ -78,7 +78,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     N22 = item(N21, "N22", QStringLiteral("Русский язык"));
     N24 = item(N21, "N24", QStringLiteral("Українська мова"));
     N7 = subMenu(m, "N7", QStringLiteral("Помощь"));
-    N_Podskaz = item(N7, "N_Podskaz", QStringLiteral("Подсказки"), false);
+    N_Podskaz = item(N7, "N_Podskaz", QStringLiteral("Подсказки"));
     N_Help_program = item(N7, "N_Help_program", QStringLiteral("О программе"));
     N_Help_about = item(N7, "N_Help_about", QStringLiteral("Об авторах"));
     m->addSeparator();

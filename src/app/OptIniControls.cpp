@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPlentor& Map, TPlentor& Map2,
                                  QObject* parent)
@@ -31,6 +32,13 @@ TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPl
     });
     connect(controls_.StreetInfoBox, &QCheckBox::toggled, this,
             [this](bool on) { record_.HideStreetInfo = on; });
+    for (auto [box, field] : {std::pair{controls_.TipsAtStartBox, &TOptIni::TipsAtStart},
+                              std::pair{controls_.SignUpBox, &TOptIni::SignUpChecked},
+                              std::pair{controls_.NoUpdateReminderBox, &TOptIni::NoUpdateReminder}}) {
+        if (box) {
+            connect(box, &QCheckBox::toggled, this, [this, field](bool on) { record_.*field = on; });
+        }
+    }
 }
 
 void TOptIniControls::apply() {
@@ -46,6 +54,13 @@ void TOptIniControls::apply() {
     controls_.N_minimap->setChecked(read.MiniMap);
     controls_.N_Sglag->setChecked(read.Smoothing);
     controls_.StreetInfoBox->setChecked(read.HideStreetInfo);
+    for (auto [box, on] : {std::pair{controls_.TipsAtStartBox, read.TipsAtStart},
+                           std::pair{controls_.SignUpBox, read.SignUpChecked},
+                           std::pair{controls_.NoUpdateReminderBox, read.NoUpdateReminder}}) {
+        if (box) {
+            box->setChecked(on);
+        }
+    }
     QWidget& miniMap = *controls_.MiniMapWindow;
     miniMap.move(read.MiniMapLeft, read.MiniMapTop);
     miniMap.resize(std::max(read.MiniMapWidth, miniMap.minimumWidth()),

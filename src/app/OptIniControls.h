@@ -19,8 +19,11 @@ public:
         QAction* N_3dView = nullptr;
         QAction* N_minimap = nullptr;
         QAction* N_Sglag = nullptr;
-        QCheckBox* StreetInfoBox = nullptr; // "VwInsSt"
-        QWidget* MiniMapWindow = nullptr;   // "FSmL", "FSmT", "FSmW", "FSmH"
+        QCheckBox* StreetInfoBox = nullptr;       // "VwInsSt"
+        QWidget* MiniMapWindow = nullptr;         // "FSmL", "FSmT", "FSmW", "FSmH"
+        QCheckBox* TipsAtStartBox = nullptr;      // "PodS", of the tips window
+        QCheckBox* SignUpBox = nullptr;           // "rr", of the sign-up form
+        QCheckBox* NoUpdateReminderBox = nullptr; // "upd", of the update reminder
     };
     // Both maps draw as the view switches say.
     TOptIniControls(TOptIni& Record, const TControls& Controls, TPlentor& Map, TPlentor& Map2,

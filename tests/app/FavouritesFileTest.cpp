@@ -159,6 +159,9 @@ TEST_F(Favourites, ACityWithoutStartFirmsOpensWithAnEmptyListAndNoRecord) {
 }
 
 TEST_F(Favourites, TheBannerListsItsFirmWithTheCardOpen) {
+    // One banner: the load starts the rotation from a random one.
+    ModuleFixture::Exec(moduleFile(kCity, ".dat"),
+                        {"DELETE FROM baseGif WHERE rowid > (SELECT min(rowid) FROM baseGif)"});
     const std::vector<int> banners = ids("SELECT ID FROM baseGif ORDER BY rowid LIMIT 1");
     ASSERT_EQ(banners.size(), 1u);
     loadCity();

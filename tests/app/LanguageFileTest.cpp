@@ -5,7 +5,10 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
+#include "app/FormPodskaz.h"
+#include "app/FormReg.h"
 #include "app/FormSmView.h"
+#include "app/FormUpd.h"
 #include "app/LanguageTable.h"
 #include "catalog/DataModule.h"
 #include "catalog/FormAfisha.h"
@@ -293,6 +296,9 @@ QStringList missingControls() {
         {QStringLiteral("TFormLoad"), &load},
         {QStringLiteral("TFormMenu"), &menu},
         {QStringLiteral("TFormSmView"), main.FormSmView},
+        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
+        {QStringLiteral("TFormReg"), main.FormReg},
+        {QStringLiteral("TFormUpd"), main.FormUpd},
         {QStringLiteral("TFormOptions"), &main.options()},
         {QStringLiteral("TFormLoading"), &main.loadingWindow()},
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},

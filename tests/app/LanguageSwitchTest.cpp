@@ -3,9 +3,15 @@
 // written again in the new language.
 #include "DemoWindow.h"
 
+#include "app/FormAutor.h"
 #include "app/FormMenu.h"
+#include "app/FormPodskaz.h"
+#include "app/FormReg.h"
+#include "app/FormSmView.h"
+#include "app/FormUpd.h"
 #include "app/LanguageTable.h"
 #include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/RichContent.h"
@@ -105,6 +111,24 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
     }
 }
 
+TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMenu) {
+    for (const char* language : {"ukr", "rus"}) {
+        SCOPED_TRACE(language);
+        QLatin1String(language) == QLatin1String("ukr") ? main.N24Click() : main.N22Click();
+        EXPECT_EQ(main.FormPodskaz->windowTitle(), text(language, "Podskaz", "f"));
+        EXPECT_EQ(main.FormPodskaz->Button_PNext->text(), text(language, "Podskaz", "b1"));
+        EXPECT_EQ(main.FormReg->Button1->text(), text(language, "Reg", "b1"));
+        EXPECT_EQ(main.FormUpd->windowTitle(), text(language, "Upd", "f"));
+        EXPECT_EQ(main.FormSmView->windowTitle(), text(language, "SmlView", "f"));
+        main.mainMenu().N_Help_aboutClick();
+        const QList<TFormAutor*> boxes = main.findChildren<TFormAutor*>();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.front()->windowTitle(), QStringLiteral("Авторы"));
+        EXPECT_EQ(boxes.front()->Label9->text(), QStringLiteral("Интерактивная Справочная Система Quelto"));
+        qDeleteAll(boxes);
+    }
+}
+
 // The platform appends an application display name to every window title; the titles already
 // name the program, so none is set.
 TEST(WindowTitle, NoApplicationDisplayNameIsSet) {
@@ -154,10 +178,19 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
             missing << name + QStringLiteral(" \"") + text + u'"';
         }
     };
+    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd};
     for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
                                        {QStringLiteral("TFormLoad"), &load},
-                                       {QStringLiteral("TFormMenu"), &menu}}) {
+                                       {QStringLiteral("TFormMenu"), &menu},
+                                       {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
+                                       {QStringLiteral("TFormReg"), main.FormReg},
+                                       {QStringLiteral("TFormUpd"), main.FormUpd}}) {
         for (const QWidget* w : root->findChildren<QWidget*>()) {
+            // A small window's controls are named under its own name.
+            if (root == &main && std::any_of(ownWindows.begin(), ownWindows.end(),
+                                             [w](const QWidget* own) { return own->isAncestorOf(w); })) {
+                continue;
+            }
             if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
                 check(window, w, b->text(), false);
             } else if (auto* l = qobject_cast<const QLabel*>(w)) {

@@ -3,6 +3,9 @@
 #include "app/FormAutor.h"
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
+#include "app/FormPodskaz.h"
+#include "app/FormReg.h"
+#include "app/FormUpd.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/AdvancedSearch.h"
@@ -188,6 +191,7 @@ const std::map<QString, LiveRow> kLive = {
          return b(c.w.Map->Options().mpGuideLines()) + b(c.w.mainMenu().N_MapGuidLine->isChecked());
      }}},
     {"N_Help_about", {kNone, [](Ctx& c) { return n(c.w.findChildren<TFormAutor*>().size()); }}},
+    {"N_Podskaz", {kNone, [](Ctx& c) { return b(c.w.FormPodskaz->isVisible()); }}},
     {"N_Options", {kNone, [](Ctx& c) { return b(c.w.options().isVisible()); }}},
     // The map menu: its flag item once flags stand on the map.
     {"N_PopMap_HideFirmFlag", {[](Ctx& c) {
@@ -378,9 +382,15 @@ public:
                 out[a->objectName()] = a;
             }
         }
+        // The small windows' controls are theirs, tested with them.
+        const auto ownWindow = [this](const QWidget* c) {
+            return !w->FormPodskaz->isAncestorOf(c) && !w->FormReg->isAncestorOf(c) &&
+                   !w->FormUpd->isAncestorOf(c);
+        };
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
             // The scroll arrows of Qt's own tab bars are no controls of the window.
-            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget())) {
+            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()) &&
+                ownWindow(button)) {
                 out[button->objectName()] = button;
             }
         }

@@ -324,16 +324,13 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
               QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
     EXPECT_FALSE(w->mainMenu().N12->isVisible());
     EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
-    // What leads to windows still to come is there, disabled.
-    for (QAction* a : {w->mainMenu().N_Podskaz}) {
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    }
-    for (QAction* a : {w->mainMenu().N4, w->mainMenu().N_minimap, w->mainMenu().N_3dView,
-                       w->mainMenu().N_Sglag, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
-                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close,
-                       w->mainMenu().N_Options, w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,
-                       w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_SavePic, w->mainMenu().N26,
-                       w->mainMenu().N_PrintMap, w->mainMenu().N_MapGuidLine}) {
+    for (QAction* a : {w->mainMenu().N4,           w->mainMenu().N_Podskaz,    w->mainMenu().N_minimap,
+                       w->mainMenu().N_3dView,     w->mainMenu().N_Sglag,      w->mainMenu().N_InfoPanel,
+                       w->mainMenu().N22,          w->mainMenu().N24,          w->mainMenu().N_Help_program,
+                       w->mainMenu().N_letter_map, w->mainMenu().N_Close,      w->mainMenu().N_Options,
+                       w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,  w->mainMenu().N8,
+                       w->mainMenu().N9,           w->mainMenu().N_SavePic,    w->mainMenu().N26,
+                       w->mainMenu().N_PrintMap,   w->mainMenu().N_MapGuidLine}) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
     EXPECT_TRUE(w->frame().SpeedButton1->isEnabled());
