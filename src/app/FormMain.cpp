@@ -82,6 +82,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildMapControls();     // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();       // FormMainMapLayers.cpp: the view switches and the mini-map window
     buildMapPrinting();     // FormMainMapPrint.cpp: map pictures saved and printed
+    buildDeveloperTools();  // FormMainDeveloper.cpp: the data preparers' hidden commands
     optIniControls_ = new TOptIniControls(OptIni,
                                           {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap,
                                            mainMenu().N_Sglag, frame().Check_InfoStreet, FormSmView},
