@@ -32,6 +32,21 @@ inline constexpr qint64 kMaxModuleListSize = qint64(1) << 20;
 // Name of the single-instance guard.
 inline const QString kInstanceName = QStringLiteral("OwnMutexQel");
 
+// Where the data preparers' hidden commands read and write their files; empty: the current folder.
+inline const QString kDeveloperFolder;
+// The files of those commands inside that folder.
+inline const QString kDeveloperTreeFile = QStringLiteral("tree1.qth");
+inline const QString kDeveloperIdTreeFile = QStringLiteral("tree2.qtb");
+inline const QString kDeveloperMarshFile = QStringLiteral("marsh.xml");
+inline const QString kDeveloperBannerNames = QStringLiteral("set.txt");
+inline const QString kDeveloperBannerFolder = QStringLiteral("seti");
+inline const QString kDeveloperBannerPicture = QStringLiteral("forum.bmp");
+inline const QString kDeveloperMonumentFile = QStringLiteral("monuments.txt");
+// The city named in the stops and routes file.
+inline const QString kMarshCityName = QStringLiteral("Красноярск");
+// The firm of the fixed banner that the developer command replaces.
+inline constexpr int kFixedBannerFirm = 2551;
+
 // The application title.
 inline const QString kApplicationTitle = QStringLiteral("Квелто");
 

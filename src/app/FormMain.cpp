@@ -87,6 +87,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildMapLayers();        // FormMainMapLayers.cpp: the view switches and the mini-map window
     buildMapPrinting();      // FormMainMapPrint.cpp: map pictures saved and printed
     buildSecondaryWindows(); // FormMainWindows.cpp
+    buildDeveloperTools();   // FormMainDeveloper.cpp: the data preparers' hidden commands
     optIniControls_ = new TOptIniControls(
         OptIni,
         {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet,

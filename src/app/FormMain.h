@@ -4,6 +4,7 @@
 
 #include "app/AppearanceRecord.h"
 #include "app/CityList.h"
+#include "app/DeveloperTools.h"
 #include "app/ExitPath.h"
 #include "app/LoadHost.h"
 #include "app/LoadedModule.h"
@@ -107,7 +108,8 @@ class TFormMain : public QMainWindow,
                   private TMainTrayHost,
                   private TOptionsHost,
                   private TPageHost,
-                  private TRubricTreeHost {
+                  private TRubricTreeHost,
+                  private TDeveloperHost {
     Q_OBJECT
 public:
     // The window works on the data module it is given; without one it only shows.
@@ -413,6 +415,23 @@ public:
     void Button_BizClick();
     // The loader's steps that fill the notebook: the seminars and every other page.
     void ConnectNotebookSteps(TLoadHooks& Hooks);
+    // ---- The data preparers' hidden commands (app/DeveloperTools.h; the forwards and the
+    // window's part in app/FormMainDeveloper.cpp) ----
+    TDeveloperTools& developerTools() const { return *developerTools_; }
+    bool RebuildAliases();
+    bool ExportMarshXml(const QString& FileName);
+    void Button1Click();
+    void Button7Click();
+    void Button13Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button20Click();
+    void Button21Click();
+    void N14Click();
+    void N15Click();
+    void N18Click();
+    void Start_OpenCity(const QString& Name);
     // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
     // app/FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }
@@ -681,6 +700,16 @@ private:
     void prepareAdvancedSearch(const TLoadedModule& Loaded);
     std::unique_ptr<TOwnDescriptions> ownDescriptions_;
     void buildOwnDescriptions();
+    // Qt-parented to the developer panel.
+    TDeveloperTools* developerTools_ = nullptr;
+    void buildDeveloperTools();
+    TDataModule3* developerData() const override { return data_; }
+    bool rebuildRubricTrees() override { return LoadSuperTree(); }
+    void developerMessage(const QString& text) override { ShowMessage(text); }
+    void closeMainWindow() override { close(); }
+    TModuleFileResult openCityMap(const QString& file) override { return DecryptMap(file); }
+    bool connectCity(const QString& modulePath) override;
+    QString developerProgramDir() const override { return ProgramDir; }
     // What the rubric tree asks of the window (app/FormMainRubrics.cpp).
     void buildRubricTree();
     bool reloadRubricTreeFiles() override;

@@ -93,6 +93,9 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     N_Close = item(m, "N_Close", QStringLiteral("Выход"));
     N13 = subMenu(m, "N13", QStringLiteral("Город"));
     N13->menuAction()->setVisible(false);
+    N14 = item(N13, "N14", QStringLiteral("Красноярск"));
+    N15 = item(N13, "N15", QStringLiteral("Канск"));
+    N18 = item(N13, "N18", QStringLiteral("Абакан"));
 
     connect(N4, &QAction::triggered, this, &TMainMenu::N4Click);
     connect(N_PrintMap, &QAction::triggered, this, &TMainMenu::N_PrintMapClick);

@@ -56,6 +56,9 @@ public:
     QAction* N_letter_predlog = nullptr;
     QAction* N_Close = nullptr;
     QMenu* N13 = nullptr; // "Город", hidden
+    QAction* N14 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N18 = nullptr;
     // Set while a map fragment for printing is being selected.
     bool PrintAreaMode = false;
     // Shows the firm-list print dialog modally with its list choice preselected.

@@ -65,3 +65,22 @@ void FillTreeFromNodes(QTreeWidget& view, const std::vector<TTreeTextNode>& node
     }
     view.addTopLevelItems(top);
 }
+
+namespace {
+
+void appendNode(QString& text, const QTreeWidgetItem& item, int depth) {
+    text += QString(depth, u'\t') + item.text(0) + QStringLiteral("\r\n");
+    for (int i = 0; i < item.childCount(); ++i) {
+        appendNode(text, *item.child(i), depth + 1);
+    }
+}
+
+} // namespace
+
+QString TreeToText(const QTreeWidget& view) {
+    QString text;
+    for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        appendNode(text, *view.topLevelItem(i), 0);
+    }
+    return text;
+}

@@ -25,3 +25,5 @@ std::optional<std::vector<TTreeTextNode>> ParseTreeText(QStringView text);
 bool LoadTreeFromText(QTreeWidget& view, QStringView text);
 // Replaces every node of the view with these nodes (as ParseTreeText gives them).
 void FillTreeFromNodes(QTreeWidget& view, const std::vector<TTreeTextNode>& nodes);
+// The view's nodes as tree text, in the order shown, each line ended with CR LF.
+QString TreeToText(const QTreeWidget& view);

@@ -211,6 +211,19 @@ std::vector<int> TransportData::RouteIdsOfStop(int stopId) {
     return ids;
 }
 
+std::vector<int> TransportData::StopIdsOfRoute(int routeId) {
+    error_.clear();
+    SqlQuery q(connection_);
+    q.setSql(QStringLiteral("SELECT mo.IdOst FROM baseMO mo WHERE mo.IdMarsh = :route") + stopOrder());
+    q.setParam(QStringLiteral("route"), routeId);
+    q.setForwardOnly(true);
+    std::vector<int> ids;
+    for (bool ok = open(q); ok && !q.eof(); q.next()) {
+        ids.push_back(q.fieldByName(u"IdOst").asInteger());
+    }
+    return ids;
+}
+
 std::vector<TTransportRoute> TransportData::RoutesWithStops(const std::vector<int>& ids, TOrder order) {
     error_.clear();
     SqlQuery q(connection_);

@@ -71,6 +71,8 @@ public:
     std::vector<TTransportStop> StopsOfRoute(const QString& number, int vid);
     // The directions through a stop as ids, in id order, each once.
     std::vector<int> RouteIdsOfStop(int stopId);
+    // The stop ids of one direction in the order its stops are stored.
+    std::vector<int> StopIdsOfRoute(int routeId);
     // The directions of `ids` (those that have stops), ordered by id or by vehicle kind.
     enum class TOrder { ById, ByVid };
     std::vector<TTransportRoute> RoutesWithStops(const std::vector<int>& ids, TOrder order);

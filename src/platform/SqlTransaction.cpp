@@ -2,6 +2,7 @@
 #include "platform/SqlTransaction.h"
 
 #include "platform/SqlConnection.h"
+#include "platform/SqlQuery.h"
 
 #include <QSqlError>
 
@@ -40,4 +41,30 @@ void SqlTransaction::rollback() {
         connection_.database().rollback();
         open_ = false;
     }
+}
+
+bool ExecInTransaction(SqlConnection& connection, const std::vector<SqlStatement>& statements,
+                       QString& error) {
+    error.clear();
+    SqlTransaction transaction(connection);
+    if (!transaction.begin()) {
+        error = transaction.errorString();
+        return false;
+    }
+    SqlQuery q(connection);
+    for (const SqlStatement& statement : statements) {
+        q.setSql(statement.Sql);
+        for (const auto& [name, value] : statement.Params) {
+            q.setParam(name, value);
+        }
+        if (!q.execSql()) {
+            error = q.errorString();
+            return false;
+        }
+    }
+    if (!transaction.commit()) {
+        error = transaction.errorString();
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 class SqlConnection;
 
@@ -25,3 +29,14 @@ private:
     bool open_ = false;
     QString error_;
 };
+
+// One statement with its named parameters.
+struct SqlStatement {
+    QString Sql;
+    std::vector<std::pair<QString, QVariant>> Params;
+};
+
+// Runs the statements in order in one transaction: on any failure nothing of them stays, `error`
+// says why and the result is false.
+bool ExecInTransaction(SqlConnection& connection, const std::vector<SqlStatement>& statements,
+                       QString& error);

@@ -162,7 +162,9 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
     // Texts that stay as they are in every language: each language named in its own tongue, the
     // program's name, the information sign "i", and the developer panel that is never shown.
     const QSet<QString> sameInEveryLanguage{"FormMain.N22", "FormMain.N24", "FormMain.Label_Title",
-                                            "FormMain.Image_info", "TFormLoad.Image1"};
+                                            "FormMain.Image_info", "TFormLoad.Image1",
+                                            // the hidden developer menu's city names
+                                            "FormMain.N14", "FormMain.N15", "FormMain.N18"};
     const QWidget* developerPanel = main.frame().Panel1;
     QStringList missing;
     const auto check = [&](const QString& window, const QObject* o, const QString& text, bool hint) {

@@ -269,6 +269,18 @@ const std::map<QString, LiveRow> kLive = {
          c.w.RecordCatalogHistory(0, QStringLiteral("0"));
      }, [](Ctx& c) { return b(c.w.frame().Button_Redo->isEnabled()); }}},
     // The hidden developer buttons.
+    // The data preparers' commands: without a module they say so (their work: DeveloperToolsTest.cpp).
+    {"Button7", {kNone, kMessages}},
+    {"Button13", {kNone, kMessages}},
+    {"Button16", {[](Ctx& c) { c.w.Map->Options().SetUseGDIPlus(true); },
+                  [](Ctx& c) { return b(c.w.Map->Options().UseGDIPlus()); }}},
+    {"Button17", {kNone, kMessages}},
+    {"Button18", {kNone, kMessages}},
+    {"Button20", {kNone, kMessages}},
+    {"Button21", {kNone, kMessages}},
+    {"N14", {kNone, kMessages}},
+    {"N15", {kNone, kMessages}},
+    {"N18", {kNone, kMessages}},
     {"Button14", {kNone, [](Ctx& c) { return c.w.frame().Button14->text(); }}},
     {"Button15", {kNone, [](Ctx&) { return b(QFile::exists(QStringLiteral("out.ini"))); }}},
     {"TranslateToUkr", {kNone, kLanguage}},
