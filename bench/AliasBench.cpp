@@ -1,0 +1,29 @@
+// The synonym table rebuilt from the firms' aliases on the large demo city (50,000 firms), as the
+// developer phrase of the telephone search runs it.
+#include "LargeCity.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_RebuildAliases(benchmark::State& state) {
+    LargeCity* city = largeCity(state);
+    if (!city) {
+        return;
+    }
+    TFormMain& main = city->main;
+    main.ShowMessage = [](const QString&) {};
+    for (auto _ : state) {
+        if (!main.RebuildAliases()) {
+            state.SkipWithError("the aliases could not be rebuilt");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RebuildAliases)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runLargeCityBenchmarks(argc, argv);
+}
