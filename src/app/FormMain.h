@@ -696,7 +696,7 @@ private:
     std::unique_ptr<TRubricTree> rubricTree_;
     std::unique_ptr<TAdvancedSearch> advancedSearch_;
     void buildAdvancedSearch();
-    // The loader's districts and the map's streets in the panel's boxes, its fields empty.
+    // The loader's districts and the map's streets in the panel's boxes.
     void prepareAdvancedSearch(const TLoadedModule& Loaded);
     std::unique_ptr<TOwnDescriptions> ownDescriptions_;
     void buildOwnDescriptions();

@@ -34,7 +34,7 @@ void TFormMain::buildAdvancedSearch() {
 }
 
 void TFormMain::prepareAdvancedSearch(const TLoadedModule& Loaded) {
-    advancedSearch_->Clear();
+    // The fields were emptied with the module before (clearModuleResults).
     advancedSearch_->setDistrictNames(Loaded.DistrictBoxNames);
     QStringList streets;
     if (Loaded.IsCity()) {
