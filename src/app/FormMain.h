@@ -48,6 +48,9 @@ class TFormLoading;
 class TFormPodskaz;
 class TFormReg;
 class TFormUpd;
+class TFormSendAnket;
+class TFormBrowser;
+class TFormDlg;
 class TFormMenu;
 class TFormOptions;
 class TMainFrame;
@@ -616,7 +619,13 @@ public:
     void N_PodskazClick();
     TFormReg* FormReg = nullptr; // the sign-up form, shown only by the hidden item N12
     void N12Click();
-    TFormUpd* FormUpd = nullptr; // the update reminder, which nothing shows
+    TFormUpd* FormUpd = nullptr;             // the update reminder, which nothing shows
+    TFormSendAnket* FormSendAnket = nullptr; // the firm questionnaire, which nothing shows
+    // The address the browser window opens, behind a one-character mark; nothing sets it yet.
+    QString BrowserURL;
+    TFormBrowser* FormBrowser = nullptr; // the browser window, which nothing shows
+    int InetDialogResult = 0;            // the internet confirmation's answer: 1 "Ок", 0 "Отмена"
+    TFormDlg* FormDlg = nullptr;         // the internet confirmation, which nothing shows
     void N_minimapClick();
     void Button_MinimapClick();
     void N_3dViewClick();

@@ -4,6 +4,7 @@
 
 #include "app/FormOptions.h"
 #include "app/FormPodskaz.h"
+#include "app/FormSendAnket.h"
 #include "app/MainFrame.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
@@ -53,6 +54,6 @@ QList<QWidget*> TFormMain::formColourWidgets(TFormColourSet Set) const {
         out << f.Panel1 << f.Panel_Right << f.Panel_catalog << f.Panel_TextZam;
     }
     out << options_.get() << printSp_.get() << &printSp_->preview() << notebook_.get()
-        << notebook_->RzPageControlMain << FormPodskaz;
+        << notebook_->RzPageControlMain << FormPodskaz << FormSendAnket;
     return out;
 }

@@ -1,9 +1,13 @@
 // The main window's small windows: the tips window, shown from the menu and once after the first
-// load, the sign-up form of the hidden menu item and the update reminder.
+// load, the sign-up form of the hidden menu item, and the windows nothing shows: the update
+// reminder, the questionnaire, the browser window and the internet confirmation.
 #include "app/FormMain.h"
 
+#include "app/FormBrowser.h"
+#include "app/FormDlg.h"
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormSendAnket.h"
 #include "app/FormUpd.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
@@ -22,6 +26,9 @@ void TFormMain::buildSecondaryWindows() {
     };
     FormReg = new TFormReg(this);
     FormUpd = new TFormUpd(this);
+    FormSendAnket = new TFormSendAnket(this);
+    FormBrowser = new TFormBrowser(BrowserURL, this);
+    FormDlg = new TFormDlg(ShowInetDialog, InetDialogResult, this);
     mainMenu().N12->setEnabled(true);
     connect(mainMenu().N12, &QAction::triggered, this, &TFormMain::N12Click);
 }

@@ -15,18 +15,39 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
+namespace {
+
+// Another window parented to this one (a dialog, a tool window) has its own section: its controls
+// are not this window's, even where their names are alike. Popup menus belong to their window.
+bool belongsToWindow(const QObject* o, const QWidget* window) {
+    for (const QObject* p = o->parent(); p && p != window; p = p->parent()) {
+        const auto* w = qobject_cast<const QWidget*>(p);
+        if (w && w->isWindow() && w->windowType() != Qt::Popup) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QObject* findLanguageTarget(QWidget* window, const QString& name) {
+    if (window->objectName() == name) {
+        return window;
+    }
+    const QList<QObject*> found = window->findChildren<QObject*>(name);
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [window](const QObject* o) { return belongsToWindow(o, window); });
+    return it == found.end() ? nullptr : *it;
+}
+
 namespace {
 
 QObject* findTarget(const LanguageTargets& targets, const ControlTextRow& row) {
     QWidget* window = targets.window ? targets.window(QString::fromLatin1(row.window)) : nullptr;
-    if (!window) {
-        return nullptr;
-    }
-    const QString name = QString::fromLatin1(row.control);
-    if (window->objectName() == name) {
-        return window;
-    }
-    return window->findChild<QObject*>(name);
+    return window ? findLanguageTarget(window, QString::fromLatin1(row.control)) : nullptr;
 }
 
 // A page of a tab widget: its tab carries the caption.

@@ -28,6 +28,10 @@ bool applyLanguageFile(const QString& path, const LanguageTargets& targets);
 // Writes the texts the controls show now under the keys they are read from.
 bool writeLanguageFile(const QString& path, const LanguageTargets& targets, QString* error = nullptr);
 
+// The control of that object name in a window: the window itself, or a control of it that no other
+// window parented to it holds. Null when there is none.
+QObject* findLanguageTarget(QWidget* window, const QString& name);
+
 // The text a control shows in a role, and setting it (used by both directions).
 QString controlText(QObject* control, int role, int item);
 void setControlText(QObject* control, int role, int item, const QString& text);

@@ -7,6 +7,7 @@
 #include "app/FormOptions.h"
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormSendAnket.h"
 #include "app/FormSmView.h"
 #include "app/FormUpd.h"
 #include "app/LanguageTable.h"
@@ -299,6 +300,7 @@ QStringList missingControls() {
         {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
         {QStringLiteral("TFormReg"), main.FormReg},
         {QStringLiteral("TFormUpd"), main.FormUpd},
+        {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
         {QStringLiteral("TFormOptions"), &main.options()},
         {QStringLiteral("TFormLoading"), &main.loadingWindow()},
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},
@@ -313,8 +315,7 @@ QStringList missingControls() {
         const QString window = QString::fromLatin1(row.window);
         const auto it = windows.find(window);
         const QString control = QString::fromLatin1(row.control);
-        const bool found = it != windows.end() &&
-                           (it->second->objectName() == control || it->second->findChild<QObject*>(control));
+        const bool found = it != windows.end() && findLanguageTarget(it->second, control);
         const QString name =
             (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') + control;
         if (!found && !missing.contains(name)) {

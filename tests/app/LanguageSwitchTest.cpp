@@ -7,6 +7,7 @@
 #include "app/FormMenu.h"
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormSendAnket.h"
 #include "app/FormSmView.h"
 #include "app/FormUpd.h"
 #include "app/LanguageTable.h"
@@ -119,6 +120,8 @@ TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMen
         EXPECT_EQ(main.FormPodskaz->Button_PNext->text(), text(language, "Podskaz", "b1"));
         EXPECT_EQ(main.FormReg->Button1->text(), text(language, "Reg", "b1"));
         EXPECT_EQ(main.FormUpd->windowTitle(), text(language, "Upd", "f"));
+        EXPECT_EQ(main.FormSendAnket->windowTitle(), text(language, "Reg", "f"));
+        EXPECT_EQ(main.FormSendAnket->Labels[3]->text(), text(language, "Reg", "l4"));
         EXPECT_EQ(main.FormSmView->windowTitle(), text(language, "SmlView", "f"));
         main.mainMenu().N_Help_aboutClick();
         const QList<TFormAutor*> boxes = main.findChildren<TFormAutor*>();
@@ -180,13 +183,14 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
             missing << name + QStringLiteral(" \"") + text + u'"';
         }
     };
-    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd};
+    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd, main.FormSendAnket};
     for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
                                        {QStringLiteral("TFormLoad"), &load},
                                        {QStringLiteral("TFormMenu"), &menu},
                                        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
                                        {QStringLiteral("TFormReg"), main.FormReg},
-                                       {QStringLiteral("TFormUpd"), main.FormUpd}}) {
+                                       {QStringLiteral("TFormUpd"), main.FormUpd},
+                                       {QStringLiteral("TFormSendAnket"), main.FormSendAnket}}) {
         for (const QWidget* w : root->findChildren<QWidget*>()) {
             // A small window's controls are named under its own name.
             if (root == &main && std::any_of(ownWindows.begin(), ownWindows.end(),
