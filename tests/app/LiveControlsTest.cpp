@@ -5,6 +5,7 @@
 #include "app/FormOptions.h"
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
+#include "app/FormSendAnket.h"
 #include "app/FormUpd.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -397,7 +398,7 @@ public:
         // The small windows' controls are theirs, tested with them.
         const auto ownWindow = [this](const QWidget* c) {
             return !w->FormPodskaz->isAncestorOf(c) && !w->FormReg->isAncestorOf(c) &&
-                   !w->FormUpd->isAncestorOf(c);
+                   !w->FormUpd->isAncestorOf(c) && !w->FormSendAnket->isAncestorOf(c);
         };
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
             // The scroll arrows of Qt's own tab bars are no controls of the window.

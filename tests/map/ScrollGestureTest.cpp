@@ -407,6 +407,9 @@ TEST_F(EdgeScroll, TheAnchorShowsAtTheMiddlePressWhilePanning) {
 // The window system's own events, with its own idea of the held buttons.
 TEST_F(EdgeScroll, RealEventsScrollAtTheEdgeAndPanWithTheMiddleButton) {
     map.SetMouseButtonsQuery([] { return QGuiApplication::mouseButtons(); });
+    // The window system's events are delivered through the event loop; the timer must not tick
+    // there on its own on a loaded machine, the test ticks it.
+    map.Options().SetDelayScroll(60000);
     map.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
     QWindow* window = map.windowHandle();
