@@ -23,6 +23,10 @@ public:
     QSize TextExtent(const QFont& Font, const QString& Text) override;
 
 private:
+    // A solid round xor line of odd width three or more, or a dotted one at least two wide along
+    // the axes (the lens band), goes straight into a raster picture as runs of pixels; false
+    // where the pen, the painter's target or its transform does not allow it.
+    bool xorWideLine(std::span<const QPoint> Points, bool Closed);
     // Sets pen, brush and mode on the painter.
     void prepare(bool withBrush);
     void setUp(QPainter& painter, bool withBrush) const;
