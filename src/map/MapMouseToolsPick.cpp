@@ -2,6 +2,7 @@
 // of its nodes when the host allows editing.
 #include "map/MapMouseTools.h"
 
+#include "map/MapHandleHits.h"
 #include "map/Plentor.h"
 
 #include <cmath>
@@ -91,8 +92,7 @@ bool TMapMouseTools::pressNode(Qt::MouseButton Button, int X, int Y) {
     const int size = map_.Options().SizeRect();
     const auto nodes = object.nodes();
     for (int i = int(nodes.size()) - 1; i >= 0; --i) {
-        const QPoint at = map_.MapToPixel(nodes[size_t(i)]);
-        if (std::abs(at.x() - X) > size || std::abs(at.y() - Y) > size) {
+        if (!HandleHit(map_.View(), nodes[size_t(i)], QPoint(X, Y), size)) {
             continue;
         }
         g_.NodeIndex = i;

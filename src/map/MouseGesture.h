@@ -25,6 +25,8 @@ struct TMouseGesture {
     bool Resizing = false;
     int HandleIndex = -1;
     double RotateAngle = 0;
+    // The object as the resize press found it: every step scales this copy afresh.
+    TQOBMapObjectMem ResizeSource;
     // Map point of the previous drag step.
     TQobMapPoint DragRef;
     // Where the press that picked the object was, on the map and in the window.

@@ -231,6 +231,17 @@ public:
         update();
     }
 
+    // ---- Handles of the selected object (PlentorHandles.cpp) ----
+public:
+    // Shows the cursor of the handle under client point X, Y, or the tool's own cursor; true
+    // when a press there would grab a node, a rotation corner or a resize handle.
+    bool CheckHandleCursor(int X, int Y);
+
+private:
+    void moveRotationCentre();
+    void rotateStep();
+    void resizeStep(bool keepProportions);
+
     // ---- Mouse tools, render on the next paint (PlentorPointer.cpp) ----
 public:
     // The objects changed: one full render before the window is next shown, however many
@@ -277,13 +288,11 @@ protected:
     virtual void popupToolMenu(TToolMenu /*Menu*/, QPoint /*At*/) {}
     // A press on the rotation centre or a rotation handle, or on a resize handle: true when it
     // hit one (and started what it does).
-    virtual bool pressRotationHandles(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) { return false; }
-    virtual bool pressResizeHandles(int /*X*/, int /*Y*/) { return false; }
+    virtual bool pressRotationHandles(Qt::MouseButton Button, int X, int Y);
+    virtual bool pressResizeHandles(int X, int Y);
     // Moving the rotation centre, rotating or resizing towards Target: true when one runs.
-    virtual bool moveHandles(const TQobMapPoint& /*Target*/, Qt::KeyboardModifiers /*Shift*/) {
-        return false;
-    }
-    virtual void updateHandleCursor(int /*X*/, int /*Y*/) {}
+    virtual bool moveHandles(const TQobMapPoint& Target, Qt::KeyboardModifiers Shift);
+    virtual void updateHandleCursor(int X, int Y) { CheckHandleCursor(X, Y); }
     virtual void drawingToolPress(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
                                   int /*Y*/) {}
     virtual void drawingToolMove(Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}

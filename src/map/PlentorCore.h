@@ -334,6 +334,12 @@ public:
     void RotateEditObject(double Angle);
     void RotateEditObjectAt(double Angle, float X, float Y);
 
+    // ---- Resize handles (MapHandleScale.cpp) ----
+    // Scales Target so that resize handle HandleIndex of Source's frame follows MouseWorld, then
+    // extends the map extent by Target's frame. Target's blocks are written in place.
+    void ScaleObjectByHandle(const TQOBMapObjectMem& Source, TQOBMapObjectMem& Target, bool KeepProportions,
+                             int HandleIndex);
+
     // ---- Search by point and by id (PlentorSearch.cpp, PlentorHitTest.cpp) ----
     // One visibility bit per kind, used while Filter is on; kinds outside the set are visible.
     static constexpr int kKindWords = 32002;

@@ -57,3 +57,7 @@ void offsetShapeData(TQOBMapObjectMem& object, float dx, float dy) {
 void rotateShapeData(TQOBMapObjectMem& object, double angle, float cx, float cy) {
     transformShapeData(object, [angle, cx, cy](TQobMapPoint& p) { RotatePointF(p.X, p.Y, angle, cx, cy); });
 }
+
+void moveShapePoints(TQOBMapObjectMem& object, const std::function<void(TQobMapPoint&)>& move) {
+    transformShapeData(object, move);
+}

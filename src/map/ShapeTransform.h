@@ -4,6 +4,10 @@
 
 #include "map/MapObject.h"
 
+#include <functional>
+
 // Edits keep the blocks' sizes, so they write into blocks shared with the stored object.
 void offsetShapeData(TQOBMapObjectMem& object, float dx, float dy);
 void rotateShapeData(TQOBMapObjectMem& object, double angle, float cx, float cy);
+// Any change of every point the shape data holds.
+void moveShapePoints(TQOBMapObjectMem& object, const std::function<void(TQobMapPoint&)>& move);

@@ -5,6 +5,8 @@
 #include "map/PlentorCore.h"
 #include "platform/Cp1251.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace maptest {
@@ -46,6 +48,18 @@ inline int addText(TPlentorCore& map, float x, float y, const QString& text, flo
     map.AppendObject();
     map.SetText({x, y, angle, 0, size, text});
     map.CurrentObject.Kind = 1;
+    map.PostObject();
+    return map.CurrentIndex;
+}
+
+// A picture on the four corners given, with a few bytes standing for its file.
+inline int addPicture(TPlentorCore& map, const std::array<TQobMapPoint, 4>& corners) {
+    map.SetInstrument(iBitmap);
+    map.AppendObject();
+    TQOBMapBitmap b;
+    std::copy(corners.begin(), corners.end(), b.Corners);
+    b.Image = QByteArray(10, 'x');
+    map.SetBitmapData(b);
     map.PostObject();
     return map.CurrentIndex;
 }

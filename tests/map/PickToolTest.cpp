@@ -45,7 +45,7 @@ namespace {
 struct ModeCase {
     const char* Name;
     std::function<int(TPlentorCore&)> Add; // returns the object's index
-    QPoint At;              // a point on the object away from its nodes; none: its frame's centre
+    QPoint At;              // a point on the object away from its handles; none: its frame's centre
     std::vector<int> Modes; // the edit mode after each click
 };
 
@@ -77,19 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModeCase{"Polygon",
                  [](TPlentorCore& m) { return addRect(m, 100, 100, 200, 200); },
-                 {150, 150},
+                 {130, 150},
                  {0, 1, 2, 0, 1}},
         ModeCase{"Line",
                  [](TPlentorCore& m) {
                      return addShape(m, iLine, {{100, 100}, {200, 100}});
                  },
-                 {150, 100},
+                 {130, 100},
                  {0, 1, 2, 0}},
         ModeCase{"Ellipse",
                  [](TPlentorCore& m) {
                      return addShape(m, iEllipse, {{100, 100}, {200, 100}, {200, 200}, {100, 200}});
                  },
-                 {150, 150},
+                 {130, 150},
                  {0, 2, 0, 2}},
         ModeCase{"Group",
                  [](TPlentorCore& m) {
@@ -179,8 +179,8 @@ TEST_F(MouseToolsTest, ANodeDragMovesOneNodeAlongTheFirstShiftDirection) {
     map.Options().SetmpEdit(true);
     const int i = addShape(map, iLine, {{100, 100}, {200, 100}});
     map.SetInstrument(iPick);
-    click({150, 100});
-    click({150, 100});
+    click({130, 100});
+    click({130, 100});
     ASSERT_EQ(map.Gesture().EditMode, 1);
     int clicked = -1;
     map.OnNodeClick = [&](const TQOBMapObjectMem&, int node) { clicked = node; };

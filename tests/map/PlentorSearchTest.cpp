@@ -59,15 +59,7 @@ int turnedText(TPlentorCore& map) {
 }
 
 int picture(TPlentorCore& map) {
-    map.SetInstrument(iBitmap);
-    map.AppendObject();
-    TQOBMapBitmap b;
-    const TQobMapPoint diamond[4] = {{50, 0}, {100, 50}, {50, 100}, {0, 50}};
-    std::copy(std::begin(diamond), std::end(diamond), b.Corners);
-    b.Image = QByteArray(10, 'x');
-    map.SetBitmapData(b);
-    map.PostObject();
-    return map.CurrentIndex;
+    return maptest::addPicture(map, {{{50, 0}, {100, 50}, {50, 100}, {0, 50}}});
 }
 
 int building(TPlentorCore& map, float height, int nodes, int angle = 0, bool viaEvent = false) {
