@@ -16,7 +16,7 @@
 namespace {
 
 // The polygon with an address nearest the middle of the map.
-int houseNearMiddle(const TPlentor& map) {
+int houseNearMiddle(TPlentor& map) {
     const TMapExtent& e = map.MapExtent();
     const double mx = (e.MinX + e.MaxX) / 2, my = (e.MinY + e.MaxY) / 2;
     int found = -1;
