@@ -24,6 +24,7 @@
 #include "catalog/QuickSearch.h"
 #include "catalog/RubricTree.h"
 #include "map/Plentor.h"
+#include "map/QobHugeBitmap.h"
 #include "map/QobIcon.h"
 #include "mapui/MainMapOptions.h"
 #include "mapui/MapClickInfo.h"
@@ -53,6 +54,8 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     Map2->hide();
     QobIcon1 = new TQobIcon(this);
     Map->SetQobMapIcon(QobIcon1);
+    QobHugeBitmap1 = new TQobHugeBitmap(this);
+    Map->SetScanMap(QobHugeBitmap1);
     TimerBlink = new QTimer(this);
     TimerBlink->setSingleShot(true);
     TimerBlink->setInterval(Appearance.BlinkTime * 1000);

@@ -70,6 +70,7 @@ class QComboBox;
 class QCompleter;
 class QLineEdit;
 class TQobIcon;
+class TQobHugeBitmap;
 class QBrush;
 class QPen;
 class QPlainTextEdit;
@@ -325,9 +326,11 @@ public:
     bool SynonymTableExists = false;
     bool CourtTableExists = false;
     bool CourtDistrictCity = false;
-    QString SynonymNames;                     // every synonym followed by ","
-    std::vector<int> SynonymFirmIds;          // their firm ids, in the same order
-    TQobIcon* QobIcon1 = nullptr;             // the module's icon libraries, shared by the maps
+    QString SynonymNames;            // every synonym followed by ","
+    std::vector<int> SynonymFirmIds; // their firm ids, in the same order
+    TQobIcon* QobIcon1 = nullptr;    // the module's icon libraries, shared by the maps
+    // The city map's raster layer: disabled and without tiles, as no module brings any.
+    TQobHugeBitmap* QobHugeBitmap1 = nullptr;
     std::unique_ptr<SearchEngine> WordSearch; // the word index of the catalogue
     // Everything a load gives, put where the window keeps and shows it; the module counts as open
     // from here on.

@@ -47,8 +47,9 @@ public:
     // none unlinks the one there was (PlentorPreview.cpp).
     TSmallPreView* SmallView() const { return smallView_; }
     void SetSmallView(TSmallPreView* v);
+    // The raster layer: the map leaves its old layer and joins the new one (PlentorRaster.cpp).
     TQobHugeBitmap* ScanMap() const { return scanMap_; }
-    void SetScanMap(TQobHugeBitmap* v) { scanMap_ = v; }
+    void SetScanMap(TQobHugeBitmap* v);
 
     // ---- Icon sets (PlentorIcons.cpp) ----
     // The external set linked by the host; none means the control's built-in set is used.
@@ -60,8 +61,10 @@ public:
     // The note picture of a library and icon, or the "Error!" picture when there is none.
     QImage GetIconBitmap(const QString& Library, const QString& Icon) const;
 
+    // The property frame showing the edit buffer: an old frame is told to forget the map
+    // (PlentorPropertyLink.cpp).
     TPlentorProperty* PlentorProperty() const { return plentorProperty_; }
-    void SetPlentorProperty(TPlentorProperty* v) { plentorProperty_ = v; }
+    void SetPlentorProperty(TPlentorProperty* v);
 
     // The picture shown for a note whose icon is missing.
     const QImage& ErrorBitmap() const { return errorBitmap_; }
@@ -152,9 +155,10 @@ protected:
     virtual void paintSelectionOverlay(QPainter& painter);
     virtual void paintLensOverlay(QPainter& painter);
     // The raster layer's picture of the world rectangle View, behind the objects or over them;
-    // nothing until a raster layer is linked.
-    virtual void paintRasterLayer(DrawEngine& /*engine*/, QPainter& /*canvas*/, const QRectF& /*View*/,
-                                  bool /*front*/) {}
+    // nothing until a raster layer is linked (PlentorRaster.cpp).
+    virtual void paintRasterLayer(DrawEngine& engine, QPainter& canvas, const QRectF& View, bool front);
+    // The linked property frame shows the edit buffer again (PlentorPropertyLink.cpp).
+    void refreshPropertyFrame() override;
 
 private:
     int borderWidth_ = 0;

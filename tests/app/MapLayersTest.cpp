@@ -7,6 +7,7 @@
 #include "app/MainMenu.h"
 #include "catalog/LangMessages.h"
 #include "map/PreviewGeometry.h"
+#include "map/QobHugeBitmap.h"
 #include "map/SmallPreView.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
@@ -186,3 +187,15 @@ TEST_F(MapLayers, TheMiniMapShowsTheLoadedMapDrivesItAndItsCloseRaisesTheSwitch)
 }
 
 } // namespace
+
+// The city map's raster layer is there, disabled and empty: after a load the map shows no
+// raster picture.
+TEST_F(MapLayers, RasterLayerOfTheCityMapIsLinkedDisabledAndEmpty) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    ASSERT_NE(main.QobHugeBitmap1, nullptr);
+    EXPECT_EQ(main.Map->ScanMap(), main.QobHugeBitmap1);
+    EXPECT_EQ(main.Map2->ScanMap(), nullptr);
+    EXPECT_FALSE(main.QobHugeBitmap1->Enabled());
+    EXPECT_EQ(main.QobHugeBitmap1->TileCount(), 0);
+    EXPECT_EQ(main.QobHugeBitmap1->MapCount(), 1);
+}
