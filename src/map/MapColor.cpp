@@ -26,6 +26,8 @@ QColor systemColor(int index) {
         return palette.color(QPalette::Dark);
     case 20: // button highlight
         return palette.color(QPalette::Light);
+    case 21: // dark edge of 3D frames
+        return palette.color(QPalette::Shadow);
     default: // button face and the rest
         return palette.color(QPalette::Button);
     }

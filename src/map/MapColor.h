@@ -34,6 +34,8 @@ inline constexpr TColor clBtnFace = clSystemColor | 15;
 inline constexpr TColor clHighlight = clSystemColor | 13;
 inline constexpr TColor clHighlightText = clSystemColor | 14;
 inline constexpr TColor clInfoBk = clSystemColor | 24;
+// The dark edge of a raised frame.
+inline constexpr TColor cl3DDkShadow = clSystemColor | 21;
 
 // clNone and clDefault give an invalid QColor; system colours come from the application palette.
 QColor toQColor(TColor color);

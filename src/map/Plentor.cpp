@@ -2,6 +2,7 @@
 #include "map/Plentor.h"
 
 #include "map/PlentorCursors.h"
+#include "map/QobDialogs.h"
 #include "map/SmallPreView.h"
 #include "platform/Pictograms.h"
 
@@ -20,6 +21,7 @@ TPlentor::TPlentor(QWidget* parent)
     blinkTimer_.start();
     drawingOptionsChanged();
     ShowError = [this](const QString& message) { QMessageBox::critical(this, QString(), message); };
+    SetDialogs(std::make_unique<TQobDialogs>());
 }
 
 TPlentor::~TPlentor() {

@@ -12,11 +12,14 @@
 #include "map/OverlayCanvas.h"
 #include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
+#include "map/PlentorDialogs.h"
 #include "map/PreviewGeometry.h"
 #include "map/QobIcon.h"
 
 #include <QImage>
 #include <QTimer>
+
+#include <memory>
 
 class TSmallPreView;
 class TQobHugeBitmap;
@@ -65,6 +68,10 @@ public:
     // (PlentorPropertyLink.cpp).
     TPlentorProperty* PlentorProperty() const { return plentorProperty_; }
     void SetPlentorProperty(TPlentorProperty* v);
+
+    // ---- The text and note dialogs the drawing tools open ----
+    TPlentorDialogs& Dialogs() { return *dialogs_; }
+    void SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     // The picture shown for a note whose icon is missing.
     const QImage& ErrorBitmap() const { return errorBitmap_; }
@@ -200,6 +207,7 @@ private:
     IconLink iconLink_{*this};
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
+    std::unique_ptr<TPlentorDialogs> dialogs_;
     // The exported picture being drawn, if one is.
     QSize pictureTarget_;
     // A full render was asked for and has not run yet.
