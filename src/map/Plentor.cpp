@@ -2,6 +2,7 @@
 #include "map/Plentor.h"
 
 #include "map/PlentorCursors.h"
+#include "map/PlentorNullDialogs.h"
 #include "map/SmallPreView.h"
 #include "platform/Pictograms.h"
 
@@ -20,6 +21,7 @@ TPlentor::TPlentor(QWidget* parent)
     blinkTimer_.start();
     drawingOptionsChanged();
     ShowError = [this](const QString& message) { QMessageBox::critical(this, QString(), message); };
+    SetDialogs(std::make_unique<TPlentorNullDialogs>());
 }
 
 TPlentor::~TPlentor() {
@@ -82,6 +84,7 @@ void TPlentor::showCursor(int number) {
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
+    drawingTools_.mapCleared();
     renderer_.painter().ClearCaches();
     update();
 }
