@@ -4,6 +4,11 @@
 
 #include "map/PopupItem.h"
 
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
 using namespace maptest;
 
 namespace {
@@ -291,4 +296,28 @@ TEST_F(EditingTest, GroupingAfterToFrontGroupsTheSelectedObjects) {
     }
     std::sort(members.begin(), members.end());
     EXPECT_EQ(members, (std::vector<std::int32_t>{idA, idB}));
+}
+
+TEST_F(EditingTest, TheRealMenuRunsTheItemChosenInIt) {
+    addRect(map, 10, 10, 60, 60);
+    map.Menus().ExecMenu = [](QMenu& menu, QPoint at) { return menu.exec(at); };
+    // The user picks the copy with the keyboard; any menu still open then is closed.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible()) {
+                continue;
+            }
+            for (QAction* a : menu->actions()) {
+                if (a->objectName() == QLatin1String("CloneObject")) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            }
+            menu->close();
+        }
+    });
+    rightClickMenu({20, 20}, {});
+    EXPECT_EQ(map.ObjectCount(), 2);
+    EXPECT_FALSE(map.Gesture().ButtonDown);
 }
