@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +45,10 @@ public:
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
 
+    // The host's own popup menu (not owned): the map merges its items into the object menu.
+    QMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(QMenu* Menu) { popupMenu_ = Menu; }
+
 protected:
     // The control's own reaction after the host has seen the event.
     virtual void MouseDown(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
@@ -73,4 +79,7 @@ protected:
 
     QImage buffer_;
     bool pressMoved_ = false;
+
+private:
+    QPointer<QMenu> popupMenu_;
 };

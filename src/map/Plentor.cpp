@@ -84,6 +84,7 @@ void TPlentor::showCursor(int number) {
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
+    drawingTools_.mapCleared();
     renderer_.painter().ClearCaches();
     update();
 }

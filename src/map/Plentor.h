@@ -4,6 +4,7 @@
 #pragma once
 
 #include "map/BmpWriter.h"
+#include "map/MapDrawingTools.h"
 #include "map/MapMouseTools.h"
 #include "map/MapRenderHost.h"
 #include "map/MapRenderView.h"
@@ -13,6 +14,7 @@
 #include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
 #include "map/PlentorDialogs.h"
+#include "map/PlentorMenus.h"
 #include "map/PreviewGeometry.h"
 #include "map/QobIcon.h"
 
@@ -79,6 +81,10 @@ public:
     QTimer& BlinkTimer() { return blinkTimer_; }
 
     void ClearMap() override;
+
+    // ---- The text and note dialogs the drawing tools open ----
+    TPlentorDialogs& Dialogs() { return *dialogs_; }
+    void SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     // ---- The overview (PlentorPreview.cpp) ----
     // The whole map is rendered into the overview again before it is next shown; requests
@@ -297,7 +303,7 @@ protected:
 
     // What the mouse tools leave to the handles, the menus and the drawing tools; each does
     // nothing until its feature fills it. X, Y are client pixels.
-    virtual void popupToolMenu(TToolMenu /*Menu*/, QPoint /*At*/) {}
+    virtual void popupToolMenu(TToolMenu Menu, QPoint At);
     // A press on the rotation centre or a rotation handle, or on a resize handle: true when it
     // hit one (and started what it does).
     virtual bool pressRotationHandles(Qt::MouseButton Button, int X, int Y);
@@ -305,11 +311,10 @@ protected:
     // Moving the rotation centre, rotating or resizing towards Target: true when one runs.
     virtual bool moveHandles(const TQobMapPoint& Target, Qt::KeyboardModifiers Shift);
     virtual void updateHandleCursor(int X, int Y) { CheckHandleCursor(X, Y); }
-    virtual void drawingToolPress(Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
-                                  int /*Y*/) {}
-    virtual void drawingToolMove(Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {}
+    virtual void drawingToolPress(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void drawingToolMove(Qt::KeyboardModifiers Shift, int X, int Y);
     // Finishes the figure being drawn: true when there was one.
-    virtual bool finishFigure() { return false; }
+    virtual bool finishFigure();
 
 private:
     friend class TMapMouseTools;
@@ -352,4 +357,21 @@ private:
     bool showsLook(const BlinkLook& look, bool phase) const;
     BlinkLook bufferLook_;
     BlinkLook otherLook_;
+
+    // ---- Drawing tools and the popup menus (MapDrawingTools*.cpp, PlentorMenu*.cpp) ----
+public:
+    TMapDrawingTools& DrawingTools() { return drawingTools_; }
+    TPlentorMenus& Menus() { return menus_; }
+    // Moves a map point onto the nearest node of another polygon or line in view, when the
+    // options snap nodes (PlentorSnap.cpp).
+    void SnapToNode(TQobMapPoint& P);
+
+protected:
+    void keptIndexChanged(int From, int To) override;
+
+private:
+    friend class TMapDrawingTools;
+    friend class TPlentorMenus;
+    TMapDrawingTools drawingTools_{*this};
+    TPlentorMenus menus_{*this};
 };

@@ -473,6 +473,11 @@ protected:
     // Blinking follows objects that move in the list; a deleted one stops blinking.
     void blinkObjectMoved(int From, int To);
     void blinkObjectDeleted(int Index);
+    // ---- Indexes kept across list changes (PlentorKeptIndexes.cpp) ----
+    // The object at From moved to To, or left the list (To < 0): the edit buffer's index (on a
+    // move), the selection and what the window keeps follow it.
+    void followObjectIndex(int From, int To);
+    virtual void keptIndexChanged(int /*From*/, int /*To*/) {}
     // Changes the blink phase (the blink timer's tick).
     void toggleBlinkPhase() { blinkPhase_ = !blinkPhase_; }
     std::vector<int> blinkObjects_;

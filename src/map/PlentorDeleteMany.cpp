@@ -24,6 +24,7 @@ void TPlentorCore::DeleteObjects(std::vector<int> Indexes) {
         RemoveObject(doc.Objects, index);
         doc.Draw.removed(index);
         blinkObjectDeleted(index);
+        followObjectIndex(index, -1);
         if (OnAfterDelete) {
             OnAfterDelete(copy);
         }

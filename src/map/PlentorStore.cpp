@@ -196,6 +196,7 @@ void TPlentorCore::DeleteObject(int Index, bool RecalcExtent) {
     doc.Draw.removed(Index);
     doc.objectsChanged();
     blinkObjectDeleted(Index);
+    followObjectIndex(Index, -1);
     SetSelectedObject(false);
     SelectedObjects.clear();
     if (RecalcExtent) {
@@ -225,6 +226,7 @@ void TPlentorCore::BringObjectToFront(int Index) {
     doc.objectsChanged();
     doc.Index.AddObject(ObjectCount() - 1);
     blinkObjectMoved(Index, ObjectCount() - 1);
+    followObjectIndex(Index, ObjectCount() - 1);
     RedrawPending = true;
 }
 
@@ -242,6 +244,7 @@ void TPlentorCore::SendObjectToBack(int Index) {
     doc.objectsChanged();
     doc.Index.AddObject(0);
     blinkObjectMoved(Index, 0);
+    followObjectIndex(Index, 0);
     RedrawPending = true;
 }
 

@@ -23,9 +23,9 @@ protected:
     void popupToolMenu(TToolMenu Menu, QPoint) override { Menus.push_back(Menu); }
 };
 
-class MouseToolsTest : public ::testing::Test {
+template <class Map> class BasicMouseToolsTest : public ::testing::Test {
 protected:
-    TMenuMap map;
+    Map map;
     Qt::MouseButtons held;
 
     void SetUp() override {
@@ -73,5 +73,7 @@ protected:
     // A dragged object's first frame corner.
     TQobMapPoint corner(int index) const { return map.Objects()[size_t(index)].Frame[0]; }
 };
+
+class MouseToolsTest : public BasicMouseToolsTest<TMenuMap> {};
 
 } // namespace maptest
