@@ -325,6 +325,9 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "dop1sf", "", "Button_SFind", R::Caption, -1, true},
     {"Main", "dop1sfh", "", "Button_SFind", R::Hint, -1, true},
     {"Main", "nrshow", "", "NR_showcheck", R::Caption, -1, true},
+    {"Main", "dop1g1", "", "RzGroup1Caption", R::Caption, -1, true},
+    {"Main", "dop1g3", "", "RzGroup3Caption", R::Caption, -1, true},
+    {"Main", "dop1g2", "", "RzGroup2Caption", R::Caption, -1, true},
 };
 
 constexpr MessageRow kMessages[] = {

@@ -11,6 +11,7 @@
 #include "catalog/StationsPage.h"
 #include "platform/SqlQuery.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
