@@ -311,6 +311,7 @@ void TFormLoad::stepFeedbackAddresses() {
                                          ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
     }
     loaded_.TransferStops = RouteFinder::TransferStopsOf(ini, loaded_.Module.Name);
+    loaded_.Stations = StationsOf(ini, loaded_.Module.Name);
 }
 
 void TFormLoad::stepOwnDescriptions() {

@@ -19,10 +19,12 @@
 #include "catalog/FormPrintSp.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/OutdoorAdverts.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/RubricTree.h"
+#include "catalog/StationsPage.h"
 #include "map/Plentor.h"
 #include "map/QobHugeBitmap.h"
 #include "map/QobIcon.h"
@@ -86,6 +88,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildRubricTree();       // FormMainRubrics.cpp
     buildAdvancedSearch();   // FormMainAdvancedSearch.cpp
     buildOwnDescriptions();  // FormMainOwnDescriptions.cpp
+    buildStationsPages();    // FormMainStations.cpp: the extra page and the outdoor advertising
     buildMapControls();      // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();        // FormMainMapLayers.cpp: the view switches and the mini-map window
     buildMapPrinting();      // FormMainMapPrint.cpp: map pictures saved and printed

@@ -38,6 +38,7 @@
 #include <vector>
 
 class SearchEngine;
+class SqlQuery;
 struct TUR;
 class TFirmList;
 class TFirmLists;
@@ -101,6 +102,8 @@ class TMyImage;
 class TPlentorCore;
 class QToolButton;
 class QTreeWidget;
+class TStationsPage;
+class TOutdoorAdverts;
 
 class TFormMain : public QMainWindow,
                   public TLoadHost,
@@ -481,6 +484,32 @@ public:
     void SpeedButton3Click();
     void N16Click();
     void N17Click();
+    // ---- The extra page and the outdoor advertising (catalog/StationsPage.h, OutdoorAdverts.h;
+    // the forwards and the window's part in app/FormMainStations.cpp) ----
+    TStationsPage& stationsPage() const { return *stationsPage_; }
+    TOutdoorAdverts& outdoorAdverts() const { return *outdoorAdverts_; }
+    void Button_Dop1Click();
+    void ListView1Change();
+    void ListView1DblClick();
+    void ListView1KeyPress(int Key);
+    void Button_DopSt1Click();
+    void Edit6Change();
+    void Timer16Timer();
+    bool Edit6KeyDown(int Key);
+    bool Edit6KeyPress(int Key, const QString& Typed);
+    void ComboBox4KeyPress(int Key);
+    void ComboBox4KeyUp(int Key);
+    void ComboBox4Select(const QString& Name);
+    void Button_SFindClick();
+    void ShowAllNRInRV();
+    void CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query);
+    void CreateFirm_NR(TFirmListView* View, TFirmList& Table, int Idf, int Row);
+    void NR_RichViewRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void NR_RichViewJump(const TListLink& Link);
+    void NR_showcheckChange();
+    void NR_typecomboChange();
+    void ApplyNRFilter();
+    void NR_set_filter(bool Flag);
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
     TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();
@@ -712,6 +741,11 @@ private:
     void prepareAdvancedSearch(const TLoadedModule& Loaded);
     std::unique_ptr<TOwnDescriptions> ownDescriptions_;
     void buildOwnDescriptions();
+    // The extra page and the outdoor-advertising page (FormMainStations.cpp).
+    std::unique_ptr<TStationsPage> stationsPage_;
+    std::unique_ptr<TOutdoorAdverts> outdoorAdverts_;
+    void buildStationsPages();
+    void prepareStationsPages(const TLoadedModule& Loaded);
     // Qt-parented to the developer panel.
     TDeveloperTools* developerTools_ = nullptr;
     void buildDeveloperTools();

@@ -130,6 +130,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     frame().Button_HidePanel->setProperty("Tag", Loaded.HidePanelTag);
     prepareTransportPage(Loaded);
     prepareAdvancedSearch(Loaded);
+    prepareStationsPages(Loaded);
     QuickSearch().QuickSearch->Clear();
 
     // The search page in its address mode, the region's own page, the map in view.

@@ -318,6 +318,16 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "mf4", "", "RadioB_Station", R::Caption, -1, false},
     {"Main", "h33", "", "Button_Naprav", R::Hint, -1, false},
     {"Main", "h34", "", "Button_megafon", R::Hint, -1, false},
+    // The extra page and the outdoor-advertising page.
+    {"Main", "dop1h", "", "Button_Dop1", R::Hint, -1, true},
+    {"Main", "dop1st", "", "Button_DopSt1", R::Caption, -1, true},
+    {"Main", "dop1op", "", "Button8", R::Caption, -1, true},
+    {"Main", "dop1sf", "", "Button_SFind", R::Caption, -1, true},
+    {"Main", "dop1sfh", "", "Button_SFind", R::Hint, -1, true},
+    {"Main", "nrshow", "", "NR_showcheck", R::Caption, -1, true},
+    {"Main", "dop1g1", "", "RzGroup1Caption", R::Caption, -1, true},
+    {"Main", "dop1g3", "", "RzGroup3Caption", R::Caption, -1, true},
+    {"Main", "dop1g2", "", "RzGroup2Caption", R::Caption, -1, true},
 };
 
 constexpr MessageRow kMessages[] = {

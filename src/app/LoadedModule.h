@@ -4,6 +4,7 @@
 
 #include "catalog/OpenModule.h"
 #include "catalog/Raion.h"
+#include "catalog/Stations.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,9 @@ struct TLoadedModule {
 
     // The transfer stops of the route finder, in the order they are tried.
     std::vector<int> TransferStops;
+
+    // The railway stations of the extra page, by the module's settings.
+    std::vector<TStation> Stations;
 
     // The banner id of each start-banner slot (slot 0 holds 0) and the order they are visited in.
     std::array<int, 5> StartBannerIds{};

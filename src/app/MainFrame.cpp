@@ -283,6 +283,11 @@ void TMainFrame::buildRightPanel() {
          {Button_Catal, Button_Poisk, Button_Izbran, Button_Transport, Button_LAN, Button_MFind}) {
         AddPageButton(b);
     }
+    // The extra page: the stations, the own descriptions and the reserve's objects.
+    Button_Dop1 = frameToolButton("Button_Dop1", QIcon(QPixmap::fromImage(ListIcon(TListImage::DopInfo))),
+                                  QStringLiteral("Дополнительно"), Panel_Top1);
+    AddPageButton(Button_Dop1);
+    connect(Button_Dop1, &QToolButton::clicked, this, &TMainFrame::Button_Dop1Click);
     PressPageButton(Button_Poisk); // the search page is the first one shown
     // The networks have no page of their own yet: their button waits disabled rather than open an
     // empty page.

@@ -91,6 +91,7 @@ public:
     QToolButton* Button_MFind = nullptr; // region modules only
     QToolButton* Button_HidePanel = nullptr;
     QToolButton* ButtonSpecFirm = nullptr; // "Важные телефоны"
+    QToolButton* Button_Dop1 = nullptr;    // "Дополнительно": the extra page
     int Button_HidePanelTag = 0;           // 0 open, 1 collapsed
     int Panel_RightTag = 0;                // the right panel's height before it was collapsed
     bool SearchGroupOpen = true;           // GroupBox_Poisk's fold flag
@@ -110,6 +111,7 @@ public:
     void Button_IzbranClick();
     void Button_LANClick();
     void Button_MFindClick();
+    void Button_Dop1Click();
     void RzBmpButton2Click(); // fold or unfold the right panel
     // The notes tab over the whole right panel, with its page button pressed.
     void RzBmpZametkaMapClick(QToolButton* button);

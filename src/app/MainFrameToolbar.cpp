@@ -157,3 +157,15 @@ void TMainFrame::Button14Click() {
     Button14->setText(QStringLiteral("Generate !") +
                       (map_.UseIndex() ? QStringLiteral("True") : QStringLiteral("False")));
 }
+
+void TMainFrame::Button_Dop1Click() {
+    Panel_catalog->hide();
+    PageControl_Main->setCurrentIndex(PageDop1);
+    Button_Undo->hide();
+    Button_Redo->hide();
+    Panel_MegaPoisk->hide();
+    Button_Izbran->setChecked(false);
+    Panel_Bottom1->hide();
+    StatusPane_KolvoFirm->hide();
+    showPage(Button_Dop1);
+}

@@ -41,7 +41,8 @@ TFirmRecordReader::TFirmRecordReader(const SqlDataSet& data)
     , prioritet_(data.fieldIndex(u"prioritet"))
     , myOpis_(data.fieldIndex(u"MyOpis"))
     , vvsp_(data.fieldIndex(u"Vvsp"))
-    , firmCol_(data.fieldIndex(u"FirmCol")) {}
+    , firmCol_(data.fieldIndex(u"FirmCol"))
+    , keywords_(data.fieldIndex(u"Keywords")) {}
 
 TFirmRecord TFirmRecordReader::read() const {
     TFirmRecord r;
@@ -58,6 +59,7 @@ TFirmRecord TFirmRecordReader::read() const {
     if (firmCol_ >= 0) {
         r.FirmCol = colourField(data_.fieldAt(firmCol_));
     }
+    r.HasKeywords = keywords_ >= 0 && !data_.fieldAt(keywords_).asString().isEmpty();
     return r;
 }
 

@@ -28,6 +28,7 @@ struct TFirmRecord {
     QString MyOpis;               // the catalogue's mark of an own description
     bool Vvsp = false;
     std::optional<TColor> FirmCol; // when the record has the field and a value
+    bool HasKeywords = false;      // when the record has the field "Keywords" and it is not empty
 };
 
 // Reads firm records from a list query (any query over baseFirm whose fields carry the column
@@ -40,7 +41,7 @@ public:
 
 private:
     const SqlDataSet& data_;
-    int idf_, name_, dopInfo_, page_, baner_, prioritet_, myOpis_, vvsp_, firmCol_;
+    int idf_, name_, dopInfo_, page_, baner_, prioritet_, myOpis_, vvsp_, firmCol_, keywords_;
 };
 
 struct TCardRubric {

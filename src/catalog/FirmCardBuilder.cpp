@@ -10,8 +10,12 @@ namespace {
 constexpr int kNewPara = 0;
 constexpr int kNoWrapPara = int(TParaStyle::NoWrap);
 
-void addPhones(TRichContent& c, const QString& phones, TListImage image, int firmId) {
+void addPhones(TRichContent& c, const QString& phones, TListImage image, int firmId, bool format) {
     c.addImage(image, kNewPara);
+    if (!format) {
+        c.addText(QStringLiteral(" ") + phones, TRichStyle::Normal);
+        return;
+    }
     const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
     if (pieces.size() == 1) {
         c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
@@ -40,10 +44,10 @@ void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& opti
         c.addLink(a.Ulica, TRichStyle::Jump2, TListLink::address(firmId, a.Ulica, a.Ulica, QString()));
     }
     if (!a.Phone.isEmpty()) {
-        addPhones(c, a.Phone, TListImage::Phone, firmId);
+        addPhones(c, a.Phone, TListImage::Phone, firmId, options.FormatPhones);
     }
     if (!a.Faks.isEmpty()) {
-        addPhones(c, a.Faks, TListImage::Fax, firmId);
+        addPhones(c, a.Faks, TListImage::Fax, firmId, options.FormatPhones);
     }
     if (!a.DopSved.isEmpty()) {
         c.addTextLines(a.DopSved, TRichStyle::Normal);
@@ -51,22 +55,25 @@ void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& opti
 }
 
 void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& options) {
+    const auto pieces = [&options](const QString& field) {
+        return options.SplitWebAndMail ? field.split(u'*') : QStringList{field};
+    };
     if (!card.Email.isEmpty()) {
-        for (const QString& part : card.Email.split(u'*')) {
+        for (const QString& part : pieces(card.Email)) {
             c.addImage(TListImage::Email, kNewPara);
             c.addText(QStringLiteral(" "), TRichStyle::Normal);
             c.addLink(part, TRichStyle::Jump2, TListLink::email(card.IDF, part));
         }
     }
     if (!card.Http.isEmpty()) {
-        if (card.Http.trimmed().startsWith(u'*')) {
+        if (options.SplitWebAndMail && card.Http.trimmed().startsWith(u'*')) {
             // The address itself is not shown; the link reads it when clicked.
             c.addImage(TListImage::Web, kNewPara);
             c.addText(QStringLiteral(" "), TRichStyle::Normal);
             c.addLink(options.MoreText, TRichStyle::Jump2,
                       TListLink::web(card.IDF, options.MoreText, QString()));
         } else {
-            for (const QString& part : card.Http.split(u'*')) {
+            for (const QString& part : pieces(card.Http)) {
                 c.addImage(TListImage::Web, kNewPara);
                 c.addText(QStringLiteral(" "), TRichStyle::Normal);
                 c.addLink(part, TRichStyle::Jump2, TListLink::web(card.IDF, part, part));
@@ -84,15 +91,20 @@ TColor CardColor(const TFirmCard& card, TColor rowColor) {
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     TRichContent c;
     const int id = card.IDF;
-    if (card.HasPage) {
+    if (options.LeadLink) {
+        c.addLink(options.LeadLink->Text, TRichStyle::Jump2, *options.LeadLink);
+        c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
+    } else if (card.HasPage) {
         c.addLinkedImage(TListImage::Hotspot, TListLink::page(id));
         c.addText(QString(), TRichStyle::Vid, kNewPara);
     }
     const bool dopInfo = !card.DopInfo.isEmpty();
     if (dopInfo) {
         QString text = card.DopInfo;
-        text.remove(u'/');
-        text.remove(u'\\');
+        if (options.CleanDopInfo) {
+            text.remove(u'/');
+            text.remove(u'\\');
+        }
         c.addTextLines(text, TRichStyle::Bold);
     }
     c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
@@ -103,7 +115,7 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
 
     c.addText(QString(), TRichStyle::Vid, kNewPara);
     c.addText(options.Contact, TRichStyle::Vid, kNoWrapPara);
-    if (options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
+    if (options.CourtAndDirector && options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
         c.addText(QString(), TRichStyle::Vid, kNewPara);
         c.addLink(options.CourtText, TRichStyle::Jump1, TListLink::court(id, options.CourtText), kNoWrapPara);
     }
@@ -116,7 +128,7 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     }
     addWebAndMail(c, card, options);
 
-    bool director = !card.Rukovoditel.isEmpty();
+    bool director = options.CourtAndDirector && !card.Rukovoditel.isEmpty();
     for (const QString& module : CatalogSettings::kNoDirectorModules) {
         director = director && options.ModuleName != module;
     }

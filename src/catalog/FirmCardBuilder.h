@@ -4,8 +4,11 @@
 #pragma once
 
 #include "catalog/CatalogData.h"
+#include "catalog/ListLink.h"
 #include "catalog/RichContent.h"
 #include "map/MapColor.h"
+
+#include <optional>
 
 struct TCardOptions {
     bool CityModule = true;
@@ -21,6 +24,19 @@ struct TCardOptions {
     QString CourtText = QStringLiteral("Показать судебный участок");
     // The text of a stored web address that is kept out of sight.
     QString MoreText = QStringLiteral("Подробнее");
+
+    // ---- How the outdoor-advertising list's cards differ ----
+    // A link of the list's own at the top of the card, in place of the page hotspot.
+    std::optional<TListLink> LeadLink;
+    // "/" and "\" taken out of the more information.
+    bool CleanDopInfo = true;
+    // Phones and faxes formatted, with links to the telephone-change notice; else as stored.
+    bool FormatPhones = true;
+    // E-mail and web fields split at "*", and a hidden web address shown as MoreText; else each
+    // field is one link.
+    bool SplitWebAndMail = true;
+    // The court link and the director.
+    bool CourtAndDirector = true;
 };
 
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options);

@@ -216,6 +216,13 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
 
 void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,
                                  Qt::KeyboardModifiers Shift) {
+    ListRowReleased(Table, Row, Button, Shift,
+                    [this, &Table, View](int Idf, int R) { CreateFirm(View, Table, Idf, R); });
+}
+
+void TFirmLists::ListRowReleased(TFirmList& Table, int Row, Qt::MouseButton Button,
+                                 Qt::KeyboardModifiers Shift,
+                                 const std::function<void(int Idf, int Row)>& OpenCard) {
     if (!Table.validRow(Row)) {
         return;
     }
@@ -246,7 +253,7 @@ void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row,
         showFirmPage(id);
     }
     Table.OpenCardRow = r;
-    CreateFirm(View, Table, id, r);
+    OpenCard(id, r);
 }
 
 void TFirmLists::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {

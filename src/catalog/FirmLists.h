@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -100,6 +101,15 @@ public:
     void Button_UndoClick();
     void Button_RedoClick();
 
+    // ---- What the other firm lists share with these two ----
+    // The row options every list starts from: the stripes and the own-description marks (the user
+    // database read once into Described, when first asked).
+    TFirmRowOptions rowOptions(std::optional<QSet<int>>& Described, const TCatalogData& Data) const;
+    // A mouse release on row Row of a list whose cards OpenCard(Idf, Row) builds: the card closes,
+    // or the firm's page shows and its card opens, or the popup row is set.
+    void ListRowReleased(TFirmList& Table, int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         const std::function<void(int Idf, int Row)>& OpenCard);
+
     // The interface language changed: every open card is built again in it.
     void RebuildOpenCards();
     // Another module: both lists and their cards, the flags' addresses, what was listed last and
@@ -108,8 +118,6 @@ public:
 
 private:
     TCatalogData catalogData() const;
-    // The row options of every list: the stripes and the own-description marks.
-    TFirmRowOptions rowOptions(std::optional<QSet<int>>& Described, const TCatalogData& Data) const;
     // The firm's page in the page window, when it has one.
     void showFirmPage(int Idf);
     void listRowReleased(TFirmList& Table, TFirmListView* View, int Row, Qt::MouseButton Button,

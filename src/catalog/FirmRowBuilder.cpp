@@ -39,26 +39,22 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
     TRichContent& c = out.Content;
 
     const bool banner = !firm.Baner.isEmpty();
+    // After a banner the marks start a paragraph of their own.
+    const int markPara = banner ? 0 : TRichContent::kContinue;
     if (banner) {
         c.addPicture(firm.Baner);
-        if (firm.HasPage) {
-            c.addImage(TListImage::Page, 0);
-        }
-        if (firm.HasDopInfo) {
-            c.addImage(TListImage::DopInfo, 0);
-        }
-    } else {
-        if (firm.HasPage) {
-            c.addImage(TListImage::Page);
-        }
-        if (firm.HasDopInfo) {
-            c.addImage(TListImage::DopInfo);
-        }
     }
-    if (firm.Prioritet && *firm.Prioritet > 0) {
+    if (firm.HasPage) {
+        c.addImage(TListImage::Page, markPara);
+    }
+    if (firm.HasDopInfo && !(options.OnePageMark && firm.HasPage)) {
+        c.addImage(TListImage::DopInfo, markPara);
+    }
+    if (options.KeywordsMark ? firm.HasKeywords : firm.Prioritet && *firm.Prioritet > 0) {
         c.addImage(TListImage::Priority);
     }
-    const bool marked = (banner ? !firm.MyOpis.isEmpty() : !firm.MyOpis.trimmed().isEmpty()) ||
+    const bool marked = options.OwnDescriptionForEveryFirm ||
+                        (banner ? !firm.MyOpis.isEmpty() : !firm.MyOpis.trimmed().isEmpty()) ||
                         (options.SessionMarks && options.SessionMarks->contains(firm.IDF));
     if (marked && options.HasOwnDescription && options.HasOwnDescription(firm.IDF)) {
         c.addImage(TListImage::OwnDescription);
@@ -71,7 +67,7 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
     }
 
     if (firm.Vvsp) {
-        out.Color = firm.FirmCol.value_or(kFirmHighlightColor);
+        out.Color = options.OwnColours ? firm.FirmCol.value_or(kFirmHighlightColor) : kFirmHighlightColor;
     }
     return out;
 }

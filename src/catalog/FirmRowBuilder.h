@@ -29,6 +29,16 @@ struct TFirmRowOptions {
     const QSet<int>* SessionMarks = nullptr;
     // At most this many rows (-1: every record); a record beyond them sets MoreRows.
     int MaxRows = -1;
+
+    // ---- How the outdoor-advertising list draws its rows ----
+    // Only one of the page and more-information marks, the page's first.
+    bool OnePageMark = false;
+    // The priority mark stands for keywords (HasKeywords) instead.
+    bool KeywordsMark = false;
+    // The own-description mark asks HasOwnDescription for every firm, without the catalogue's mark.
+    bool OwnDescriptionForEveryFirm = false;
+    // A marked firm takes its own colour (FirmCol) when it has one.
+    bool OwnColours = true;
 };
 
 bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);

@@ -3,6 +3,7 @@
 #include "mapui/RegionSearch.h"
 
 #include "catalog/LangMessages.h"
+#include "catalog/NameDropDown.h"
 #include "map/Plentor.h"
 #include "mapui/MapUiHost.h"
 
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
@@ -20,32 +20,10 @@
 
 namespace {
 
-QTimer* oneShot(QObject* parent, const char* name) {
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setSingleShot(true);
-    timer->setInterval(100);
-    return timer;
-}
-
 QLineEdit* searchBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
-}
-
-// A drop-down under a box that leaves the keyboard with the box; thousands of names stay quick
-// because every row has one height.
-QCompleter* dropDown(QObject* parent, QLineEdit* box, const char* name) {
-    auto* completer = new QCompleter(new QStringListModel(parent), parent);
-    completer->setObjectName(QString::fromLatin1(name));
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setMaxVisibleItems(12);
-    completer->setWidget(box);
-    if (auto* list = qobject_cast<QListView*>(completer->popup())) {
-        list->setUniformItemSizes(true);
-    }
-    return completer;
 }
 
 void setItems(QCompleter* dropDown, const QStringList& items) {
@@ -70,7 +48,6 @@ TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, const TLangMessage
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(3);
     RegionFind = searchBox(group, "RegionFind");
-    ComboBox5 = dropDown(this, RegionFind, "ComboBox5");
     Button_FindNP = new QPushButton(QStringLiteral("Найти"), group);
     Button_FindNP->setObjectName(QStringLiteral("Button_FindNP"));
     Button_FindNP->setToolTip(QStringLiteral("Осуществить поиск"));
@@ -82,12 +59,16 @@ TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, const TLangMessage
     buildHiddenModes(Page);
     page->addStretch(1);
 
-    Timer14 = oneShot(this, "Timer14");
-    Timer13 = oneShot(this, "Timer13");
-    connectBox(RegionFind, ComboBox5, Timer14);
-    connectBox(Edit4, ComboBox2, Timer13);
-    // Nothing opens ComboBox3 by itself, so its box has no timer that could.
-    connectBox(Edit5, ComboBox3, nullptr);
+    // Each box with its drop-down and the keys of both; Enter in any of them searches.
+    keys_[0] = new TNameDropDown(RegionFind, Button_FindNP, "ComboBox5", "Timer14", this);
+    keys_[1] = new TNameDropDown(Edit4, Button_FindNP, "ComboBox2", "Timer13", this);
+    // Nothing opens ComboBox3 by itself: its timer is never started.
+    keys_[2] = new TNameDropDown(Edit5, Button_FindNP, "ComboBox3", "Edit5Opener", this);
+    ComboBox5 = keys_[0]->DropDown;
+    Timer14 = keys_[0]->Opener;
+    ComboBox2 = keys_[1]->DropDown;
+    Timer13 = keys_[1]->Opener;
+    ComboBox3 = keys_[2]->DropDown;
     connect(RegionFind, &QLineEdit::textChanged, this, &TRegionSearch::RegionFindChange);
     connect(Edit4, &QLineEdit::textChanged, this, &TRegionSearch::Edit4Change);
     connect(Edit5, &QLineEdit::textChanged, this, &TRegionSearch::Edit5Change);
@@ -103,9 +84,7 @@ void TRegionSearch::buildHiddenModes(QWidget& Page) {
     RadioB_Station = new QRadioButton(QStringLiteral("Ж/Д станцию"), &Page);
     RadioB_Station->setObjectName(QStringLiteral("RadioB_Station"));
     Edit4 = searchBox(&Page, "Edit4");
-    ComboBox2 = dropDown(this, Edit4, "ComboBox2");
     Edit5 = searchBox(&Page, "Edit5");
-    ComboBox3 = dropDown(this, Edit5, "ComboBox3");
     for (QWidget* hidden : std::initializer_list<QWidget*>{RadioB_NP, RadioB_Station, Edit4, Edit5}) {
         hidden->hide();
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class QCompleter;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +19,7 @@ class QTimer;
 class QWidget;
 class TLangMessages;
 class TMapUiHost;
+class TNameDropDown;
 class TPlentor;
 
 class TRegionSearch : public QObject {
@@ -59,9 +62,8 @@ public:
 
 private:
     void buildHiddenModes(QWidget& Page);
-    void connectBox(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener);
-    // Tab with the drop-down open: its current name goes into the box, which keeps the keyboard.
-    void completeFromList(QLineEdit* Box, QCompleter* DropDown, QTimer* Opener);
+    // The drop-down and the keys of a box.
+    TNameDropDown& keysOf(QLineEdit* Box) const;
     // The town of every object whose street FindAddressLike takes for the text.
     QStringList townsOfStreet(const QString& Text);
 
@@ -69,4 +71,5 @@ private:
     TMapUiHost& host_;
     const TLangMessages& lang_;
     TRegionNames names_;
+    std::array<TNameDropDown*, 3> keys_{}; // RegionFind, Edit4, Edit5
 };

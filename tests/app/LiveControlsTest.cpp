@@ -16,10 +16,12 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
+#include "catalog/OutdoorAdverts.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/StationsPage.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
@@ -51,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -127,6 +130,7 @@ const auto kShowSearchPanel = [](Ctx& c) { c.w.frame().Panel_MegaPoisk->show(); 
 const auto kSearchPanelShown = [](Ctx& c) { return b(c.w.frame().Panel_MegaPoisk->isVisible()); };
 const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
 const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
+const auto kExtraGroup = [](Ctx& c) { return n(c.w.stationsPage().GroupBar_Dop1->currentIndex()); };
 int gFileAsked = 0;  // the exchange file's dialogs asked
 int gPrintShown = 0; // the print dialog was shown
 // The print dialog shows modally: it is closed once it is up.
@@ -357,6 +361,15 @@ const std::map<QString, LiveRow> kLive = {
     {"RadioB_NP", {[](Ctx& c) { c.w.regionSearch().RadioB_Station->click(); },
                    [](Ctx& c) { return b(c.w.regionSearch().RadioB_NP->isChecked()); }}},
     {"RadioB_Station", {kNone, [](Ctx& c) { return b(c.w.regionSearch().RadioB_Station->isChecked()); }}},
+    // The extra page and the outdoor advertising: the page opens, the own descriptions go to the
+    // search page, an unknown reserve object is told, the filter's check box turns.
+    {"Button_Dop1", {kTransportPage, kMainPage}},
+    {"Button8", {kTransportPage, kMainPage}},
+    {"Button_SFind", {kNone, kMessages}},
+    {"NR_showcheck", {kNone, [](Ctx& c) { return b(c.w.outdoorAdverts().NR_showcheck->isChecked()); }}},
+    {"RzGroup1Caption", {kNone, kExtraGroup}},
+    {"RzGroup2Caption", {kNone, kExtraGroup}},
+    {"RzGroup3Caption", {[](Ctx& c) { c.w.stationsPage().GroupBar_Dop1->setCurrentIndex(0); }, kExtraGroup}},
 };
 // clang-format on
 

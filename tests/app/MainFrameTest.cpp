@@ -188,6 +188,22 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PageButtons,
                                            PageButtonCase{"Button_Transport", PageTransport},
                                            PageButtonCase{"Button_Izbran", PageIzbran},
                                            PageButtonCase{"Button_LAN", PageLAN}));
+INSTANTIATE_TEST_SUITE_P(ExtraPage, PageButtons, ::testing::Values(PageButtonCase{"Button_Dop1", PageDop1}));
+
+TEST_F(FrameWindow, TheExtraPageButtonHidesTheListPanels) {
+    openModule(QStringLiteral("Красноярск"), TModuleKind::City);
+    w->frame().Panel_MegaPoisk->show();
+    click(w->frame().Button_Izbran);
+    click(w->frame().Button_Dop1);
+    EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), PageDop1);
+    EXPECT_TRUE(w->frame().Button_Dop1->isChecked());
+    EXPECT_FALSE(w->frame().Button_Izbran->isChecked());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             w->frame().Panel_catalog, w->frame().Panel_MegaPoisk, w->frame().Button_Undo,
+             w->frame().Button_Redo, w->frame().Panel_Bottom1, w->frame().StatusPane_KolvoFirm}) {
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    }
+}
 
 TEST_F(FrameWindow, EachPageButtonShowsItsOwnPanels) {
     openModule(QStringLiteral("Красноярск"), TModuleKind::City);

@@ -104,6 +104,14 @@ bool writeSettings(const Module& module, const QString& path, QString& error) {
         }
         ini.writeString(u"transport", u"TransferStops", hubs.join(u','));
     }
+    if (!module.Map.Region) {
+        // The railway stations of the extra page, with the ids of their objects on this map.
+        for (const Landmark& l : module.Map.Landmarks) {
+            if (l.Kind == Kind::Station) {
+                ini.writeString(u"stations", l.Name, QString::number(l.Id));
+            }
+        }
+    }
     if (!ini.updateFile()) {
         error = path + QStringLiteral(": ") + ini.errorString();
         return false;
