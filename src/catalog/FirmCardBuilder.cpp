@@ -2,30 +2,12 @@
 #include "catalog/FirmCardBuilder.h"
 
 #include "catalog/CardText.h"
-#include "catalog/CatalogSettings.h"
 #include "catalog/FirmRowBuilder.h"
 
 namespace {
 
 constexpr int kNewPara = 0;
 constexpr int kNoWrapPara = int(TParaStyle::NoWrap);
-
-void addPhones(TRichContent& c, const QString& phones, TListImage image, int firmId) {
-    c.addImage(image, kNewPara);
-    const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
-    if (pieces.size() == 1) {
-        c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
-        return;
-    }
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        c.addText(QStringLiteral(" "), TRichStyle::Normal);
-        if (i % 2 == 0) {
-            c.addText(pieces[i], TRichStyle::Normal);
-        } else {
-            c.addLink(pieces[i], TRichStyle::Jump2, TListLink::phoneChange(firmId, pieces[i]));
-        }
-    }
-}
 
 void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& options, int firmId) {
     if (options.CityModule && !a.Ulica.trimmed().isEmpty()) {
@@ -40,19 +22,29 @@ void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& opti
         c.addLink(a.Ulica, TRichStyle::Jump2, TListLink::address(firmId, a.Ulica, a.Ulica, QString()));
     }
     if (!a.Phone.isEmpty()) {
-        addPhones(c, a.Phone, TListImage::Phone, firmId);
+        AddCardPhones(c, a.Phone, TListImage::Phone, firmId);
     }
     if (!a.Faks.isEmpty()) {
-        addPhones(c, a.Faks, TListImage::Fax, firmId);
+        AddCardPhones(c, a.Faks, TListImage::Fax, firmId);
     }
     if (!a.DopSved.isEmpty()) {
         c.addTextLines(a.DopSved, TRichStyle::Normal);
     }
 }
 
+// The new-buildings card tags its web links with the firm id.
+TListLink webLink(int firmId, const QString& text, const QString& url, bool firmTag) {
+    TListLink link = TListLink::web(firmId, text, url);
+    if (firmTag) {
+        link.Tag = firmId;
+    }
+    return link;
+}
+
 void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& options) {
+    const bool whole = options.Variant == TCardVariant::NewBuildings;
     if (!card.Email.isEmpty()) {
-        for (const QString& part : card.Email.split(u'*')) {
+        for (const QString& part : whole ? QStringList{card.Email} : card.Email.split(u'*')) {
             c.addImage(TListImage::Email, kNewPara);
             c.addText(QStringLiteral(" "), TRichStyle::Normal);
             c.addLink(part, TRichStyle::Jump2, TListLink::email(card.IDF, part));
@@ -64,18 +56,35 @@ void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& o
             c.addImage(TListImage::Web, kNewPara);
             c.addText(QStringLiteral(" "), TRichStyle::Normal);
             c.addLink(options.MoreText, TRichStyle::Jump2,
-                      TListLink::web(card.IDF, options.MoreText, QString()));
+                      webLink(card.IDF, options.MoreText, QString(), whole));
         } else {
-            for (const QString& part : card.Http.split(u'*')) {
+            for (const QString& part : whole ? QStringList{card.Http} : card.Http.split(u'*')) {
                 c.addImage(TListImage::Web, kNewPara);
                 c.addText(QStringLiteral(" "), TRichStyle::Normal);
-                c.addLink(part, TRichStyle::Jump2, TListLink::web(card.IDF, part, part));
+                c.addLink(part, TRichStyle::Jump2, webLink(card.IDF, part, part, whole));
             }
         }
     }
 }
 
 } // namespace
+
+void AddCardPhones(TRichContent& c, const QString& phones, TListImage image, int id) {
+    c.addImage(image, kNewPara);
+    const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
+    if (pieces.size() == 1) {
+        c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
+        return;
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        c.addText(QStringLiteral(" "), TRichStyle::Normal);
+        if (i % 2 == 0) {
+            c.addText(pieces[i], TRichStyle::Normal);
+        } else {
+            c.addLink(pieces[i], TRichStyle::Jump2, TListLink::phoneChange(id, pieces[i]));
+        }
+    }
+}
 
 TColor CardColor(const TFirmCard& card, TColor rowColor) {
     return card.Vvsp ? card.FirmCol.value_or(kFirmHighlightColor) : rowColor;
@@ -84,6 +93,7 @@ TColor CardColor(const TFirmCard& card, TColor rowColor) {
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     TRichContent c;
     const int id = card.IDF;
+    const bool newBuildings = options.Variant == TCardVariant::NewBuildings;
     if (card.HasPage) {
         c.addLinkedImage(TListImage::Hotspot, TListLink::page(id));
         c.addText(QString(), TRichStyle::Vid, kNewPara);
@@ -91,19 +101,23 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     const bool dopInfo = !card.DopInfo.isEmpty();
     if (dopInfo) {
         QString text = card.DopInfo;
-        text.remove(u'/');
+        if (!newBuildings) {
+            text.remove(u'/');
+        }
         text.remove(u'\\');
         c.addTextLines(text, TRichStyle::Bold);
     }
-    c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
-    for (const TCardRubric& r : card.Rubrics) {
-        c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
-        c.addLink(r.Vid, TRichStyle::Jump1, TListLink::rubric(id, r.IDV, r.Vid));
+    if (!newBuildings) {
+        c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
+        for (const TCardRubric& r : card.Rubrics) {
+            c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
+            c.addLink(r.Vid, TRichStyle::Jump1, TListLink::rubric(id, r.IDV, r.Vid));
+        }
     }
 
     c.addText(QString(), TRichStyle::Vid, kNewPara);
     c.addText(options.Contact, TRichStyle::Vid, kNoWrapPara);
-    if (options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
+    if (!newBuildings && options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
         c.addText(QString(), TRichStyle::Vid, kNewPara);
         c.addLink(options.CourtText, TRichStyle::Jump1, TListLink::court(id, options.CourtText), kNoWrapPara);
     }
@@ -116,11 +130,7 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     }
     addWebAndMail(c, card, options);
 
-    bool director = !card.Rukovoditel.isEmpty();
-    for (const QString& module : CatalogSettings::kNoDirectorModules) {
-        director = director && options.ModuleName != module;
-    }
-    if (director) {
+    if (options.DirectorLine && !card.Rukovoditel.isEmpty()) {
         c.addImage(TListImage::Director, kNewPara);
         c.addText(QStringLiteral(" Руководитель: "), TRichStyle::FontStyle10);
         c.addText(card.Rukovoditel, TRichStyle::Normal, kNewPara);

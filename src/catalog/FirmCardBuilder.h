@@ -7,9 +7,14 @@
 #include "catalog/RichContent.h"
 #include "map/MapColor.h"
 
+// The new-buildings list shows its cards without kinds and court link, its e-mail and web address
+// whole and slashes in the more information.
+enum class TCardVariant { Catalog, NewBuildings };
+
 struct TCardOptions {
+    TCardVariant Variant = TCardVariant::Catalog;
     bool CityModule = true;
-    QString ModuleName;
+    bool DirectorLine = true; // a trait of the open module
     bool CourtDistrictCity = false;
     bool CourtTableExists = false;
     // Message texts: "kind_act", "Contact", "setflagUA", "keywords".
@@ -22,6 +27,10 @@ struct TCardOptions {
     // The text of a stored web address that is kept out of sight.
     QString MoreText = QStringLiteral("Подробнее");
 };
+
+// The phones (or faxes) of a card on a new line after their icon: one number as text, a changed
+// number as its old part, the change link and what follows.
+void AddCardPhones(TRichContent& c, const QString& phones, TListImage image, int id);
 
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options);
 
