@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,14 @@ protected:
     std::vector<int> shownHouses;
     TColor shownColour = 1;
 };
+
+// Types the text into the box as key strokes (QTest types Latin letters only).
+void type(QLineEdit* box, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(box, &press);
+    }
+}
 
 TEST_F(NetworkPage, TheListHoldsEveryNetworkByPlaceAndName) {
     EXPECT_EQ(networks->LanTable->firmIds(), (std::vector<int>{kAlfa, kBeta, kSibnet, kCorner}));
@@ -212,11 +222,11 @@ TEST_F(NetworkPage, TheRegionButtonWaitsForOneRegionAndAskingTwiceChangesNothing
 TEST_F(NetworkPage, TheStreetBoxOffersStreetsFromTwoLettersWhateverTheirCase) {
     page.show();
     networks->Edit3->setFocus();
-    QTest::keyClicks(networks->Edit3, "м");
+    type(networks->Edit3, "м");
     EXPECT_TRUE(networks->streetItems().isEmpty());
     networks->Timer6Timer();
     EXPECT_FALSE(networks->streetListOpen());
-    QTest::keyClicks(networks->Edit3, "Ир");
+    type(networks->Edit3, "Ир");
     EXPECT_EQ(networks->streetItems(), (QStringList{"МИРА", "МИРА, 2-Я", "МИРОНОВА"}));
     EXPECT_EQ(networks->ComboBox_LanStreet->count(), 3);
     networks->Timer6Timer();
@@ -225,7 +235,7 @@ TEST_F(NetworkPage, TheStreetBoxOffersStreetsFromTwoLettersWhateverTheirCase) {
     EXPECT_FALSE(networks->streetListOpen());
     EXPECT_EQ(page.focusWidget(), networks->Edit_LanDom);
     // The house is upper case; Enter searches.
-    QTest::keyClicks(networks->Edit_LanDom, "10а");
+    type(networks->Edit_LanDom, "10а");
     EXPECT_EQ(networks->Edit_LanDom->text(), "10А");
 }
 
@@ -241,7 +251,7 @@ TEST_F(NetworkPage, AChosenStreetAndEnterInTheHouseSearch) {
     EXPECT_TRUE(messages.front().startsWith("Компьютерные сети по адресу:"));
     // An apostrophe or "[" typed becomes a blank.
     networks->Edit3->setFocus();
-    QTest::keyClicks(networks->Edit3, "'[");
+    type(networks->Edit3, "'[");
     EXPECT_EQ(networks->Edit3->text(), "МИРА  ");
 }
 
