@@ -32,6 +32,7 @@ LargeCity::LargeCity(QSize window, TModuleKind kind) {
     main.LoadCityFile();
     load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
     main.ConnectNotebookSteps(load.Hooks);
+    main.ConnectListSteps(load.Hooks);
     QEventLoop loop;
     QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
         loaded = ok;

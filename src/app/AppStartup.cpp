@@ -55,6 +55,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
     formLoad_->Hooks.StartBannerRotation = [&main] { main.StartBannerRotation(); };
     main.ConnectNotebookSteps(formLoad_->Hooks);
+    main.ConnectListSteps(formLoad_->Hooks);
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());
     formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);

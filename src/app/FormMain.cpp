@@ -94,6 +94,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildMapPrinting();      // FormMainMapPrint.cpp: map pictures saved and printed
     buildSecondaryWindows(); // FormMainWindows.cpp
     buildDeveloperTools();   // FormMainDeveloper.cpp: the data preparers' hidden commands
+    buildNetworks();         // FormMainNetworks.cpp: computer networks and new buildings
     optIniControls_ = new TOptIniControls(
         OptIni,
         {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet,

@@ -94,6 +94,8 @@ class TMapStatus;
 class TMapToolStrip;
 class TRegionSearch;
 class TNotesPage;
+class TNetworks;
+class TNewBuildings;
 class TRouteFinderPanel;
 class TTransportPage;
 struct TTransportItem;
@@ -634,8 +636,6 @@ public:
     bool ImportZametkaFile(const QString& Path);
     // The notes of a newly loaded module on the map and the notes tab (the loader's step).
     void LoadModuleNotes();
-    // The new-buildings list shows these firms (the new-buildings part sets it).
-    std::function<void(const std::vector<int>& FirmIds)> ShowNewBuildings;
 
     // ---- Map pictures saved and printed (app/FormMainMapPrint.cpp forwards to mapui/MapPrinting.h) ----
     TMapPrinting& mapPrinting() const { return *mapPrinting_; }
@@ -674,6 +674,32 @@ public:
     void ShowNaprav();
     void HideNaprav();
     void FormSmViewFormHide();
+
+    // ---- Computer networks and new buildings (catalog/Networks.h, NewBuildings.h; the forwards
+    // and the window's part in app/FormMainNetworks.cpp) ----
+    TNetworks& networks() const { return *networks_; }
+    TNewBuildings& newBuildings() const { return *newBuildings_; }
+    QToolButton* Novostroy_button = nullptr; // "Новостройки", for the modules that have them
+    void ShowNetworkCard(int Row);
+    void RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void RichView_LanJump(const TListLink& Link);
+    void Button_FindLanClick();
+    bool Edit_LanDomKeyPress(int Key);
+    void Button_LanRegClick();
+    void Edit3Change();
+    void Timer6Timer();
+    bool Edit3KeyDown(int Key);
+    bool Edit3KeyPress(int Key);
+    void ComboBox_LanStreetSelect(const QString& Street);
+    void ComboBox_LanStreetKeyPress(int Key);
+    void ComboBox_LanStreetKeyUp(int Key);
+    void Image_infoClick();
+    void Novostroy_buttonClick();
+    void CreateFirm_Zastroy(int Idf, int Row);
+    void Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void Zastroy_RVJump(const TListLink& Link);
+    // The loader's steps that fill the network and the new-buildings lists.
+    void ConnectListSteps(TLoadHooks& Hooks);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -858,4 +884,10 @@ private:
     std::unique_ptr<TFormLoading> loading_;
     // Qt-parented to the window, built before every feature that shows pages.
     TPageWindow* pageWindow_ = nullptr;
+    // Computer networks and new buildings, Qt-parented to their pages (FormMainNetworks.cpp).
+    TNetworks* networks_ = nullptr;
+    TNewBuildings* newBuildings_ = nullptr;
+    void buildNetworks();
+    void showNetworkControls(const TLoadedModule& Loaded);
+    void clearNetworks();
 };

@@ -7,6 +7,7 @@
 #include "app/MainMenu.h"
 #include "catalog/AdvancedSearch.h"
 #include "catalog/DataModule.h"
+#include "catalog/Networks.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -89,8 +90,11 @@ void TFormMain::Button_MP_SelectRegionClick() {
 }
 void TFormMain::MapAfterRegion(const std::vector<int>& SelectedObjects) {
     mainMenu().PrintAreaMode = false;
-    // The network search's region comes with the networks page; until then every region is
-    // the advanced search's.
+    // A region the network search waits for is its own.
+    if (networks_->regionAwaited()) {
+        networks_->MapAfterRegion(SelectedObjects);
+        return;
+    }
     advancedSearch_->MapAfterRegion(SelectedObjects);
 }
 void TFormMain::Button_MegaPoiskClick() {

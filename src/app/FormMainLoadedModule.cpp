@@ -67,6 +67,7 @@ void TFormMain::clearModuleResults() {
     regionSearch_->Clear();
     advancedSearch_->Clear();
     notesPage_->ModuleClosed();
+    clearNetworks();
     // The rubric filter of the module before; its trees are replaced by the load.
     const QSignalBlocker quiet(frame().ComboBox_catalog);
     frame().ComboBox_catalog->clearEditText();
@@ -163,7 +164,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     }
     showLoadedBanners(Loaded);
     // The record holds more for controls still to come: Button_sglag and RzBmpZametkaMap (shown or placed by
-    // the kind) and Novostroy_button (Traits.NewBuildings).
+    // the kind).
 }
 
 QString TFormMain::ModuleCaption(const TOpenModule& Module) const {
@@ -186,6 +187,7 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     mapLayers_->Button_Naprav->setVisible(city && Loaded.Module.Traits.TrafficDirections);
     mapLayers_->Button_megafon->setVisible(!city);
     frame().Button_Transport->setVisible(city && Loaded.Module.HasTransport);
+    showNetworkControls(Loaded);
     if (!city) {
         frame().Panel_catalog->hide();
         frame().Panel_MegaPoisk->hide();

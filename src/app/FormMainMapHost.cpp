@@ -10,6 +10,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
+#include "catalog/NewBuildings.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -57,13 +58,11 @@ void TFormMain::unfoldRightPanel() {
 }
 
 void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
-    if (ShowNewBuildings) {
-        ShowNewBuildings(FirmIds);
-    }
-    if (FirmIds.empty()) {
+    if (!newBuildings_->listFirms(FirmIds)) {
         return;
     }
     frame().PageControl_Main->setCurrentIndex(PageBuild);
+    frame().PressPageButton(Novostroy_button);
 }
 
 bool TFormMain::printAreaMode() const {

@@ -289,9 +289,6 @@ void TMainFrame::buildRightPanel() {
     AddPageButton(Button_Dop1);
     connect(Button_Dop1, &QToolButton::clicked, this, &TMainFrame::Button_Dop1Click);
     PressPageButton(Button_Poisk); // the search page is the first one shown
-    // The networks have no page of their own yet: their button waits disabled rather than open an
-    // empty page.
-    Button_LAN->setEnabled(false);
     connect(Button_Catal, &QToolButton::clicked, this, &TMainFrame::Button_CatalClick);
     connect(Button_Poisk, &QToolButton::clicked, this, &TMainFrame::Button_PoiskClick);
     connect(Button_Transport, &QToolButton::clicked, this, &TMainFrame::Button_TransportClick);

@@ -115,6 +115,8 @@ public:
     void RzBmpButton2Click(); // fold or unfold the right panel
     // The notes tab over the whole right panel, with its page button pressed.
     void RzBmpZametkaMapClick(QToolButton* button);
+    // The new-buildings page, with its button pressed (a region module keeps the page it shows).
+    void Novostroy_buttonClick(QToolButton* button);
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
     void Button_HideInfoStreetClick();

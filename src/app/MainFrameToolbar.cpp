@@ -113,6 +113,19 @@ void TMainFrame::RzBmpZametkaMapClick(QToolButton* button) {
     showPage(button);
 }
 
+void TMainFrame::Novostroy_buttonClick(QToolButton* button) {
+    if (host_.isCityModule()) {
+        PageControl_Main->setCurrentIndex(PageBuild);
+    }
+    GroupBox_Poisk->setFixedHeight(MainFrame::kSearchGroupOpen);
+    Panel_catalog->hide();
+    Button_Undo->hide();
+    Button_Redo->hide();
+    Panel_Bottom1->show();
+    StatusPane_KolvoFirm->hide();
+    showPage(button);
+}
+
 void TMainFrame::RzBmpButton2Click() {
     if (Button_HidePanelTag == 0) {
         Button_HidePanel->setChecked(true);

@@ -20,9 +20,8 @@ inline const QString kAliasPhrase = QStringLiteral("quibsotal");
 // The provider listed first at a house served by several networks.
 inline constexpr int kLeadProviderId = 20082;
 
-// The modules with court districts, and those whose cards leave out the director.
+// The module with court districts.
 inline const QString kCourtDistrictModule = QStringLiteral("Абакан");
-inline const QString kNoDirectorModules[] = {QStringLiteral("Абакан"), QStringLiteral("Канск")};
 
 // The phone and web searches list at most this many firms.
 inline constexpr int kQuickSearchLimit = 100;

@@ -2,7 +2,6 @@
 #include "catalog/FirmCardBuilder.h"
 
 #include "catalog/CardText.h"
-#include "catalog/CatalogSettings.h"
 #include "catalog/FirmRowBuilder.h"
 
 namespace {
@@ -11,24 +10,12 @@ constexpr int kNewPara = 0;
 constexpr int kNoWrapPara = int(TParaStyle::NoWrap);
 
 void addPhones(TRichContent& c, const QString& phones, TListImage image, int firmId, bool format) {
+    if (format) {
+        AddCardPhones(c, phones, image, firmId);
+        return;
+    }
     c.addImage(image, kNewPara);
-    if (!format) {
-        c.addText(QStringLiteral(" ") + phones, TRichStyle::Normal);
-        return;
-    }
-    const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
-    if (pieces.size() == 1) {
-        c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
-        return;
-    }
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        c.addText(QStringLiteral(" "), TRichStyle::Normal);
-        if (i % 2 == 0) {
-            c.addText(pieces[i], TRichStyle::Normal);
-        } else {
-            c.addLink(pieces[i], TRichStyle::Jump2, TListLink::phoneChange(firmId, pieces[i]));
-        }
-    }
+    c.addText(QStringLiteral(" ") + phones, TRichStyle::Normal);
 }
 
 void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& options, int firmId) {
@@ -54,9 +41,19 @@ void addAddress(TRichContent& c, const TCardAddress& a, const TCardOptions& opti
     }
 }
 
+// The new-buildings card tags its web links with the firm id.
+TListLink webLink(int firmId, const QString& text, const QString& url, bool firmTag) {
+    TListLink link = TListLink::web(firmId, text, url);
+    if (firmTag) {
+        link.Tag = firmId;
+    }
+    return link;
+}
+
 void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& options) {
-    const auto pieces = [&options](const QString& field) {
-        return options.SplitWebAndMail ? field.split(u'*') : QStringList{field};
+    const bool whole = options.Variant == TCardVariant::NewBuildings;
+    const auto pieces = [&options, whole](const QString& field) {
+        return options.SplitWebAndMail && !whole ? field.split(u'*') : QStringList{field};
     };
     if (!card.Email.isEmpty()) {
         for (const QString& part : pieces(card.Email)) {
@@ -71,18 +68,35 @@ void addWebAndMail(TRichContent& c, const TFirmCard& card, const TCardOptions& o
             c.addImage(TListImage::Web, kNewPara);
             c.addText(QStringLiteral(" "), TRichStyle::Normal);
             c.addLink(options.MoreText, TRichStyle::Jump2,
-                      TListLink::web(card.IDF, options.MoreText, QString()));
+                      webLink(card.IDF, options.MoreText, QString(), whole));
         } else {
             for (const QString& part : pieces(card.Http)) {
                 c.addImage(TListImage::Web, kNewPara);
                 c.addText(QStringLiteral(" "), TRichStyle::Normal);
-                c.addLink(part, TRichStyle::Jump2, TListLink::web(card.IDF, part, part));
+                c.addLink(part, TRichStyle::Jump2, webLink(card.IDF, part, part, whole));
             }
         }
     }
 }
 
 } // namespace
+
+void AddCardPhones(TRichContent& c, const QString& phones, TListImage image, int id) {
+    c.addImage(image, kNewPara);
+    const QStringList pieces = TCardText::SplitPhoneLinks(TCardText::FormatPhones(phones.trimmed()));
+    if (pieces.size() == 1) {
+        c.addText(QStringLiteral(" ") + pieces[0], TRichStyle::Normal);
+        return;
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        c.addText(QStringLiteral(" "), TRichStyle::Normal);
+        if (i % 2 == 0) {
+            c.addText(pieces[i], TRichStyle::Normal);
+        } else {
+            c.addLink(pieces[i], TRichStyle::Jump2, TListLink::phoneChange(id, pieces[i]));
+        }
+    }
+}
 
 TColor CardColor(const TFirmCard& card, TColor rowColor) {
     return card.Vvsp ? card.FirmCol.value_or(kFirmHighlightColor) : rowColor;
@@ -91,6 +105,7 @@ TColor CardColor(const TFirmCard& card, TColor rowColor) {
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     TRichContent c;
     const int id = card.IDF;
+    const bool newBuildings = options.Variant == TCardVariant::NewBuildings;
     if (options.LeadLink) {
         c.addLink(options.LeadLink->Text, TRichStyle::Jump2, *options.LeadLink);
         c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
@@ -102,20 +117,25 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     if (dopInfo) {
         QString text = card.DopInfo;
         if (options.CleanDopInfo) {
-            text.remove(u'/');
+            if (!newBuildings) {
+                text.remove(u'/');
+            }
             text.remove(u'\\');
         }
         c.addTextLines(text, TRichStyle::Bold);
     }
-    c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
-    for (const TCardRubric& r : card.Rubrics) {
-        c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
-        c.addLink(r.Vid, TRichStyle::Jump1, TListLink::rubric(id, r.IDV, r.Vid));
+    if (!newBuildings) {
+        c.addText(options.KindAct, TRichStyle::Vid, dopInfo ? kNewPara : TRichContent::kContinue);
+        for (const TCardRubric& r : card.Rubrics) {
+            c.addText(QStringLiteral("  "), TRichStyle::Normal, kNewPara);
+            c.addLink(r.Vid, TRichStyle::Jump1, TListLink::rubric(id, r.IDV, r.Vid));
+        }
     }
 
     c.addText(QString(), TRichStyle::Vid, kNewPara);
     c.addText(options.Contact, TRichStyle::Vid, kNoWrapPara);
-    if (options.CourtAndDirector && options.CourtDistrictCity && options.CourtTableExists && card.HasCourt) {
+    if (options.CourtAndDirector && !newBuildings && options.CourtDistrictCity && options.CourtTableExists &&
+        card.HasCourt) {
         c.addText(QString(), TRichStyle::Vid, kNewPara);
         c.addLink(options.CourtText, TRichStyle::Jump1, TListLink::court(id, options.CourtText), kNoWrapPara);
     }
@@ -128,11 +148,7 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
     }
     addWebAndMail(c, card, options);
 
-    bool director = options.CourtAndDirector && !card.Rukovoditel.isEmpty();
-    for (const QString& module : CatalogSettings::kNoDirectorModules) {
-        director = director && options.ModuleName != module;
-    }
-    if (director) {
+    if (options.CourtAndDirector && options.DirectorLine && !card.Rukovoditel.isEmpty()) {
         c.addImage(TListImage::Director, kNewPara);
         c.addText(QStringLiteral(" Руководитель: "), TRichStyle::FontStyle10);
         c.addText(card.Rukovoditel, TRichStyle::Normal, kNewPara);

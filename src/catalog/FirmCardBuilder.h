@@ -10,9 +10,14 @@
 
 #include <optional>
 
+// The new-buildings list shows its cards without kinds and court link, its e-mail and web address
+// whole and slashes in the more information.
+enum class TCardVariant { Catalog, NewBuildings };
+
 struct TCardOptions {
+    TCardVariant Variant = TCardVariant::Catalog;
     bool CityModule = true;
-    QString ModuleName;
+    bool DirectorLine = true; // a trait of the open module
     bool CourtDistrictCity = false;
     bool CourtTableExists = false;
     // Message texts: "kind_act", "Contact", "setflagUA", "keywords".
@@ -38,6 +43,10 @@ struct TCardOptions {
     // The court link and the director.
     bool CourtAndDirector = true;
 };
+
+// The phones (or faxes) of a card on a new line after their icon: one number as text, a changed
+// number as its old part, the change link and what follows.
+void AddCardPhones(TRichContent& c, const QString& phones, TListImage image, int id);
 
 TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options);
 

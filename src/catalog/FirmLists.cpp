@@ -9,6 +9,7 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ListRowClick.h"
 #include "catalog/ModulePages.h"
 #include "catalog/OpenModule.h"
 
@@ -200,7 +201,7 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
     const TOpenModule& module = host_.openModule();
     TCardOptions options;
     options.CityModule = module.Kind != TModuleKind::Region;
-    options.ModuleName = module.Name;
+    options.DirectorLine = module.Traits.DirectorLine;
     options.CourtDistrictCity = courtCity;
     options.CourtTableExists = courtTable;
     options.KindAct = lang_.value(u"kind_act");
@@ -223,37 +224,9 @@ void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row,
 void TFirmLists::ListRowReleased(TFirmList& Table, int Row, Qt::MouseButton Button,
                                  Qt::KeyboardModifiers Shift,
                                  const std::function<void(int Idf, int Row)>& OpenCard) {
-    if (!Table.validRow(Row)) {
-        return;
-    }
-    Table.ClickedRow = Row;
-    if (Button == Qt::RightButton) {
-        Table.PopupRow = Table.isFirmRow(Row) ? Row : Table.isCardRow(Row) ? Row - 1 : -1;
-        return;
-    }
-    if (Button != Qt::LeftButton) {
-        return;
-    }
-    if (Table.cardOpen(Row)) {
-        Table.RemoveCard(Row);
-        Table.OpenCardRow = -1;
-        return;
-    }
-    if (!Table.isFirmRow(Row)) {
-        return; // a card's links act on their own
-    }
-    int r = Row;
-    if (host_.oneCard() && Table.OpenCardRow >= 0 && Table.RemoveCard(Table.OpenCardRow)) {
-        if (Table.OpenCardRow < r) {
-            --r;
-        }
-    }
-    const int id = Table.row(r).FirmId;
-    if (!(Shift & Qt::ControlModifier)) {
-        showFirmPage(id);
-    }
-    Table.OpenCardRow = r;
-    OpenCard(id, r);
+    TRowClickActions actions = RowClickActions(host_, TPageKind::Firm);
+    actions.OpenCard = OpenCard;
+    ReleaseListRow(Table, Row, Button, Shift, actions);
 }
 
 void TFirmLists::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {

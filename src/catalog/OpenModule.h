@@ -24,6 +24,10 @@ struct TModuleTraits {
     // The providers listed first, in this order, among the firms at a house that several
     // computer networks serve.
     std::vector<int> LeadProviderIds{10769, 20082};
+    // Firm cards name the firm's director.
+    bool DirectorLine = true;
+    // The firm the new-buildings list shows first.
+    int LeadNewBuildingFirm = 19765;
 
     static TModuleTraits Of(const QString& name) {
         TModuleTraits t;
@@ -34,6 +38,9 @@ struct TModuleTraits {
             t.LayerSwitchScale = 0.45;
         } else if (name == QStringLiteral("Абакан")) {
             t.CourtDistricts = true;
+            t.DirectorLine = false;
+        } else if (name == QStringLiteral("Канск")) {
+            t.DirectorLine = false;
         } else if (name == QStringLiteral("Киев")) {
             t.UkrainianSite = true;
         }

@@ -171,7 +171,7 @@ void TOutdoorAdverts::CreateFirm_NR(TFirmListView* /*View*/, TFirmList& Table, i
     const TOpenModule& module = host_.openModule();
     TCardOptions options;
     options.CityModule = module.Kind != TModuleKind::Region;
-    options.ModuleName = module.Name;
+    options.DirectorLine = module.Traits.DirectorLine;
     // The headings of this card are its own and stay as they are in every language.
     options.KindAct = QStringLiteral("Види дяльност:");
     options.Contact = QStringLiteral("Контактна інформація:");

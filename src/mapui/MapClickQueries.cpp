@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogData.h"
 #include "catalog/FoldedKeys.h"
+#include "catalog/NewBuildingsData.h"
 #include "catalog/QuickSearchQueries.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
@@ -194,9 +195,9 @@ void TMapClickQueries::prepareNewBuildings(SqlQuery& query, const QString& stree
     query.setSql(
         select() +
         QStringLiteral(" WHERE f.IDF IN (SELECT IDF FROM baseFv WHERE IDV IN (SELECT IDV FROM "
-                       "baseV WHERE Vid LIKE :vid)) AND f.IDF IN (SELECT IDF FROM baseAdress "
+                       "baseV WHERE Vid = :vid COLLATE UNOCASE)) AND f.IDF IN (SELECT IDF FROM baseAdress "
                        "WHERE Ulica LIKE :street AND Dom LIKE :house) ORDER BY f.Name COLLATE UNOCASE"));
-    query.setParam(QStringLiteral("vid"), QStringLiteral("Новостройки"));
+    query.setParam(QStringLiteral("vid"), TNewBuildingsData::kRubric);
     query.setParam(QStringLiteral("street"), street);
     query.setParam(QStringLiteral("house"), house);
 }

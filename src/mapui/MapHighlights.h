@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 class QBrush;
 class QPen;
@@ -43,6 +44,9 @@ public:
     void ScaleDistrictHighlight(double Scale);
     void TimerBlinkTimer();
     void N_PopMap_HideLanClick();
+    // The houses of a network (map object ids) drawn in its colour: the view frames those the map
+    // holds, the popup's item can take them away (MapHighlightsNetwork.cpp).
+    void ShowNetworkHouses(const std::vector<int>& Ids, TColor Color);
     bool IsHighlightedLanObject(int Id) const { return HighlightedLanObjects.count(Id) > 0; }
 
     // Puts every district to rest: none is highlighted.

@@ -112,6 +112,9 @@ void TMapStatus::buildInfo(TPlentor& Map, QWidget& InfoPanel) {
                                              "border-radius: 11px; }"));
     Image_info->move(6, 6);
     Image_info->hide();
+    Image_info->setToolTip(QStringLiteral("Об этом объекте есть информация"));
+    Image_info->setCursor(Qt::PointingHandCursor);
+    Image_info->installEventFilter(new TClickFilter(Image_info, [this] { Image_infoClick(); }));
     auto* info = qobject_cast<QVBoxLayout*>(InfoPanel.layout());
     Panel_InfoTitle = new QLabel(&InfoPanel);
     Panel_InfoTitle->setObjectName(QStringLiteral("Panel_InfoTitle"));
@@ -185,6 +188,11 @@ void TMapStatus::showScale(double Scale) {
 void TMapStatus::hideObjectInfo() {
     Image_info->hide();
     infoPanel_.hide();
+}
+
+void TMapStatus::Image_infoClick() {
+    infoPanel_.show();
+    infoPanel_.raise();
 }
 
 void TMapStatus::showObjectInfo(const QString& Title, const QString& Text, bool Openable) {

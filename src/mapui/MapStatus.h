@@ -52,6 +52,8 @@ public:
     // The description of a clicked object: closed for every click, opened for one that has it.
     void hideObjectInfo();
     void showObjectInfo(const QString& Title, const QString& Text, bool Openable);
+    // A click on Image_info: the information panel shows.
+    void Image_infoClick();
 
 private:
     void buildPanes(QWidget& BottomPanel);

@@ -37,6 +37,9 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         // The loader's steps reach the main window's notes.
         EXPECT_TRUE(windows.Load()->Hooks.PlaceNotes);
         EXPECT_TRUE(windows.Load()->Hooks.ImportNotesFile);
+        // ... and its network and new-buildings lists.
+        EXPECT_TRUE(windows.Load()->Hooks.FillNetworksList);
+        EXPECT_TRUE(windows.Load()->Hooks.FillNewBuildingsList);
         EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
         EXPECT_EQ(main.TempDir, work.path());
         EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));

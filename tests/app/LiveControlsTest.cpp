@@ -17,6 +17,8 @@
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
 #include "catalog/OutdoorAdverts.h"
+
+#include "catalog/Networks.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
@@ -370,6 +372,16 @@ const std::map<QString, LiveRow> kLive = {
     {"RzGroup1Caption", {kNone, kExtraGroup}},
     {"RzGroup2Caption", {kNone, kExtraGroup}},
     {"RzGroup3Caption", {[](Ctx& c) { c.w.stationsPage().GroupBar_Dop1->setCurrentIndex(0); }, kExtraGroup}},
+
+    // The network page: its button, the searches (an empty street says so; a region is asked
+    // for on the map) and the copy of a network's card (without a catalogue it says so).
+    {"Button_LAN", {kNone, kMainPage}},
+    {"Button_FindLan", {kNone, kMessages}},
+    {"Button_LanReg", {kNone, kInstrument}},
+    {"MenuItem2", {[](Ctx& c) {
+         c.w.networks().LanTable->AppendRows({firmRow(5)});
+         emit c.w.networks().RichView_Lan->popupRequested(0, QPoint());
+     }, kMessages}},
 };
 // clang-format on
 
@@ -490,8 +502,9 @@ TEST(LiveControls, EveryEnabledItemAndButtonChangesWhatItsHandlerOwnsOrWaitsDisa
 TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     LiveWindow fresh(QDir::tempPath() + QLatin1Char('/'));
     TFormMain& w = *fresh.w;
-    for (QObject* control : std::initializer_list<QObject*>{w.mapPopup().N_PopMap_HideFirmFlag,
-                                                            w.frame().Button_LAN, w.frame().Button_Undo}) {
+    for (QObject* control :
+         std::initializer_list<QObject*>{w.mapPopup().N_PopMap_HideFirmFlag, w.mapPopup().N_PopMap_HideLan,
+                                         w.Novostroy_button, w.frame().Button_Undo}) {
         EXPECT_FALSE(enabled(control)) << control->objectName().toStdString();
     }
     EXPECT_EQ(w.Map->Instrument(), iPick);

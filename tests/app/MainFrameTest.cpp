@@ -58,7 +58,7 @@ protected:
         w->frame().Panel_Right->show();
         // These tests drive the page switching itself, as it works once the pages that the
         // buttons open are built.
-        for (QToolButton* b : {w->frame().Button_Catal, w->frame().Button_Izbran, w->frame().Button_LAN}) {
+        for (QToolButton* b : {w->frame().Button_Catal, w->frame().Button_Izbran}) {
             b->setEnabled(true);
         }
     }

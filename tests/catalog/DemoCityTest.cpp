@@ -12,12 +12,15 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MorfSearch.h"
+#include "catalog/Networks.h"
+#include "catalog/NewBuildings.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/RichDocument.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
+#include "mapui/MapHighlights.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
@@ -59,6 +62,7 @@ protected:
             std::make_unique<SearchEngine>(QStringLiteral(QUELTO_MCR_FILE), [](const QString&) {});
         ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
         s.main.LoadCityFile();
+        s.main.ConnectListSteps(s.load.Hooks);
         QEventLoop loop;
         QObject::connect(&s.load, &TFormLoad::Finished, &loop, [&loop](bool ok) {
             shared->loaded = ok;
@@ -151,6 +155,25 @@ protected:
 
 TEST_F(DemoCity, TheLoadLeavesTheAddressModeWithItsBoxes) {
     EXPECT_TRUE(shared->addressBoxesAfterLoad);
+}
+
+TEST_F(DemoCity, TheLoadFillsTheNetworksAndTheNewBuildingsAndANetworksHousesShow) {
+    TFormMain& main = shared->main;
+    SqlQuery q(shared->data.ADOConnection1);
+    q.setSql("SELECT COUNT(*) FROM baseFSeti");
+    ASSERT_TRUE(q.open());
+    const int networks = q.fieldAt(0).asInteger();
+    ASSERT_GT(networks, 0);
+    TFirmList& list = *main.networks().LanTable;
+    EXPECT_EQ(list.count(), networks);
+    EXPECT_GT(main.newBuildings().ZastroyTable->count(), 0);
+    main.RichView_LanRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(list.cardOpen(0));
+    main.RichView_LanJump(list.row(1).Content.links().front());
+    EXPECT_TRUE(main.mapHighlights().LanDisplayOn);
+    EXPECT_FALSE(main.mapHighlights().HighlightedLanObjects.empty());
+    main.N_PopMap_HideLanClick();
+    list.RemoveCard(0);
 }
 
 TEST_F(DemoCity, AddressModeListsTheFirmsOfAHouseAndMakesItBlink) {

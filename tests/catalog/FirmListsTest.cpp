@@ -2,6 +2,7 @@
 // hidden ids, a card's lines and links, cards opened and closed with and without the one-card
 // option, lists that never touch each other, and what each kind of link does.
 #include "CatalogFeatureFixture.h"
+#include "RichContentProbes.h"
 
 #include "catalog/CardText.h"
 #include "catalog/CatalogSettings.h"
@@ -14,26 +15,6 @@
 namespace {
 
 using namespace CatalogFixture;
-
-std::vector<int> images(const TRichContent& c) {
-    std::vector<int> out;
-    for (const TRichParagraph& p : c.paragraphs()) {
-        for (const TRichItem& item : p.Items) {
-            if (item.ItemKind == TRichItem::Kind::Image) {
-                out.push_back(int(item.Image));
-            }
-        }
-    }
-    return out;
-}
-
-std::vector<int> tags(const TRichContent& c) {
-    std::vector<int> out;
-    for (const TListLink& link : c.links()) {
-        out.push_back(link.Tag);
-    }
-    return out;
-}
 
 TEST_F(CatalogFeatures, ListRowsCarryTheirFirmsColoursAndMarks) {
     host.ListColor1 = 0x101010;

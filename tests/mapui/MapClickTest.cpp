@@ -4,6 +4,8 @@
 #include "app/MainFrame.h"
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
+#include "catalog/NewBuildings.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/PageWindow.h"
 #include "mapui/MapClickQueries.h"
@@ -399,13 +401,15 @@ TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
         CatalogFixture::exec(c, "DROP TABLE baseNovostroy");
     }
     ASSERT_TRUE(module.Data.ConnectDB(module.Path(), TModuleKind::City));
-    std::vector<int> shown{-1};
-    form->ShowNewBuildings = [&](const std::vector<int>& ids) { shown = ids; };
+    TFirmListRow before;
+    before.FirmId = CatalogFixture::kBank;
+    form->newBuildings().ZastroyTable->AppendRows({before});
     locate(idOf(55));
     EXPECT_EQ(hint(), QStringLiteral("Стройка"));
     EXPECT_EQ(status(), QStringLiteral("Стройка"));
-    // The new-buildings query still ran.
-    EXPECT_TRUE(shown.empty());
+    // The new-buildings query still ran: it found no firm there, and the page stays.
+    EXPECT_EQ(form->newBuildings().ZastroyTable->count(), 0);
+    EXPECT_NE(form->frame().PageControl_Main->currentIndex(), PageBuild);
 }
 
 TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {

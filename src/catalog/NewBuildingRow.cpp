@@ -1,0 +1,51 @@
+// Building the rows of the new-buildings list.
+#include "catalog/NewBuildingRow.h"
+
+#include "catalog/CardText.h"
+#include "platform/SqlDataSet.h"
+
+TFirmListRow BuildNewBuildingRow(const TFirmRecord& firm, const QString& Keywords, int row,
+                                 const TFirmRowOptions& options) {
+    TFirmListRow out;
+    out.Kind = TRowKind::Firm;
+    out.FirmId = firm.IDF;
+    out.Color = row % 2 == 1 ? options.Stripe1 : options.Stripe2;
+    TRichContent& c = out.Content;
+
+    const bool banner = !firm.Baner.isEmpty();
+    const int para = banner ? 0 : TRichContent::kContinue;
+    if (banner) {
+        c.addPicture(firm.Baner);
+    }
+    if (firm.HasPage) {
+        c.addImage(TListImage::Page, para);
+    } else if (firm.HasDopInfo) {
+        c.addImage(TListImage::DopInfo, para);
+    }
+    if (firm.Prioritet && (*firm.Prioritet >= 1 || TCardText::HasTwoCommas(Keywords))) {
+        c.addImage(TListImage::Priority);
+    }
+    const bool described = options.HasOwnDescription && options.HasOwnDescription(firm.IDF);
+    const bool marked =
+        !firm.MyOpis.isEmpty() || (options.SessionMarks && options.SessionMarks->contains(firm.IDF));
+    if (described && (banner || marked)) {
+        c.addImage(TListImage::OwnDescription);
+    }
+    c.addText(firm.Name, TRichStyle::Bold);
+    if (firm.Vvsp) {
+        out.Color = banner ? kFirmHighlightColor : firm.FirmCol.value_or(kFirmHighlightColor);
+    }
+    return out;
+}
+
+bool FillNewBuildingList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options) {
+    const TFirmRecordReader reader(query);
+    const int keywords = query.fieldIndex(u"Keywords");
+    std::vector<TFirmListRow> rows;
+    int p = list.count();
+    for (; !query.eof(); query.next()) {
+        rows.push_back(BuildNewBuildingRow(reader.read(), query.fieldAt(keywords).asString(), p++, options));
+    }
+    list.AppendRows(std::move(rows));
+    return reader.hasFirmColField();
+}

@@ -1,0 +1,151 @@
+// The new-buildings list: building it, its cards and what their links do.
+#include "catalog/NewBuildings.h"
+
+#include "catalog/CatalogData.h"
+#include "catalog/CatalogHost.h"
+#include "catalog/DataModule.h"
+#include "catalog/FirmCardBuilder.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
+#include "catalog/LangMessages.h"
+#include "catalog/ListRowClick.h"
+#include "catalog/ModulePages.h"
+#include "catalog/NewBuildingRow.h"
+#include "catalog/NewBuildingsData.h"
+#include "catalog/OpenModule.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+#include <optional>
+
+TNewBuildings::TNewBuildings(QWidget& Page, TCatalogHost& Host, const TLangMessages& Lang, TFirmLists& Lists)
+    : QObject(&Page)
+    , Zastroy_RV(new TFirmListView(&Page))
+    , ZastroyTable(new TFirmList(Zastroy_RV))
+    , host_(Host)
+    , lang_(Lang)
+    , lists_(Lists) {
+    Zastroy_RV->setObjectName(QStringLiteral("Zastroy_RV"));
+    Zastroy_RV->setList(ZastroyTable);
+    auto* layout = new QVBoxLayout(&Page);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(Zastroy_RV, 1);
+    connect(Zastroy_RV, &TFirmListView::rowReleased, this, &TNewBuildings::Zastroy_RVRVMouseUp);
+    connect(Zastroy_RV, &TFirmListView::linkActivated, this,
+            [this](const TListLink& link) { Zastroy_RVJump(link); });
+}
+
+TNewBuildings::~TNewBuildings() = default;
+
+void TNewBuildings::listRubric() {
+    ZastroyTable->StartList();
+    Zastroy_RV->scrollToTop();
+    TDataModule3* data = host_.dataModule();
+    if (!data) {
+        return;
+    }
+    SqlQuery& query = data->query_zastroy;
+    TNewBuildingsData(data->ADOConnection1)
+        .prepareRubric(query, host_.openModule().Traits.LeadNewBuildingFirm);
+    if (!query.open()) {
+        host_.reportDatabaseError(QStringLiteral("не удалось составить список новостроек"),
+                                  query.errorString());
+        return;
+    }
+    CreateListZastroy(query);
+    query.close();
+}
+
+bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
+    ZastroyTable->StartList();
+    Zastroy_RV->scrollToTop();
+    TDataModule3* data = host_.dataModule();
+    if (!data || FirmIds.empty()) {
+        return false;
+    }
+    SqlQuery& query = data->query_zastroy;
+    TNewBuildingsData(data->ADOConnection1).prepareFirms(query, FirmIds);
+    if (!query.open()) {
+        host_.reportDatabaseError(QStringLiteral("не удалось составить список новостроек"),
+                                  query.errorString());
+        return false;
+    }
+    CreateListZastroy(query);
+    query.close();
+    return ZastroyTable->count() > 0;
+}
+
+void TNewBuildings::CreateListZastroy(SqlDataSet& Query) {
+    TDataModule3& data = *host_.dataModule();
+    const TCatalogData catalog(data.ADOConnection1, data.QueryZametkaMap.connection());
+    TFirmRowOptions options;
+    options.Stripe1 = host_.listColor1();
+    options.Stripe2 = host_.listColor2();
+    std::optional<QSet<int>> described;
+    // The user database is read once per list, and only when a firm is marked.
+    options.HasOwnDescription = [&described, &catalog](int id) {
+        if (!described) {
+            described = catalog.ownDescriptionIds();
+        }
+        return described->contains(id);
+    };
+    options.SessionMarks = &data.SessionOwnMarks;
+    firmColFound_ = FillNewBuildingList(*ZastroyTable, Query, options);
+    ZastroyTable->OpenCardRow = -1;
+}
+
+void TNewBuildings::CreateFirm_Zastroy(int Idf, int Row) {
+    TDataModule3* data = host_.dataModule();
+    if (!ZastroyTable->isFirmRow(Row) || !data) {
+        return;
+    }
+    const TCatalogData catalog(data->ADOConnection1, data->QueryZametkaMap.connection());
+    std::optional<TFirmCard> card = catalog.loadCard(Idf, false);
+    if (!card) {
+        if (!catalog.errorString().isEmpty()) {
+            host_.reportDatabaseError(QStringLiteral("не удалось открыть карточку фирмы"),
+                                      catalog.errorString());
+        }
+        return;
+    }
+    const TOpenModule& module = host_.openModule();
+    TCardOptions options;
+    options.Variant = TCardVariant::NewBuildings;
+    options.CityModule = module.Kind != TModuleKind::Region;
+    options.DirectorLine = module.Traits.DirectorLine;
+    options.Contact = lang_.value(u"Contact");
+    options.SetFlag = lang_.value(u"setflagUA");
+    options.KeywordsTitle = lang_.value(u"keywords");
+    if (!firmColFound_) {
+        card->FirmCol.reset();
+    }
+    ZastroyTable->InsertCard(Row, BuildFirmCard(*card, options),
+                             CardColor(*card, ZastroyTable->row(Row).Color));
+}
+
+void TNewBuildings::Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
+    TRowClickActions actions = RowClickActions(host_, TPageKind::Firm);
+    actions.OpenCard = [this](int id, int r) { CreateFirm_Zastroy(id, r); };
+    ReleaseListRow(*ZastroyTable, Row, Button, Shift, actions);
+}
+
+void TNewBuildings::Zastroy_RVJump(const TListLink& Link) {
+    TDataModule3* data = host_.dataModule();
+    if (!data) {
+        return;
+    }
+    // "Подробнее" reads the stored address of a firm that may have left the catalogue.
+    if (Link.Action == TLinkAction::Web && Link.Url.isEmpty() &&
+        !TNewBuildingsData(data->ADOConnection1).firmExists(Link.FirmId)) {
+        host_.showMessage(QStringLiteral("Ссылка не найдена!"));
+        return;
+    }
+    // The other links act as in the catalogue's cards.
+    lists_.RichView_CatalogJump(Link);
+}
+
+void TNewBuildings::Clear() {
+    ZastroyTable->StartList();
+}
