@@ -318,6 +318,15 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "mf4", "", "RadioB_Station", R::Caption, -1, false},
     {"Main", "h33", "", "Button_Naprav", R::Hint, -1, false},
     {"Main", "h34", "", "Button_megafon", R::Hint, -1, false},
+    // The intercity bus and train timetable pages.
+    {"Main", "it1", "", "RzRadioButton2", R::Caption, -1, false},
+    {"Main", "it2", "", "RzRadioButton3", R::Caption, -1, false},
+    {"Main", "it3", "", "Button_FindMTransport", R::Caption, -1, false},
+    {"Main", "it3", "", "Button_FindPTransport", R::Caption, -1, false},
+    {"Main", "it4", "", "Button_Most1", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Most2", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Post1", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Post2", R::Hint, -1, false},
 };
 
 constexpr MessageRow kMessages[] = {

@@ -20,6 +20,8 @@
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
+#include "mapui/IntercityBox.h"
+#include "mapui/IntercityPage.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
@@ -28,6 +30,7 @@
 #include "mapui/NotesPage.h"
 #include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
+#include "mapui/SecondMap.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
 
@@ -356,6 +359,20 @@ const std::map<QString, LiveRow> kLive = {
     {"RadioB_NP", {[](Ctx& c) { c.w.regionSearch().RadioB_Station->click(); },
                    [](Ctx& c) { return b(c.w.regionSearch().RadioB_NP->isChecked()); }}},
     {"RadioB_Station", {kNone, [](Ctx& c) { return b(c.w.regionSearch().RadioB_Station->isChecked()); }}},
+    // The intercity timetables and the second map, reached by their hidden buttons.
+    {"Button_MTransport", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_Poezd", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"RzRadioButton2", {kNone, [](Ctx& c) { return b(c.w.busTimetable().NumberBox->Edit->isHidden()); }}},
+    {"RzRadioButton3", {[](Ctx& c) { c.w.busTimetable().RzRadioButton2->click(); },
+                        [](Ctx& c) { return b(c.w.busTimetable().NumberBox->Edit->isHidden()); }}},
+    {"Button_FindMTransport", {kNone, kMessages}},
+    {"Button_FindPTransport", {kNone, kMessages}},
+    {"Button_Most1", {kNone, [](Ctx& c) { return b(c.w.busTimetable().PickFrom->isChecked()); }}},
+    {"Button_Most2", {kNone, [](Ctx& c) { return b(c.w.busTimetable().PickTo->isChecked()); }}},
+    {"Button_Post1", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickFrom->isChecked()); }}},
+    {"Button_Post2", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickTo->isChecked()); }}},
+    {"MenuItem5", {[](Ctx& c) { c.w.secondMap().ShowRoute({}); c.w.Map2->AppendObject(); c.w.Map2->PostObject(); },
+                   [](Ctx& c) { return n(c.w.Map2->ObjectCount()); }}},
 };
 // clang-format on
 
