@@ -30,7 +30,6 @@
 #include "mapui/NotesPage.h"
 #include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
-#include "mapui/SecondMap.h"
 #include "mapui/TransportPage.h"
 #include "platform/ShellOpen.h"
 
@@ -371,7 +370,16 @@ const std::map<QString, LiveRow> kLive = {
     {"Button_Most2", {kNone, [](Ctx& c) { return b(c.w.busTimetable().PickTo->isChecked()); }}},
     {"Button_Post1", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickFrom->isChecked()); }}},
     {"Button_Post2", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickTo->isChecked()); }}},
-    {"MenuItem5", {[](Ctx& c) { c.w.secondMap().ShowRoute({}); c.w.Map2->AppendObject(); c.w.Map2->PostObject(); },
+    {"MenuItem5", {[](Ctx& c) {
+                       // An object added after the second map's load.
+                       TPlentor& map2 = *c.w.Map2;
+                       map2.SetInstrument(iEllipse);
+                       map2.AppendObject();
+                       map2.SetPixel(0, 0, 0);
+                       map2.SetPixel(1, 10, 10);
+                       map2.PostObject();
+                       map2.SetInstrument(iPick);
+                   },
                    [](Ctx& c) { return n(c.w.Map2->ObjectCount()); }}},
 };
 // clang-format on
