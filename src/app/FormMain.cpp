@@ -28,6 +28,7 @@
 #include "map/Plentor.h"
 #include "map/QobHugeBitmap.h"
 #include "map/QobIcon.h"
+#include "mapui/IntercityPage.h"
 #include "mapui/MainMapOptions.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
@@ -40,6 +41,7 @@
 #include "mapui/NotesPage.h"
 #include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
+#include "mapui/SecondMap.h"
 #include "mapui/TransportPage.h"
 
 #include <QMessageBox>
@@ -92,6 +94,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildMapControls();      // FormMainMap.cpp: the map's features and the transport page
     buildMapLayers();        // FormMainMapLayers.cpp: the view switches and the mini-map window
     buildMapPrinting();      // FormMainMapPrint.cpp: map pictures saved and printed
+    buildIntercity();        // FormMainIntercity.cpp: the bus and train timetables and Map2
     buildSecondaryWindows(); // FormMainWindows.cpp
     buildDeveloperTools();   // FormMainDeveloper.cpp: the data preparers' hidden commands
     buildNetworks();         // FormMainNetworks.cpp: computer networks and new buildings

@@ -99,6 +99,8 @@ class TNewBuildings;
 class TRouteFinderPanel;
 class TTransportPage;
 struct TTransportItem;
+class TIntercityPage;
+class TSecondMap;
 class QRadioButton;
 class TMyImage;
 class TPlentorCore;
@@ -552,6 +554,40 @@ public:
     void ComboBox5Select(const QString& Name);
     void Timer14Timer();
 
+    // ---- Intercity buses and suburban trains with the second map (app/FormMainIntercity.cpp
+    // forwards to mapui/IntercityPage.h and mapui/SecondMap.h); their toolbar buttons stay hidden ----
+    TIntercityPage& busTimetable() const { return *busTimetable_; }
+    TIntercityPage& trainTimetable() const { return *trainTimetable_; }
+    TSecondMap& secondMap() const { return *secondMap_; }
+    QToolButton* Button_MTransport = nullptr;
+    QToolButton* Button_Poezd = nullptr;
+    void Button_MTransportClick();
+    void Button_PoezdClick();
+    void RzRadioButton2Click();
+    void RzRadioButton3Click();
+    void Button_FindMTransportClick();
+    void Button_FindPTransportClick();
+    void RichView_MTransRVMouseUp(int Row, Qt::MouseButton Button);
+    void RichView_PTransRVMouseUp(int Row, Qt::MouseButton Button);
+    void RichView_MTransJump(const TTransportItem& Link);
+    void RichView_PTransJump(const TTransportItem& Link);
+    void Timer10Timer();
+    void Timer15Timer();
+    void Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void Map2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Map2MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void Map2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Map2MouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
+    void Map2MouseEnter();
+    void Map2MouseLeave();
+    void Map2Measure(double Dlina, double LastSegment);
+    void Map2AfterLoad();
+    void Map2PaintObject();
+    void Map2AfterRegion();
+    void Map2AfterLocate(bool Value);
+    void TimerBlink2Timer();
+    void MenuItem5Click();
+
     // ---- Map handlers: keys, wheel, mouse, scale rules, tools (app/FormMainMap.cpp forwards to
     // mapui/MapHandlers.h, MapStatus.h, MapToolStrip.h, MapPopup.h, MapHighlights.h) ----
     TMapStatus& mapStatus() const { return *mapStatus_; }
@@ -848,6 +884,13 @@ private:
     std::unique_ptr<TNotesPage> notesPage_;
     std::unique_ptr<TMapPrinting> mapPrinting_;
     void buildMapPrinting();
+    // The timetable pages and the second map (app/FormMainIntercity.cpp), built after the map's
+    // features they use and taken down before them.
+    std::unique_ptr<TSecondMap> secondMap_;
+    std::unique_ptr<TIntercityPage> busTimetable_;
+    std::unique_ptr<TIntercityPage> trainTimetable_;
+    void buildIntercity();
+    void clearIntercity();
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

@@ -64,6 +64,7 @@ void TFormMain::clearModuleResults() {
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
     ClearTransport();
+    clearIntercity();
     regionSearch_->Clear();
     advancedSearch_->Clear();
     notesPage_->ModuleClosed();

@@ -328,6 +328,16 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "dop1g1", "", "RzGroup1Caption", R::Caption, -1, true},
     {"Main", "dop1g3", "", "RzGroup3Caption", R::Caption, -1, true},
     {"Main", "dop1g2", "", "RzGroup2Caption", R::Caption, -1, true},
+
+    // The intercity bus and train timetable pages.
+    {"Main", "it1", "", "RzRadioButton2", R::Caption, -1, false},
+    {"Main", "it2", "", "RzRadioButton3", R::Caption, -1, false},
+    {"Main", "it3", "", "Button_FindMTransport", R::Caption, -1, false},
+    {"Main", "it3", "", "Button_FindPTransport", R::Caption, -1, false},
+    {"Main", "it4", "", "Button_Most1", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Most2", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Post1", R::Hint, -1, false},
+    {"Main", "it4", "", "Button_Post2", R::Hint, -1, false},
 };
 
 constexpr MessageRow kMessages[] = {

@@ -86,32 +86,49 @@ void TMapHandlers::ZoomAtPoint(TPlentorCore& map, int X, int Y, double NewScale)
     map.UnlockDraw();
 }
 
-void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    TPlentor& map = map_;
+bool TMapHandlers::KeyZoomOrMove(TPlentor& map, int Key, Qt::KeyboardModifiers Shift, QPoint At, bool City) {
     const bool keypad = Shift.testFlag(Qt::KeypadModifier);
     const bool zoomOut = Key == Qt::Key_PageUp || (keypad && Key == Qt::Key_Minus);
     const bool zoomIn = Key == Qt::Key_PageDown || (keypad && Key == Qt::Key_Plus);
-    const auto zoom = [&](const std::optional<MapScale::TZoomStep>& step) {
+    if (zoomOut || zoomIn) {
+        const std::optional<MapScale::TZoomStep> step =
+            zoomOut ? MapScale::KeyZoomOut(map.Scale(), City) : MapScale::KeyZoomIn(map.Scale());
         if (!step) {
-            return;
+            return true;
         }
-        map.MouseScreen = LastMousePoint;
+        map.MouseScreen = At;
         if (step->AtPoint) {
-            ZoomAtPoint(map, LastMousePoint.x(), LastMousePoint.y(), step->Scale);
+            ZoomAtPoint(map, At.x(), At.y(), step->Scale);
         } else {
             map.SetScale(step->Scale);
         }
-    };
-    if (zoomOut) {
-        zoom(MapScale::KeyZoomOut(map.Scale(), host_.openModule().IsCity()));
-        return;
-    }
-    if (zoomIn) {
-        zoom(MapScale::KeyZoomIn(map.Scale()));
-        return;
+        return true;
     }
     const TQobMapPoint c = map.GetCenter();
     const float step = float(MapScale::kArrowStep / map.Scale());
+    switch (Key) {
+    case Qt::Key_Left:
+        map.CenterAt(c.X - step, c.Y, map.Scale());
+        return true;
+    case Qt::Key_Up:
+        map.CenterAt(c.X, c.Y - step, map.Scale());
+        return true;
+    case Qt::Key_Right:
+        map.CenterAt(c.X + step, c.Y, map.Scale());
+        return true;
+    case Qt::Key_Down:
+        map.CenterAt(c.X, c.Y + step, map.Scale());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+    TPlentor& map = map_;
+    if (KeyZoomOrMove(map, Key, Shift, LastMousePoint, host_.openModule().IsCity())) {
+        return;
+    }
     switch (Key) {
     case Qt::Key_Escape:
         if (map.Instrument() == iMeasure || map.Instrument() == iRegion) {
@@ -124,18 +141,6 @@ void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
         break;
     case Qt::Key_Space:
         status_.StatusPane1Click();
-        break;
-    case Qt::Key_Left:
-        map.CenterAt(c.X - step, c.Y, map.Scale());
-        break;
-    case Qt::Key_Up:
-        map.CenterAt(c.X, c.Y - step, map.Scale());
-        break;
-    case Qt::Key_Right:
-        map.CenterAt(c.X + step, c.Y, map.Scale());
-        break;
-    case Qt::Key_Down:
-        map.CenterAt(c.X, c.Y + step, map.Scale());
         break;
     default:
         break;
@@ -183,13 +188,8 @@ void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
         PrintAreaStart = tools_.StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
         return;
     }
-    RightPressPoint = QPoint(X, Y);
-    RightPressMoved = false;
     status_.pressedAt(X, Y);
-    if (Button == Qt::RightButton && map.Instrument() == iPick) {
-        TemporaryDrag = true;
-        map.SetInstrument(iDragMap);
-    }
+    RightDrag.press(map, Button, QPoint(X, Y));
     if (Button == Qt::RightButton && (map.Instrument() == iMeasure || map.Instrument() == iRegion)) {
         MeasurePanAnchor = {map.MouseMapX(), map.MouseMapY()};
         MeasurePanCentre = map.GetCenter();
@@ -197,18 +197,20 @@ void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     }
     if (Shift.testFlag(Qt::AltModifier)) {
         LastMousePoint = QPoint(X, Y);
-        ZoomAtPoint(map, X, Y,
-                    Button == Qt::LeftButton ? map.Scale() * MapScale::kWheelFactor
-                                             : map.Scale() / MapScale::kWheelFactor);
+        AltClickZoom(map, Button, X, Y);
     }
+}
+
+void TMapHandlers::AltClickZoom(TPlentorCore& map, Qt::MouseButton Button, int X, int Y) {
+    ZoomAtPoint(map, X, Y,
+                Button == Qt::LeftButton ? map.Scale() * MapScale::kWheelFactor
+                                         : map.Scale() / MapScale::kWheelFactor);
 }
 
 void TMapHandlers::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
-    if ((QPoint(X, Y) - RightPressPoint).manhattanLength() > kRightClickSlop) {
-        RightPressMoved = true;
-    }
+    RightDrag.move(QPoint(X, Y));
     if (NoteDragging) {
         const float mx = map.MouseMapX();
         const float my = map.MouseMapY();
@@ -228,13 +230,6 @@ void TMapHandlers::MapMouseMove(Qt::KeyboardModifiers, int X, int Y) {
         MeasurePanCentre = map.GetCenter();
     }
     LastMousePoint = QPoint(X, Y);
-}
-
-void TMapHandlers::restoreTemporaryDrag() {
-    if (TemporaryDrag) {
-        TemporaryDrag = false;
-        map_.SetInstrument(iPick);
-    }
 }
 
 void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
@@ -257,10 +252,9 @@ void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int
         host_.printAreaSelected();
         return;
     }
-    restoreTemporaryDrag();
+    RightDrag.end(map);
     StatusPane3Tag = 0;
-    if (map.Instrument() == iPick && Button == Qt::RightButton && !RightPressMoved) {
-        RightPressMoved = true; // once per press
+    if (RightDrag.popupWanted(map, Button)) {
         popup_.showMapPopup(X, Y);
     }
 }
@@ -271,39 +265,42 @@ void TMapHandlers::MapMouseEnter() {
 
 void TMapHandlers::MapMouseLeave() {
     StatusPane3Tag = 0;
-    restoreTemporaryDrag();
+    RightDrag.end(map_);
 }
 
-void TMapHandlers::wheelNotch(bool zoomIn, bool& Handled) {
-    TPlentor& map = map_;
-    const TMapUiSettings settings = host_.mapSettings();
-    const TWheelZoom::TResult r =
-        WheelZoom.Notch(zoomIn, settings.ScrollStep, map.Scale(), settings.MinMapScale);
-    Handled = Handled && r.Handled;
-    map.MouseScreen = LastMousePoint;
-    switch (r.Action) {
-    case TWheelZoom::TAction::ZoomIn:
-        ZoomAtPoint(map, LastMousePoint.x(), LastMousePoint.y(), map.Scale() * MapScale::kWheelFactor);
-        break;
-    case TWheelZoom::TAction::ZoomOut:
-        ZoomAtPoint(map, LastMousePoint.x(), LastMousePoint.y(), map.Scale() / MapScale::kWheelFactor);
-        break;
-    case TWheelZoom::TAction::SetMinimum:
-        map.SetScale(settings.MinMapScale);
-        break;
-    case TWheelZoom::TAction::None:
-        break;
+bool TMapHandlers::WheelZoomAt(TPlentor& map, TWheelZoom& Wheel, int Delta, const TWheelRules& Rules,
+                               QPoint At) {
+    const int notches = Wheel.AddDelta(Delta);
+    bool handled = true;
+    // Away from the user zooms out unless the options swap the two.
+    const bool zoomIn = (notches < 0) != Rules.Invert;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        const TWheelZoom::TResult r = Wheel.Notch(zoomIn, Rules.Skip, map.Scale(), Rules.MinScale);
+        handled = handled && r.Handled;
+        map.MouseScreen = At;
+        switch (r.Action) {
+        case TWheelZoom::TAction::ZoomIn:
+            ZoomAtPoint(map, At.x(), At.y(), map.Scale() * Rules.Factor);
+            break;
+        case TWheelZoom::TAction::ZoomOut:
+            ZoomAtPoint(map, At.x(), At.y(), map.Scale() / Rules.Factor);
+            break;
+        case TWheelZoom::TAction::SetMinimum:
+            map.SetScale(Rules.MinScale);
+            break;
+        case TWheelZoom::TAction::None:
+            break;
+        }
     }
+    return handled;
 }
 
 void TMapHandlers::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
-    const int notches = WheelZoom.AddDelta(WheelDelta);
-    Handled = true;
-    // Away from the user zooms out unless the options swap the two.
-    const bool zoomIn = (notches < 0) != host_.mapSettings().InvertWheel;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        wheelNotch(zoomIn, Handled);
-    }
+    const TMapUiSettings settings = host_.mapSettings();
+    Handled =
+        WheelZoomAt(map_, WheelZoom, WheelDelta,
+                    {settings.ScrollStep, settings.InvertWheel, settings.MinMapScale, MapScale::kWheelFactor},
+                    LastMousePoint);
 }
 
 void TMapHandlers::MapChangeScale() {

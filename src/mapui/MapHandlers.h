@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/MapObject.h"
+#include "mapui/MapRightDrag.h"
 #include "mapui/MapScaleRules.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
     ~TMapHandlers() override;
 
     QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
-    bool TemporaryDrag = false;
+    TRightDrag RightDrag;  // the right button's temporary drag and its click
     TQobMapPoint MeasurePanAnchor;
     TQobMapPoint MeasurePanCentre;
     int StatusPane3Tag = 0; // 1 while the right button pans during measuring
@@ -44,10 +45,6 @@ public:
     // they show on a turned one).
     TQobMapPoint PrintAreaStart;
     TQobMapPoint PrintAreaEnd;
-    // A right press further than this from where it started is a drag, not a click.
-    static constexpr int kRightClickSlop = 4;
-    QPoint RightPressPoint;
-    bool RightPressMoved = false;
     Qt::KeyboardModifiers PressShift; // the keys held at the last press on the map
 
     void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -62,6 +59,20 @@ public:
     void MapChangeScale();
     void MapAfterLoad();
     static void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
+    // The zoom keys and arrows of a map with the rules of a city (City) or a region module, the
+    // zooms about At: true when Key was one of them.
+    static bool KeyZoomOrMove(TPlentor& Map, int Key, Qt::KeyboardModifiers Shift, QPoint At, bool City);
+    // The wheel of a map: what the rules make of the whole notches of Delta, zooms about At.
+    struct TWheelRules {
+        int Skip = 0;        // notches skipped between two zooms
+        bool Invert = false; // away from the user zooms in
+        double MinScale = 0.5;
+        double Factor = MapScale::kWheelFactor;
+    };
+    // Handled false when a zoom in was refused.
+    static bool WheelZoomAt(TPlentor& Map, TWheelZoom& Wheel, int Delta, const TWheelRules& Rules, QPoint At);
+    // Alt with a press zooms in (left button) or out about the press.
+    static void AltClickZoom(TPlentorCore& Map, Qt::MouseButton Button, int X, int Y);
     // Redraws the map once the handler has returned.
     void RedrawMapSoon();
 
@@ -77,9 +88,6 @@ signals:
     void previewOutdated();
 
 private:
-    void restoreTemporaryDrag();
-    void wheelNotch(bool zoomIn, bool& Handled);
-
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;

@@ -25,6 +25,8 @@
 #include "catalog/QuickSearchPage.h"
 #include "catalog/StationsPage.h"
 #include "map/Plentor.h"
+#include "mapui/IntercityBox.h"
+#include "mapui/IntercityPage.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
@@ -382,6 +384,30 @@ const std::map<QString, LiveRow> kLive = {
          c.w.networks().LanTable->AppendRows({firmRow(5)});
          emit c.w.networks().RichView_Lan->popupRequested(0, QPoint());
      }, kMessages}},
+
+    // The intercity timetables and the second map, reached by their hidden buttons.
+    {"Button_MTransport", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"Button_Poezd", {kNone, [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); }}},
+    {"RzRadioButton2", {kNone, [](Ctx& c) { return b(c.w.busTimetable().NumberBox->Edit->isHidden()); }}},
+    {"RzRadioButton3", {[](Ctx& c) { c.w.busTimetable().RzRadioButton2->click(); },
+                        [](Ctx& c) { return b(c.w.busTimetable().NumberBox->Edit->isHidden()); }}},
+    {"Button_FindMTransport", {kNone, kMessages}},
+    {"Button_FindPTransport", {kNone, kMessages}},
+    {"Button_Most1", {kNone, [](Ctx& c) { return b(c.w.busTimetable().PickFrom->isChecked()); }}},
+    {"Button_Most2", {kNone, [](Ctx& c) { return b(c.w.busTimetable().PickTo->isChecked()); }}},
+    {"Button_Post1", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickFrom->isChecked()); }}},
+    {"Button_Post2", {kNone, [](Ctx& c) { return b(c.w.trainTimetable().PickTo->isChecked()); }}},
+    {"MenuItem5", {[](Ctx& c) {
+                       // An object added after the second map's load.
+                       TPlentor& map2 = *c.w.Map2;
+                       map2.SetInstrument(iEllipse);
+                       map2.AppendObject();
+                       map2.SetPixel(0, 0, 0);
+                       map2.SetPixel(1, 10, 10);
+                       map2.PostObject();
+                       map2.SetInstrument(iPick);
+                   },
+                   [](Ctx& c) { return n(c.w.Map2->ObjectCount()); }}},
 };
 // clang-format on
 

@@ -678,4 +678,25 @@ TEST(MainFirstPaint, IsSpentEvenWhenNoModuleIsLoadedYet) {
     EXPECT_EQ(shown, 0);
 }
 
+// The timetable pages' buttons stay hidden; pressed, each opens its page with the right panel
+// unfolded, the bus page in the mode chosen.
+TEST_F(FrameWindow, TheHiddenTimetableButtonsOpenTheirPages) {
+    openModule(QStringLiteral("Край"), TModuleKind::Region);
+    using TCase = std::pair<QToolButton*, TMainPage>;
+    for (const auto& [button, page] :
+         {TCase{w->Button_MTransport, PageMTransport}, TCase{w->Button_Poezd, PagePoezd}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isHidden());
+        w->frame().RzBmpButton2Click(); // folded
+        button->click();
+        EXPECT_EQ(w->frame().PageControl_Main->currentIndex(), page);
+        EXPECT_EQ(w->frame().Button_HidePanelTag, 0);
+        EXPECT_EQ(w->frame().Panel_Right->height(), openRightHeight());
+        EXPECT_EQ(w->Map->width(), openMapWidth());
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_FALSE(w->frame().Button_Poisk->isChecked());
+    }
+    EXPECT_TRUE(w->Map2->isHidden());
+}
+
 } // namespace
