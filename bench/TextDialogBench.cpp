@@ -29,7 +29,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
 // The text object nearest the middle of the city.
-int middleText(const TPlentor& map) {
+int middleText(TPlentor& map) {
     const TMapExtent& e = map.MapExtent();
     const double mx = (e.MinX + e.MaxX) / 2, my = (e.MinY + e.MaxY) / 2;
     int best = -1;
