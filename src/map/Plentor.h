@@ -82,10 +82,6 @@ public:
 
     void ClearMap() override;
 
-    // ---- The text and note dialogs the drawing tools open ----
-    TPlentorDialogs& Dialogs() { return *dialogs_; }
-    void SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
-
     // ---- The overview (PlentorPreview.cpp) ----
     // The whole map is rendered into the overview again before it is next shown; requests
     // before that render once.
