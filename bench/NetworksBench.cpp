@@ -89,9 +89,12 @@ NetworkCity* networkCity(benchmark::State& state) {
         main.networks().FillNetworksList();
         TFirmList& list = *main.networks().LanTable;
         for (int r = 0; r < list.count(); ++r) {
-            if (list.row(r).FirmId == kNetwork) {
+            if (list.isFirmRow(r) && list.row(r).FirmId == kNetwork) {
                 main.RichView_LanRVMouseUp(r, Qt::LeftButton, Qt::ControlModifier);
-                kept.showLink = list.row(r + 1).Content.links().front();
+                if (list.cardOpen(r) && !list.row(r + 1).Content.links().empty()) {
+                    kept.showLink = list.row(r + 1).Content.links().front();
+                }
+                break;
             }
         }
     } else if (!largeCity(state)) {
