@@ -1,7 +1,6 @@
 // The drawing tools: figures node by node, two-click rectangles, Bezier segments, snapping, texts,
 // notes and pictures, and figures that outlive changes of the list.
 #include "EditingFixture.h"
-#include "map/PlentorNullDialogs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -342,7 +341,7 @@ TEST_F(EditingTest, ANotePressOnANoteEditsItAndCancelKeepsIt) {
 // Dialogs that change nothing and answer "Отмена" leave no object behind.
 TEST_F(EditingTest, WithTheStandInDialogsNothingIsPlaced) {
     TPlentor plain;
-    plain.SetDialogs(std::make_unique<TPlentorNullDialogs>());
+    plain.SetDialogs(std::make_unique<TScriptedDialogs>());
     plain.Options().SetmpEdit(true);
     plain.SetInstrument(iZametka);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
