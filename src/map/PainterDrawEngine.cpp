@@ -310,7 +310,9 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
     if (antialiased() && smoothPolygon(Points, pen)) {
         return;
     }
-    const bool penDirect = pen.style() == Qt::NoPen || (penSolid_ && penThin_);
+    // A wide solid outline with round joins is written as the wide lines of streets are.
+    const bool penWide = penSolid_ && !penThin_ && pen.joinStyle() == Qt::RoundJoin;
+    const bool penDirect = pen.style() == Qt::NoPen || (penSolid_ && penThin_) || penWide;
     const bool brushDirect = Brush.style() == Qt::NoBrush || solidBrush(Brush);
     QImage* image = nullptr;
     QRect clip;
@@ -325,7 +327,12 @@ void PainterDrawEngine::Polygon(std::span<const QPoint> Points) {
             painter_->drawPolygon(Points.data(), int(Points.size()), Qt::OddEvenFill);
         }
         if (penDirect) {
-            if (pen.style() != Qt::NoPen) {
+            if (penWide) {
+                // Round ends at the first point, met again at the last, make its round join.
+                closed_.assign(Points.begin(), Points.end());
+                closed_.push_back(Points.front());
+                raster_.widePolyline(*image, clip, closed_, pen.widthF(), Qt::RoundCap, pen.color().rgb());
+            } else if (pen.style() != Qt::NoPen) {
                 raster_.polyline(*image, clip, Points, true, pen.color().rgb());
             }
         } else {

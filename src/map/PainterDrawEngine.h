@@ -107,6 +107,7 @@ private:
     std::vector<QPointF> shifted_;
     std::vector<QPoint> moved_;
     std::vector<QPoint> wallEdges_;
+    std::vector<QPoint> closed_;
     QTransform base_;
     QTransform offset_;
     DrawProfile profile_;

@@ -19,6 +19,13 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
     return -floorDiv(-a, b);
 }
 
+// std::ceil to a whole number, kept inline: without SSE4.1 the library's is a call, which the
+// row loops of the fills would make for every crossing. Exact within the writers' 2^28 range.
+inline std::int64_t ceilWhole(double x) {
+    const auto t = std::int64_t(x); // towards zero
+    return t + (double(t) < x);
+}
+
 // Pixels from..to - 1 of a row, cut to the area.
 void fillSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, const QRect& area,
               std::uint32_t colour) {
@@ -119,6 +126,105 @@ void writeSegment(const Canvas& c, QPoint a, QPoint b) {
             rest -= twoMajor;
             p += minorStride;
         }
+    }
+}
+
+Canvas canvasOf(QImage& image, const QRect& area, QRgb color) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, area,
+            std::uint32_t(color | 0xFF000000u)};
+}
+
+// The even-odd inside of a convex polygon of up to PlainRaster::kConvexMax corners, scanned
+// along rows or, for a polygon taller than wide, along columns: a steep band two or three
+// pixels wide is a few long columns instead of many short rows. Between two corners' heights
+// (or abscissae) the same two edges cross every line: each stretch of lines is filled between
+// them, a line's crossings worked out from the line alone so clipped pieces agree. Only a
+// centre exactly on an edge may come out differently in the two directions.
+template <bool Columns> void convexFill(const Canvas& c, std::span<const QPointF> points) {
+    // Along columns, x and y trade places: "down" is rightwards, "across" downwards.
+    const auto down = [](QPointF p) { return Columns ? p.x() : p.y(); };
+    const auto across = [](QPointF p) { return Columns ? p.y() : p.x(); };
+    const int lineFirst = Columns ? c.clip.left() : c.clip.top();
+    const int lineLast = Columns ? c.clip.right() : c.clip.bottom();
+    const int acrossFirst = Columns ? c.clip.top() : c.clip.left();
+    const int acrossLast = Columns ? c.clip.bottom() : c.clip.right();
+    const qsizetype lineStep = Columns ? 1 : c.stride;
+    struct Side {
+        double top, bottom, at, slope; // across at top, and its change per line
+    };
+    Side sides[PlainRaster::kConvexMax];
+    double heights[PlainRaster::kConvexMax];
+    std::size_t n = 0;
+    const std::size_t corners = points.size();
+    for (std::size_t i = 0; i < corners; ++i) {
+        QPointF a = points[i], b = points[(i + 1) % corners];
+        heights[i] = down(a);
+        if (down(a) == down(b)) {
+            continue; // crosses no line's centre
+        }
+        if (down(a) > down(b)) {
+            std::swap(a, b);
+        }
+        sides[n++] = {down(a), down(b), across(a), (across(b) - across(a)) / (down(b) - down(a))};
+    }
+    std::sort(heights, heights + corners);
+    for (std::size_t k = 0; k + 1 < corners; ++k) {
+        if (heights[k] == heights[k + 1]) {
+            continue;
+        }
+        // Lines whose centre lies in [heights[k], heights[k + 1]).
+        const std::int64_t first = std::max<std::int64_t>(ceilWhole(heights[k] - 0.5), lineFirst);
+        const std::int64_t last = std::min<std::int64_t>(ceilWhole(heights[k + 1] - 0.5) - 1, lineLast);
+        if (first > last) {
+            continue;
+        }
+        const Side* pair[2];
+        int found = 0;
+        const double probe = (heights[k] + heights[k + 1]) / 2;
+        for (std::size_t i = 0; i < n && found < 3; ++i) {
+            if (sides[i].top <= probe && probe < sides[i].bottom) {
+                if (found < 2) {
+                    pair[found] = &sides[i];
+                }
+                ++found;
+            }
+        }
+        if (found != 2) {
+            continue; // not convex: nothing sensible to fill
+        }
+        const Side& l = *pair[0];
+        const Side& r = *pair[1];
+        std::uint32_t* line = c.bits + first * lineStep;
+        for (std::int64_t y = first; y <= last; ++y, line += lineStep) {
+            const double centre = double(y) + 0.5;
+            const std::int64_t a = ceilWhole(l.at + (centre - l.top) * l.slope - 0.5);
+            const std::int64_t b = ceilWhole(r.at + (centre - r.top) * r.slope - 0.5);
+            if constexpr (Columns) {
+                const std::int64_t from = std::max<std::int64_t>(std::min(a, b), acrossFirst);
+                const std::int64_t to = std::min<std::int64_t>(std::max(a, b) - 1, acrossLast);
+                for (std::uint32_t* p = line + from * c.stride; from <= to && p <= line + to * c.stride;
+                     p += c.stride) {
+                    *p = c.colour;
+                }
+            } else {
+                (void)acrossFirst;
+                (void)acrossLast;
+                fillSpan(line, std::min(a, b), std::max(a, b), c.clip, c.colour);
+            }
+        }
+    }
+}
+
+// Every pixel whose centre lies within `radius` of `centre`.
+void discFill(const Canvas& c, QPointF centre, double radius) {
+    const std::int64_t first = std::max<std::int64_t>(ceilWhole(centre.y() - radius - 0.5), c.clip.top());
+    const std::int64_t last =
+        std::min<std::int64_t>(ceilWhole(centre.y() + radius - 0.5) - 1, c.clip.bottom());
+    for (std::int64_t y = first; y <= last; ++y) {
+        const double dy = double(y) + 0.5 - centre.y();
+        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        fillSpan(c.bits + y * c.stride, ceilWhole(centre.x() - half - 0.5),
+                 ceilWhole(centre.x() + half - 0.5), c.clip, c.colour);
     }
 }
 
@@ -279,7 +385,7 @@ void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const
             // Each row's crossing is worked out on its own, so clipped pieces agree with the whole.
             if (a.y() <= yc && yc < b.y()) {
                 const double x = a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
-                crossings_.push_back(std::int64_t(std::ceil(x - 0.5)));
+                crossings_.push_back(ceilWhole(x - 0.5));
             }
         }
         std::sort(crossings_.begin(), crossings_.end());
@@ -290,30 +396,35 @@ void PlainRaster::fillPolygonF(QImage& image, const QRect& clip, std::span<const
     }
 }
 
+void PlainRaster::fillConvexF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 3 || area.isEmpty() || !writable(image)) {
+        return;
+    }
+    if (points.size() > kConvexMax) {
+        fillPolygonF(image, clip, points, color);
+        return;
+    }
+    convexFill<false>(canvasOf(image, area, color), points);
+}
+
 void PlainRaster::fillDisc(QImage& image, const QRect& clip, QPointF centre, double radius, QRgb color) {
     const QRect area = clip & image.rect();
     if (radius <= 0 || area.isEmpty() || !writable(image)) {
         return;
     }
-    const int firstRow = std::max<int>(int(std::ceil(centre.y() - radius - 0.5)), area.top());
-    const int lastRow = std::min<int>(int(std::ceil(centre.y() + radius - 0.5)) - 1, area.bottom());
-    const std::uint32_t colour = color | 0xFF000000u;
-    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const double dy = y + 0.5 - centre.y();
-        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        fillSpan(bits + qsizetype(y) * stride, std::int64_t(std::ceil(centre.x() - half - 0.5)),
-                 std::int64_t(std::ceil(centre.x() + half - 0.5)), area, colour);
-    }
+    discFill(canvasOf(image, area, color), centre, radius);
 }
 
 void PlainRaster::widePolyline(QImage& image, const QRect& clip, std::span<const QPoint> points, double width,
                                Qt::PenCapStyle cap, QRgb color) {
     const bool squareEnds = cap == Qt::SquareCap;
-    if (points.size() < 2 || width <= 0) {
+    const QRect area = clip & image.rect();
+    if (points.size() < 2 || width <= 0 || area.isEmpty() || !writable(image)) {
         return;
     }
+    const Canvas c = canvasOf(image, area, color);
+    const bool thin = width <= 4;
     const double half = width / 2;
     // The band runs through the centres of the pixels at the points, as thin lines do: a line
     // of odd width is centred on its pixels, one of even width covers as many rows above them
@@ -321,7 +432,9 @@ void PlainRaster::widePolyline(QImage& image, const QRect& clip, std::span<const
     const auto centreOf = [](QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); };
     for (std::size_t i = 1; i < points.size(); ++i) {
         QPointF a = centreOf(points[i - 1]), b = centreOf(points[i]);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        // Whole pixel steps well inside 2^28: no overflow for hypot's slower care to guard.
+        const double length =
+            std::sqrt((b.x() - a.x()) * (b.x() - a.x()) + (b.y() - a.y()) * (b.y() - a.y()));
         if (length == 0) {
             continue;
         }
@@ -336,13 +449,19 @@ void PlainRaster::widePolyline(QImage& image, const QRect& clip, std::span<const
         }
         const QPointF n(-u.y() * half, u.x() * half);
         const QPointF quad[4] = {a + n, b + n, b - n, a - n};
-        fillPolygonF(image, clip, quad, color);
+        // A steep thin band is a few long columns; a wide one stays in rows, filled far
+        // faster than a column is stepped down.
+        if (thin && std::abs(b.y() - a.y()) > std::abs(b.x() - a.x())) {
+            convexFill<true>(c, quad);
+        } else {
+            convexFill<false>(c, quad);
+        }
     }
     // Round joins everywhere, and round ends when the cap is round.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool end = i == 0 || i + 1 == points.size();
         if (!end || cap == Qt::RoundCap) {
-            fillDisc(image, clip, centreOf(points[i]), half, color);
+            discFill(c, centreOf(points[i]), half);
         }
     }
 }

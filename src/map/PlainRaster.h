@@ -28,6 +28,11 @@ public:
     void fillPolygon(QImage& image, const QRect& clip, std::span<const QPoint> points, QRgb color);
     // The same for corners anywhere between pixels.
     void fillPolygonF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color);
+    // The same for a convex polygon of up to kConvexMax corners, without the general fill's
+    // bookkeeping (edges crossing a centre exactly may round the other way); more corners go to
+    // fillPolygonF.
+    static constexpr std::size_t kConvexMax = 8;
+    void fillConvexF(QImage& image, const QRect& clip, std::span<const QPointF> points, QRgb color);
     // Every pixel whose centre lies within `radius` of `centre`.
     void fillDisc(QImage& image, const QRect& clip, QPointF centre, double radius, QRgb color);
     // A line `width` pixels wide along `points`, with round joins and round, square or flat

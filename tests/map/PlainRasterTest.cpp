@@ -252,14 +252,82 @@ TEST(PlainRaster, WideLinesCoverTheBandQtCovers) {
 
 TEST(PlainRaster, WideLinePiecesFitTogether) {
     PlainRaster raster;
-    const std::vector<QPoint> line{{-30, 40}, {25, 8}, {90, 45}};
-    QImage whole = paper();
-    raster.widePolyline(whole, whole.rect(), line, 7, Qt::RoundCap, kInk);
-    QImage pieces = paper();
-    for (const QRect clip : {QRect(0, 0, 23, 50), QRect(23, 0, 37, 19), QRect(23, 19, 37, 31)}) {
-        raster.widePolyline(pieces, clip, line, 7, Qt::RoundCap, kInk);
+    // Shallow and steep segments; thin steep bands are written by columns, the rest by rows.
+    const std::vector<QPoint> line{{-30, 40}, {25, 8}, {90, 45}, {31, 2}, {29, 49}};
+    for (const int width : {2, 3, 7}) {
+        QImage whole = paper();
+        raster.widePolyline(whole, whole.rect(), line, width, Qt::RoundCap, kInk);
+        QImage pieces = paper();
+        for (const QRect clip : {QRect(0, 0, 23, 50), QRect(23, 0, 37, 19), QRect(23, 19, 37, 31)}) {
+            raster.widePolyline(pieces, clip, line, width, Qt::RoundCap, kInk);
+        }
+        EXPECT_EQ(pieces, whole) << "width " << width;
     }
-    EXPECT_EQ(pieces, whole);
+}
+
+// The convex fill skips the general fill's bookkeeping and must still set the same pixels
+// wherever no centre lies exactly on an edge.
+TEST(PlainRaster, TheConvexFillMatchesTheGeneralOne) {
+    PlainRaster raster;
+    const std::vector<std::vector<QPointF>> shapes{
+        {{10.3, 4.1}, {40.7, 9.9}, {33.2, 30.6}, {12.1, 21.4}},               // quadrilateral
+        {{30.2, 1.3}, {31.9, 1.7}, {29.4, 48.6}, {27.7, 48.2}},               // steep thin band
+        {{-12.6, 20.2}, {70.3, 17.9}, {70.1, 19.8}, {-12.8, 22.1}},           // shallow, past both sides
+        {{20.2, 5.3}, {35.7, 9.1}, {41.4, 22.8}, {30.3, 38.2}, {14.6, 26.1}}, // pentagon
+        {{5.5, 5.25}, {25.25, 5.25}, {25.25, 15.75}, {5.5, 15.75}},           // on the half pixels
+    };
+    for (const auto& shape : shapes) {
+        for (const QRect clip : {QRect(0, 0, 60, 50), QRect(15, 8, 20, 19)}) {
+            QImage convex = paper(), general = paper();
+            raster.fillConvexF(convex, clip, shape, kInk);
+            raster.fillPolygonF(general, clip, shape, kInk);
+            EXPECT_EQ(convex, general) << "corners " << shape.size() << " clip " << clip.width();
+        }
+    }
+}
+
+// A highlighted house is outlined two pixels wide on the plain path: each side covers as many
+// pixels outside its corners' line as inside it, over the fill, and the band is the one Qt
+// strokes give or take a pixel.
+TEST(PlainRaster, AWideOutlineCoversItsSidesEvenly) {
+    const std::vector<QPoint> rect{{10, 10}, {30, 10}, {30, 25}, {10, 25}};
+    QImage img = paper();
+    {
+        QPainter p(&img);
+        PainterDrawEngine e(96);
+        e.SetCanvas(&p);
+        e.Pen = QPen(QColor::fromRgb(kInk), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        e.Brush = QBrush(QColor(Qt::red));
+        e.Polygon(rect);
+    }
+    const auto ink = [&](int x, int y) { return img.pixel(x, y) == kInk; };
+    for (int d = -3; d <= 3; ++d) {
+        EXPECT_EQ(ink(20, 10 + d), d == -1 || d == 0) << "top " << d;
+        EXPECT_EQ(ink(20, 25 + d), d == -1 || d == 0) << "bottom " << d;
+        EXPECT_EQ(ink(10 + d, 17), d == -1 || d == 0) << "left " << d;
+        EXPECT_EQ(ink(30 + d, 17), d == -1 || d == 0) << "right " << d;
+    }
+    EXPECT_EQ(img.pixelColor(20, 17), QColor(Qt::red));
+
+    const std::vector<std::vector<QPoint>> outlines{
+        rect, {{30, 3}, {52, 26}, {28, 46}, {8, 22}}, {{5, 45}, {27, 4}, {50, 40}}};
+    for (const auto& outline : outlines) {
+        QImage ours = paper(), qts = paper();
+        {
+            QPainter p(&ours);
+            PainterDrawEngine e(96);
+            e.SetCanvas(&p);
+            e.Pen = QPen(QColor::fromRgb(kInk), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            e.Brush = QBrush(Qt::NoBrush);
+            e.Polygon(outline);
+        }
+        QPainter p(&qts);
+        p.setPen(QPen(QColor::fromRgb(kInk), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolygon(outline.data(), int(outline.size()));
+        p.end();
+        EXPECT_TRUE(withinAPixel(ours, qts) && withinAPixel(qts, ours)) << "corners " << outline.size();
+        EXPECT_LE(std::abs(inked(ours) - inked(qts)), inked(qts) / 8 + 4) << "corners " << outline.size();
+    }
 }
 
 // Turned labels are filled once and blended after: the same pixels as filling in place.
