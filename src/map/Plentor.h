@@ -63,6 +63,7 @@ public:
     TQobIcon& BuiltInIcons() { return *builtInIcons_; }
     // The set notes are drawn with: the external one when linked, else the built-in one.
     const TQobIcon& ActiveIcons() const { return qobMapIcon_ ? *qobMapIcon_ : *builtInIcons_; }
+    TQobIcon& ActiveIcons() { return qobMapIcon_ ? *qobMapIcon_ : *builtInIcons_; }
     // The note picture of a library and icon, or the "Error!" picture when there is none.
     QImage GetIconBitmap(const QString& Library, const QString& Icon) const;
 

@@ -4,6 +4,7 @@
 #include "map/Plentor.h"
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
+#include "map/QobViewIcon.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -111,6 +111,7 @@ TPlentorProperty::TPlentorProperty(QWidget* parent)
 }
 
 TPlentorProperty::~TPlentorProperty() {
+    ViewIcon->SetQobIcon(nullptr);
     if (map_ && map_->PlentorProperty() == this) {
         map_->SetPlentorProperty(nullptr);
     }
@@ -127,7 +128,7 @@ void TPlentorProperty::SetPlentor(TPlentor* Map) {
 
 void TPlentorProperty::Detach() {
     map_ = nullptr;
-    ViewIcon->clear();
+    ViewIcon->SetQobIcon(nullptr);
     NameLib->clear();
 }
 
@@ -252,13 +253,12 @@ QWidget* TPlentorProperty::buildIconPage() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     NameLib = new QComboBox(page);
-    ViewIcon = new QListWidget(page);
-    ViewIcon->setViewMode(QListView::IconMode);
-    ViewIcon->setIconSize(QSize(40, 40));
-    ViewIcon->setSpacing(2);
-    ViewIcon->setMovement(QListView::Static);
-    ViewIcon->setResizeMode(QListView::Adjust);
-    ViewIcon->setStyleSheet(QStringLiteral("QListWidget::item:selected { border: 2px solid navy; }"));
+    ViewIcon = new TQobViewIcon(page);
+    ViewIcon->setMinimumHeight(3 * 41);
+    ViewIcon->Options().SetXSizeThumbnail(40);
+    ViewIcon->Options().SetYSizeThumbnail(40);
+    ViewIcon->Options().SetSizeBorder(2);
+    ViewIcon->Options().SetColorSelect(clNavy);
     grid->addWidget(caption(QStringLiteral("Библиотека"), page), 0, 0);
     grid->addWidget(NameLib, 0, 1);
     grid->addWidget(ViewIcon, 1, 0, 1, 2);
@@ -322,7 +322,9 @@ void TPlentorProperty::connectPages() {
     connect(AngleText1, &QSlider::valueChanged, this, &TPlentorProperty::AngleText1Change);
     connect(EditText, &QLineEdit::textEdited, this, &TPlentorProperty::EditTextChange);
     connect(NameLib, &QComboBox::activated, this, &TPlentorProperty::NameLibChange);
-    connect(ViewIcon, &QListWidget::itemClicked, this, &TPlentorProperty::ViewIconClickThumbnail);
+    ViewIcon->OnClickThumbnail = [this](int, int, const QString&, const QString&, int) {
+        ViewIconClickThumbnail();
+    };
     connect(ImagePreview, &TImagePreview::pickedColor, this, &TPlentorProperty::ImagePreviewMouseDown);
     connect(AlphaCheckBox, &QCheckBox::clicked, this, &TPlentorProperty::AlphaCheckBoxClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TPlentorProperty::SpeedButton1Click);

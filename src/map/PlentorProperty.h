@@ -17,7 +17,6 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -29,6 +28,7 @@ class TColorShape;
 class TImagePreview;
 class TPlentor;
 class TPlentorProperty;
+class TQobViewIcon;
 
 using TPropertyNotifyEvent = std::function<void(TPlentorProperty* Sender)>;
 // The list just filled, and a flag the frame does not read.
@@ -100,7 +100,7 @@ public:
     QLineEdit* EditText = nullptr;
     QWidget* IconPage = nullptr;
     QComboBox* NameLib = nullptr;
-    QListWidget* ViewIcon = nullptr;
+    TQobViewIcon* ViewIcon = nullptr;
     QWidget* PicturePage = nullptr;
     TImagePreview* ImagePreview = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -166,7 +166,6 @@ private:
     void showObject();
     void showPicturePage();
     void showIconPage();
-    void showIcons(const QString& Library);
     // A change that groups also copy into every member, nested groups too.
     void applyToMembers(const std::function<void(TQOBMapObjectMem&)>& Change);
     // The pen and brush as the controls give them, for the object and for group members.
@@ -185,8 +184,6 @@ private:
     TColor penColor_ = 0;
     TColor brushColor_ = 0;
     TColor keyColor_ = 0;
-    // The library the viewer shows.
-    QString viewLibrary_;
     TBrushStyleDelegate* brushDelegate_ = nullptr;
     std::vector<QWidget*> inputs_;
 };

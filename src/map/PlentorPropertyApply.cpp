@@ -5,11 +5,11 @@
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
 
+#include "map/QobViewIcon.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -104,10 +104,8 @@ void TPlentorProperty::writeTypeData() {
     } else {
         TQOBMapZametka note;
         m.GetZametka(note);
-        note.Library = viewLibrary_.left(kNoteNameCapacity);
-        if (const QListWidgetItem* icon = ViewIcon->currentItem()) {
-            note.Icon = icon->data(Qt::UserRole).toString().left(kNoteNameCapacity);
-        }
+        note.Library = ViewIcon->NameLib().left(kNoteNameCapacity);
+        note.Icon = ViewIcon->NamePic().left(kNoteNameCapacity);
         m.SetZametka(note);
     }
 }
@@ -238,7 +236,7 @@ void TPlentorProperty::AlphaCheckBoxClick() {
 }
 
 void TPlentorProperty::NameLibChange() {
-    showIcons(NameLib->currentText());
+    ViewIcon->SetNameLib(NameLib->currentText());
 }
 
 void TPlentorProperty::ImagePreviewMouseDown(const QColor& Picked) {

@@ -8,12 +8,12 @@
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
 
+#include "map/QobViewIcon.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -63,12 +63,13 @@ void TPlentorProperty::RefreshFromMap() {
 }
 
 void TPlentorProperty::fillLists() {
-    const TPlentor& m = *map_;
+    TPlentor& m = *map_;
     FontName->clear();
     FontName->addItems({m.Options().FontSystem(), m.Options().FontSystem1()});
-    const TQobIcon& icons = m.ActiveIcons();
-    viewLibrary_.clear();
-    ViewIcon->clear();
+    TQobIcon& icons = m.ActiveIcons();
+    ViewIcon->SetQobIcon(&icons);
+    ViewIcon->SetNameLib(QString());
+    ViewIcon->SetNamePic(QString());
     NameLib->clear();
     for (int i = 0; i < icons.LibraryCount(); ++i) {
         NameLib->addItem(icons.LibraryName(i));
@@ -138,31 +139,6 @@ void TPlentorProperty::showIconPage() {
     TQOBMapZametka note;
     map_->GetZametka(note);
     NameLib->setCurrentIndex(NameLib->findText(note.Library.trimmed(), Qt::MatchFixedString));
-    showIcons(note.Library.trimmed());
-    for (int i = 0; i < ViewIcon->count(); ++i) {
-        if (ViewIcon->item(i)
-                ->data(Qt::UserRole)
-                .toString()
-                .compare(note.Icon.trimmed(), Qt::CaseInsensitive) == 0) {
-            ViewIcon->setCurrentRow(i);
-            break;
-        }
-    }
-}
-
-void TPlentorProperty::showIcons(const QString& Library) {
-    ViewIcon->clear();
-    viewLibrary_ = Library;
-    if (!map_) {
-        return;
-    }
-    const TQobIcon& icons = map_->ActiveIcons();
-    const int count = icons.IconCount(Library);
-    for (int i = 0; i < count; ++i) {
-        const QString name = icons.IconName(Library, i);
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(icons.GetBitmapByIndex(Library, i))),
-                                         QString(), ViewIcon);
-        item->setData(Qt::UserRole, name);
-        item->setToolTip(name);
-    }
+    ViewIcon->SetNameLib(note.Library.trimmed());
+    ViewIcon->SetNamePic(note.Icon.trimmed());
 }

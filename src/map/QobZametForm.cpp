@@ -34,11 +34,6 @@ void forceUpperCase(QLineEdit* edit) {
     });
 }
 
-// The active icon set of the map: the one linked by the host, else its built-in one.
-TQobIcon& activeIcons(TPlentor& map) {
-    return map.QobMapIcon() ? *map.QobMapIcon() : map.BuiltInIcons();
-}
-
 } // namespace
 
 TQobZametForm::TQobZametForm(QWidget* parent)
@@ -136,7 +131,7 @@ void TQobZametForm::load(TPlentor& map) {
     }
     ComboBox1->setCurrentIndex(ComboBox1->findData(map.CurrentObject.Kind));
 
-    TQobIcon& icons = activeIcons(map);
+    TQobIcon& icons = map.ActiveIcons();
     QobViewIcon->SetQobIcon(&icons);
     NameLib->clear();
     for (int i = 0; i < icons.LibraryCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "map/Plentor.h"
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
+#include "map/QobViewIcon.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -215,14 +215,26 @@ TEST_F(FrameFixture, NoteShowsItsLibraryAndIconAndWritesTheChosenOne) {
     const int index = maptest::addNote(map, 20, 20);
     show(index);
     EXPECT_EQ(frame.NameLib->currentText(), QStringLiteral("DEFLIB"));
-    ASSERT_EQ(frame.ViewIcon->count(), 2);
-    ASSERT_NE(frame.ViewIcon->currentItem(), nullptr);
-    EXPECT_EQ(frame.ViewIcon->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("FLAG"));
-    frame.ViewIcon->setCurrentRow(1);
-    frame.ViewIconClickThumbnail();
+    TQobViewIcon& viewer = *frame.ViewIcon;
+    EXPECT_EQ(viewer.QobIcon(), &icons);
+    EXPECT_EQ(viewer.NameLib(), QStringLiteral("DEFLIB"));
+    ASSERT_EQ(viewer.IconCount(), 2);
+    EXPECT_EQ(viewer.NamePic(), QStringLiteral("FLAG"));
+    EXPECT_EQ(viewer.Options().XSizeThumbnail(), 40);
+    EXPECT_EQ(viewer.Options().SizeBorder(), 2);
+    // A click on the second icon writes it into the note at once.
+    frame.resize(400, 900);
+    viewer.resize(300, 150);
+    ASSERT_GE(viewer.Columns(), 2);
+    QTest::mouseClick(&viewer, Qt::LeftButton, {}, viewer.CellRect(1, 0).center());
+    EXPECT_EQ(viewer.NamePic(), QStringLiteral("STAR"));
     TQOBMapZametka note;
     ASSERT_TRUE(map.GetObjectZametka(stored(index), note));
     EXPECT_EQ(note.Icon, QStringLiteral("STAR"));
+    EXPECT_EQ(note.Library, QStringLiteral("DEFLIB"));
+    // Unlinked from the frame, the viewer lets go of the set.
+    frame.Detach();
+    EXPECT_EQ(viewer.QobIcon(), nullptr);
     map.SetQobMapIcon(nullptr);
 }
 
