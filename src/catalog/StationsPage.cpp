@@ -10,6 +10,7 @@
 #include "map/Plentor.h"
 
 #include <QAbstractButton>
+#include <QCollator>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,28 @@ template <class T> T* named(T* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
+
+// Station rows sort as the list of a Russian desktop does: by letters, whatever their case,
+// hyphens passed over ("Красноярские столбы" between "Красноярск-Восточный" and
+// "Красноярск-Северный").
+class TStationRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return collator().compare(text(0), other.text(0)) < 0;
+    }
+
+private:
+    static const QCollator& collator() {
+        static const QCollator order = [] {
+            QCollator c{QLocale(QLocale::Russian)};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            c.setIgnorePunctuation(true);
+            return c;
+        }();
+        return order;
+    }
+};
 
 QVBoxLayout* column(QWidget* group) {
     auto* layout = new QVBoxLayout(group);
@@ -118,7 +141,7 @@ TStationsPage::~TStationsPage() = default;
 void TStationsPage::setStations(const std::vector<TStation>& Stations) {
     ListView1->clear();
     for (const TStation& s : Stations) {
-        auto* item = new QTreeWidgetItem(ListView1, QStringList{s.Name});
+        auto* item = new TStationRow(ListView1, QStringList{s.Name});
         item->setData(0, kMapIdRole, s.MapId);
     }
     Button_DopSt1->setEnabled(false);

@@ -120,6 +120,22 @@ TEST_F(StationsPageTest, GroupsStartWithTheOwnDescriptionsOpen) {
     EXPECT_FALSE(stations->Button_DopSt1->isEnabled());
 }
 
+TEST_F(StationsPageTest, StationsSortByLettersPassingOverHyphensAndCase) {
+    const QStringList expected{QStringLiteral("Красноярск"),          QStringLiteral("Красноярск-Восточный"),
+                               QStringLiteral("красноярские столбы"), QStringLiteral("Красноярск-Северный"),
+                               QStringLiteral("Усть-Мана"),           QStringLiteral("Шинный завод")};
+    std::vector<TStation> given;
+    for (const int i : {3, 5, 0, 4, 2, 1}) {
+        given.push_back({expected[i], 7001});
+    }
+    stations->setStations(given);
+    QStringList shown;
+    for (int i = 0; i < stations->ListView1->topLevelItemCount(); ++i) {
+        shown << stations->ListView1->topLevelItem(i)->text(0);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(StationsPageTest, ASelectedStationEnablesTheButtonAndADoubleClickOrEnterShowsIt) {
     stations->setStations({{QStringLiteral("Северная"), 7001}, {QStringLiteral("Академгородок"), 7002}});
     ASSERT_EQ(stations->ListView1->topLevelItemCount(), 2);
