@@ -46,8 +46,8 @@ QDoubleSpinBox* floatSpin(double min, double max, int decimals, QWidget* parent)
     return spin;
 }
 
-QComboBox* styleList(const QStringList& items, QWidget* parent) {
-    auto* list = new QComboBox(parent);
+TOwnerDrawList* styleList(const QStringList& items, QWidget* parent) {
+    auto* list = new TOwnerDrawList(parent);
     list->addItems(items);
     return list;
 }

@@ -147,6 +147,7 @@ void TPlentorProperty::Shape2MouseDown() {
     }
     Shape2->SetColor(chosen);
     brushDelegate_->SetBrushColor(chosen);
+    BrushStyle->update();
     brushColor_ = fromQColor(chosen);
     applyToMembers([c = brushColor_](TQOBMapObjectMem& o) { o.Brush.Color = c; });
 }

@@ -3,8 +3,10 @@
 
 #include "map/MapStyle.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QPainter>
+#include <QStylePainter>
 
 namespace {
 
@@ -73,4 +75,24 @@ void TPenCapsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawLine(r.left() + 8, y, r.right() - 8, y);
     }
     painter->restore();
+}
+
+void TOwnerDrawList::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox frame;
+    initStyleOption(&frame);
+    frame.currentText.clear();
+    frame.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, frame);
+    if (currentIndex() < 0) {
+        return;
+    }
+    QStyleOptionViewItem item;
+    item.initFrom(this);
+    item.rect = style()->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, this);
+    item.state &= ~QStyle::State_Selected;
+    if (hasFocus()) {
+        item.state |= QStyle::State_Selected;
+    }
+    itemDelegate()->paint(&painter, item, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
 }

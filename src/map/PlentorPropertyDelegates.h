@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
 // Items carry their map pen or brush style code as Qt::UserRole data.
@@ -34,4 +35,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+};
+
+// A list whose closed face is drawn by its item delegate too, as an owner-drawn list draws the
+// selected item in its edit area.
+class TOwnerDrawList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

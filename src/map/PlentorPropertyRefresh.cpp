@@ -56,6 +56,7 @@ void TPlentorProperty::RefreshFromMap() {
     brushColor_ = o.Brush.Color;
     Shape2->SetColor(drawColor(brushColor_));
     brushDelegate_->SetBrushColor(drawColor(brushColor_));
+    BrushStyle->update();
     BrushStyle->setCurrentIndex(ItemOfBrushStyle(o.Brush.Style));
     Locked->setChecked(o.Locked != 0);
     showObject();

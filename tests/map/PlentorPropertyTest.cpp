@@ -519,6 +519,38 @@ TEST_F(FrameFixture, EyedropperTakesThePressedColour) {
     EXPECT_EQ(b.TransparentColor, rgbColor(255, 0, 0));
 }
 
+// The closed style lists show their samples, as the drop-downs do, not the items' names.
+TEST_F(FrameFixture, ClosedStyleListsShowTheirSamples) {
+    const int index = maptest::addRect(map, 0, 0, 40, 40);
+    map.EditObject(index);
+    map.CurrentObject.Brush.Color = rgbColor(200, 0, 0);
+    map.CurrentObject.Brush.Style = 0;
+    map.PostObject();
+    show(index);
+    frame.resize(frame.sizeHint());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const auto count = [](QWidget* list, const QColor& colour) {
+        const QImage face = list->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                n += face.pixelColor(x, y) == colour;
+            }
+        }
+        return n;
+    };
+    const QColor red(200, 0, 0);
+    EXPECT_GT(count(frame.BrushStyle, red), 100);
+    // Another colour for the brush reaches the closed sample at once.
+    static_cast<TBrushStyleDelegate*>(frame.BrushStyle->itemDelegate())->SetBrushColor(QColor(0, 0, 200));
+    frame.BrushStyle->update();
+    EXPECT_EQ(count(frame.BrushStyle, red), 0);
+    // "Square" ends: a line seven pixels thick in the list's text colour.
+    frame.PenCaps->setCurrentIndex(2);
+    EXPECT_GT(count(frame.PenCaps, frame.PenCaps->palette().color(QPalette::Text)), 7 * 20);
+}
+
 TEST_F(FrameFixture, PictureOfTheFrameOnAText) {
     const int index = maptest::addText(map, 20, 20, QStringLiteral("Площадь Мира"), 12, 150);
     show(index);
