@@ -70,6 +70,8 @@ private:
     void notePress();
     // The topmost object under the pointer when it is of Type, else -1.
     int topmostAt(std::uint8_t Type);
+    // True, with the press ended, when the object found is locked under mpLocked.
+    bool leftAlone(int Existing);
 
     TPlentor& map_;
 };

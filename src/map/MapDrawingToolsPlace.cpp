@@ -25,6 +25,16 @@ int TMapDrawingTools::topmostAt(std::uint8_t Type) {
     return map_.Objects()[size_t(top)].ObjectType == Type ? top : -1;
 }
 
+bool TMapDrawingTools::leftAlone(int Existing) {
+    // A locked text or note is not opened (its dialog would still write its kind and address)
+    // and gets no new one on top.
+    if (Existing < 0 || !map_.lockedForEdit(map_.Objects()[size_t(Existing)])) {
+        return false;
+    }
+    map_.Gesture().ButtonDown = false;
+    return true;
+}
+
 void TMapDrawingTools::bitmapPress() {
     // A figure of another tool still being drawn only ends here.
     if (drawing()) {
@@ -88,6 +98,9 @@ bool TMapDrawingTools::placePicture(const QString& FileName, const TQobMapPoint&
 void TMapDrawingTools::textPress() {
     const QPointer<TPlentor> alive(&map_);
     const int existing = topmostAt(cText);
+    if (leftAlone(existing)) {
+        return;
+    }
     if (existing >= 0) {
         map_.EditObject(existing);
         map_.SetSelectedObject(true);
@@ -115,6 +128,9 @@ void TMapDrawingTools::textPress() {
 void TMapDrawingTools::notePress() {
     const QPointer<TPlentor> alive(&map_);
     const int existing = topmostAt(cZametka);
+    if (leftAlone(existing)) {
+        return;
+    }
     if (existing >= 0) {
         map_.EditObject(existing);
         map_.SetSelectedObject(true);

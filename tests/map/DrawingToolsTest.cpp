@@ -338,6 +338,45 @@ TEST_F(EditingTest, ANotePressOnANoteEditsItAndCancelKeepsIt) {
     EXPECT_EQ(map.ObjectCount(), 1);
 }
 
+// Under mpLocked a locked text or note is neither opened nor covered by a new one; unlocked, or
+// with mpLocked off, it is opened.
+namespace {
+
+struct LockedCase {
+    const char* Name;
+    TInstrument Tool;
+    bool Locked, MpLocked, Opened;
+};
+
+class LockedPress : public EditingTest, public ::testing::WithParamInterface<LockedCase> {};
+
+} // namespace
+
+TEST_P(LockedPress, ALockedTextOrNoteIsLeftAlone) {
+    const LockedCase& c = GetParam();
+    const bool text = c.Tool == iText;
+    const int index = text ? addText(map, 100, 100, QStringLiteral("Сквер"), 20) : addNote(map, 100, 100);
+    map.EditObject(index);
+    map.CurrentObject.Locked = c.Locked ? 1 : 0;
+    map.PostObject();
+    map.Options().SetmpLocked(c.MpLocked);
+    map.SetInstrument(c.Tool);
+    const TQobMapPoint* f = map.Objects()[size_t(index)].Frame;
+    click(text ? QPoint(int((f[0].X + f[2].X) / 2), int((f[0].Y + f[2].Y) / 2)) : QPoint(101, 99));
+    EXPECT_EQ(text ? dialogs->TextCalls : dialogs->NoteCalls, c.Opened ? 1 : 0);
+    EXPECT_EQ(map.ObjectCount(), 1);
+    EXPECT_FALSE(map.Gesture().ButtonDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextsAndNotes, LockedPress,
+                         ::testing::Values(LockedCase{"LockedText", iText, true, true, false},
+                                           LockedCase{"LockedTextLocksOff", iText, true, false, true},
+                                           LockedCase{"OpenText", iText, false, true, true},
+                                           LockedCase{"LockedNote", iZametka, true, true, false},
+                                           LockedCase{"LockedNoteLocksOff", iZametka, true, false, true},
+                                           LockedCase{"OpenNote", iZametka, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Dialogs that change nothing and answer "Отмена" leave no object behind.
 TEST_F(EditingTest, WithTheStandInDialogsNothingIsPlaced) {
     TPlentor plain;
