@@ -31,19 +31,23 @@ void AddHighlightedName(TRichContent& content, const QString& name, const QStrin
     content.addText(name.mid(k + t.size()), TRichStyle::Bold);
 }
 
-TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options) {
+TFirmListRow StartFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options) {
     TFirmListRow out;
     out.Kind = TRowKind::Firm;
     out.FirmId = firm.IDF;
     out.Color = row % 2 == 1 ? options.Stripe1 : options.Stripe2;
-    TRichContent& c = out.Content;
+    if (!firm.Baner.isEmpty()) {
+        out.Content.addPicture(firm.Baner);
+    }
+    return out;
+}
 
+TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options) {
+    TFirmListRow out = StartFirmRow(firm, row, options);
+    TRichContent& c = out.Content;
     const bool banner = !firm.Baner.isEmpty();
     // After a banner the marks start a paragraph of their own.
     const int markPara = banner ? 0 : TRichContent::kContinue;
-    if (banner) {
-        c.addPicture(firm.Baner);
-    }
     if (firm.HasPage) {
         c.addImage(TListImage::Page, markPara);
     }

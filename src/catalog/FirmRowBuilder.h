@@ -49,6 +49,10 @@ bool IsSynonymFirm(int Id, const std::vector<int>& SynonymFirmIds);
 QSet<int> FoundThroughSynonyms(bool SynonymSearch, const QString& SynonymNames, const QString& Text,
                                const std::vector<int>& SynonymFirmIds);
 
+// The start every firm row shares: the firm's id, the stripe of list row `row` and the banner,
+// if any, as the row's first paragraph.
+TFirmListRow StartFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);
+
 // The row of a firm at list row `row` (which decides its stripe).
 TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOptions& options);
 

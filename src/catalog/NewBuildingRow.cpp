@@ -6,17 +6,10 @@
 
 TFirmListRow BuildNewBuildingRow(const TFirmRecord& firm, const QString& Keywords, int row,
                                  const TFirmRowOptions& options) {
-    TFirmListRow out;
-    out.Kind = TRowKind::Firm;
-    out.FirmId = firm.IDF;
-    out.Color = row % 2 == 1 ? options.Stripe1 : options.Stripe2;
+    TFirmListRow out = StartFirmRow(firm, row, options);
     TRichContent& c = out.Content;
-
     const bool banner = !firm.Baner.isEmpty();
     const int para = banner ? 0 : TRichContent::kContinue;
-    if (banner) {
-        c.addPicture(firm.Baner);
-    }
     if (firm.HasPage) {
         c.addImage(TListImage::Page, para);
     } else if (firm.HasDopInfo) {

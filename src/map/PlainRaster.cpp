@@ -199,17 +199,19 @@ template <bool Columns> void convexFill(const Canvas& c, std::span<const QPointF
             const double centre = double(y) + 0.5;
             const std::int64_t a = ceilWhole(l.at + (centre - l.top) * l.slope - 0.5);
             const std::int64_t b = ceilWhole(r.at + (centre - r.top) * r.slope - 0.5);
+            // Pixels from..to across the line, cut to the clip.
+            const std::int64_t from = std::max<std::int64_t>(std::min(a, b), acrossFirst);
+            const std::int64_t to = std::min<std::int64_t>(std::max(a, b) - 1, acrossLast);
+            if (from > to) {
+                continue;
+            }
             if constexpr (Columns) {
-                const std::int64_t from = std::max<std::int64_t>(std::min(a, b), acrossFirst);
-                const std::int64_t to = std::min<std::int64_t>(std::max(a, b) - 1, acrossLast);
-                for (std::uint32_t* p = line + from * c.stride; from <= to && p <= line + to * c.stride;
-                     p += c.stride) {
+                std::uint32_t* const end = line + to * c.stride;
+                for (std::uint32_t* p = line + from * c.stride; p <= end; p += c.stride) {
                     *p = c.colour;
                 }
             } else {
-                (void)acrossFirst;
-                (void)acrossLast;
-                fillSpan(line, std::min(a, b), std::max(a, b), c.clip, c.colour);
+                std::fill(line + from, line + to + 1, c.colour);
             }
         }
     }

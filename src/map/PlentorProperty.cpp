@@ -111,7 +111,6 @@ TPlentorProperty::TPlentorProperty(QWidget* parent)
 }
 
 TPlentorProperty::~TPlentorProperty() {
-    ViewIcon->SetQobIcon(nullptr);
     if (map_ && map_->PlentorProperty() == this) {
         map_->SetPlentorProperty(nullptr);
     }

@@ -7,8 +7,8 @@
 #include "map/PlentorProperty.h"
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
-
 #include "map/QobViewIcon.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
