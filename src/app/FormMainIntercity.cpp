@@ -23,14 +23,7 @@
 namespace {
 
 QToolButton* hiddenPageButton(const char* name, const QString& hint, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(FrameIcon(TFrameIcon::Transport));
-    b->setIconSize(QSize(20, 20));
-    b->setFixedSize(30, 30);
-    b->setAutoRaise(true);
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
+    QToolButton* b = frameToolButton(name, FrameIcon(TFrameIcon::Transport), hint, parent);
     b->hide(); // nothing shows it
     return b;
 }

@@ -26,17 +26,10 @@ void TFormMain::buildNetworks() {
     networks_->LeaveAdvancedRegion = [this] { advancedSearch_->Check_MP_region->setChecked(false); };
     connect(networks_->MenuItem2, &QAction::triggered, this,
             [this] { MenuItem2Click(networks_->popupNetwork()); });
-    frame().Button_LAN->setEnabled(true);
 
     newBuildings_ = new TNewBuildings(*frame().build_page, host, LangMessages, *firmLists_);
-    Novostroy_button = new QToolButton(frame().Panel_Top1);
-    Novostroy_button->setObjectName(QStringLiteral("Novostroy_button"));
-    Novostroy_button->setIcon(MapToolIcon(TMapToolIcon::Houses3D));
-    Novostroy_button->setIconSize(QSize(20, 20));
-    Novostroy_button->setFixedSize(30, 30);
-    Novostroy_button->setAutoRaise(true);
-    Novostroy_button->setToolTip(QStringLiteral("Новостройки"));
-    Novostroy_button->setFocusPolicy(Qt::NoFocus);
+    Novostroy_button = frameToolButton("Novostroy_button", MapToolIcon(TMapToolIcon::Houses3D),
+                                       QStringLiteral("Новостройки"), frame().Panel_Top1);
     // Shown by the loader for the modules that have new buildings.
     Novostroy_button->hide();
     Novostroy_button->setEnabled(false);

@@ -110,8 +110,15 @@ QPushButton* barButton(const char* name, const QString& text, QWidget* parent) {
     return b;
 }
 
-QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent,
+QToolButton* frameToolButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent,
                              int side = 30) {
+    return frameToolButton(name, FrameIcon(icon), hint, parent, side);
+}
+
+} // namespace
+
+QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent,
+                             int side) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(icon);
@@ -122,13 +129,6 @@ QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString&
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
-
-QToolButton* frameToolButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent,
-                             int side = 30) {
-    return frameToolButton(name, FrameIcon(icon), hint, parent, side);
-}
-
-} // namespace
 
 TMainFrame::TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTreeWidget* rubricTree,
                        TMainFrameHost& host)

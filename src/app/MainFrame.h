@@ -18,8 +18,14 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class QIcon;
+class QString;
 class TMainFrameHost;
 class TPlentor;
+
+// A flat tool button of the frame's bars: the icon, a hint, no focus, `side` pixels square.
+QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent,
+                             int side = 30);
 
 class TMainFrame : public QObject {
     Q_OBJECT

@@ -18,10 +18,10 @@ TFirmListRow BuildNewBuildingRow(const TFirmRecord& firm, const QString& Keyword
     if (firm.Prioritet && (*firm.Prioritet >= 1 || TCardText::HasTwoCommas(Keywords))) {
         c.addImage(TListImage::Priority);
     }
-    const bool described = options.HasOwnDescription && options.HasOwnDescription(firm.IDF);
     const bool marked =
         !firm.MyOpis.isEmpty() || (options.SessionMarks && options.SessionMarks->contains(firm.IDF));
-    if (described && (banner || marked)) {
+    // The user database is asked only for a row that could show the mark.
+    if ((banner || marked) && options.HasOwnDescription && options.HasOwnDescription(firm.IDF)) {
         c.addImage(TListImage::OwnDescription);
     }
     c.addText(firm.Name, TRichStyle::Bold);

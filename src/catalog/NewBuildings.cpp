@@ -80,18 +80,8 @@ bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
 void TNewBuildings::CreateListZastroy(SqlDataSet& Query) {
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog(data.ADOConnection1, data.QueryZametkaMap.connection());
-    TFirmRowOptions options;
-    options.Stripe1 = host_.listColor1();
-    options.Stripe2 = host_.listColor2();
     std::optional<QSet<int>> described;
-    // The user database is read once per list, and only when a firm is marked.
-    options.HasOwnDescription = [&described, &catalog](int id) {
-        if (!described) {
-            described = catalog.ownDescriptionIds();
-        }
-        return described->contains(id);
-    };
-    options.SessionMarks = &data.SessionOwnMarks;
+    const TFirmRowOptions options = lists_.rowOptions(described, catalog);
     firmColFound_ = FillNewBuildingList(*ZastroyTable, Query, options);
     ZastroyTable->OpenCardRow = -1;
 }

@@ -141,7 +141,7 @@ void TMapDrawingTools::endFigure() {
 
 void TMapDrawingTools::postMoved() {
     const QRect before = map_.ObjectScreenRect(map_.Objects()[size_t(DrawIndex)]);
-    map_.PostObject();
+    map_.CalcBufferBounds();
     TPlentorCore::ResetObjectCentre(map_.CurrentObject);
     map_.PostObject();
     map_.InvalidateScreenRect(before);

@@ -165,7 +165,7 @@ void TMapDrawingTools::notePress() {
         map_.DeleteObject(index, true);
     }
     map_.refreshPropertyFrame();
-    map_.RedrawPending = true;
+    // A post or delete above asked for the render; a cancelled note changed nothing.
     map_.Gesture().ButtonDown = false;
     map_.RedrawMap();
     map_.Paint();

@@ -6,8 +6,6 @@
 
 #include <QAction>
 
-#include <exception>
-
 void TMapHighlights::ShowNetworkHouses(const std::vector<int>& Ids, TColor Color) {
     // The paint handler asks for every object drawn: a hash set answers at once.
     HighlightedLanObjects = std::unordered_set<int>(Ids.begin(), Ids.end());
@@ -23,11 +21,7 @@ void TMapHighlights::ShowNetworkHouses(const std::vector<int>& Ids, TColor Color
     }
     // A network none of whose houses is on the map leaves the view where it is.
     if (!found.empty()) {
-        try {
-            map_.ShowObjects(found, -1);
-        } catch (const std::exception&) {
-            // The view stays as it was; the houses are still drawn in the colour.
-        }
+        map_.ShowObjects(found, -1);
     }
     popup_.N_PopMap_HideLan->setEnabled(true);
     map_.RedrawPending = true;
