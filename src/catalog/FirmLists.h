@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     TFirmList* CatalogTable = nullptr;
     TFirmListView* RichView_Izbran = nullptr;
     TFirmList* IzbranTable = nullptr; // the favourites
+    // The new-buildings list, owned by its page; set by that page.
+    QPointer<TFirmList> ZastroyTable;
     // The last name search looked in the other names too.
     bool SynonymSearch = false;
     // The last list build read the firms' own colours.

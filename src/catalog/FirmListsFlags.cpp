@@ -158,8 +158,11 @@ void TFirmLists::placeFirmFlags(int FirmId) {
 
 void TFirmLists::Button_SpisShowClick() {
     const TMainPage page = host_.activePage();
-    // The pages whose list can be shown; the new buildings have no list yet.
-    TFirmList* table = page == PageCatalogPoisk ? CatalogTable : page == PageIzbran ? IzbranTable : nullptr;
+    // The pages whose list can be shown.
+    TFirmList* table = page == PageCatalogPoisk ? CatalogTable
+                       : page == PageIzbran     ? IzbranTable
+                       : page == PageBuild      ? ZastroyTable.data()
+                                                : nullptr;
     std::vector<TSpAdressOnMap>* addresses = page == PageCatalogPoisk ? &SpAdressOnMapCatalog
                                              : page == PageIzbran     ? &SpAdressOnMapIzbran
                                              : page == PageBuild      ? &SpAdressOnMapZastroy

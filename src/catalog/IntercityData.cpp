@@ -2,6 +2,8 @@
 // numbers and days are bound, ids are integers.
 #include "catalog/IntercityData.h"
 
+#include "catalog/QuickSearchQueries.h"
+
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 
@@ -27,9 +29,10 @@ bool IntercityData::open(SqlQuery& q) {
 QStringList IntercityData::distinctValues(const QString& table, const QString& column, const QString& text) {
     error_.clear();
     SqlQuery q(connection_);
-    q.setSql(QStringLiteral("SELECT DISTINCT %2 COLLATE UNOCASE AS V FROM %1 WHERE %2 LIKE :text ORDER BY V")
+    q.setSql(QStringLiteral(
+                 "SELECT DISTINCT %2 COLLATE UNOCASE AS V FROM %1 WHERE %2 LIKE :text ESCAPE '\\' ORDER BY V")
                  .arg(table, column));
-    q.setParam(QStringLiteral("text"), QLatin1Char('%') + text.trimmed().toUpper() + QLatin1Char('%'));
+    q.setParam(QStringLiteral("text"), TQuickSearchQueries::likePattern(text.trimmed().toUpper()));
     QStringList values;
     for (bool ok = open(q); ok && !q.eof(); q.next()) {
         values << q.fieldByName(u"V").asString();

@@ -29,6 +29,7 @@ TNewBuildings::TNewBuildings(QWidget& Page, TCatalogHost& Host, const TLangMessa
     , lists_(Lists) {
     Zastroy_RV->setObjectName(QStringLiteral("Zastroy_RV"));
     Zastroy_RV->setList(ZastroyTable);
+    lists_.ZastroyTable = ZastroyTable;
     auto* layout = new QVBoxLayout(&Page);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(Zastroy_RV, 1);

@@ -131,6 +131,20 @@ TEST_F(FirmFlagsOnMap, TheFavouritesPageShowsItsOwnList) {
     EXPECT_EQ(flags().size(), 1u);
 }
 
+TEST_F(FirmFlagsOnMap, TheNewBuildingsPageShowsItsOwnList) {
+    TFirmList zastroy;
+    lists->ZastroyTable = &zastroy;
+    host.ActivePage = PageBuild;
+    lists->Button_SpisShowClick();
+    EXPECT_EQ(messages, QStringList{lang.value(u"firm_empty")});
+    listFirms("IDF = 107", &zastroy);
+    lists->Button_SpisShowClick();
+    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(lists->SpAdressOnMapZastroy.size(), 1u);
+    EXPECT_EQ(lists->SpAdressOnMapZastroy[0].Address, "КАРЛА МАРКСА#1");
+    EXPECT_EQ(flags().size(), 1u);
+}
+
 TEST_F(FirmFlagsOnMap, PagesWithoutAListSayItOrDoNothing) {
     host.ActivePage = PageBuild;
     lists->Button_SpisShowClick();

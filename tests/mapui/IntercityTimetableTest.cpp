@@ -382,6 +382,15 @@ TEST_F(IntercityTimetable, AClickOnTheSecondMapWithAPickButtonDownFillsItsBox) {
     EXPECT_TRUE(train->FromBox->Edit->text().isEmpty());
 }
 
+// "_" and "%" typed into a box are letters to look for, not patterns.
+TEST_F(IntercityTimetable, PatternCharactersAreTakenLiterally) {
+    for (const char* typed : {"_в", "%в"}) {
+        bus->FromBox->Edit->setText(QString::fromUtf8(typed));
+        bus->FromBox->EditChange();
+        EXPECT_EQ(bus->FromBox->List->model()->rowCount(), 0) << typed;
+    }
+}
+
 TEST_F(IntercityTimetable, TypedApostropheBecomesABlankAndTheDropDownOffersNames) {
     bus->FromBox->Edit->setFocus();
     QTest::keyClicks(bus->FromBox->Edit, QStringLiteral("ab'c["));
