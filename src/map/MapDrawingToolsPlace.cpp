@@ -2,7 +2,7 @@
 // existing text or note edits it instead.
 #include "map/MapDrawingTools.h"
 
-#include "map/PictureFile.h"
+#include "map/PictureFormat.h"
 #include "map/Plentor.h"
 
 #include <QFile>
@@ -70,7 +70,7 @@ bool TMapDrawingTools::placePicture(const QString& FileName, const TQobMapPoint&
     }
     TQOBMapBitmap picture;
     picture.Image = file.readAll();
-    const std::optional<std::uint8_t> format = pictureFileFormat(picture.Image);
+    const std::optional<std::uint8_t> format = readablePictureFormat(picture.Image);
     for (TQobMapPoint& corner : picture.Corners) {
         corner = At;
     }

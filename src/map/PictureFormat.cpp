@@ -60,7 +60,8 @@ std::optional<std::uint8_t> readablePictureFormat(QByteArrayView bytes) {
     if (*format == kBitmapFormatBmp && !bmpComplete(bytes)) {
         return std::nullopt;
     }
-    const QImage picture = *format == kBitmapFormatBmp ? decodeBmp(bytes) : JpegDecoder::decode(bytes);
+    // An eighth-size decode still reads the whole stream.
+    const QImage picture = *format == kBitmapFormatBmp ? decodeBmp(bytes) : JpegDecoder::decode(bytes, 8);
     if (picture.isNull()) {
         return std::nullopt;
     }

@@ -258,20 +258,3 @@ void TQobViewIcon::keyPressEvent(QKeyEvent* event) {
         break;
     }
 }
-
-void TQobViewIcon::ensureRendered() {
-    if (!painting_ && buffer_.size() != size()) {
-        rebuilding_ = true;
-        rebuildBuffer();
-        rebuilding_ = false;
-    }
-}
-
-void TQobViewIcon::paintEvent(QPaintEvent* event) {
-    if (painting_) {
-        return;
-    }
-    painting_ = true;
-    TMyImage::paintEvent(event);
-    painting_ = false;
-}

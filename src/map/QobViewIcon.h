@@ -93,9 +93,7 @@ public:
 protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void ensureRendered() override;
     void bufferResized() override { Rebuild(); }
-    void paintEvent(QPaintEvent* event) override;
     // Unlike the map's, the viewer's Tab moves on to the next control.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
@@ -124,7 +122,6 @@ private:
     int firstVisible_ = 0;
     int iconCount_ = 0;
     bool rebuilding_ = false;
-    bool painting_ = false;
 };
 
 template <class T> void TQobViewOptions::change(T& field, T v) {
