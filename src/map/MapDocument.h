@@ -53,12 +53,19 @@ public:
     void objectAppended(int index) {
         Lookup.appended(index);
         Draw.appended(index);
+        ++Revision;
     }
     void objectReplaced(int index, const TLookupKey& before) {
         Lookup.replaced(index, before);
         Draw.replaced(index);
+        ++Revision;
     }
-    void objectsChanged() { Lookup.invalidate(); }
+    void objectsChanged() {
+        Lookup.invalidate();
+        ++Revision;
+    }
+    // Counts the changes reported: pictures of the whole map know from it when they are old.
+    std::uint64_t Revision = 0;
 
     int ObjectCount() const { return static_cast<int>(Objects.size()); }
     bool validIndex(int index) const { return index >= 0 && index < ObjectCount(); }

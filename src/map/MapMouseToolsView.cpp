@@ -10,8 +10,9 @@ namespace {
 
 // Zooming in by the lens stops at this scale.
 constexpr double kLensMaxScale = 20000;
-// A band narrower than this (map units) on either axis is a click.
-constexpr double kLensMinBand = 3;
+// A band narrower than this on either axis, in screen pixels, is a click: a hand's jitter
+// must not zoom to a band a few map units wide, whatever the scale.
+constexpr double kLensMinBandPixels = 5;
 
 } // namespace
 
@@ -132,7 +133,9 @@ void TMapMouseTools::finishLens() {
     g_.LensShown = false;
     const QPointF a = g_.LensStart;
     const QPointF b = g_.LensEnd;
-    if (std::abs(a.x() - b.x()) >= kLensMinBand && std::abs(a.y() - b.y()) >= kLensMinBand) {
+    const double pixels = map_.Scale() / 100;
+    if (std::abs(a.x() - b.x()) * pixels >= kLensMinBandPixels &&
+        std::abs(a.y() - b.y()) * pixels >= kLensMinBandPixels) {
         map_.ZoomToRect(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
     } else {
         const double scale = std::min(map_.Scale() + lensStep(true), kLensMaxScale);

@@ -33,6 +33,10 @@ bool pictureDecodes(const TQOBMapObjectMem& o) {
             return false;
         }
     }
+    // Without bytes the painter draws its placeholder in the picture's place.
+    if (o.Data->Image.isEmpty()) {
+        return true;
+    }
     // The painter's own decoders; the smallest JPEG decoding is enough to tell.
     if (bitmap.Format == kBitmapFormatBmp) {
         return !decodeBmp(o.Data->Image).isNull();

@@ -7,6 +7,7 @@
 #include "map/MapObject.h"
 #include "map/MapOptions.h"
 #include "map/PainterDrawEngine.h"
+#include "map/QobIcon.h"
 #include "map/ViewTransform.h"
 
 #include <QImage>
@@ -19,7 +20,6 @@
 #include <vector>
 
 class TPlentorCore;
-class TQobIcon;
 
 struct MapRenderView {
     // Scale, map point of the top-left pixel and draw factor, and the picture's size in pixels.
@@ -38,8 +38,8 @@ struct MapRenderView {
     // The background colour, and the texture laid on instead while the options ask for it.
     TColor Background = clGreen;
     QImage Texture;
-    // The note icons (none: every note shows MissingIcon).
-    const TQobIcon* Icons = nullptr;
+    // The note icons (no set: every note shows MissingIcon).
+    TNoteIconLookup Icons;
     QImage MissingIcon;
     // Where the visible objects are collected. None: the control's own lists, and its map window
     // is left where the render put it, as the control's own renders do; a picture of another view

@@ -6,21 +6,34 @@
 #include "map/PlentorCursors.h"
 #include "map/ScrollSteps.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The longest wait between two steps; a host may set any delay.
 constexpr int kLongestDelay = 999;
 
+qint64 steadyMilliseconds() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
 } // namespace
 
 TMapScrollGesture::TMapScrollGesture(TPlentor& map, TMapMouseTools& tools, TMouseGesture& gesture)
     : ButtonsHeld([] { return QGuiApplication::mouseButtons(); })
+    , Clock(steadyMilliseconds)
     , map_(map)
     , tools_(tools)
     , g_(gesture)
@@ -58,6 +71,10 @@ bool TMapScrollGesture::edgePress() {
         g_.ButtonDown = false;
         return true;
     }
+    // A right press in the band is the menu's, as anywhere else: it never scrolls.
+    if (g_.LastButton == Qt::RightButton) {
+        return false;
+    }
     // The zone is the one under the press.
     if (!checkZone(map_.MouseScreen.x(), map_.MouseScreen.y())) {
         return false;
@@ -67,6 +84,7 @@ bool TMapScrollGesture::edgePress() {
     edgeButton_ = g_.LastButton;
     scrolled_ = false;
     active_ = TActive::Edge;
+    startClock();
     const QPointer<TPlentor> alive(&map_);
     map_.FireBeforeScroll();
     // The host may have ended it (hiding the map) or taken the map away.
@@ -80,14 +98,40 @@ bool TMapScrollGesture::edgePress() {
 
 void TMapScrollGesture::startPan() {
     active_ = TActive::Pan;
+    startClock();
     panStep();
+}
+
+int TMapScrollGesture::interval() const {
+    const QScreen* screen = map_.screen();
+    const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    const int frame = int(std::lround(1000 / rate));
+    return std::max(std::clamp(map_.Options().DelayScroll(), 0, kLongestDelay), frame);
+}
+
+void TMapScrollGesture::startClock() {
+    lastStep_ = Clock() - interval();
+    carry_ = 0;
+}
+
+int TMapScrollGesture::advance(double Speed) {
+    const qint64 now = Clock();
+    // After a slow render the view goes on from where it was rather than jumping ahead.
+    const qint64 elapsed = std::clamp<qint64>(now - lastStep_, 0, 2 * qint64(interval()));
+    lastStep_ = now;
+    carry_ += Speed * double(elapsed) / 1000;
+    const int pixels = int(carry_);
+    carry_ -= pixels;
+    return pixels;
 }
 
 void TMapScrollGesture::edgeStep() {
     const int zone = g_.ScrollZone;
+    const int pixels = advance(ScrollSpeed(map_.Options().StepScroll(), interval()));
     if (zone >= crScrollLeft && zone < crScrollLeft + 8) {
-        const int step = map_.Options().StepScroll();
-        map_.ScrollMap(zone - crScrollLeft, step, step);
+        if (pixels > 0) {
+            map_.ScrollMap(zone - crScrollLeft, pixels, pixels);
+        }
         scrolled_ = true;
     }
     if (scrolled_) {
@@ -97,9 +141,13 @@ void TMapScrollGesture::edgeStep() {
 
 void TMapScrollGesture::panStep() {
     const TPanStep s = MiddlePanStep(g_.MiddlePress, map_.MouseScreen);
+    // The farther the pointer from the press, the faster, up to the top speed.
+    const int pixels = advance(ScrollSpeed(std::max(s.DX, s.DY), interval()));
     if (s.Direction >= 0) {
         map_.ChangeCursor(s.Cursor);
-        map_.ScrollMap(s.Direction, s.DX, s.DY);
+        if (pixels > 0) {
+            map_.ScrollMap(s.Direction, s.DX > 0 ? pixels : 0, s.DY > 0 ? pixels : 0);
+        }
     }
     map_.Paint();
     map_.RedrawPending = true;
@@ -134,7 +182,7 @@ void TMapScrollGesture::tick() {
 }
 
 void TMapScrollGesture::restartTimer() {
-    timer_->start(std::clamp(map_.Options().DelayScroll(), 0, kLongestDelay));
+    timer_->start(interval());
 }
 
 Qt::MouseButton TMapScrollGesture::heldButton() const {

@@ -1,11 +1,15 @@
 // Edge auto-scroll and middle-button panning. Each holds the press that started it until a
 // release and moves the view a step at a time, one step at once and then one per tick of a
 // single-shot timer that starts again only after a step is done, so steps never pile up
-// behind a slow render. The mouse tools hand it the presses and releases; it never waits for
-// anything itself.
+// behind a slow render. Ticks come no faster than the display shows frames, and each moves the
+// view by the time since the last at the gesture's speed, so the map moves at a pace a person
+// can follow whatever the delay set. The mouse tools hand it the presses and releases; it never
+// waits for anything itself.
 #pragma once
 
 #include <Qt>
+
+#include <QtGlobal>
 
 #include <functional>
 
@@ -39,14 +43,22 @@ public:
     bool running() const { return active_ != TActive::None; }
 
     QTimer& timer() { return *timer_; }
+    // Milliseconds between two ticks: the delay set, at least a frame of the display.
+    int interval() const;
     // Which buttons are held now; the platform's state unless replaced.
     std::function<Qt::MouseButtons()> ButtonsHeld;
+    // A clock in milliseconds; a steady one unless replaced.
+    std::function<qint64()> Clock;
 
 private:
     enum class TActive { None, Edge, Pan };
     void edgeStep();
     void panStep();
     void restartTimer();
+    // Starts the clock of the steps: the first step moves as far as one tick does.
+    void startClock();
+    // Whole pixels to move now at Speed pixels per second, the fractions kept for later.
+    int advance(double Speed);
     Qt::MouseButton heldButton() const;
 
     TPlentor& map_;
@@ -60,4 +72,6 @@ private:
     Qt::MouseButton edgeButton_ = Qt::NoButton;
     // The edge scroll stepped in a zone at least once.
     bool scrolled_ = false;
+    qint64 lastStep_ = 0;
+    double carry_ = 0;
 };

@@ -189,18 +189,35 @@ void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists) {
     }
 }
 
-void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Reference1, QPointF Reference2) {
-    if (List.size() < 2) {
-        return;
-    }
-    // The key of a building is its point farthest from the line, in whole map units. The
-    // distance is the cross product with the line's unit direction, as in distanceFromLine.
+WallDepth::WallDepth(QPointF Reference1, QPointF Reference2)
+    : origin_(Reference1) {
+    // The distance is the cross product with the line's unit direction, as in distanceFromLine.
     const QPointF d = Reference2 - Reference1;
     double length = std::hypot(d.x(), d.y());
     if (length == 0) {
         length = 1e-5;
     }
-    const double ux = d.x() / length, uy = d.y() / length;
+    ux_ = d.x() / length;
+    uy_ = d.y() / length;
+}
+
+std::int64_t WallDepth::key(const TQOBMapObjectMem& o) const {
+    if (o.ObjectType != cPolygon) {
+        return 0;
+    }
+    double farthest = 0;
+    for (const TQobMapPoint& p : o.nodes()) {
+        const double cross = ux_ * (p.Y - origin_.y()) - uy_ * (p.X - origin_.x());
+        farthest = std::max(farthest, std::abs(cross));
+    }
+    return std::llround(farthest);
+}
+
+void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Reference1, QPointF Reference2) {
+    if (List.size() < 2) {
+        return;
+    }
+    const WallDepth depth(Reference1, Reference2);
     // (key, place in the list): equal keys keep their order.
     std::vector<std::pair<std::int64_t, int>> keyed;
     keyed.reserve(List.size());
@@ -217,17 +234,7 @@ void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Ref
                 prefetch(data->Nodes.data());
             }
         }
-        const TQOBMapObjectMem& o = Objects[std::size_t(List[k])];
-        std::int64_t key = 0;
-        if (o.ObjectType == cPolygon) {
-            double farthest = 0;
-            for (const TQobMapPoint& p : o.nodes()) {
-                const double cross = ux * (p.Y - Reference1.y()) - uy * (p.X - Reference1.x());
-                farthest = std::max(farthest, std::abs(cross));
-            }
-            key = std::llround(farthest);
-        }
-        keyed.emplace_back(key, int(k));
+        keyed.emplace_back(depth.key(Objects[std::size_t(List[k])]), int(k));
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;

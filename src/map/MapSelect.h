@@ -42,6 +42,19 @@ bool walls3D(const tQobMapOptions& options, double scale);
 // Appends the visible objects to the lists (callers clear them first when they want only these).
 void selectVisibleObjects(const SelectParams& Params, TLayerLists& Lists);
 
+// The depth key of a building: its node farthest from the reference line, in whole map units.
+// Buildings with larger keys are drawn first.
+class WallDepth {
+public:
+    WallDepth(QPointF Reference1, QPointF Reference2);
+    std::int64_t key(const TQOBMapObjectMem& o) const;
+
+private:
+    QPointF origin_;
+    double ux_ = 0;
+    double uy_ = 0;
+};
+
 // Sorts one 3D list so that buildings farther from the reference line come first; equal
 // distances keep their order.
 void sortByDepth(const TQobMapList& Objects, std::vector<int>& List, QPointF Reference1, QPointF Reference2);

@@ -9,6 +9,7 @@
 #include "map/MapStyle.h"
 #include "map/MapWindow.h"
 #include "map/PlentorCore.h"
+#include "map/QobIcon.h"
 #include "map/ViewTransform.h"
 
 #include <QHash>
@@ -18,8 +19,6 @@
 
 #include <memory>
 #include <vector>
-
-class TQobIcon;
 
 struct PaintParams {
     ViewTransform View;
@@ -33,8 +32,8 @@ struct PaintParams {
     // Two far map points on the 3D reference line: walls farther from it are drawn first.
     QPointF Reference1;
     QPointF Reference2;
-    // The active icon set (none: every note shows MissingIcon).
-    const TQobIcon* Icons = nullptr;
+    // The note icons (no set: every note shows MissingIcon, as does one no library holds).
+    TNoteIconLookup Icons;
     QImage MissingIcon;
     // Radius of point objects in map units; points show no area in this program.
     float PointRadius = 0;

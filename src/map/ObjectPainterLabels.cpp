@@ -61,7 +61,7 @@ void ObjectPainter::drawNote(Context& c, const TQOBMapObjectMem& o) {
     }
     QString library, name;
     noteNames(o.Data->Block, library, name);
-    QImage icon = c.P.Icons ? c.P.Icons->GetBitmap(library, name) : QImage();
+    QImage icon = c.P.Icons.find(library, name);
     if (icon.isNull()) {
         icon = c.P.MissingIcon;
     }

@@ -465,8 +465,14 @@ void PainterDrawEngine::TextOut(int X, int Y, const QString& Text, int Angle) {
         // does all text.
         const double baseline = top + f.Ascent;
         const QPainterPath& outline = fonts_.textPath(f, Text);
+        // The device's rectangle as the anchor sees it: a label reaching beyond it is no picture.
+        const QRect visible = QRect(QPoint(0, 0), painter_->device() ? QSize(painter_->device()->width(),
+                                                                             painter_->device()->height())
+                                                                     : QSize())
+                                  .translated(-QPoint(int(base_.dx()) + X, int(base_.dy()) + Y));
         if (base_.type() <= QTransform::TxTranslate && base_.dx() == std::round(base_.dx()) &&
-            base_.dy() == std::round(base_.dy())) {
+            base_.dy() == std::round(base_.dy()) &&
+            TurnedLabels::worthAPicture(outline, Angle, baseline, visible)) {
             const TurnedLabels::Label& label = labels_.picture(outline, f.Key + QChar(0x1F) + Text,
                                                                toQColor(Font.Color), Angle, baseline, smooth);
             painter_->setWorldTransform(base_);

@@ -46,6 +46,8 @@ public:
         labels_.clear();
     }
     MapFonts& Fonts() { return fonts_; }
+    // Bytes the kept label pictures take.
+    qsizetype LabelPictureBytes() const { return labels_.bytes(); }
     // Unturned texts are laid out once and drawn from their kept glyphs; off, every text is
     // measured and shaped anew (the picture is the same).
     void SetTextLayoutCache(bool On) { layoutCache_ = On; }

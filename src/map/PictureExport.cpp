@@ -7,8 +7,9 @@
 namespace PictureExport {
 
 QSize pictureSize(float X1, float Y1, float X2, float Y2, double Scale) {
-    const double w = std::round(std::fabs(double(X2) - X1) * Scale / 100.0);
-    const double h = std::round(std::fabs(double(Y2) - Y1) * Scale / 100.0);
+    // Halves go to the even neighbour, as all the map's rounding does.
+    const double w = std::nearbyint(std::fabs(double(X2) - X1) * Scale / 100.0);
+    const double h = std::nearbyint(std::fabs(double(Y2) - Y1) * Scale / 100.0);
     constexpr double kMax = std::numeric_limits<int>::max();
     if (!(w >= 0 && h >= 0 && w <= kMax && h <= kMax)) {
         return QSize();

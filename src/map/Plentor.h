@@ -19,9 +19,11 @@
 #include "map/QobIcon.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class TSmallPreView;
 class TQobHugeBitmap;
@@ -66,6 +68,14 @@ public:
     TQobIcon& ActiveIcons() { return qobMapIcon_ ? *qobMapIcon_ : *builtInIcons_; }
     // The note picture of a library and icon, or the "Error!" picture when there is none.
     QImage GetIconBitmap(const QString& Library, const QString& Icon) const;
+    // Libraries a note or flag marker looks in when the one it names lacks its icon, and then
+    // the built-in set; none (the default): only the named library.
+    void SetNoteIconFallbacks(const QStringList& Libraries);
+    // The format of the numbers the map writes (distances, guide labels): the host's language;
+    // until a host sets one, the default locale.
+    void SetNumberLocale(const QLocale& Locale);
+    QLocale NumberLocale() const { return numberLocale_.value_or(QLocale()); }
+    TNoteIconLookup noteIcons() const;
 
     // The property frame showing the edit buffer: an old frame is told to forget the map
     // (PlentorPropertyLink.cpp).
@@ -194,6 +204,9 @@ private:
     QImage previewPicture_;
     TPreviewFit previewFit_;
     bool previewStale_ = true;
+    // What the map showed when the overview was rendered: a render of another scene makes it old.
+    std::size_t previewScene_ = 0;
+    void previewFollowsScene();
     std::unique_ptr<MapRenderer> previewRenderer_;
     TLayerLists previewLists_;
     TQobHugeBitmap* scanMap_ = nullptr;
@@ -207,6 +220,8 @@ private:
     };
     void createBuiltInIcons();
     std::unique_ptr<TQobIcon> builtInIcons_;
+    QStringList noteIconFallbacks_;
+    std::optional<QLocale> numberLocale_;
     IconLink iconLink_{*this};
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
@@ -282,6 +297,8 @@ public:
     void ScrollTimerTimer();
     // Which mouse buttons are held now: the platform's state unless replaced.
     void SetMouseButtonsQuery(std::function<Qt::MouseButtons()> Query);
+    // The gestures' clock in milliseconds: a steady one unless replaced.
+    void SetScrollClock(std::function<qint64()> Clock);
 
 protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
@@ -345,12 +362,13 @@ private:
     QImage otherPhase_;
     bool otherPhaseValid_ = false;
     // How the blinking objects look in a picture: in their own colours, or emphasised as the
-    // blink list of that version says.
+    // blink list of that version says, in the pens and brushes the host chose for them then.
     struct BlinkLook {
         bool Emphasised = false;
         std::uint64_t Version = 0;
+        std::size_t HostLook = 0;
     };
-    BlinkLook blinkLook(bool phase) const { return {phase && !blinkObjects_.empty(), blinkVersion_}; }
+    BlinkLook blinkLook(bool phase) const;
     bool showsLook(const BlinkLook& look, bool phase) const;
     BlinkLook bufferLook_;
     BlinkLook otherLook_;

@@ -105,6 +105,8 @@ public:
     // Drops the old tool's path, sets the cursor and fires OnChangeInstrument (PlentorView.cpp).
     virtual void SetInstrument(TInstrument v);
     bool Filter() const { return filter_; }
+    // Changes whenever the objects or, with the filter on, the kinds shown change.
+    std::size_t SceneSignature() const;
     void SetFilter(bool v);
     int ScaleFind() const { return scaleFind_; }
     void SetScaleFind(int v) { scaleFind_ = v; }

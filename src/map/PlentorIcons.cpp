@@ -40,8 +40,18 @@ void TPlentor::SetQobMapIcon(TQobIcon* v) {
 }
 
 QImage TPlentor::GetIconBitmap(const QString& Library, const QString& Icon) const {
-    const QImage bitmap = ActiveIcons().GetBitmap(Library, Icon);
+    const QImage bitmap = noteIcons().find(Library, Icon);
     return bitmap.isNull() ? errorBitmap_ : bitmap;
+}
+
+void TPlentor::SetNoteIconFallbacks(const QStringList& Libraries) {
+    noteIconFallbacks_ = Libraries;
+    RedrawPending = true;
+    viewChanged(true);
+}
+
+TNoteIconLookup TPlentor::noteIcons() const {
+    return {&ActiveIcons(), noteIconFallbacks_, builtInIcons_.get()};
 }
 
 QSize TPlentor::noteIconSize(const TQOBMapObjectMem& Note) const {

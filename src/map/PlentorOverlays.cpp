@@ -137,13 +137,18 @@ void TPlentor::DrawMeasure(TOverlayCanvas& Canvas) {
     }
 }
 
+void TPlentor::SetNumberLocale(const QLocale& Locale) {
+    numberLocale_ = Locale;
+    update();
+}
+
 void TPlentor::DrawMeasureLabel(TOverlayCanvas& Canvas) {
     if (MeasurePath.size() < 2) {
         return;
     }
     const TQobMapPoint& a = MeasurePath[MeasurePath.size() - 2];
     const TQobMapPoint& b = MeasurePath.back();
-    const QString text = MeasureLabelText(double(DistanceF(a, b)) * Mashtab() / 1000);
+    const QString text = MeasureLabelText(double(DistanceF(a, b)) * Mashtab() / 1000, NumberLocale());
     const TMeasureLabelTurn turn = MeasureLabelTurn(LineAngle(a, b));
     QFont font = overlayFont(Options().FontSystem());
     font.setPixelSize(std::max(1, Options().MeasureFontSize()));
@@ -216,12 +221,12 @@ void TPlentor::DrawGuideLines(TOverlayCanvas& Canvas) {
     const ViewTransform view = View();
     if (guideStepX_ > kGuideLabelMinStep) {
         for (const int x : xs) {
-            Canvas.Text({x + 2, 1}, font, GuideLabelText(view.toWorld(x, 0).X));
+            Canvas.Text({x + 2, 1}, font, GuideLabelText(view.toWorld(x, 0).X, NumberLocale()));
         }
     }
     if (guideStepY_ > kGuideLabelMinStep) {
         for (const int y : ys) {
-            Canvas.Text({2, y + 2}, font, GuideLabelText(view.toWorld(0, y).Y));
+            Canvas.Text({2, y + 2}, font, GuideLabelText(view.toWorld(0, y).Y, NumberLocale()));
         }
     }
 }

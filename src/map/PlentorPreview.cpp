@@ -74,6 +74,13 @@ void TPlentor::RenderPreview() {
     }
 }
 
+void TPlentor::previewFollowsScene() {
+    // A route drawn, a flag set, a highlight or a kind switched shows on the overview at once.
+    if (smallView_ && !previewStale_ && SceneSignature() != previewScene_) {
+        RenderPreview();
+    }
+}
+
 void TPlentor::preparePreview() {
     TSmallPreView* v = smallView_;
     if (!v) {
@@ -88,6 +95,7 @@ void TPlentor::preparePreview() {
 void TPlentor::renderPreviewPicture() {
     TSmallPreView& v = *smallView_;
     previewStale_ = false;
+    previewScene_ = SceneSignature();
     v.renderedSize_ = v.size();
     const QSize size = v.size().expandedTo(QSize(1, 1));
     previewFit_ = ObjectCount() > 0 ? previewFit(MapExtent(), size) : TPreviewFit{};
@@ -104,12 +112,17 @@ void TPlentor::renderPreviewPicture() {
     view.Tool = iPick;
     view.Blinking = false;
     view.BlinkObjects.clear();
-    view.Choose = [&v](const TQOBMapObjectMem& object) {
+    view.Choose = [this, &v](const TQOBMapObjectMem& object) {
         if (object.ObjectType == cZametka) {
             return false;
         }
-        bool visible = true;
-        if (v.OnFilteredObject) {
+        // What the map shows, the kinds its host switches with the scale among them; then the
+        // overview's own choice.
+        bool visible = !Filter() || KindVisible(object.Kind);
+        if (visible && Filter() && OnFilteredObject) {
+            OnFilteredObject(object, visible);
+        }
+        if (visible && v.OnFilteredObject) {
             v.OnFilteredObject(object, visible);
         }
         return visible;

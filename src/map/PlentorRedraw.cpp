@@ -7,6 +7,9 @@
 #include "map/Plentor.h"
 
 #include "map/ImageShift.h"
+#include "map/MapScene.h"
+
+#include <QHashFunctions>
 
 #include <algorithm>
 
@@ -76,6 +79,7 @@ void TPlentor::RedrawMap() {
     if (blinkObjects_.empty()) {
         otherPhase_ = QImage();
     }
+    previewFollowsScene();
 }
 
 void TPlentor::RedrawRects(const std::vector<QRect>& Rects) {
@@ -135,10 +139,36 @@ void TPlentor::PaintRects(const std::vector<QRect>& Rects) {
     PaintRect(bounds);
 }
 
+TPlentor::BlinkLook TPlentor::blinkLook(bool phase) const {
+    BlinkLook look{phase && !blinkObjects_.empty(), blinkVersion_, 0};
+    if (!look.Emphasised || !OnBlinkObject) {
+        return look;
+    }
+    // The host may choose other colours at any time (the found-object colour of the settings):
+    // what it chooses now is part of the look.
+    for (const int i : blinkObjects_) {
+        if (i < 0 || i >= ObjectCount()) {
+            continue;
+        }
+        const TQOBMapObjectMem& o = Objects()[std::size_t(i)];
+        TQOBMapPen pen = o.Pen;
+        TQOBMapBrush brush = o.Brush;
+        pen.Color = invertedColor(pen.Color);
+        brush.Color = invertedColor(brush.Color);
+        OnBlinkObject(o, pen, brush);
+        look.HostLook =
+            qHashMulti(look.HostLook, pen.Color, pen.Style, pen.Width, pen.Flags, brush.Color, brush.Style);
+    }
+    return look;
+}
+
 bool TPlentor::showsLook(const BlinkLook& look, bool phase) const {
-    // Own colours are the same whatever the list; an emphasised look only for its own list.
+    // Own colours are the same whatever the list; an emphasised look only for its own list and
+    // the host's present choice.
     const BlinkLook wanted = blinkLook(phase);
-    return wanted.Emphasised ? look.Emphasised && look.Version == wanted.Version : !look.Emphasised;
+    return wanted.Emphasised
+               ? look.Emphasised && look.Version == wanted.Version && look.HostLook == wanted.HostLook
+               : !look.Emphasised;
 }
 
 void TPlentor::BlinkTimerTimer() {

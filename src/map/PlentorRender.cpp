@@ -22,7 +22,7 @@ MapRenderView TPlentor::renderView(bool blinkOn) const {
     MapRenderView view = mapRenderView(*this);
     view.Background = backgroundColor_;
     view.Texture = grass_;
-    view.Icons = &ActiveIcons();
+    view.Icons = noteIcons();
     view.MissingIcon = errorBitmap_;
     view.BlinkOn = blinkOn;
     return view;

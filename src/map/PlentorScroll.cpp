@@ -30,6 +30,10 @@ void TPlentor::SetMouseButtonsQuery(std::function<Qt::MouseButtons()> Query) {
     tools_.scroll().ButtonsHeld = std::move(Query);
 }
 
+void TPlentor::SetScrollClock(std::function<qint64()> Clock) {
+    tools_.scroll().Clock = std::move(Clock);
+}
+
 void TPlentor::paintScrollAnchor(QPainter& painter) {
     const TMouseGesture& g = Gesture();
     if (!g.MiddleDrag || scrollAnchor_.isNull()) {

@@ -2,8 +2,12 @@
 // order, the locate step that loads the topmost one, and the lookup of an object by its id.
 #include "map/PlentorCore.h"
 
+#include "map/MapSelect.h"
+#include "map/ObjectPainter.h"
+
+#include <QHashFunctions>
+
 #include <algorithm>
-#include <limits>
 
 void TPlentorCore::SetKindBit(int Kind, bool Visible) {
     if (Kind < 0 || Kind >= kKindWords * 16) {
@@ -19,6 +23,14 @@ bool TPlentorCore::KindVisible(int Kind) const {
         return true;
     }
     return (kindBits_[size_t(Kind / 16)] >> (Kind % 16)) & 1u;
+}
+
+std::size_t TPlentorCore::SceneSignature() const {
+    const std::size_t objects = qHash(document_->Revision);
+    if (!filter_) {
+        return objects;
+    }
+    return qHashMulti(objects, true, qHashBits(kindBits_.data(), kindBits_.size() * sizeof(std::uint16_t)));
 }
 
 TPlentorCore& TPlentorCore::SetKindVisible(int Kind, bool Visible) {
@@ -114,45 +126,51 @@ void TPlentorCore::orderFound() {
     TMapDocument& doc = *document_;
     struct Entry {
         std::int64_t key;
-        std::int64_t depth;
         int index;
         int layer;
+        bool wall = false;
+        std::int64_t depth = 0;
     };
     const std::int64_t span = std::int64_t(ObjectCount()) + 1;
     std::vector<Entry> entries;
     entries.reserve(FoundObjects.size());
     for (const int i : FoundObjects) {
         const int layer = doc.validIndex(i) ? doc.Objects[size_t(i)].Layer : 0;
-        entries.push_back({std::int64_t(layer) * span + i, i, i, layer});
+        entries.push_back({std::int64_t(layer) * span + i, i, layer});
     }
     // By layer, then by list order: the order the objects are drawn in.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
-    if (options_.View3D() && Scale() >= options_.MinScale3D()) {
-        const TMapPointX line1{referenceLine3D_.x1(), referenceLine3D_.y1()};
-        const TMapPointX line2{referenceLine3D_.x2(), referenceLine3D_.y2()};
-        // Buildings nearer the far reference line are drawn later, so they come later.
+    if (walls3D(options_, Scale())) {
+        // A layer draws its flat objects first, then its buildings with walls, the farthest
+        // from the reference line first: the same order here puts the one on top last.
+        QPointF r1, r2;
+        referenceLine3D(*this, r1, r2);
+        const WallDepth depth(r1, r2);
         for (Entry& e : entries) {
             if (!doc.validIndex(e.index) || doc.Objects[size_t(e.index)].ObjectType != cPolygon) {
                 continue;
             }
-            float height = doc.Objects[size_t(e.index)].Height;
+            const TQOBMapObjectMem& o = doc.Objects[size_t(e.index)];
+            float height = o.Height;
             if (OnHeightObject) {
-                OnHeightObject(doc.Objects[size_t(e.index)], height);
+                OnHeightObject(o, height);
             }
-            if (height > 0 && doc.validIndex(e.index)) {
-                std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
-                for (const TQobMapPoint& p : doc.Objects[size_t(e.index)].Frame) {
-                    nearest = std::min<std::int64_t>(nearest, DistanceToLine(line1, line2, {p.X, p.Y}));
-                }
-                e.depth = nearest;
+            if (height > 1e-6 && doc.validIndex(e.index)) {
+                e.wall = true;
+                e.depth = depth.key(doc.Objects[size_t(e.index)]);
             }
         }
         for (auto run = entries.begin(); run != entries.end();) {
             const auto end =
                 std::find_if(run, entries.end(), [&](const Entry& e) { return e.layer != run->layer; });
             if (end - run >= 2) {
-                std::stable_sort(run, end, [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+                std::stable_sort(run, end, [](const Entry& a, const Entry& b) {
+                    if (a.wall != b.wall) {
+                        return b.wall;
+                    }
+                    return a.wall && a.depth > b.depth;
+                });
             }
             run = end;
         }

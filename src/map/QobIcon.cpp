@@ -290,3 +290,22 @@ int TQobIcon::IndexOfIcon(const QString& Library, const QString& Icon) const {
     const TQobIconList* library = find(Cp1251::upper(Library));
     return library ? library->IndexOfIcon(Icon) : -1;
 }
+
+QImage TNoteIconLookup::find(const QString& Library, const QString& Icon) const {
+    if (Icons) {
+        if (QImage own = Icons->GetBitmap(Library, Icon); !own.isNull()) {
+            return own;
+        }
+        for (const QString& library : Fallbacks) {
+            if (QImage other = Icons->GetBitmap(library, Icon); !other.isNull()) {
+                return other;
+            }
+        }
+    }
+    if (Fallbacks.isEmpty() || !BuiltIn || BuiltIn->LibraryCount() == 0) {
+        return {};
+    }
+    const QString builtIn = BuiltIn->LibraryName(0);
+    QImage picture = BuiltIn->GetBitmap(builtIn, Icon);
+    return picture.isNull() ? BuiltIn->GetBitmapByIndex(builtIn, 0) : picture;
+}

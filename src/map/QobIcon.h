@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -129,4 +130,14 @@ private:
     std::vector<std::unique_ptr<TQobIconList>> libraries_;
     std::vector<TQobIconLink*> links_;
     QString error_;
+};
+
+// Where a note or flag marker finds its picture: the library it names, then each of the host's
+// fallback libraries by the same icon name, then (with any fallback) the built-in set, by name or
+// its first icon. Without fallbacks only the named library counts. A null image when none has it.
+struct TNoteIconLookup {
+    const TQobIcon* Icons = nullptr;
+    QStringList Fallbacks;
+    const TQobIcon* BuiltIn = nullptr;
+    QImage find(const QString& Library, const QString& Icon) const;
 };

@@ -88,3 +88,7 @@ TPanStep MiddlePanStep(QPoint Press, QPoint Pointer) {
     }
     return {};
 }
+
+double ScrollSpeed(int Step, int Interval) {
+    return std::min(std::max(Step, 0) * 1000.0 / std::max(Interval, 1), kTopScrollSpeed);
+}

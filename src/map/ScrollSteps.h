@@ -20,3 +20,11 @@ struct TPanStep {
     int Cursor = 0;
 };
 TPanStep MiddlePanStep(QPoint Press, QPoint Pointer);
+
+// The fastest either gesture moves the view, in pixels per second: a person can follow the map
+// and stop it where they want.
+inline constexpr double kTopScrollSpeed = 1000;
+
+// How fast a gesture goes whose step is Step pixels per tick of Interval milliseconds, capped
+// at the top speed; pixels per second.
+double ScrollSpeed(int Step, int Interval);

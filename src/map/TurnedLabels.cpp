@@ -21,7 +21,33 @@ inline QRgb byteMul(QRgb x, unsigned a) {
     return QRgb(t | (t >> 24));
 }
 
+QTransform turn(int angle, double baseline) {
+    QTransform local;
+    local.rotate(-angle / 10.0);
+    local.translate(0, baseline);
+    return local;
+}
+
+// The pixels a picture of the outline covers; `exact` turns every point, else only the corners
+// of its box, which covers at least as much.
+QRect pictureBox(const QPainterPath& outline, int angle, double baseline, bool exact) {
+    const QTransform t = turn(angle, baseline);
+    const QRectF b =
+        (exact ? t.map(outline).boundingRect() : t.mapRect(outline.boundingRect())).adjusted(-1, -1, 1, 1);
+    const QPoint origin(int(std::floor(b.left())), int(std::floor(b.top())));
+    return {origin,
+            QSize(int(std::ceil(b.right())) - origin.x() + 1, int(std::ceil(b.bottom())) - origin.y() + 1)};
+}
+
 } // namespace
+
+bool TurnedLabels::worthAPicture(const QPainterPath& outline, int angle, double baseline,
+                                 const QRect& visible) {
+    const QRect box = pictureBox(outline, angle, baseline, false);
+    // The picture and its packed ink.
+    const double bytes = double(box.width()) * box.height() * 2 * sizeof(QRgb);
+    return bytes <= double(kBudget) / 4 && visible.contains(box);
+}
 
 const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, const QString& key,
                                                  QColor color, int angle, double baseline, bool antialiased) {
@@ -30,13 +56,10 @@ const TurnedLabels::Label& TurnedLabels::picture(const QPainterPath& outline, co
         return *it;
     }
     // The same steps as drawing the label in place, so the picture holds the same pixels.
-    QTransform local;
-    local.rotate(-angle / 10.0);
-    local.translate(0, baseline);
-    const QRectF box = local.map(outline).boundingRect().adjusted(-1, -1, 1, 1);
-    const QPoint origin(int(std::floor(box.left())), int(std::floor(box.top())));
-    const QSize size(int(std::ceil(box.right())) - origin.x() + 1,
-                     int(std::ceil(box.bottom())) - origin.y() + 1);
+    const QTransform local = turn(angle, baseline);
+    const QRect area = pictureBox(outline, angle, baseline, true);
+    const QPoint origin = area.topLeft();
+    const QSize size = area.size();
     Label e;
     e.Offset = origin;
     e.Picture = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -34,7 +35,12 @@ public:
     // the anchor.
     const Label& picture(const QPainterPath& outline, const QString& key, QColor color, int angle,
                          double baseline, bool antialiased);
+    // Whether that label gets a picture: only one that fits the memory budget and lies wholly
+    // inside `visible` (relative to the anchor). A label reaching beyond it is filled in place,
+    // where only its visible part costs anything.
+    static bool worthAPicture(const QPainterPath& outline, int angle, double baseline, const QRect& visible);
     void clear();
+    qsizetype bytes() const { return bytes_; }
 
     // Blends a label onto a 32-bit picture with its top-left at `at`, within `clip`: what
     // QPainter's source-over does, on the inked columns only.

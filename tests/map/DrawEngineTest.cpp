@@ -84,6 +84,41 @@ TEST_P(EngineProfiles, TextAtNinetyDegreesReadsUpward) {
     EXPECT_LT(box.top(), 100);
 }
 
+// A label reaching beyond the view, as a deep zoom makes one, keeps no picture: only its visible
+// part costs anything, and it shows as its picture would.
+TEST_P(EngineProfiles, ATurnedLabelBeyondTheViewKeepsNoPictureAndLooksTheSame) {
+    const QString text = QStringLiteral("Проспект Мира");
+    const auto draw = [&](QImage& img, int size, QPoint at) {
+        QPainter p(&img);
+        PainterDrawEngine e(96);
+        e.SetUseGDIPlus(GetParam());
+        e.SetCanvas(&p);
+        e.Brush = QBrush(Qt::NoBrush);
+        e.Font = {QStringLiteral("Arial Cyr"), size, clBlack, false};
+        e.TextOut(at.x(), at.y(), text, 300);
+        return e.LabelPictureBytes();
+    };
+    QImage whole = canvas(3000, 2000, Qt::white);
+    EXPECT_GT(draw(whole, 120, {1000, 1500}), 0);
+    const QRect view(1200, 1000, 400, 300);
+    QImage part = canvas(view.width(), view.height(), Qt::white);
+    EXPECT_EQ(draw(part, 120, QPoint(1000, 1500) - view.topLeft()), 0);
+    ASSERT_FALSE(inkBox(part, Qt::white).isEmpty());
+    const QImage expected = whole.copy(view);
+    int differing = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QColor a = part.pixelColor(x, y), b = expected.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                         std::abs(a.blue() - b.blue()) > 2;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // One of size 10,000 at 30 degrees: nothing kept at all.
+    QImage deep = canvas(400, 300, Qt::white);
+    EXPECT_EQ(draw(deep, 10000, {-2000, 3000}), 0);
+}
+
 TEST_P(EngineProfiles, ClearBrushFillsNothingButTheOutlineIsDrawn) {
     QImage img = canvas(40, 40, Qt::white);
     QPainter p(&img);
@@ -324,7 +359,7 @@ TEST(PainterRender, SceneOnBothPaths) {
         params.Options = &options;
         params.Target = QSize(320, 200);
         params.Window = {-10, -10, 330, 210};
-        params.Icons = &map.ActiveIcons();
+        params.Icons.Icons = &map.ActiveIcons();
         params.MissingIcon = map.ErrorBitmap();
         referenceLine3D(QPointF(160, 100), 70, params.Reference1, params.Reference2);
 

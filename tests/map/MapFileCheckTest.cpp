@@ -114,6 +114,7 @@ const CheckCase kCases[] = {
      false},
     {"a BMP picture", [] { return bitmapObject(square(kBitmapFormatBmp, tinyBmp())); }, true},
     {"a JPEG picture", [] { return bitmapObject(square(kBitmapFormatJpeg, tinyJpeg())); }, true},
+    {"a picture without bytes", [] { return bitmapObject(square(kBitmapFormatBmp, {})); }, true},
     {"a picture cut short", [] { return bitmapObject(square(kBitmapFormatJpeg, tinyJpeg().left(20))); },
      false},
     {"a picture of an unknown format", [] { return bitmapObject(square(7, tinyBmp())); }, false},

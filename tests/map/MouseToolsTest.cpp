@@ -234,9 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         LensCase{"ClickDoubles", 100, true, 50, Qt::LeftButton, {0, 0}, 200, {100, 100}},
         LensCase{"ClickByStep", 100, false, 50, Qt::LeftButton, {0, 0}, 150, {100, 100}},
         LensCase{"NarrowBandIsAClick", 100, true, 50, Qt::LeftButton, {2, 40}, 200, {102, 140}},
-        // Five pixels at scale 200 are 2.5 map units: still a click.
-        LensCase{"FivePixelsAtScale200", 200, true, 50, Qt::LeftButton, {5, 5}, 400, {52.5, 52.5}},
-        LensCase{"ThreeUnitsZoomToTheBand", 100, true, 50, Qt::LeftButton, {3, 3}, 10000, {101.5, 101.5}},
+        // A hand's jitter of a few pixels is a click at every scale.
+        LensCase{"JitterAtScale20", 20, true, 50, Qt::LeftButton, {3, 3}, 40, {515, 515}},
+        LensCase{"JitterAtScale100", 100, true, 50, Qt::LeftButton, {2, 3}, 200, {102, 103}},
+        LensCase{"JitterAtScale800", 800, true, 50, Qt::LeftButton, {1, 1}, 1600, {12.625, 12.625}},
+        LensCase{"FivePixelsZoomToTheBand", 100, true, 50, Qt::LeftButton, {5, 5}, 6000, {102.5, 102.5}},
+        LensCase{"EightPixelsAtScale20", 20, true, 50, Qt::LeftButton, {8, 8}, 750, {520, 520}},
         LensCase{"BandFitsItsTighterAxis", 100, true, 50, Qt::LeftButton, {200, 30}, 200, {200, 115}},
         LensCase{"CappedAt20000", 15000, true, 50, Qt::LeftButton, {0, 0}, 20000, {100.0 / 150, 100.0 / 150}},
         LensCase{"RightHalves", 100, true, 50, Qt::RightButton, {0, 0}, 50, {100, 100}},

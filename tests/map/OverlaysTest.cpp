@@ -129,6 +129,29 @@ TEST_F(OverlayTest, TheMeasureLabelSitsOnTheVisiblePartAndReadsTheLocale) {
     EXPECT_EQ(calls[0].Points[0], QPoint(350 - width / 2, 100));
 }
 
+TEST_F(OverlayTest, TheHostsNumberLocaleWritesTheMeasureAndGuideLabels) {
+    map.SetNumberLocale(QLocale(QLocale::Ukrainian));
+    map.SetInstrument(iMeasure);
+    map.MeasurePath = {{600, 100}, {300, 100}};
+    const auto& measure = record([&](TOverlayCanvas& c) { map.DrawMeasureLabel(c); });
+    ASSERT_EQ(measure.size(), 1u);
+    EXPECT_EQ(measure[0].Text, QStringLiteral("L= 300,0 m"));
+    map.resize(130, 100);
+    map.SetScale(200);
+    map.SetXWind(1000);
+    map.SetYWind(-20);
+    record([&](TOverlayCanvas& c) { map.DrawGuideLines(c); });
+    std::vector<QString> labels;
+    for (const OverlayCall* c : canvas.only("Text")) {
+        labels.push_back(c->Text);
+    }
+    const QLocale ukrainian(QLocale::Ukrainian);
+    EXPECT_EQ(labels,
+              std::vector<QString>({ukrainian.toString(1000.0, 'f', 2), ukrainian.toString(1025.0, 'f', 2),
+                                    ukrainian.toString(1050.0, 'f', 2), QStringLiteral("5,00"),
+                                    QStringLiteral("30,00")}));
+}
+
 TEST_F(OverlayTest, OtherToolsShowNoMeasureLine) {
     map.MeasurePath = {{10, 10}, {110, 10}};
     EXPECT_TRUE(record([&](TOverlayCanvas& c) { map.DrawMeasure(c); }).empty());

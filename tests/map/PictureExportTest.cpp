@@ -182,6 +182,18 @@ TEST_F(PictureExport_, APictureTooLargeIsRefusedAndNothingIsWritten) {
         PictureExport::pictureSize(0, 0, 9000, 8000, PictureExport::allowedScale(0, 0, 9000, 8000, 100))));
 }
 
+TEST(PictureExportSize, HalvesRoundToTheEvenNeighbour) {
+    struct Case {
+        float X2, Y2;
+        double Scale;
+        QSize Size;
+    };
+    for (const Case& c : {Case{25, 35, 10, {2, 4}}, Case{45, 55, 10, {4, 6}}, Case{1000, 500, 50, {500, 250}},
+                          Case{1000, 500, 160, {1600, 800}}, Case{26, 34, 10, {3, 3}}}) {
+        EXPECT_EQ(PictureExport::pictureSize(0, 0, c.X2, c.Y2, c.Scale), c.Size) << c.X2 << " " << c.Y2;
+    }
+}
+
 TEST_F(PictureExport_, AFileIsWrittenWholeOrTheReasonGiven) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("map.bmp"));

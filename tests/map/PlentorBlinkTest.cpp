@@ -91,8 +91,33 @@ TEST_F(Blinking, TheHostChoosesTheOnLookAndTheStoredObjectKeepsItsColours) {
     EXPECT_EQ(at(50, 50), QColor(Qt::blue));
     map.BlinkTimerTimer();
     EXPECT_EQ(at(50, 50), kOwn);
-    EXPECT_EQ(asked, 1);
+    // Asked while drawing, and what it chooses now (whether the picture is still of use).
+    EXPECT_GE(asked, 1);
     EXPECT_EQ(map.Objects()[0].Brush.Color, kFill);
+}
+
+TEST_F(Blinking, EachTickShowsTheColourTheHostChoosesThen) {
+    TColor found = clBlue;
+    map.OnBlinkObject = [&](const TQOBMapObjectMem&, TQOBMapPen& pen, TQOBMapBrush& brush) {
+        pen.Color = found;
+        brush.Color = found;
+    };
+    map.SetBlinkObjects({0});
+    map.BlinkTimerTimer();
+    EXPECT_EQ(at(50, 50), QColor(Qt::blue));
+    map.BlinkTimerTimer();
+    EXPECT_EQ(at(50, 50), kOwn);
+    // The found-object colour changes in the settings between two ticks.
+    found = clRed;
+    map.BlinkTimerTimer();
+    EXPECT_EQ(at(50, 50), QColor(Qt::red));
+    map.BlinkTimerTimer();
+    EXPECT_EQ(at(50, 50), kOwn);
+    // Unchanged, the picture of the emphasised look is not rendered again.
+    renders = 0;
+    map.BlinkTimerTimer();
+    EXPECT_EQ(at(50, 50), QColor(Qt::red));
+    EXPECT_EQ(renders, 0);
 }
 
 TEST_F(Blinking, StopBlinkShowsTheOwnColoursAtOnceAndKeepsThePhase) {

@@ -248,7 +248,7 @@ TEST_P(WindowPicture, IsTheRenderersPictureOfTheSameView) {
     buildTown(core, smooth);
     MapRenderView view = mapRenderView(core);
     view.Background = map.BackgroundColor();
-    view.Icons = &map.ActiveIcons();
+    view.Icons.Icons = &map.ActiveIcons();
     view.MissingIcon = map.ErrorBitmap();
     view.BlinkOn = true;
     MapRenderer renderer(core);

@@ -1,6 +1,7 @@
 // Search by point and by id: the kind set, hit tests of every type, the order of what is found,
 // locating and the lookup by id.
 #include "MapTestObjects.h"
+#include "TopObjects.h"
 
 #include "map/Plentor.h"
 #include "map/PlentorCore.h"
@@ -261,26 +262,55 @@ TEST(FindObjectsAt, OrdersByLayerThenListOrder) {
     EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
 }
 
-TEST(FindObjectsAt, SameLayerBuildingsAreOrderedByDepthIn3D) {
+// Sampled points of a 3D view of overlapping buildings and flat blocks: what is located is what
+// shows on top there, at every lean of the walls.
+class LocatedIsOnTop : public ::testing::TestWithParam<int> {};
+
+TEST_P(LocatedIsOnTop, AtSampledPointsOfA3DView) {
+    TPlentor map;
+    map.resize(360, 240);
+    map.SetInstrument(iPick);
+    // Rows of houses of mixed heights, each overlapping its neighbours, over flat blocks.
+    for (int row = 0; row < 4; ++row) {
+        addRect(map, 0, float(row * 60), 360, float(row * 60 + 40));
+    }
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const float x = float(col * 40 + (row % 2) * 15), y = float(row * 48);
+            const int i = addRect(map, x, y, x + 34, y + 30);
+            map.EditObject(i);
+            map.CurrentObject.Height = float(4 + (row * 7 + col * 5) % 23);
+            map.PostObject();
+        }
+    }
+    map.Options().SetView3D(true);
+    map.Options().SetView3DAngle(GetParam());
+    map.SetScale(100);
+    map.CenterAt(180, 120, 100);
+    const maptest::LocatedAgainstShown r = maptest::locateShown(map, 3, [](const TPlentor&) { return true; });
+    EXPECT_GT(r.Compared, 3000);
+    EXPECT_TRUE(r.Wrong.empty()) << r.Wrong.size() << " wrong, the first " << r.Wrong.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, LocatedIsOnTop, ::testing::Values(0, 45, 70, 160, 250, 315));
+
+TEST(FindObjectsAt, In2DTheListOrderDecidesWithinALayer) {
     TPlentorCore map;
     const int right = addRect(map, 5, 0, 25, 10);
     const int left = addRect(map, 0, 0, 20, 10);
-    const int flat = addRect(map, 8, 2, 12, 8);
     for (const int i : {right, left}) {
         map.EditObject(i);
         map.CurrentObject.Height = 5;
         map.PostObject();
     }
-    EXPECT_TRUE(map.FindObjectsAt(10, 5));
-    EXPECT_EQ(map.FoundObjects, (std::vector<int>{right, left, flat}));
+    const int flat = addRect(map, 8, 2, 12, 8);
     map.Options().SetView3D(true);
-    map.SetScale(300);
-    EXPECT_TRUE(map.FindObjectsAt(10, 5));
-    // A flat object keeps its index as the key; buildings nearer the far line on the left come first.
-    EXPECT_EQ(map.FoundObjects, (std::vector<int>{flat, left, right}));
-    map.SetScale(200); // below the 3D scale: no depth order
+    map.SetScale(200); // below the 3D scale: drawn flat, in list order
     EXPECT_TRUE(map.FindObjectsAt(10, 5));
     EXPECT_EQ(map.FoundObjects, (std::vector<int>{right, left, flat}));
+    map.SetScale(300); // walls: the flat block is drawn before every building
+    EXPECT_TRUE(map.FindObjectsAt(10, 5));
+    EXPECT_EQ(map.FoundObjects.front(), flat);
 }
 
 TEST(FindObjectsAt, NotesAreNotFoundBelowTheIconScale) {

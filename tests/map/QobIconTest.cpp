@@ -1,7 +1,9 @@
 // Icon libraries: reading library files built here byte by byte, broken ones included, name
 // rules, the picture cache, icon sets with their links, and the libraries the program ships.
-#include "map/QobIcon.h"
+#include "IconPictures.h"
+
 #include "map/Plentor.h"
+#include "map/QobIcon.h"
 #include "platform/ByteWriter.h"
 #include "platform/Cp1251.h"
 
@@ -247,6 +249,40 @@ TEST(QobIcon, MapDrawsFromItsBuiltInLibraryUntilLinkedAndAgainAfterTheSetGoes) {
     external.reset();
     EXPECT_EQ(map.QobMapIcon(), nullptr);
     EXPECT_EQ(map.GetIconBitmap(QStringLiteral("Default"), QStringLiteral("5")), five);
+}
+
+// A module from another tool whose default library lacks the note icons: markers naming it find
+// their icon in the fallback library, then in the built-in set; without fallbacks the error picture.
+TEST(QobIcon, NoteMarkersFallBackToTheNoteLibraryThenToTheBuiltInSet) {
+    TPlentor map;
+    map.resize(200, 200);
+    auto external = std::make_unique<TQobIcon>();
+    TQobIconList& deflib = external->AddLibrary(QStringLiteral("DEFLIB"));
+    deflib.AddIcon({QStringLiteral("FLAG"), 0, 0, bmpFile({16, 16}, Qt::blue)});
+    TQobIconList& libzam = external->AddLibrary(QStringLiteral("LIBZAM"));
+    libzam.AddIcon({QStringLiteral("ZAM1.BMP"), 0, 0, bmpFile({20, 20}, Qt::red)});
+    map.SetQobMapIcon(external.get());
+    const QString def = QStringLiteral("DEFLIB");
+    EXPECT_EQ(map.GetIconBitmap(def, QStringLiteral("zam1.bmp")), map.ErrorBitmap()) << "no fallback set";
+    map.SetNoteIconFallbacks({QStringLiteral("LIBZAM")});
+    EXPECT_EQ(map.GetIconBitmap(def, QStringLiteral("zam1.bmp")).size(), QSize(20, 20));
+    EXPECT_EQ(map.GetIconBitmap(def, QStringLiteral("FLAG")).size(), QSize(16, 16))
+        << "its own library first";
+    // Drawn as found: the marker's middle shows the note library's red.
+    map.SetInstrument(iZametka);
+    map.AppendObject();
+    map.SetZametka({100, 100, def, QStringLiteral("ZAM1.BMP"), QStringLiteral("1")});
+    map.PostObject();
+    map.SetScale(100);
+    map.CenterAt(100, 100, 100);
+    const QPoint at = map.MapToPixel({100, 100});
+    EXPECT_EQ(map.RenderedBuffer().pixelColor(at), QColor(Qt::red));
+    // No library holds it (the module's libraries missing): the built-in set's first icon.
+    external->Clear();
+    const QImage builtIn = map.BuiltInIcons().GetBitmapByIndex(QStringLiteral("Default"), 0);
+    EXPECT_EQ(map.GetIconBitmap(def, QStringLiteral("ZAM1.BMP")), builtIn);
+    EXPECT_NE(map.GetIconBitmap(def, QStringLiteral("ZAM1.BMP")), map.ErrorBitmap());
+    map.SetQobMapIcon(nullptr);
 }
 
 TEST(QobIcon, ShippedNoteLibrary) {

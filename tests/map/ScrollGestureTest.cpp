@@ -79,6 +79,9 @@ TEST_P(PanSteps, GoTowardsThePointerFasterTheFartherItIs) {
     EXPECT_EQ(step.Cursor, c.Cursor);
     int afterScroll = 0;
     map.OnAfterScroll = [&](TPlentorCore*) { ++afterScroll; };
+    // At the delay of 50 ms each tick moves by the step, up to the top speed.
+    qint64 now = 0;
+    map.SetScrollClock([&] { return now; });
     // The press steps at once with the pointer on the press point: nothing moves, yet the
     // window repaints and the host hears of a scroll.
     map.RedrawPending = false;
@@ -90,6 +93,8 @@ TEST_P(PanSteps, GoTowardsThePointerFasterTheFartherItIs) {
     EXPECT_FLOAT_EQ(map.YWind(), 0);
     EXPECT_TRUE(map.ScrollTimer().isActive());
     move(at + c.Offset);
+    EXPECT_EQ(map.ScrollTimer().interval(), 50);
+    now += 50;
     map.ScrollTimerTimer();
     EXPECT_EQ(afterScroll, 2);
     EXPECT_FLOAT_EQ(map.XWind(), float(c.Moved.x()));
@@ -98,6 +103,7 @@ TEST_P(PanSteps, GoTowardsThePointerFasterTheFartherItIs) {
         EXPECT_EQ(map.CursorNumber(), c.Cursor);
     }
     // The next tick steps again from where the pointer is.
+    now += 50;
     map.ScrollTimerTimer();
     EXPECT_FLOAT_EQ(map.XWind(), float(2 * c.Moved.x()));
     EXPECT_FLOAT_EQ(map.YWind(), float(2 * c.Moved.y()));
@@ -139,9 +145,19 @@ protected:
         map.OnRegion = [this](TPlentorCore*, const std::vector<int>&) { log.push_back("region"); };
         map.OnAfterRegion = [this](TPlentorCore*, const std::vector<int>&) { log.push_back("after region"); };
         map.OnAfterLocate = [this](TPlentorCore*, bool) { log.push_back("locate"); };
+        map.SetScrollClock([this] { return now; });
     }
     // The view's top-left corner on the map, which at scale 100 moves pixel for pixel.
     QPointF view() const { return {map.XWind(), map.YWind()}; }
+    // The timer's tick when it is due.
+    void tick() {
+        now += map.ScrollTimer().interval();
+        map.ScrollTimerTimer();
+    }
+    // Pixels one tick moves at the top speed.
+    int s() { return int(kTopScrollSpeed * map.ScrollTimer().interval() / 1000); }
+
+    qint64 now = 100000;
 };
 
 // In the 400 x 300 window: the left zone, the top zone and the centre.
@@ -155,31 +171,83 @@ TEST_F(EdgeScroll, APressInAZoneScrollsUntilTheReleaseAndTheToolNeverSeesIt) {
     map.SetInstrument(iMeasure);
     press(kLeft);
     EXPECT_EQ(log, (std::vector<QString>{"host down", "before scroll"}));
-    EXPECT_EQ(view(), QPointF(-20, 0));
+    ASSERT_TRUE(map.ScrollTimer().isActive());
+    // Ticks come at the display's pace at the fastest, whatever the 2 ms the window asks for.
+    EXPECT_GE(map.ScrollTimer().interval(), 10);
+    EXPECT_TRUE(map.ScrollTimer().isSingleShot());
+    EXPECT_EQ(view(), QPointF(-s(), 0));
     EXPECT_TRUE(map.Gesture().AutoScrolling);
     EXPECT_FALSE(map.Gesture().ButtonDown);
-    ASSERT_TRUE(map.ScrollTimer().isActive());
-    EXPECT_EQ(map.ScrollTimer().interval(), 2);
-    EXPECT_TRUE(map.ScrollTimer().isSingleShot());
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-40, 0));
+    tick();
+    EXPECT_EQ(view(), QPointF(-2 * s(), 0));
     // Out of the zones it waits without scrolling; in another zone it goes that way.
     move(kCentre);
-    map.ScrollTimerTimer();
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-40, 0));
+    tick();
+    tick();
+    EXPECT_EQ(view(), QPointF(-2 * s(), 0));
     EXPECT_TRUE(map.Gesture().AutoScrolling);
     EXPECT_TRUE(map.ScrollTimer().isActive());
     move(kTop);
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-40, -20));
+    tick();
+    EXPECT_EQ(view(), QPointF(-2 * s(), -s()));
     release(kTop);
     EXPECT_EQ(log, (std::vector<QString>{"host down", "before scroll", "host up", "after scroll"}));
     EXPECT_FALSE(map.Gesture().AutoScrolling);
     EXPECT_FALSE(map.ScrollTimer().isActive());
     EXPECT_TRUE(map.MeasurePath.empty());
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-40, -20));
+    tick();
+    EXPECT_EQ(view(), QPointF(-2 * s(), -s()));
+}
+
+// A held press moves the view at a pace a person can follow and stop, however late or early
+// the ticks come.
+TEST_F(EdgeScroll, AHeldPressScrollsAtTheTopSpeedPerSecond) {
+    for (const int late : {0, 5, 200}) {
+        resetView(100);
+        press(kLeft);
+        const int ticks = 1000 / map.ScrollTimer().interval();
+        for (int k = 0; k < ticks; ++k) {
+            now += late;
+            tick();
+        }
+        const double seconds = double(ticks) * (map.ScrollTimer().interval() + late) / 1000;
+        const double perSecond = -view().x() / seconds;
+        // A late tick catches up at most one tick more.
+        EXPECT_LE(perSecond, kTopScrollSpeed + 2 * s()) << late;
+        if (late < 100) {
+            EXPECT_GE(perSecond, kTopScrollSpeed * 0.9) << late;
+        }
+        release(kLeft);
+    }
+}
+
+TEST_F(EdgeScroll, PanningGoesFasterTheFartherThePointerUpToTheTopSpeed) {
+    for (const int offset : {3, 10, 30, 200}) {
+        resetView(100);
+        press(kCentre, Qt::MiddleButton);
+        move(kCentre + QPoint(offset, 0));
+        const int interval = map.ScrollTimer().interval();
+        const int ticks = 1000 / interval;
+        for (int k = 0; k < ticks; ++k) {
+            tick();
+        }
+        const double perSecond = view().x() * 1000 / (ticks * interval);
+        EXPECT_NEAR(perSecond, std::min(offset * 1000.0 / interval, kTopScrollSpeed), 1000.0 / ticks + 1)
+            << offset;
+        release(kCentre + QPoint(offset, 0), Qt::MiddleButton);
+    }
+}
+
+TEST_F(EdgeScroll, ARightPressInTheBandGoesToTheToolWithoutScrolling) {
+    map.SetInstrument(iMeasure);
+    press(kLeft, Qt::RightButton);
+    EXPECT_FALSE(map.Gesture().AutoScrolling);
+    EXPECT_FALSE(map.ScrollTimer().isActive());
+    EXPECT_TRUE(map.Gesture().ButtonDown);
+    EXPECT_EQ(view(), QPointF(0, 0));
+    release(kLeft, Qt::RightButton);
+    EXPECT_EQ(log, (std::vector<QString>{"host down", "host up"}));
+    EXPECT_EQ(view(), QPointF(0, 0));
 }
 
 TEST_F(EdgeScroll, APressOutsideTheZonesGoesToTheTool) {
@@ -211,14 +279,14 @@ TEST_F(EdgeScroll, PressesDuringAnEdgeScrollOnlyReachTheHostAndAMiddlePressPans)
     EXPECT_TRUE(map.MeasurePath.empty());
     EXPECT_FALSE(map.Gesture().ButtonDown);
     move(kLeft);
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-40, 0));
+    tick();
+    EXPECT_EQ(view(), QPointF(-2 * s(), 0));
     // A middle press pans from then on, towards the pointer, and the edge zone no longer steps.
     press(kCentre, Qt::MiddleButton);
     EXPECT_TRUE(map.Gesture().MiddleDrag);
     move(kCentre + QPoint(30, 10));
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-10, 0));
+    tick();
+    EXPECT_EQ(view(), QPointF(-s(), 0));
     // Any release ends both; the edge scroll scrolled, so the host hears that it ended.
     log.clear();
     release(kCentre, Qt::MiddleButton);
@@ -235,13 +303,13 @@ TEST_F(EdgeScroll, ALeftPressDuringAPanTakesTheToolsPath) {
     EXPECT_EQ(map.MeasurePath.size(), 2u);
     EXPECT_TRUE(map.Gesture().ButtonDown);
     EXPECT_TRUE(map.Gesture().MiddleDrag);
-    // In a zone it starts an edge scroll, which steps instead of the pan.
-    press(kLeft, Qt::RightButton);
+    // In a zone a left press starts an edge scroll, which steps instead of the pan.
+    press(kLeft);
     EXPECT_TRUE(map.Gesture().AutoScrolling);
     const QPointF before = view();
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), before + QPointF(-20, 0));
-    release(kLeft, Qt::RightButton);
+    tick();
+    EXPECT_EQ(view(), before + QPointF(-s(), 0));
+    release(kLeft);
     EXPECT_FALSE(map.Gesture().MiddleDrag);
     EXPECT_FALSE(map.ScrollTimer().isActive());
 }
@@ -269,14 +337,14 @@ TEST_P(LostRelease, EndsTheGestureAsItsReleaseWouldWithoutTheHostsRelease) {
     press(c.At, c.Button);
     if (c.Button == Qt::MiddleButton) {
         move(c.At + QPoint(30, 0));
-        map.ScrollTimerTimer();
+        tick();
     }
     ASSERT_TRUE(map.ScrollTimer().isActive());
     // The release goes to another window.
     held = {};
     switch (c.End) {
     case TEnd::ButtonUpAtATick:
-        map.ScrollTimerTimer();
+        tick();
         break;
     case TEnd::FocusLost: {
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -294,8 +362,8 @@ TEST_P(LostRelease, EndsTheGestureAsItsReleaseWouldWithoutTheHostsRelease) {
     // The release steps ran: the region rectangle was reported.
     EXPECT_EQ(std::count(log.begin(), log.end(), "after region"), 1);
     const QPointF stopped = view();
-    map.ScrollTimerTimer();
-    map.ScrollTimerTimer();
+    tick();
+    tick();
     EXPECT_EQ(view(), stopped);
     if (c.Button != Qt::MiddleButton) {
         EXPECT_EQ(log.back(), "after scroll");
@@ -305,7 +373,6 @@ TEST_P(LostRelease, EndsTheGestureAsItsReleaseWouldWithoutTheHostsRelease) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, LostRelease,
     ::testing::Values(EndCase{"EdgeButtonUp", Qt::LeftButton, kLeft, TEnd::ButtonUpAtATick},
-                      EndCase{"EdgeRightButtonUp", Qt::RightButton, kLeft, TEnd::ButtonUpAtATick},
                       EndCase{"EdgeFocusLost", Qt::LeftButton, kLeft, TEnd::FocusLost},
                       EndCase{"EdgeHidden", Qt::LeftButton, kLeft, TEnd::Hidden},
                       EndCase{"PanButtonUp", Qt::MiddleButton, kCentre, TEnd::ButtonUpAtATick},
@@ -314,12 +381,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EdgeScroll, AButtonStillHeldKeepsTheGestureGoing) {
-    press(kLeft, Qt::RightButton);
+    press(kLeft);
     // Another button coming up is no end of this one.
-    held = Qt::RightButton;
-    map.ScrollTimerTimer();
-    map.ScrollTimerTimer();
-    EXPECT_EQ(view(), QPointF(-60, 0));
+    held = Qt::LeftButton;
+    tick();
+    tick();
+    EXPECT_EQ(view(), QPointF(-3 * s(), 0));
     EXPECT_TRUE(map.ScrollTimer().isActive());
 }
 
@@ -350,15 +417,15 @@ TEST_F(EdgeScroll, APressHeldByAScrollNeverDragsTheSelectedObject) {
     map.OnDragObject = [&](TPlentorCore*, double) { dragged = true; };
     map.OnEndDragObject = [&](TPlentorCore*) { dragged = true; };
     press(kLeft);
-    map.ScrollTimerTimer();
+    tick();
     // The slide to the centre passes over the object and goes on beyond it.
     move(kCentre);
     move(kCentre + QPoint(40, 20));
-    map.ScrollTimerTimer();
+    tick();
     release(kCentre + QPoint(40, 20));
     EXPECT_EQ(map.Objects()[0].Frame[0], before);
     EXPECT_FALSE(dragged);
-    EXPECT_EQ(view(), QPointF(-40, 0));
+    EXPECT_EQ(view(), QPointF(-2 * s(), 0));
 }
 
 TEST_F(EdgeScroll, ADragOutOfTheWindowLeavesItOnceAndTheObjectStopsFollowing) {
@@ -413,9 +480,11 @@ TEST_F(EdgeScroll, RealEventsScrollAtTheEdgeAndPanWithTheMiddleButton) {
     map.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
     QWindow* window = map.windowHandle();
+    // At a delay of 999 ms every tick moves by the step, as slow as that is.
     QTest::mousePress(window, Qt::LeftButton, {}, kLeft);
+    EXPECT_EQ(map.ScrollTimer().interval(), 999);
     EXPECT_EQ(view(), QPointF(-20, 0));
-    map.ScrollTimerTimer();
+    tick();
     EXPECT_EQ(view(), QPointF(-40, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, kLeft);
     EXPECT_FALSE(map.ScrollTimer().isActive());
@@ -423,7 +492,7 @@ TEST_F(EdgeScroll, RealEventsScrollAtTheEdgeAndPanWithTheMiddleButton) {
 
     QTest::mousePress(window, Qt::MiddleButton, {}, kCentre);
     QTest::mouseMove(window, kCentre + QPoint(0, 30));
-    map.ScrollTimerTimer();
+    tick();
     EXPECT_EQ(view(), QPointF(-40, 30));
     QTest::mouseRelease(window, Qt::MiddleButton, {}, kCentre + QPoint(0, 30));
     EXPECT_FALSE(map.Gesture().MiddleDrag);

@@ -241,7 +241,7 @@ TEST(SmallPreView, TheMapsViewOptionsAndListsAreAsBeforeTheRender) {
     std::vector<int> kinds;
     l.view.OnFilteredObject = [&](const TQOBMapObjectMem& o, bool&) { kinds.push_back(o.Kind); };
     l.view.RenderedPicture();
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 30), 1) << "the overview has no kind filter";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 30), 0) << "the overview shows what the map shows";
     EXPECT_EQ(l.map.View().Scale, view.Scale);
     EXPECT_EQ(l.map.View().XWind, view.XWind);
     EXPECT_EQ(l.map.View().YWind, view.YWind);
@@ -255,6 +255,48 @@ TEST(SmallPreView, TheMapsViewOptionsAndListsAreAsBeforeTheRender) {
     EXPECT_TRUE(l.map.Options().View3D());
     EXPECT_EQ(l.map.Options().ObjectView(), 3);
     EXPECT_TRUE(l.map.Options().mpNumberDom());
+}
+
+TEST(SmallPreView, ShowsTheKindsTheMapShowsAndFollowsTheirSwitches) {
+    Linked l;
+    const int block = maptest::addRect(l.map, 0, 0, 300, 300, 30, 2);
+    l.map.Objects()[std::size_t(block)].Brush = {clBlue, 0};
+    l.map.SetFilter(true);
+    l.map.SetKindVisible(30, false);
+    l.map.RedrawPending = true;
+    l.map.RedrawMap();
+    EXPECT_EQ(l.at(3, 3), kRed);
+    // The host shows the kind again (as a scale rule does) and the map renders: so does the overview.
+    l.map.SetKindVisible(30, true);
+    l.map.RedrawPending = true;
+    l.map.RedrawMap();
+    EXPECT_EQ(l.at(3, 3), drawColor(clBlue));
+    // The map's host refuses it: the overview leaves it out too.
+    l.map.OnFilteredObject = [](const TQOBMapObjectMem& o, bool& visible) { visible = o.Kind != 30; };
+    l.view.UpdatePreview();
+    EXPECT_EQ(l.at(3, 3), kRed);
+}
+
+TEST(SmallPreView, AnObjectDrawnOnTheMapAppearsOnAnOpenOverviewAtOnce) {
+    Linked l;
+    l.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l.view));
+    EXPECT_EQ(l.at(3, 3), kRed);
+    // A route drawn by the host: a wide line across the corner, then the map's render.
+    const int route = maptest::addShape(l.map, iLine, {{0, 20}, {300, 20}});
+    l.map.EditObject(route);
+    l.map.CurrentObject.Pen = {clBlue, 0, 30, 0};
+    l.map.PostObject();
+    l.map.RedrawPending = true;
+    l.map.RedrawMap();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.view.grab().toImage().pixelColor(3, 2), drawColor(clBlue));
+    // Another render of the same scene renders no new overview.
+    const int asked = l.asked;
+    l.map.RedrawPending = true;
+    l.map.RedrawMap();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.asked, asked);
 }
 
 TEST(SmallPreView, AResizeRendersAgainAtTheNextPaint) {
