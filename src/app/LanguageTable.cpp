@@ -440,6 +440,13 @@ constexpr MessageRow kMessages[] = {
     {"firm_of", "messages", "firm_of", ""},
     {"page_no_file", "messages", "page_no_file", ""},
     {"page_no_show", "messages", "page_no_show", ""},
+    {"page_damaged", "messages", "page_damaged", ""},
+    {"page_link_refused", "messages", "page_link_refused", ""},
+    {"notes_ids_full", "messages", "notes_ids_full", ""},
+    {"notes_text_long", "messages", "notes_text_long", ""},
+    {"notes_imported", "messages", "notes_imported", ""},
+    {"notes_none", "messages", "notes_none", ""},
+    {"opis_imported", "messages", "opis_imported", ""},
     {"t55", "Types", "t55", ""},
 };
 

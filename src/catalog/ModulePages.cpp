@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,5 +90,7 @@ TPageShown ShowModulePage(TPageWindow& Window, TDataModule3& Data, const QString
         Window.TellCannotShow(page.File);
         return TPageShown::Failed;
     }
-    return Window.ShowPage(page.File) ? TPageShown::Shown : TPageShown::Failed;
+    // A module's pages may use each other and what else is unpacked beside them.
+    return Window.ShowPage(page.File, QFileInfo(page.File).absolutePath()) ? TPageShown::Shown
+                                                                           : TPageShown::Failed;
 }

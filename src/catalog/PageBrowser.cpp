@@ -5,7 +5,10 @@
 #include "platform/Cp1251.h"
 #include "platform/ShellOpen.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -13,8 +16,18 @@
 
 namespace {
 
-bool isLocalPage(const QUrl& url) {
-    return url.isRelative() || url.scheme() == TPageBrowser::kChmScheme || url.isLocalFile();
+// A path with its links and "..", or the cleaned absolute path of a file that does not exist.
+QString canonical(const QString& Path) {
+    const QFileInfo info(Path);
+    const QString path = info.canonicalFilePath();
+    return path.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : path;
+}
+
+bool isWebOrMail(const QUrl& Url) {
+    const QString scheme = Url.scheme();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("mailto")) &&
+           Url.isValid();
 }
 
 } // namespace
@@ -30,27 +43,51 @@ TPageBrowser::TPageBrowser(QWidget* parent)
 
 TPageBrowser::~TPageBrowser() = default;
 
-bool TPageBrowser::openHtml(const QString& File) {
+void TPageBrowser::opened(const QString& File, const QString& PagesFolder) {
+    file_ = File;
+    pagesFolder_ = PagesFolder.isEmpty() ? QString() : canonical(PagesFolder) + u'/';
+    ownFile_ = chm_ ? QString() : canonical(File);
+    clearHistory();
+}
+
+bool TPageBrowser::isInside(const QUrl& Address) const {
+    const QUrl url = chmPageUrl(Address);
+    if (url.scheme() == kChmScheme) {
+        return chm_ != nullptr;
+    }
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    const QString path = canonical(url.toLocalFile());
+    return (!ownFile_.isEmpty() && path == ownFile_) ||
+           (!pagesFolder_.isEmpty() && path.startsWith(pagesFolder_));
+}
+
+bool TPageBrowser::openHtml(const QString& File, const QString& PagesFolder) {
+    lastDamaged_ = false;
     QFile f(File);
     if (!f.open(QIODevice::ReadOnly)) {
         return false;
     }
     chm_.reset();
-    file_ = File;
-    clearHistory();
+    opened(File, PagesFolder);
     setSource(QUrl::fromLocalFile(File), QTextDocument::HtmlResource);
     return true;
 }
 
-bool TPageBrowser::openChm(const QString& File) {
+bool TPageBrowser::openChm(const QString& File, const QString& PagesFolder) {
     auto chm = std::make_unique<TChmFile>(File);
+    lastDamaged_ = chm->isDamaged();
+    if (lastDamaged_) {
+        qWarning().noquote() << "compiled help file" << File << "is damaged:" << chm->problem();
+        return false;
+    }
     const QString start = chm->isOpen() ? chm->startPage() : QString();
     if (start.isEmpty() || !chm->read(start)) {
         return false;
     }
     chm_ = std::move(chm);
-    file_ = File;
-    clearHistory();
+    opened(File, PagesFolder);
     QUrl url;
     url.setScheme(QString(kChmScheme));
     url.setPath(start);
@@ -59,26 +96,28 @@ bool TPageBrowser::openChm(const QString& File) {
 }
 
 QVariant TPageBrowser::loadResource(int Type, const QUrl& Name) {
-    const QUrl url = chmPageUrl(Name);
+    const QUrl url = chmPageUrl(Name.isRelative() ? source().resolved(Name) : Name);
+    // What is refused is answered with nothing rather than no answer: the document would fetch
+    // a local file itself when its browser gives none.
+    const QVariant nothing = Type == QTextDocument::HtmlResource || Type == QTextDocument::StyleSheetResource
+                                 ? QVariant(QString())
+                                 : QVariant(QByteArray());
+    if (!isInside(url)) {
+        return nothing;
+    }
     QByteArray bytes;
     if (url.scheme() == kChmScheme) {
-        if (!chm_) {
-            return {};
-        }
         const std::optional<QByteArray> entry = chm_->read(url.path());
         if (!entry) {
-            return {};
+            return nothing;
         }
         bytes = *entry;
-    } else if (url.isLocalFile()) {
+    } else {
         QFile f(url.toLocalFile());
-        if (!f.open(QIODevice::ReadOnly)) {
-            return {};
+        if (!f.open(QIODevice::ReadOnly) || f.size() > TChmFile::kLargestEntry) {
+            return nothing;
         }
         bytes = f.readAll();
-    } else {
-        // Nothing is fetched from the network.
-        return {};
     }
     if (Type == QTextDocument::HtmlResource || Type == QTextDocument::StyleSheetResource) {
         return decodePage(bytes);
@@ -120,10 +159,12 @@ QString TPageBrowser::decodePage(const QByteArray& Bytes) {
 }
 
 void TPageBrowser::followLink(const QUrl& Link) {
-    const QUrl url = chmPageUrl(Link);
-    if (isLocalPage(url)) {
+    const QUrl url = chmPageUrl(Link.isRelative() ? source().resolved(Link) : Link);
+    if (isInside(url)) {
         setSource(url, QTextDocument::HtmlResource);
-        return;
+    } else if (isWebOrMail(url)) {
+        ShellOpen(url);
+    } else {
+        emit linkRefused(Link);
     }
-    ShellOpen(url);
 }

@@ -36,11 +36,16 @@ TPageWindow::TPageWindow(TPageHost& Host, const TLangMessages& Lang, QWidget* pa
         const QString title = TextBrowser_Page->documentTitle();
         setWindowTitle(title.isEmpty() ? lang_.value(u"iss") : title);
     });
+    connect(TextBrowser_Page, &TPageBrowser::linkRefused, this, [this](const QUrl& Link) {
+        host_.showMessage(text(lang_, u"page_link_refused",
+                               QStringLiteral("Эта ссылка ведет за пределы справочника и не открывается:")) +
+                          u'\n' + Link.toDisplayString());
+    });
 }
 
 TPageWindow::~TPageWindow() = default;
 
-bool TPageWindow::ShowPage(const QString& File) {
+bool TPageWindow::ShowPage(const QString& File, const QString& PagesFolder) {
     if (File.isEmpty() || !QFileInfo(File).isFile()) {
         host_.showMessage(text(lang_, u"page_no_file", QStringLiteral("Файл страницы не найден:")) + u'\n' +
                           QDir::toNativeSeparators(File));
@@ -49,8 +54,14 @@ bool TPageWindow::ShowPage(const QString& File) {
     QFile f(File);
     const bool compiled = f.open(QIODevice::ReadOnly) && TChmFile::isCompiledHelp(f.read(4));
     f.close();
-    if (!(compiled ? TextBrowser_Page->openChm(File) : TextBrowser_Page->openHtml(File))) {
-        TellCannotShow(File);
+    if (!(compiled ? TextBrowser_Page->openChm(File, PagesFolder)
+                   : TextBrowser_Page->openHtml(File, PagesFolder))) {
+        if (TextBrowser_Page->lastFileDamaged()) {
+            host_.showMessage(text(lang_, u"page_damaged", QStringLiteral("Файл страницы поврежден:")) +
+                              u'\n' + QDir::toNativeSeparators(File));
+        } else {
+            TellCannotShow(File);
+        }
         return false;
     }
     showNormal();

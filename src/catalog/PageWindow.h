@@ -18,8 +18,9 @@ public:
     TPageBrowser* TextBrowser_Page = nullptr;
 
     // Shows the file (a compiled help file by its first bytes, any other as HTML) and brings the
-    // window up; false after telling the user when it cannot.
-    bool ShowPage(const QString& File);
+    // window up; false after telling the user when it cannot. Its pages may also use what lies
+    // in PagesFolder (the module's unpacked pages); nothing else on the disk.
+    bool ShowPage(const QString& File, const QString& PagesFolder = {});
     // Tells the user that the page meant for `File` could not be shown.
     void TellCannotShow(const QString& File);
     // The file shown last; empty before the first.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -78,7 +79,8 @@ TEST_F(PageWindow, ShowsAnHtmlPageAndFollowsItsLinks) {
     writeFile(dir, "more/next.html", "<html><body><p>Вторая страница</p></body></html>");
     TPageWindow& window = pages.window();
     window.resize(600, 400);
-    ASSERT_TRUE(window.ShowPage(first));
+    // A module's pages: the folder it was unpacked into holds the page it links to.
+    ASSERT_TRUE(window.ShowPage(first, dir.path()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(pages.shown(), first);
     EXPECT_TRUE(text().contains("Начало"));
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"NoName", "", QByteArray(), "Файл страницы не найден:"},
                       FailCase{"Folder", "sub", QByteArray(), "Файл страницы не найден:"},
                       FailCase{"DamagedHelpFile", "bad.chm", QByteArray("ITSF\x03\0\0\0garbage", 15),
-                               "Страницу не удалось открыть:"},
+                               "Файл страницы поврежден:"},
                       FailCase{"HelpFileWithoutPages", "css.chm", ChmFixture::build({{"/a.css", "p {}"}}),
                                "Страницу не удалось открыть:"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -205,6 +207,120 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Named1251", Cp1251::encode(u"<meta charset=\"windows-1251\"><p>Дом</p>"),
                                  "Дом"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A page stays inside its module ----
+
+struct LinkCase {
+    const char* name;
+    const char* href;    // as the page writes it; %OUT% is a folder beside the pages folder
+    const char* outcome; // "page": shown in the window; "shell": handed to the desktop; "refused"
+};
+
+class PageLinkPolicy : public PageWindow, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(PageLinkPolicy, OnlyThePagesOwnFilesAreShownWebAndMailGoOutAndTheRestIsRefused) {
+    const LinkCase& c = GetParam();
+    const QString out = QDir(dir.filePath("outside")).absolutePath();
+    writeFile(dir, "outside/secret.html", "<html><body><p>Секрет</p></body></html>");
+    writeFile(dir, "pages/next.html", "<html><body><p>Вторая страница</p></body></html>");
+    const QString href = QString::fromUtf8(c.href).replace("%OUT%", out);
+    const QString page = writeFile(dir, "pages/101.html",
+                                   "<html><body><p>Начало</p><p><a href=\"" + href.toUtf8() +
+                                       "\">ссылка</a></p></body></html>");
+    TPageWindow& window = pages.window();
+    window.resize(600, 400);
+    ASSERT_TRUE(window.ShowPage(page, dir.filePath("pages")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    clickLink(*window.TextBrowser_Page, "ссылка");
+
+    const QString outcome = QString::fromLatin1(c.outcome);
+    EXPECT_EQ(text().contains("Вторая страница"), outcome == "page");
+    EXPECT_FALSE(text().contains("Секрет"));
+    EXPECT_EQ(opened.size(), outcome == "shell" ? 1 : 0);
+    if (outcome == "refused") {
+        ASSERT_EQ(pages.Messages.size(), 1);
+        EXPECT_TRUE(
+            pages.Messages[0].startsWith("Эта ссылка ведет за пределы справочника и не открывается:\n"));
+        EXPECT_TRUE(text().contains("Начало")); // the page stays as it was
+    } else {
+        EXPECT_TRUE(pages.Messages.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PageLinkPolicy,
+                         ::testing::Values(LinkCase{"PageBeside", "next.html", "page"},
+                                           LinkCase{"Web", "https://site.example/price", "shell"},
+                                           LinkCase{"Mail", "mailto:office@site.example", "shell"},
+                                           LinkCase{"RelativeOutside", "../outside/secret.html", "refused"},
+                                           LinkCase{"AbsoluteOutside", "file://%OUT%/secret.html", "refused"},
+                                           LinkCase{"SystemFile", "file:///etc/hostname", "refused"},
+                                           LinkCase{"OtherScheme", "ftp://site.example/file", "refused"},
+                                           LinkCase{"Script", "javascript:alert(1)", "refused"},
+                                           LinkCase{"ProgramResource", "qrc:/icons/main.png", "refused"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageWindow, APageLoadsNoPictureFromOutsideItsModule) {
+    const QByteArray picture = pngOf(4, 3);
+    writeFile(dir, "outside/far.png", picture);
+    writeFile(dir, "pages/near.png", picture);
+    const QString out = QDir(dir.filePath("outside")).absolutePath();
+    const QString page = writeFile(dir, "pages/101.html",
+                                   "<html><body><img src=\"near.png\"><img src=\"../outside/far.png\">"
+                                   "<img src=\"file://" + out.toUtf8() + "/far.png\"></body></html>");
+    TPageWindow& window = pages.window();
+    ASSERT_TRUE(window.ShowPage(page, dir.filePath("pages")));
+    QTextDocument* doc = window.TextBrowser_Page->document();
+    doc->adjustSize(); // lays the page out, which loads its pictures
+    // What the document holds for a picture, as the picture or as its bytes.
+    const auto loaded = [doc](const QUrl& url) {
+        const QVariant v = doc->resource(QTextDocument::ImageResource, url);
+        if (v.typeId() == QMetaType::QPixmap) {
+            return v.value<QPixmap>().size();
+        }
+        return v.typeId() == QMetaType::QImage ? v.value<QImage>().size()
+                                               : QImage::fromData(v.toByteArray()).size();
+    };
+    EXPECT_EQ(loaded(QUrl::fromLocalFile(dir.filePath("pages/near.png"))), QSize(4, 3));
+    EXPECT_TRUE(loaded(QUrl::fromLocalFile(dir.filePath("outside/far.png"))).isEmpty());
+    EXPECT_TRUE(loaded(QUrl("file://" + out + "/far.png")).isEmpty());
+    // The browser answers for nothing outside, so the document does not fetch it either.
+    TPageBrowser& browser = *window.TextBrowser_Page;
+    EXPECT_FALSE(browser.isInside(QUrl::fromLocalFile(dir.filePath("outside/far.png"))));
+    EXPECT_FALSE(browser.isInside(QUrl::fromLocalFile(dir.filePath("pages/../outside/far.png"))));
+    EXPECT_TRUE(browser.isInside(QUrl::fromLocalFile(dir.filePath("pages/near.png"))));
+    EXPECT_EQ(browser.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(dir.filePath("outside/far.png"))),
+              QVariant(QByteArray()));
+}
+
+TEST_F(PageWindow, AnHtmlPageWithoutAPagesFolderMayShowOnlyItself) {
+    writeFile(dir, "near.png", pngOf(2, 2));
+    const QString page =
+        writeFile(dir, "quelto_help.html", "<html><body><p id=\"a\">Справка</p></body></html>");
+    ASSERT_TRUE(pages.window().ShowPage(page));
+    TPageBrowser& browser = *pages.window().TextBrowser_Page;
+    EXPECT_TRUE(browser.isInside(QUrl::fromLocalFile(page)));
+    QUrl anchor = QUrl::fromLocalFile(page);
+    anchor.setFragment("a");
+    EXPECT_TRUE(browser.isInside(anchor));
+    EXPECT_FALSE(browser.isInside(QUrl::fromLocalFile(dir.filePath("near.png"))));
+}
+
+TEST_F(PageWindow, ADamagedHelpFileIsNamedAndTheWindowKeepsItsPage) {
+    const QString good = writeFile(dir, "firm.html", "<html><body><p>Начало</p></body></html>");
+    ASSERT_TRUE(pages.window().ShowPage(good));
+    for (const char* name :
+         {"chm-enumerate-hang.chm", "chm-enumerate-oom.chm", "chm-resolve-hugealloc.chm"}) {
+        QFile damaged(QStringLiteral(QUELTO_SOURCE_DIR "/tests/data/") + QLatin1String(name));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QString help = writeFile(dir, "quelto_help.chm", damaged.readAll());
+        pages.Messages.clear();
+        EXPECT_FALSE(pages.window().ShowPage(help)) << name;
+        ASSERT_EQ(pages.Messages.size(), 1);
+        EXPECT_EQ(pages.Messages[0], "Файл страницы поврежден:\n" + QDir::toNativeSeparators(help));
+        EXPECT_EQ(pages.shown(), good);
+        EXPECT_TRUE(text().contains("Начало"));
+    }
+}
 
 TEST(PageLinks, WindowsSpellingsOfAHelpPageBecomePagesOfTheOpenFile) {
     EXPECT_EQ(TPageBrowser::chmPageUrl(QUrl("ms-its:firm.chm::/price.htm")), QUrl("chm:/price.htm"));
