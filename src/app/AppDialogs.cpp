@@ -1,7 +1,7 @@
 // Message boxes.
 #include "app/AppDialogs.h"
 
-#include "app/AppSettings.h"
+#include "platform/ProgramTitle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,14 +25,14 @@ QString WriteErrorText(const QString& file) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox::critical(owner(parent), AppSettings::kApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox::critical(owner(parent), ProgramTitle(), text, QMessageBox::Ok);
 }
 
 void ShowInfoBox(QWidget* parent, const QString& text) {
-    QMessageBox::information(owner(parent), AppSettings::kApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox::information(owner(parent), ProgramTitle(), text, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(owner(parent), AppSettings::kApplicationTitle, text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return QMessageBox::question(owner(parent), ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }

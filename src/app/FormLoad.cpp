@@ -205,7 +205,7 @@ void TFormLoad::InitLoadScreen() {
     // Nothing of the previous module stays open once its databases are closed.
     host_.leavePreviousModule();
     if (!data_.ConnectDB(module.Path, module.Kind)) {
-        throw std::runtime_error(data_.ErrorString().toStdString());
+        throw TLoadDatabaseError(data_.ErrorString());
     }
     loaded_.StartBannerIds.fill(0);
     Button_Next->hide();
@@ -220,7 +220,7 @@ void TFormLoad::InitLoadScreen() {
     q.setSql(order % 2 == 0 ? QStringLiteral("select ID, Pict from baseMb order by ID desc")
                             : QStringLiteral("select ID, Pict from baseMb order by ID"));
     if (!q.open()) {
-        throw std::runtime_error(q.errorString().toStdString());
+        throw TLoadDatabaseError(q.errorString());
     }
     for (int slot = NextBannerSlot(order, 0); slot != 0 && !q.eof(); slot = NextBannerSlot(order, slot)) {
         const int id = q.fieldByName(u"ID").asInteger();

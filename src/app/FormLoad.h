@@ -10,7 +10,15 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <vector>
+
+// A statement that failed while a module loads: the user is told which step failed in the
+// program's words; the database's own text, which this holds, goes to the log.
+struct TLoadDatabaseError : std::runtime_error {
+    explicit TLoadDatabaseError(const QString& Text)
+        : std::runtime_error(Text.toStdString()) {}
+};
 
 class QLabel;
 class QListWidget;

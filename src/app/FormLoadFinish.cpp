@@ -15,7 +15,7 @@ void TFormLoad::FinishCityLoad() {
         for (SqlTable* t : {&data_.Table_FV, &data_.Table_V}) {
             t->setFiltered(false);
             if (!t->isActive() && !t->open()) {
-                throw std::runtime_error(t->errorString().toStdString());
+                throw TLoadDatabaseError(t->errorString());
             }
         }
     }
@@ -30,13 +30,13 @@ void TFormLoad::BuildVidTrees(TDataModule3& Data, QTreeWidget& Tree1, QTreeWidge
     const std::optional<std::vector<RubricTree::TRubric>> rubrics =
         RubricTree::ReadRubrics(Data.Query2, QString());
     if (!rubrics) {
-        throw std::runtime_error(Data.Query2.errorString().toStdString());
+        throw TLoadDatabaseError(Data.Query2.errorString());
     }
     Data.Table_FV.close();
     RubricTree::FillRubricTrees(Tree1, Tree2, *rubrics, nullptr, QString());
     Data.Table_V.setFiltered(false);
     if (!Data.Table_FV.open()) {
-        throw std::runtime_error(Data.Table_FV.errorString().toStdString());
+        throw TLoadDatabaseError(Data.Table_FV.errorString());
     }
 }
 

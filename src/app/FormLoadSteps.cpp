@@ -16,6 +16,7 @@
 #include "platform/ProgramFolders.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ struct TStepError : std::runtime_error {
 void openQuery(SqlQuery& q, const QString& sql) {
     q.setSql(sql);
     if (!q.open()) {
-        stepError(q.errorString());
+        throw TLoadDatabaseError(q.errorString());
     }
 }
 
@@ -65,6 +66,10 @@ void TFormLoad::runNextStep() {
     try {
         step.Run();
         StepTimes.push_back(TStepTime{step.What, clock.nsecsElapsed()});
+    } catch (const TLoadDatabaseError& error) {
+        qWarning().noquote() << "database:" << step.What << "-" << QString::fromStdString(error.what());
+        failLoad(step.What, QStringLiteral("ошибка при обращении к базе данных"));
+        return;
     } catch (const std::exception& error) {
         failLoad(step.What, QString::fromUtf8(error.what()));
         return;
@@ -148,7 +153,7 @@ void TFormLoad::addSteps() {
     addStep(90, module.Name + QStringLiteral(".ini"), [this, city] {
         stepFeedbackAddresses();
         if (city && !data_.Table_FV.isActive() && !data_.Table_FV.open()) {
-            stepError(data_.Table_FV.errorString());
+            throw TLoadDatabaseError(data_.Table_FV.errorString());
         }
     });
     addStep(-1, QStringLiteral("baseOpis"), [this] { stepOwnDescriptions(); });
@@ -266,7 +271,7 @@ void TFormLoad::stepBannerPanel() {
     SqlTable& table = data_.Table_PB;
     table.close();
     if (!table.open()) {
-        stepError(table.errorString());
+        throw TLoadDatabaseError(table.errorString());
     }
     loaded_.BannerPanelPicture.clear();
     const QByteArray gif = table.isEmpty() ? QByteArray() : table.fieldByName(u"Gif").asBytes();
@@ -318,7 +323,7 @@ void TFormLoad::stepOwnDescriptions() {
     SqlQuery& user = data_.QueryZametkaMap;
     user.setSql(QStringLiteral("SELECT IDF FROM baseOpis"));
     if (!user.open()) {
-        stepError(user.errorString());
+        throw TLoadDatabaseError(user.errorString());
     }
     QStringList ids{QStringLiteral("-1")};
     QSet<int> marks;
@@ -408,7 +413,7 @@ void TFormLoad::stepWordIndex() {
     const bool opened = q.open();
     q.setForwardOnly(false);
     if (!opened) {
-        stepError(q.errorString());
+        throw TLoadDatabaseError(q.errorString());
     }
     for (; !q.eof(); q.next()) {
         cache.AddRow(q.fieldByName(u"keywords").asString(), q.fieldByName(u"DopInfo").asString(),

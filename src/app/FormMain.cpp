@@ -43,6 +43,7 @@
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/SecondMap.h"
 #include "mapui/TransportPage.h"
+#include "platform/ProgramTitle.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -79,7 +80,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
         const TMapLoadStatus status = Map->LoadFromStream(QByteArrayView(bytes)).Status;
         return status == TMapLoadStatus::Ok || status == TMapLoadStatus::Damaged;
     };
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
 
     SCTimer.setInterval(100);
     SCTimer.setSingleShot(false);

@@ -46,7 +46,7 @@ void TFormMain::prepareAdvancedSearch(const TLoadedModule& Loaded) {
                 streets << n.Name;
             }
         }
-        QCollator order(QLocale(QLocale::Russian));
+        QCollator order{QLocale(QLocale::Russian)};
         order.setCaseSensitivity(Qt::CaseInsensitive);
         std::sort(streets.begin(), streets.end(), order);
         streets.removeDuplicates();

@@ -7,6 +7,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramTitle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,8 @@ bool TFormMain::TranslateQuelto(const QString& path) {
     LangMessages.setDateLanguage(QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
                                      ? QLocale::Ukrainian
                                      : QLocale::Russian);
+    // Every message box carries the program's title in the language chosen.
+    SetProgramTitle(LangMessages.value(u"iss"));
     retranslateWrittenTexts();
     return true;
 }

@@ -293,7 +293,8 @@ CREATE TABLE Zametka (
     "Text" TEXT,
     "Image" TEXT,
     "Scale" INTEGER
-)
+);
+CREATE INDEX ix_Zametka_ID ON Zametka ("ID")
 )sql";
 
 QStringList statements(const char* ddl) {

@@ -36,7 +36,9 @@ TOptIniControls::TOptIniControls(TOptIni& Record, const TControls& Controls, TPl
                               std::pair{controls_.SignUpBox, &TOptIni::SignUpChecked},
                               std::pair{controls_.NoUpdateReminderBox, &TOptIni::NoUpdateReminder}}) {
         if (box) {
-            connect(box, &QCheckBox::toggled, this, [this, field](bool on) { record_.*field = on; });
+            // A structured binding is copied into a variable of its own: not every compiler
+            // captures one.
+            connect(box, &QCheckBox::toggled, this, [this, field = field](bool on) { record_.*field = on; });
         }
     }
 }

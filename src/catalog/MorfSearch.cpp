@@ -3,6 +3,7 @@
 #include "catalog/MorfSearch.h"
 
 #include "platform/Cp1251.h"
+#include "platform/ProgramTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +15,7 @@ namespace {
 
 void showMessage(const QString& text) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        QMessageBox::critical(nullptr, QString(), text);
+        QMessageBox::critical(nullptr, ProgramTitle(), text);
     } else {
         qWarning("%s", qPrintable(text));
     }

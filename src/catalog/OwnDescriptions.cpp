@@ -12,6 +12,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -359,4 +360,10 @@ void TOwnDescriptions::N17Click() {
         }
     }
     lists_.FinishList(table, lists_.RichView_Catalog);
+    // The import says what it did: the stored texts are now the file's.
+    const QString said = lang_.value(u"opis_imported");
+    host_.showMessage(
+        (said.isEmpty() ? QStringLiteral("Из файла %1 загружено собственных описаний: %2.") : said)
+            .arg(QDir::toNativeSeparators(path))
+            .arg(records->size()));
 }

@@ -4,6 +4,7 @@
 
 #include "map/ListIndex.h"
 #include "map/Plentor.h"
+#include "platform/ProgramTitle.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -28,7 +29,7 @@ TMapDrawingTools::TMapDrawingTools(TPlentor& map)
                                             QStringLiteral("Bitmaps (*.bmp);;JPEG (*.jpg)"));
     };
     ShowRefusal = [](QWidget* parent, const QString& message) {
-        QMessageBox::warning(parent, QString(), message);
+        QMessageBox::warning(parent, ProgramTitle(), message);
     };
 }
 

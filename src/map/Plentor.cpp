@@ -5,6 +5,7 @@
 #include "map/QobDialogs.h"
 #include "map/SmallPreView.h"
 #include "platform/Pictograms.h"
+#include "platform/ProgramTitle.h"
 
 #include <QMessageBox>
 
@@ -20,7 +21,7 @@ TPlentor::TPlentor(QWidget* parent)
     connect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkTimerTimer(); });
     blinkTimer_.start();
     drawingOptionsChanged();
-    ShowError = [this](const QString& message) { QMessageBox::critical(this, QString(), message); };
+    ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramTitle(), message); };
     SetDialogs(std::make_unique<TQobDialogs>());
 }
 

@@ -5,6 +5,7 @@
 #include "map/PlentorPropertyControls.h"
 #include "map/PlentorPropertyDelegates.h"
 #include "map/QobViewIcon.h"
+#include "platform/ProgramTitle.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -87,7 +88,7 @@ TPlentorProperty::TPlentorProperty(QWidget* parent)
         dialog.setDefaultSuffix(suffix);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowMessage = [this](const QString& message) { QMessageBox::warning(this, QString(), message); };
+    ShowMessage = [this](const QString& message) { QMessageBox::warning(this, ProgramTitle(), message); };
     auto* layout = new QVBoxLayout(this);
     buildProperties();
     buildPlane();

@@ -16,7 +16,7 @@
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
 
-#include <ranges>
+#include <vector>
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
     SqlQuery& query = host_.dataModule()->Query_Firm;
@@ -48,9 +48,10 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
         host_.unfoldRightPanel();
     } else {
         // The page of the last firm of the logo that has one.
-        for (const int idf : std::views::reverse(Queries.logoFirmIds(id))) {
+        const std::vector<int> firms = Queries.logoFirmIds(id);
+        for (auto idf = firms.rbegin(); idf != firms.rend(); ++idf) {
             if (ShowModulePage(host_.pageWindow(), *host_.dataModule(), host_.tempDir(),
-                               host_.openModule().Name, TPageKind::Firm, idf) != TPageShown::NoPage) {
+                               host_.openModule().Name, TPageKind::Firm, *idf) != TPageShown::NoPage) {
                 break;
             }
         }

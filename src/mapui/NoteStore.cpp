@@ -5,21 +5,19 @@
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 
+#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-const QString kNoteColumns = QStringLiteral("ID, ID_group, ID_object, X, Y, Title, Text, Image, Scale");
-
-} // namespace
+#include <algorithm>
 
 TNoteStore::TNoteStore(SqlConnection* Connection)
     : connection_(Connection) {}
 
-bool TNoteStore::fail(const QString& Error) {
+bool TNoteStore::fail(const QString& Error, TNoteFailure Failure) {
     error_ = Error;
+    failure_ = Failure;
     return false;
 }
 
@@ -53,20 +51,36 @@ void TNoteStore::rollback() {
     connection_->database().rollback();
 }
 
-std::optional<int> TNoteStore::largestId(const QString& Table) {
+std::optional<qint64> TNoteStore::largestId(const QString& Table) {
     SqlQuery q(*connection_);
     q.setSql(QStringLiteral("SELECT max(ID) AS M FROM ") + Table);
     if (!select(q)) {
         return std::nullopt;
     }
-    const int id = q.eof() ? 0 : q.fieldByName(u"M").asInteger();
+    // Read whole: a module of another tool may hold an id past the range of ours.
+    const qint64 id = q.eof() ? 0 : q.fieldByName(u"M").asLargeInt();
     q.close();
     return id;
 }
 
+std::optional<int> TNoteStore::idAfter(qint64 Largest, qint64 Offset) {
+    const qint64 id = std::max<qint64>(Largest, 0) + Offset;
+    if (Largest > kLargestId || id > kLargestId) {
+        fail(QStringLiteral("the largest id %1 leaves no room for %2 more").arg(Largest).arg(Offset),
+             TNoteFailure::IdsExhausted);
+        return std::nullopt;
+    }
+    return int(id);
+}
+
 std::optional<int> TNoteStore::nextId(const QString& Table) {
-    const std::optional<int> largest = largestId(Table);
-    return largest ? std::optional<int>(*largest + 1) : std::nullopt;
+    const std::optional<qint64> largest = largestId(Table);
+    return largest ? idAfter(*largest, 1) : std::nullopt;
+}
+
+bool TNoteStore::textFits(const QString& Text) {
+    return Text.size() <= kLargestText ||
+           fail(QStringLiteral("a text of %1 characters").arg(Text.size()), TNoteFailure::TextTooLong);
 }
 
 std::vector<TNoteGroup> TNoteStore::groups() {
@@ -227,7 +241,7 @@ std::optional<std::vector<TNote>> TNoteStore::notesOfGroup(int GroupId) {
         return std::nullopt;
     }
     SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("SELECT ") + kNoteColumns +
+    q.setSql(QStringLiteral("SELECT ") + kColumns +
              QStringLiteral(" FROM Zametka WHERE ID_group = :g ORDER BY ID"));
     q.setParam(QStringLiteral("g"), GroupId);
     return readNotes(q);
@@ -238,7 +252,7 @@ std::optional<TNote> TNoteStore::note(int Id) {
         return std::nullopt;
     }
     SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("SELECT ") + kNoteColumns + QStringLiteral(" FROM Zametka WHERE ID = :id"));
+    q.setSql(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Zametka WHERE ID = :id"));
     q.setParam(QStringLiteral("id"), Id);
     const auto found = readNotes(q);
     if (!found || found->empty()) {
@@ -252,7 +266,7 @@ std::optional<TNote> TNoteStore::noteOfObject(int ObjectId) {
         return std::nullopt;
     }
     SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("SELECT ") + kNoteColumns +
+    q.setSql(QStringLiteral("SELECT ") + kColumns +
              QStringLiteral(" FROM Zametka WHERE ID_object = :id ORDER BY ID"));
     q.setParam(QStringLiteral("id"), ObjectId);
     const auto found = readNotes(q);
@@ -281,7 +295,7 @@ std::vector<int> TNoteStore::objectIds() {
 
 bool TNoteStore::insertNoteAs(int Id, const TNote& Note) {
     SqlQuery q(*connection_);
-    q.setSql(QStringLiteral("INSERT INTO Zametka (") + kNoteColumns +
+    q.setSql(QStringLiteral("INSERT INTO Zametka (") + kColumns +
              QStringLiteral(") VALUES (:id, :g, 0, :x, :y, :title, :text, :image, :scale)"));
     q.setParam(QStringLiteral("id"), Id);
     q.setParam(QStringLiteral("g"), Note.GroupId);
@@ -298,6 +312,9 @@ bool TNoteStore::insertNote(TNote& Note) {
     if (!connection_) {
         return fail(QStringLiteral("база заметок не открыта"));
     }
+    if (!textFits(Note.Text)) {
+        return false;
+    }
     const std::optional<int> id = nextId(QStringLiteral("Zametka"));
     if (!id || !insertNoteAs(*id, Note)) {
         return false;
@@ -310,6 +327,9 @@ bool TNoteStore::insertNote(TNote& Note) {
 bool TNoteStore::updateNote(const TNote& Note) {
     if (!connection_) {
         return fail(QStringLiteral("база заметок не открыта"));
+    }
+    if (!textFits(Note.Text)) {
+        return false;
     }
     SqlQuery q(*connection_);
     q.setSql(QStringLiteral("UPDATE Zametka SET ID_group = :g, Title = :title, Text = :text, "
@@ -345,10 +365,19 @@ bool TNoteStore::moveNote(int Id, int X, int Y) {
     return exec(q);
 }
 
+void TNoteStore::ensureIdIndex() {
+    QSqlQuery q(connection_->database());
+    if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_Zametka_ID ON Zametka (ID)"))) {
+        qWarning().noquote() << "notes: no index on the note ids -" << q.lastError().text();
+    }
+}
+
 bool TNoteStore::setObjectIds(const std::vector<std::pair<int, int>>& ObjectNotes) {
     if (!begin()) {
         return false;
     }
+    // One lookup by id per note placed: without an index each reads the whole table.
+    ensureIdIndex();
     SqlQuery clear(*connection_);
     clear.setSql(
         QStringLiteral("UPDATE Zametka SET ID_object = 0 WHERE ID_object <> 0 OR ID_object IS NULL"));

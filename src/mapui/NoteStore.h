@@ -34,9 +34,16 @@ struct TNote {
 };
 
 struct TNoteImportOutcome {
-    bool Ok = false;           // false: a statement failed and nothing was kept
-    int Inserted = 0;          // notes inserted
-    bool IdOutOfRange = false; // a block's ids went past the largest id; the blocks before it stay
+    bool Ok = false;  // false: nothing was kept, errorString() or the flags below say why
+    int Inserted = 0; // notes inserted
+};
+
+// Why the last call of the store failed, beyond the database's own text.
+enum class TNoteFailure {
+    None,
+    Database,     // a statement failed; errorString() holds the database's text
+    IdsExhausted, // the next id would pass the largest id the tables hold
+    TextTooLong,  // a note's text is longer than kLargestText
 };
 
 class TNoteStore {
@@ -44,8 +51,15 @@ public:
     // Works on the user database's connection; null gives failures only.
     explicit TNoteStore(SqlConnection* Connection);
 
+    // A note's text is refused above this many characters: a note is a few lines, and each is
+    // held by the database, the lists and the edit panel at once.
+    static constexpr qsizetype kLargestText = 100'000;
+    // The largest id of a note or group.
+    static constexpr qint64 kLargestId = 2147483647;
+
     // Why the last call failed.
     const QString& errorString() const { return error_; }
+    TNoteFailure failure() const { return failure_; }
 
     // ---- Groups ----
     // By name; empty on failure.
@@ -81,18 +95,29 @@ public:
     // ---- The exchange file (NoteStoreExchange.cpp) ----
     // Every note with its group, by group id and then by note id; nullopt on failure.
     std::optional<std::vector<TNoteExchangeBlock>> exchangeBlocks();
-    // Inserts the blocks in their order, in one transaction: a group is found by its trimmed name
-    // or made with the file's id plus the largest group id; a note gets the largest note id plus
-    // the count of notes inserted so far. With SkipPresent a note whose group, place, title, text
-    // and icon are those of a note there before the import is left out.
+    // Inserts the blocks in their order, in one transaction, all or none: a group is found by its
+    // trimmed name or made with the file's id plus the largest group id; a note gets the largest
+    // note id before the import plus its count among the notes inserted. With SkipPresent a note
+    // whose group, place, title, text and icon are those of a note there before the import is
+    // left out.
     TNoteImportOutcome importBlocks(const std::vector<TNoteExchangeBlock>& Blocks, bool SkipPresent);
 
 private:
+    // Named in every insert, in the order of the stored schema.
+    static inline const QString kColumns =
+        QStringLiteral("ID, ID_group, ID_object, X, Y, Title, Text, Image, Scale");
+
     bool exec(SqlQuery& Query);
+    // Our own index on the note ids, made when the module has none; without it (a database that
+    // cannot take it) every statement still works, a lookup by id reads the whole table.
+    void ensureIdIndex();
     bool select(SqlQuery& Query);
-    bool fail(const QString& Error);
-    std::optional<int> largestId(const QString& Table);
+    bool fail(const QString& Error, TNoteFailure Failure = TNoteFailure::Database);
+    std::optional<qint64> largestId(const QString& Table);
+    // The largest id plus Offset when the tables can hold it; else nullopt, failed as exhausted.
+    std::optional<int> idAfter(qint64 Largest, qint64 Offset);
     std::optional<int> nextId(const QString& Table);
+    bool textFits(const QString& Text);
     // The group of that name; 0 when there is none, nullopt on failure.
     std::optional<int> findGroup(const QString& Name);
     std::optional<std::vector<QString>> presentKeys();
@@ -105,4 +130,5 @@ private:
 
     SqlConnection* connection_;
     QString error_;
+    TNoteFailure failure_ = TNoteFailure::None;
 };

@@ -6,25 +6,19 @@
 #include "platform/SqlQuery.h"
 #include "platform/SqlTransaction.h"
 
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 QString noteKey(const QString& GroupId, const QString& X, const QString& Y, const QString& Title,
                 const QString& Text, const QString& Image) {
     return QStringList{GroupId, X, Y, Title, Text, Image}.join(u';');
-}
-
-// a + b when it is an id the tables can hold.
-std::optional<int> addIds(qint64 a, qint64 b) {
-    const qint64 sum = a + b;
-    if (sum < 1 || sum > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return int(sum);
 }
 
 } // namespace
@@ -83,6 +77,11 @@ TNoteImportOutcome TNoteStore::importBlocks(const std::vector<TNoteExchangeBlock
         fail(QStringLiteral("база заметок не открыта"));
         return outcome;
     }
+    for (const TNoteExchangeBlock& b : Blocks) {
+        if (!textFits(b.Text)) {
+            return outcome;
+        }
+    }
     SqlTransaction transaction(*connection_);
     if (!transaction.begin()) {
         fail(transaction.errorString());
@@ -96,29 +95,36 @@ TNoteImportOutcome TNoteStore::importBlocks(const std::vector<TNoteExchangeBlock
         }
         present = std::move(*keys);
     }
+    // The largest ids are read once; the groups made here raise the group's as they come.
+    const std::optional<qint64> largestNote = largestId(QStringLiteral("Zametka"));
+    std::optional<qint64> largestGroup = largestId(QStringLiteral("Group_zametka"));
+    if (!largestNote || !largestGroup) {
+        return outcome;
+    }
+    QHash<QString, int> groups; // by the trimmed name of the file
+    QSqlQuery insert(connection_->database());
+    if (!insert.prepare(QStringLiteral("INSERT INTO Zametka (") + kColumns +
+                        QStringLiteral(") VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"))) {
+        fail(insert.lastError().text());
+        return outcome;
+    }
     for (const TNoteExchangeBlock& b : Blocks) {
-        const std::optional<int> largestGroup = largestId(QStringLiteral("Group_zametka"));
-        const std::optional<int> largestNote = largestId(QStringLiteral("Zametka"));
         // Looked up and made under the same name, so that the group's next note finds it.
         const QString name = b.GroupName.trimmed();
-        std::optional<int> group = largestGroup && largestNote ? findGroup(name) : std::nullopt;
-        if (!group) {
-            return outcome;
-        }
-        const std::optional<int> id = addIds(*largestNote, qint64(outcome.Inserted) + 1);
-        if (!id) {
-            outcome.IdOutOfRange = true;
-            break;
-        }
-        if (*group == 0) {
-            group = addIds(b.GroupId, *largestGroup);
-            if (!group) {
-                outcome.IdOutOfRange = true;
-                break;
-            }
-            if (!insertGroup(*group, name, b.Filter)) {
+        auto group = groups.find(name);
+        if (group == groups.end()) {
+            std::optional<int> id = findGroup(name);
+            if (!id) {
                 return outcome;
             }
+            if (*id == 0) {
+                id = idAfter(*largestGroup, b.GroupId);
+                if (!id || !insertGroup(*id, name, b.Filter)) {
+                    return outcome;
+                }
+                largestGroup = std::max<qint64>(*largestGroup, *id);
+            }
+            group = groups.insert(name, *id);
         }
         if (SkipPresent) {
             const QString key = noteKey(QString::number(*group), QString::number(b.X), QString::number(b.Y),
@@ -127,19 +133,22 @@ TNoteImportOutcome TNoteStore::importBlocks(const std::vector<TNoteExchangeBlock
                 continue;
             }
         }
-        TNote n;
-        n.GroupId = *group;
-        n.X = b.X;
-        n.Y = b.Y;
-        n.Title = b.Title;
-        n.Text = b.Text;
-        n.Image = b.Image;
-        n.Scale = b.Scale;
-        if (!insertNoteAs(*id, n)) {
+        const std::optional<int> id = idAfter(*largestNote, qint64(outcome.Inserted) + 1);
+        if (!id) {
+            return outcome;
+        }
+        for (const QVariant& v :
+             {QVariant(*id), QVariant(*group), QVariant(b.X), QVariant(b.Y), QVariant(b.Title),
+              QVariant(b.Text), QVariant(b.Image), QVariant(b.Scale)}) {
+            insert.addBindValue(v);
+        }
+        if (!insert.exec()) {
+            fail(insert.lastError().text());
             return outcome;
         }
         ++outcome.Inserted;
     }
+    insert.finish();
     if (!transaction.commit()) {
         fail(transaction.errorString());
         outcome.Inserted = 0;

@@ -12,12 +12,14 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/NoteMessages.h"
 #include "mapui/NotePictures.h"
 #include "platform/Pictograms.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -238,7 +240,19 @@ TNoteStore TNotesPage::store() const {
 }
 
 bool TNotesPage::failed(const QString& What, const TNoteStore& Store) {
-    host_.showDatabaseError(What, Store.errorString());
+    switch (Store.failure()) {
+    case TNoteFailure::IdsExhausted:
+        qWarning().noquote() << "notes:" << What << "-" << Store.errorString();
+        host_.showMessage(NoteMessages::IdsExhausted(lang_));
+        break;
+    case TNoteFailure::TextTooLong:
+        host_.showMessage(NoteMessages::TextTooLong(lang_));
+        break;
+    case TNoteFailure::None:
+    case TNoteFailure::Database:
+        host_.showDatabaseError(What, Store.errorString());
+        break;
+    }
     return false;
 }
 

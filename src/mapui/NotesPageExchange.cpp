@@ -6,6 +6,7 @@
 #include "catalog/OpenModule.h"
 #include "mapui/MapUiHost.h"
 #include "mapui/NoteExchangeFile.h"
+#include "mapui/NoteMessages.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -110,26 +111,38 @@ bool TNotesPage::importFile(const QString& Path, bool SkipPresent) {
     }
     file.close();
     const TNoteExchangeContent content = NoteExchangeFile::Read(bytes, host_.openModule().Name);
-    if (content.hasFirstBlock()) {
-        if (content.Form == TNoteFileForm::OlderForm && !(Confirm && Confirm(kOlderFormQuestion))) {
-            return true;
-        }
-        if (content.Form == TNoteFileForm::OtherModule) {
-            host_.showMessage(kOtherModule);
-            return true;
-        }
+    if (!content.hasFirstBlock()) {
+        // Not one block: whatever the file is, it is no notes file. It was read and told once,
+        // as a file of another module is.
+        host_.showMessage(NoteMessages::NoNotes(lang_, Path));
+        return true;
+    }
+    if (content.Form == TNoteFileForm::OlderForm && !(Confirm && Confirm(kOlderFormQuestion))) {
+        return true;
+    }
+    if (content.Form == TNoteFileForm::OtherModule) {
+        host_.showMessage(kOtherModule);
+        return true;
     }
     TNoteStore exchange = store();
     const TNoteImportOutcome outcome = exchange.importBlocks(content.Blocks, SkipPresent);
     if (!outcome.Ok) {
-        host_.showDatabaseError(QStringLiteral("заметки из файла не загружены"), exchange.errorString());
-        return false;
+        return failed(QStringLiteral("заметки из файла не загружены"), exchange);
     }
     // What was read before a broken block stays, and is shown as well.
     AddZametkaMapInMap();
     RefreshGroupZametkaMap();
-    if (content.Stop != TNoteFileStop::None || outcome.IdOutOfRange) {
-        host_.showMessage(lang_.value(u"file_err"));
+    // The import the user asked for says what it did; the module's own file only a fault.
+    QStringList said;
+    if (content.Stop != TNoteFileStop::None) {
+        said << lang_.value(u"file_err");
+    }
+    if (!SkipPresent || !said.isEmpty()) {
+        said << NoteMessages::Imported(lang_, Path, outcome.Inserted);
+    }
+    said.removeAll(QString());
+    if (!said.isEmpty()) {
+        host_.showMessage(said.join(u'\n'));
     }
     return true;
 }

@@ -306,6 +306,8 @@ TEST_P(LoaderFailure, TellsWhatFailedAndLeavesNothingHalfOpen) {
     const char* named[] = {"baseDistrict", ".qem", ".qem"};
     EXPECT_TRUE(messages.back().contains(kCity)) << messages.back().toStdString();
     EXPECT_TRUE(messages.back().contains(QString::fromLatin1(named[which]))) << messages.back().toStdString();
+    // What failed in the program's words; the database's own text is for the log.
+    EXPECT_FALSE(messages.back().contains("no such table")) << messages.back().toStdString();
     EXPECT_FALSE(main.OpenModule.IsOpen());
     EXPECT_TRUE(main.CurrentModuleName.isEmpty());
     EXPECT_FALSE(data.ADOConnection1.isOpen());

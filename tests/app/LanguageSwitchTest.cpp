@@ -18,6 +18,7 @@
 #include "catalog/RichContent.h"
 #include "platform/FullDisk.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramTitle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,6 +124,8 @@ TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMen
         EXPECT_EQ(main.FormSendAnket->windowTitle(), text(language, "Reg", "f"));
         EXPECT_EQ(main.FormSendAnket->Labels[3]->text(), text(language, "Reg", "l4"));
         EXPECT_EQ(main.FormSmView->windowTitle(), text(language, "SmlView", "f"));
+        // Every message box carries the program's title in the language chosen.
+        EXPECT_EQ(ProgramTitle(), text(language, "messages", "iss"));
         main.mainMenu().N_Help_aboutClick();
         const QList<TFormAutor*> boxes = main.findChildren<TFormAutor*>();
         ASSERT_EQ(boxes.size(), 1);

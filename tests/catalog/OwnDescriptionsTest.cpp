@@ -5,6 +5,7 @@
 #include "catalog/OwnDescriptionFile.h"
 #include "catalog/OwnDescriptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -226,7 +227,11 @@ TEST_F(OwnDescriptionsTest, ExportAndImportGiveTheTextsBack) {
     // The file's lines come back joined as the memo joins them.
     before[0].second.replace("\n", "\r\n");
     EXPECT_EQ(stored(), before);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // The import says what it did.
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(file))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": %1.").arg(before.size())))
+        << messages[0].toStdString();
     EXPECT_TRUE(hasOwnIcon(lists->CatalogTable->row(rowOf(kMoika))));
 }
 
@@ -258,6 +263,8 @@ TEST_F(OwnDescriptionsTest, DamagedFilesChangeNothing) {
         QByteArray("TPF1") + good.mid(4),
         good.left(good.size() / 2),
         lengthPastEnd,
+        QByteArray("\x89PNG\r\n\x1a\n garbage of another kind"),
+        QByteArray(),
     };
     importPath = temp.path() + "/bad.ops";
     int n = 0;

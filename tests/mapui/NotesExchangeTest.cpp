@@ -5,6 +5,8 @@
 #include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "mapui/NoteExchangeFile.h"
+#include "mapui/NoteMessages.h"
+#include "mapui/NoteStore.h"
 #include "platform/Cp1251.h"
 
 #include <QAction>
@@ -146,17 +148,18 @@ TEST_F(NotesExchange, ARoundTripIntoAnEmptyDatabaseKeepsEveryFieldAndJoinsTextLi
     exec(user(), "DELETE FROM Group_zametka");
     form->LoadModuleNotes();
     importByDialog(path("trip.zam"));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages, QStringList{NoteMessages::Imported(form->LangMessages, path("trip.zam"), 2)});
     EXPECT_EQ(dbText("SELECT group_concat(ID || ':' || Name || ':' || Filter, ',') FROM "
                      "(SELECT * FROM Group_zametka ORDER BY ID)"),
               QStringLiteral("4:Дом:1,10:Д'Арт:0"));
-    // A new group: the file's id plus the largest; a note: the largest plus the notes inserted so far.
+    // A new group: the file's id plus the largest; a note: the largest before the import plus its
+    // count among the notes inserted.
     EXPECT_EQ(
         dbText("SELECT group_concat(ID || ':' || ID_group || ':' || X || ':' || Y || ':' || Title || ':' || "
                "Image || ':' || Scale, ',') FROM (SELECT * FROM Zametka ORDER BY ID)"),
-        QStringLiteral("1:4:11:12:Первая:ZAM4.BMP:1,3:10:-1:99:Вторая:ZAM1.BMP:0"));
+        QStringLiteral("1:4:11:12:Первая:ZAM4.BMP:1,2:10:-1:99:Вторая:ZAM1.BMP:0"));
     EXPECT_EQ(dbText("SELECT Text FROM Zametka WHERE ID = 1"), QStringLiteral("раз\rдва\rтри"));
-    EXPECT_EQ(dbText("SELECT Text FROM Zametka WHERE ID = 3"), QString());
+    EXPECT_EQ(dbText("SELECT Text FROM Zametka WHERE ID = 2"), QString());
     EXPECT_EQ(typeOfX(), QStringLiteral("integerinteger"));
     // The shown group's note is on the map, the hidden one's is not.
     EXPECT_EQ(markers().size(), 1u);
@@ -191,9 +194,11 @@ struct ImportCase {
     const char* name;
     Shape shape;
     bool answer;
-    int notes;        // notes stored after the import
-    bool asked;       // the older form's question was put
-    const char* said; // the message shown: "", "file_err" (by key) or a text of its own
+    int notes;  // notes stored after the import
+    bool asked; // the older form's question was put
+    // The message shown: "", "imported" (the count of notes added), "file_err" (by key, then the
+    // count) or a text of its own.
+    const char* said;
 };
 
 class NotesImportDecisions : public NotesExchange, public ::testing::WithParamInterface<ImportCase> {};
@@ -223,9 +228,12 @@ TEST_P(NotesImportDecisions, TheFormAndDamageOfAFileDecideWhatIsStored) {
                       "Старый формат. Возможно заметки относятся к другому городу\rВсе равно загрузить?"));
     }
     const QString said = QString::fromUtf8(c.said);
+    const QString imported = NoteMessages::Imported(form->LangMessages, path("in.zam"), c.notes);
     EXPECT_EQ(messages, said.isEmpty()       ? QStringList()
-                        : said == "file_err" ? QStringList{form->LangMessages.value(u"file_err")}
-                                             : QStringList{said});
+                        : said == "imported" ? QStringList{imported}
+                        : said == "file_err"
+                            ? QStringList{form->LangMessages.value(u"file_err") + '\n' + imported}
+                            : QStringList{said});
     // What was stored is on the map and in the list at once.
     EXPECT_EQ(int(markers().size()), c.notes);
     EXPECT_EQ(page().ZametkaTable->count(), c.notes > 0 ? 1 : 0);
@@ -234,9 +242,9 @@ TEST_P(NotesImportDecisions, TheFormAndDamageOfAFileDecideWhatIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotesImportDecisions,
-    ::testing::Values(ImportCase{"this_module", Shape::ThisModule, true, 2, false, ""},
+    ::testing::Values(ImportCase{"this_module", Shape::ThisModule, true, 2, false, "imported"},
                       ImportCase{"other_module", Shape::OtherModule, true, 0, false, "Не тот город!"},
-                      ImportCase{"older_form_yes", Shape::Older, true, 2, true, ""},
+                      ImportCase{"older_form_yes", Shape::Older, true, 2, true, "imported"},
                       ImportCase{"older_form_no", Shape::Older, false, 0, true, ""},
                       ImportCase{"broken_second_block", Shape::BrokenSecondBlock, true, 1, false, "file_err"},
                       ImportCase{"text_for_x", Shape::TextForX, true, 0, false, "file_err"}),
@@ -249,11 +257,13 @@ TEST_F(NotesExchange, TheLoadersImportAddsNothingTwiceWhileTheDialogsImportDoubl
     EXPECT_TRUE(form->ImportZametkaFile(path("two.zam")));
     EXPECT_TRUE(form->ImportZametkaFile(path("two.zam")));
     EXPECT_EQ(count("Zametka"), 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString(); // the loader's says nothing
     importByDialog(path("two.zam"));
     importByDialog(path("two.zam"));
     EXPECT_EQ(count("Zametka"), 6);
     EXPECT_EQ(count("Group_zametka"), 1);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages, QStringList(2, NoteMessages::Imported(form->LangMessages, path("two.zam"), 2)));
+    messages.clear();
     EXPECT_FALSE(form->ImportZametkaFile(path("missing.zam")));
     EXPECT_EQ(messages.size(), 1);
 }
@@ -267,13 +277,116 @@ TEST_F(NotesExchange, AGroupOfAnExistingNameIsReusedAndBlanksAroundANameMakeNoSe
                                                 fileNote(QStringLiteral("в"), QStringLiteral("  Дача "))}));
     form->LoadModuleNotes();
     importByDialog(path("groups.zam"));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages, QStringList{NoteMessages::Imported(form->LangMessages, path("groups.zam"), 3)});
     EXPECT_EQ(dbInt("SELECT ID_group FROM Zametka WHERE Title = 'а'"), 9);
     // A new group: the file's id plus the largest one.
     EXPECT_EQ(
         dbText("SELECT group_concat(ID || ':' || Name, ',') FROM (SELECT * FROM Group_zametka ORDER BY ID)"),
         QStringLiteral("9:Работа,12:Дача"));
     EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka WHERE ID_group = 12"), 2);
+}
+
+struct GarbageCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class NotesGarbage : public NotesExchange, public ::testing::WithParamInterface<GarbageCase> {};
+
+TEST_P(NotesGarbage, AFileWithoutANoteIsNamedAndNothingIsStored) {
+    addGroup(1, QStringLiteral("Своя"), 0);
+    note(1, 1, 10, 20, QStringLiteral("была"), QStringLiteral("т"), QStringLiteral("ZAM1.BMP"), 0);
+    writeFile(path("junk.zam"), GetParam().bytes);
+    form->LoadModuleNotes();
+    for (const bool dialog : {true, false}) {
+        messages.clear();
+        if (dialog) {
+            importByDialog(path("junk.zam"));
+        } else {
+            EXPECT_TRUE(form->ImportZametkaFile(path("junk.zam"))); // read, told, not tried again
+        }
+        EXPECT_EQ(messages, QStringList{NoteMessages::NoNotes(form->LangMessages, path("junk.zam"))});
+        EXPECT_EQ(count("Zametka"), 1);
+        EXPECT_EQ(count("Group_zametka"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotesGarbage,
+                         ::testing::Values(GarbageCase{"Empty", QByteArray()},
+                                           GarbageCase{"Binary", QByteArray("\x89PNG\r\n\x1a\0\x01", 9)},
+                                           GarbageCase{"OneLine", "just some words"},
+                                           GarbageCase{"TextWithoutMarkers",
+                                                       "first line\r\nsecond\r\nthird\r\n"},
+                                           GarbageCase{"ModuleLineOnly", Cp1251::encode(u"Тестовый\r\n")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotesExchange, AnImportPastTheLargestIdIsRefusedWholeWithItsReason) {
+    addGroup(1, QStringLiteral("Импорт"), 0);
+    note(TNoteStore::kLargestId - 2, 1, 1, 1, QStringLiteral("верхняя"), QString(),
+         QStringLiteral("ZAM1.BMP"), 0);
+    std::vector<TNoteExchangeBlock> blocks;
+    for (int i = 0; i < 5; ++i) {
+        blocks.push_back(fileNote(QString::number(i)));
+    }
+    writeFile(path("five.zam"), NoteExchangeFile::Write(module.Name(), blocks));
+    form->LoadModuleNotes();
+    importByDialog(path("five.zam"));
+    EXPECT_EQ(count("Zametka"), 1);
+    EXPECT_EQ(messages, QStringList{NoteMessages::IdsExhausted(form->LangMessages)});
+    // Two fit: they get the two ids left.
+    blocks.resize(2);
+    writeFile(path("two.zam"), NoteExchangeFile::Write(module.Name(), blocks));
+    importByDialog(path("two.zam"));
+    EXPECT_EQ(dbText("SELECT group_concat(ID) FROM (SELECT ID FROM Zametka ORDER BY ID)"),
+              QStringLiteral("2147483645,2147483646,2147483647"));
+}
+
+TEST_F(NotesExchange, AHundredThousandNotesAreImportedWithIdsOneByOne) {
+    addGroup(1, QStringLiteral("Старая"), 0);
+    note(40, 1, 1, 1, QStringLiteral("была"), QString(), QStringLiteral("ZAM1.BMP"), 0);
+    std::vector<TNoteExchangeBlock> blocks(100'000, fileNote(QStringLiteral("н")));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i].Title = QString::number(i);
+        blocks[i].GroupId = 1 + int(i % 3);
+        blocks[i].GroupName = QStringLiteral("Группа %1").arg(i % 3);
+    }
+    TNoteStore store(&user());
+    const TNoteImportOutcome outcome = store.importBlocks(blocks, false);
+    ASSERT_TRUE(outcome.Ok) << store.errorString().toStdString();
+    EXPECT_EQ(outcome.Inserted, 100'000);
+    EXPECT_EQ(count("Zametka"), 100'001);
+    EXPECT_EQ(dbInt("SELECT count(DISTINCT ID) FROM Zametka"), 100'001);
+    EXPECT_EQ(dbInt("SELECT max(ID) FROM Zametka"), 40 + 100'000);
+    // Each note under its own group, the groups made once with the file's id plus the largest.
+    EXPECT_EQ(
+        dbText("SELECT group_concat(ID || ':' || Name, ',') FROM (SELECT * FROM Group_zametka ORDER BY ID)"),
+        QStringLiteral("1:Старая,2:Группа 0,4:Группа 1,7:Группа 2"));
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka AS z JOIN Group_zametka AS g ON g.ID = z.ID_group "
+                    "WHERE g.Name = 'Группа ' || (CAST(z.Title AS INTEGER) % 3)"),
+              100'000);
+}
+
+TEST_F(NotesExchange, AnOverlongNoteTextIsRefusedInTheFileAndInThePanel) {
+    TNoteExchangeBlock big = fileNote(QStringLiteral("большая"));
+    big.Text = QString(TNoteStore::kLargestText + 1, u'ж');
+    writeFile(path("big.zam"),
+              NoteExchangeFile::Write(module.Name(), {fileNote(QStringLiteral("малая")), big}));
+    form->LoadModuleNotes();
+    importByDialog(path("big.zam"));
+    EXPECT_EQ(count("Zametka"), 0);
+    EXPECT_EQ(messages, QStringList{NoteMessages::TextTooLong(form->LangMessages)});
+
+    TNoteStore store(&user());
+    addGroup(1, QStringLiteral("Своя"), 0);
+    TNote n;
+    n.GroupId = 1;
+    n.Title = QStringLiteral("край");
+    n.Text = QString(TNoteStore::kLargestText, u'ж');
+    EXPECT_TRUE(store.insertNote(n));
+    n.Text += u'ж';
+    EXPECT_FALSE(store.updateNote(n));
+    EXPECT_EQ(store.failure(), TNoteFailure::TextTooLong);
+    EXPECT_EQ(dbInt("SELECT length(Text) FROM Zametka"), TNoteStore::kLargestText);
 }
 
 TEST_F(NotesExchange, TheMenuItemsAndTheTabButtonsAreThere) {

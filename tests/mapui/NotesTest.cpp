@@ -2,6 +2,8 @@
 // over a user database built by code, with the note library and the module's marker library.
 #include "NotesFixture.h"
 
+#include "mapui/NoteStore.h"
+
 #include "app/MainFrame.h"
 #include "map/QobIcon.h"
 #include "mapui/NotePictures.h"
@@ -126,6 +128,40 @@ TEST_F(Notes, AStaleObjectIdOfAHiddenNoteNeverActsForTheVisibleNoteOrAFirmFlag) 
     form->AddZametkaMapInMap();
     form->DeleteAllZametkaMapInMap();
     EXPECT_GE(indexOf(MapFixture::idOf(MapKind::FirmFlag)), 0);
+}
+
+TEST_F(Notes, AtTheTopOfTheIdRangeTheLastIdIsGivenThenTheUserIsToldAndNothingWraps) {
+    exec(user(), "DELETE FROM Zametka");
+    exec(user(), "DELETE FROM Group_zametka");
+    addGroup(1, QStringLiteral("А"), 0);
+    addNote(2147483646, 1, 0, 10, 10, QStringLiteral("предпоследняя"), QStringLiteral("ZAM1.BMP"));
+    form->LoadModuleNotes();
+    for (const char* title : {"последняя", "лишняя"}) {
+        form->mapPopup().N_PopMap_Flag->trigger();
+        page().EditTitleZametkaMap->setText(QString::fromUtf8(title));
+        page().ButtonSaveZametkaMap->click();
+    }
+    EXPECT_EQ(dbText("SELECT Title FROM Zametka WHERE ID = 2147483647"), QStringLiteral("последняя"));
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 2);
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka WHERE ID < 1"), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Номера заметок исчерпаны")))
+        << messages[0].toStdString();
+    // A group is refused the same way.
+    exec(user(), "UPDATE Group_zametka SET ID = 2147483647");
+    TNoteStore store(&user());
+    EXPECT_FALSE(store.addGroup(QStringLiteral("Б")));
+    EXPECT_EQ(store.failure(), TNoteFailure::IdsExhausted);
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Group_zametka"), 1);
+}
+
+TEST_F(Notes, PlacingNotesMakesTheIdIndexWhenTheModuleHasNone) {
+    exec(user(), "DROP INDEX IF EXISTS ix_Zametka_ID");
+    addGroup(1, QStringLiteral("А"), 0);
+    addNote(3, 1, 0, 10, 10, QStringLiteral("одна"), QStringLiteral("ZAM1.BMP"));
+    form->LoadModuleNotes();
+    EXPECT_EQ(dbInt("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'ix_Zametka_ID'"), 1);
+    EXPECT_EQ(markers().size(), 1u);
 }
 
 TEST_F(Notes, ChangingANoteKeepsItsIdPlaceAndIconAndAFailedWriteLosesNothing) {
