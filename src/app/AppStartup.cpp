@@ -77,6 +77,8 @@ void RemoveLeftovers(const QString& programDir, const QString& userDataDir, cons
 }
 
 int RunQuelto(int argc, char** argv) {
+    // Qt's own dialogs speak the interface language; a desktop's would speak the process locale's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     // A second copy ends at once, without a window or a message.
     TSingleInstance instance(AppSettings::kInstanceName);

@@ -2,6 +2,7 @@
 #include "app/FormAutor.h"
 
 #include "app/AppSettings.h"
+#include "catalog/LangMessages.h"
 #include "platform/ShellOpen.h"
 
 #include <QApplication>
@@ -34,10 +35,12 @@ void underline(QLabel* label, bool on) {
 
 } // namespace
 
-TFormAutor::TFormAutor(QWidget* parent)
+TFormAutor::TFormAutor(QWidget* parent, const TLangMessages* lang)
     : QDialog(parent) {
+    const TLangMessages none;
+    const TLangMessages& texts = lang ? *lang : none;
     setObjectName(QStringLiteral("TFormAutor"));
-    setWindowTitle(QStringLiteral("Авторы"));
+    setWindowTitle(texts.valueOr(u"author_f", QStringLiteral("Авторы")));
     auto* box = new QVBoxLayout(this);
     box->setSizeConstraint(QLayout::SetFixedSize);
     auto* top = new QHBoxLayout;
@@ -46,20 +49,21 @@ TFormAutor::TFormAutor(QWidget* parent)
                         ? style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48)
                         : QApplication::windowIcon().pixmap(48, 48));
     top->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    Label9 = new QLabel(QStringLiteral("Интерактивная Справочная Система Quelto"), this);
+    auto* lines = new QVBoxLayout;
+    Label9 = new QLabel(
+        texts.valueOr(u"author_name", QStringLiteral("Интерактивная Справочная Система Quelto")), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
     Label1 = link("Label1", QString(AppSettings::kMakerSite).remove(QStringLiteral("https://")), this);
     Label2 = link("Label2", AppSettings::kMakerMail, this);
-    texts->addWidget(Label9);
-    texts->addWidget(Label1);
-    texts->addWidget(Label2);
-    top->addLayout(texts);
+    lines->addWidget(Label9);
+    lines->addWidget(Label1);
+    lines->addWidget(Label2);
+    top->addLayout(lines);
     box->addLayout(top);
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new QPushButton(texts.valueOr(u"about_ok", QStringLiteral("Ok")), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     box->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

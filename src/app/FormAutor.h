@@ -6,11 +6,13 @@
 
 class QLabel;
 class QPushButton;
+class TLangMessages;
 
 class TFormAutor : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAutor(QWidget* parent = nullptr);
+    // With a dictionary the box speaks the interface language; without one its built-in Russian.
+    explicit TFormAutor(QWidget* parent = nullptr, const TLangMessages* lang = nullptr);
     ~TFormAutor() override;
 
     QLabel* Label9 = nullptr; // the product line

@@ -16,13 +16,17 @@ TFormDlg::TFormDlg(bool& ShowInetDialog, int& Result, QWidget* parent)
     setObjectName(QStringLiteral("TFormDlg"));
     auto* box = new QVBoxLayout(this);
     Message = new QLabel(this);
+    Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
     box->addWidget(Message);
     CheckBox1 = new QCheckBox(QStringLiteral("Больше не показывать это сообщение"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     box->addWidget(CheckBox1);
     auto* row = new QHBoxLayout;
     ButtonOk = new QPushButton(QStringLiteral("Ок"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     row->addStretch();
     row->addWidget(ButtonOk);
     row->addWidget(ButtonCancel);

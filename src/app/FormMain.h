@@ -23,6 +23,7 @@
 #include "catalog/RubricTreeHost.h"
 #include "map/MapObject.h"
 #include "mapui/MapUiHost.h"
+#include "platform/InterfaceLanguage.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -824,6 +825,8 @@ private:
     void enableRightPanel(bool Enabled) override;
 
     void switchLanguage(const QString& code, bool remember);
+    // Qt's own dialogs, dates and numbers in the language of the file applied last.
+    TInterfaceLanguage interfaceLanguage_;
     // The texts the window wrote from the dictionary (title, firm count, open cards, the module
     // menu's lines) written again in the language just applied.
     void retranslateWrittenTexts();

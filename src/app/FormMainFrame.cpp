@@ -18,7 +18,7 @@
 void TFormMain::buildFrame() {
     frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this);
     tray_ = new TMainTray(*this, *Map, *this);
-    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this);
+    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, LangMessages);
     TMainFrame& f = *frame_;
     connect(f.Button_Menu, &QPushButton::clicked, this, &TFormMain::Button_MenuClick);
     connect(f.Button_UpDate, &QPushButton::clicked, this, &TFormMain::Button9Click);

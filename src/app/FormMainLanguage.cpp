@@ -6,6 +6,10 @@
 #include "app/LanguageFile.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
+#include "catalog/Networks.h"
+#include "mapui/MapStatus.h"
+#include "mapui/NotesPage.h"
+#include "mapui/RouteFinderPanel.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramTitle.h"
 
@@ -42,9 +46,18 @@ bool TFormMain::TranslateQuelto(const QString& path) {
             QStringLiteral("Не удалось открыть языковой файл %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    LangMessages.setDateLanguage(QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
-                                     ? QLocale::Ukrainian
-                                     : QLocale::Russian);
+    const QLocale::Language language = QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
+                                           ? QLocale::Ukrainian
+                                           : QLocale::Russian;
+    LangMessages.setDateLanguage(language);
+    // Without Qt's catalogue (a missing translations package) its dialogs stay English; the
+    // README names the package.
+    QHash<QString, QString> qtTexts;
+    for (const QString& line : IniFile(path).sectionValues(u"Qt")) {
+        const qsizetype eq = line.indexOf(u'=');
+        qtTexts.insert(line.left(eq), line.mid(eq + 1));
+    }
+    interfaceLanguage_.apply(language, QString(), qtTexts);
     // Every message box carries the program's title in the language chosen.
     SetProgramTitle(LangMessages.value(u"iss"));
     retranslateWrittenTexts();
@@ -60,6 +73,10 @@ void TFormMain::retranslateWrittenTexts() {
         }
     }
     firmLists_->RebuildOpenCards();
+    networks_->RebuildOpenCards();
+    notesPage_->Retranslate();
+    routeFinderPanel_->Retranslate();
+    mapStatus_->Retranslate();
     options_->RefreshNumberLabels();
     if (menu_) {
         menu_->Retranslate();

@@ -200,12 +200,5 @@ void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
     routeFinderPanel_->GroupBox1->setVisible(routes);
     transportPage_->GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
     // The route finder starts without stops.
-    for (QLineEdit* box : {routeFinderPanel_->Edit_ost1, routeFinderPanel_->Edit_ost2}) {
-        box->setText(QStringLiteral("<- нажмите и выберите остановку"));
-        box->home(false); // the box is narrower than its text: show where it begins
-        box->setProperty("Tag", 0);
-    }
-    for (QPushButton* b : {routeFinderPanel_->Button_ost1, routeFinderPanel_->Button_ost2}) {
-        b->setChecked(false);
-    }
+    routeFinderPanel_->clearStops();
 }

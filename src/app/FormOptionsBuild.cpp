@@ -156,9 +156,9 @@ void TFormOptions::buildListTab() {
     grid->addWidget(Check_Expand, 0, 0, 1, 2);
     Color_in_sp = new TColorSwatch("Color_in_sp", page);
     Color_in_sp2 = new TColorSwatch("Color_in_sp2", page);
-    grid->addWidget(new QLabel(QStringLiteral("Цвет 1:"), page), 1, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Цвет 1:"), page), "Label_Color1"), 1, 0);
     grid->addWidget(Color_in_sp, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Цвет 2:"), page), 2, 0);
+    grid->addWidget(named(new QLabel(QStringLiteral("Цвет 2:"), page), "Label_Color2"), 2, 0);
     grid->addWidget(Color_in_sp2, 2, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(3, 1);

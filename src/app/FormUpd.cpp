@@ -12,7 +12,9 @@ TFormUpd::TFormUpd(QWidget* parent)
     setObjectName(QStringLiteral("TFormUpd"));
     setWindowTitle(QStringLiteral("Обновление"));
     auto* box = new QVBoxLayout(this);
-    box->addWidget(new QLabel(QStringLiteral("На сайте разработчика доступно обновление программы."), this));
+    auto* notice = new QLabel(QStringLiteral("На сайте разработчика доступно обновление программы."), this);
+    notice->setObjectName(QStringLiteral("Label_Notice"));
+    box->addWidget(notice);
     CheckBox1 = new QCheckBox(QStringLiteral("Не напоминать об обновление"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     box->addWidget(CheckBox1);

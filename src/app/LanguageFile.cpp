@@ -79,6 +79,11 @@ QString controlText(QObject* control, int role, int item) {
         return widget ? widget->toolTip() : QString();
     case TextRole::WindowCaption:
         return widget ? widget->windowTitle() : QString();
+    case TextRole::Placeholder:
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return edit->placeholderText();
+        }
+        return {};
     case TextRole::Item:
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
             return item < combo->count() ? combo->itemText(item) : QString();
@@ -132,6 +137,11 @@ void setControlText(QObject* control, int role, int item, const QString& text) {
     case TextRole::WindowCaption:
         if (widget) {
             widget->setWindowTitle(text);
+        }
+        return;
+    case TextRole::Placeholder:
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setPlaceholderText(text);
         }
         return;
     case TextRole::Item:

@@ -11,6 +11,7 @@ enum class TextRole : std::uint8_t {
     WindowCaption, // the window's title
     Item,          // one line of its item list
     NotebookWord,  // one of the six words of the business notebook (control = its number 0..5)
+    Placeholder,   // the grey text an empty edit box shows
 };
 
 struct ControlTextRow {

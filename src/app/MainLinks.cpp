@@ -1,7 +1,9 @@
 // Building the web addresses and letters of the main menu.
 #include "app/MainLinks.h"
 
+#include "catalog/LangMessages.h"
 #include "platform/ChmFile.h"
+#include "platform/InterfaceLanguage.h"
 
 #include <QFile>
 #include <QLocale>
@@ -43,31 +45,33 @@ QString LetterAddressKey(TLetterTopic topic) {
     return QStringLiteral("wishes");
 }
 
-QString LetterSubject(TLetterTopic topic, const QString& moduleName, const QString& dateText) {
+QString LetterSubject(const TLangMessages& lang, TLetterTopic topic, const QString& moduleName,
+                      const QString& dateText) {
     QString words;
     switch (topic) {
     case TLetterTopic::Map:
-        words = QStringLiteral("Ошибка на карте города ");
+        words = lang.valueOr(u"letter_map", QStringLiteral("Ошибка на карте города"));
         break;
     case TLetterTopic::Base:
-        words = QStringLiteral("Ошибка в базе Quelto ");
+        words = lang.valueOr(u"letter_db", QStringLiteral("Ошибка в базе Quelto"));
         break;
     case TLetterTopic::Program:
-        words = QStringLiteral("Ошибка в программе Quelto ");
+        words = lang.valueOr(u"letter_app", QStringLiteral("Ошибка в программе Quelto"));
         break;
     case TLetterTopic::Wishes:
-        words = QStringLiteral("Предложение для разработчиков Quelto ");
+        words = lang.valueOr(u"letter_wishes", QStringLiteral("Предложение для разработчиков Quelto"));
         break;
     }
-    return words + moduleName + QStringLiteral(" вер. от ") + dateText;
+    return words + u' ' + moduleName + u' ' + lang.valueOr(u"letter_version", QStringLiteral("вер. от")) +
+           u' ' + dateText;
 }
 
-QUrl LetterUrl(const QString& address, TLetterTopic topic, const QString& moduleName,
-               const QString& dateText) {
+QUrl LetterUrl(const TLangMessages& lang, const QString& address, TLetterTopic topic,
+               const QString& moduleName, const QString& dateText) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address.trimmed(), QUrl::DecodedMode);
-    const QByteArray subject = QUrl::toPercentEncoding(LetterSubject(topic, moduleName, dateText));
+    const QByteArray subject = QUrl::toPercentEncoding(LetterSubject(lang, topic, moduleName, dateText));
     url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(subject), QUrl::StrictMode);
     return url;
 }
@@ -83,7 +87,7 @@ QString LineValue(const QStringList& lines, const QString& key) {
 }
 
 QString ShortDateText(QDate date) {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return InterfaceLocale().toString(date, QLocale::ShortFormat);
 }
 
 QString HelpPageFile(const QString& programDir) {

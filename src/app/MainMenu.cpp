@@ -38,13 +38,15 @@ QMenu* subMenu(QMenu* menu, const char* name, const QString& text) {
 
 } // namespace
 
-TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host)
+TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
+                     const TLangMessages& lang)
     : QObject(&window)
     , window_(window)
     , map_(map)
     , map2_(map2)
     , frame_(frame)
-    , host_(host) {
+    , host_(host)
+    , lang_(lang) {
     PopupMainMenu = new QMenu(&window);
     PopupMainMenu->setObjectName(QStringLiteral("PopupMainMenu"));
     QMenu* m = PopupMainMenu;
@@ -133,8 +135,8 @@ void TMainMenu::N4Click() {
 }
 
 void TMainMenu::N_Help_aboutClick() {
-    // A new box for each showing, with its own texts; it goes when it is closed.
-    auto* box = new TFormAutor(&window_);
+    // A new box for each showing, in the interface language; it goes when it is closed.
+    auto* box = new TFormAutor(&window_, &lang_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(true);
     box->show();
@@ -148,8 +150,8 @@ void TMainMenu::N_Help_programClick() {
 void TMainMenu::openLetter(int topic) {
     const auto t = TLetterTopic(topic);
     // The open module's own record, not whatever the module menu shows at the moment.
-    ShellOpen(LetterUrl(LineValue(host_.feedbackAddresses(), LetterAddressKey(t)), t, host_.openModule().Name,
-                        ShortDateText(host_.openModule().DataDate)));
+    ShellOpen(LetterUrl(lang_, LineValue(host_.feedbackAddresses(), LetterAddressKey(t)), t,
+                        host_.openModule().Name, ShortDateText(host_.openModule().DataDate)));
 }
 
 void TMainMenu::N_letter_mapClick() {

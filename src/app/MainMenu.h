@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TMainFrame;
+class TLangMessages;
 class TMainMenuHost;
 class TPlentor;
 
@@ -19,7 +20,8 @@ class TMainMenu : public QObject {
 public:
     // The menu belongs to the window; it drops under the frame's menu button and prints what
     // the frame's pages show.
-    TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host);
+    TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
+              const TLangMessages& lang);
     ~TMainMenu() override;
 
     QMenu* PopupMainMenu = nullptr;
@@ -89,4 +91,5 @@ private:
     TPlentor& map2_;
     TMainFrame& frame_;
     TMainMenuHost& host_;
+    const TLangMessages& lang_;
 };

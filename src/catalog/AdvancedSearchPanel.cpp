@@ -121,7 +121,7 @@ void TAdvancedSearch::build() {
     field(fieldLabel(QStringLiteral("Слово в дополнительной информации:"), p, "Label13"), Edit_Dop);
     field(fieldLabel(QStringLiteral("Сайт (http):"), p, "Label14"), Edit_MP_http);
     // No key of the language files names this label: it stays as it is.
-    field(fieldLabel(QStringLiteral("Эл. почта (e-mail):"), p, nullptr), Edit_MP_mail);
+    field(fieldLabel(QStringLiteral("Эл. почта (e-mail):"), p, "Label_MP_mail"), Edit_MP_mail);
 
     Check_MP_http =
         named(new QCheckBox(QStringLiteral("Обязательное наличие сайта в Интернете"), p), "Check_MP_http");

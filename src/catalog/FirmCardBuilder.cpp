@@ -150,7 +150,7 @@ TRichContent BuildFirmCard(const TFirmCard& card, const TCardOptions& options) {
 
     if (options.CourtAndDirector && options.DirectorLine && !card.Rukovoditel.isEmpty()) {
         c.addImage(TListImage::Director, kNewPara);
-        c.addText(QStringLiteral(" Руководитель: "), TRichStyle::FontStyle10);
+        c.addText(u' ' + options.Director + u' ', TRichStyle::FontStyle10);
         c.addText(card.Rukovoditel, TRichStyle::Normal, kNewPara);
     }
     if (card.OwnDescription) {

@@ -25,8 +25,9 @@ struct TCardOptions {
     QString Contact;
     QString SetFlag;
     QString KeywordsTitle;
-    // The court link's text.
+    // The court link's text and the label before the director ("court_link", "director").
     QString CourtText = QStringLiteral("Показать судебный участок");
+    QString Director = QStringLiteral("Руководитель:");
     // The text of a stored web address that is kept out of sight.
     QString MoreText = QStringLiteral("Подробнее");
 

@@ -208,6 +208,9 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
     options.Contact = lang_.value(u"Contact");
     options.SetFlag = lang_.value(u"setflagUA");
     options.KeywordsTitle = lang_.value(u"keywords");
+    options.CourtText = lang_.valueOr(u"court_link", options.CourtText);
+    options.Director = lang_.valueOr(u"director", options.Director);
+    options.MoreText = lang_.valueOr(u"more_link", options.MoreText);
     TFirmCard shown = *card;
     if (!FirmColFound) {
         shown.FirmCol.reset();

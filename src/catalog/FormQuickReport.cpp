@@ -21,7 +21,8 @@ TFormQuickReport::TFormQuickReport(QWidget* parent, QString site)
     , site_(std::move(site)) {
     setObjectName(QStringLiteral("TFormQuickReport"));
     QRLabel1 = reportLabel(this, "QRLabel1", QStringLiteral("Интерактивная Справочная Система Quelto"));
-    QRLabel2 = reportLabel(this, "QRLabel2", QStringLiteral("Справочная система Quelto: ") + site_);
+    // The footer's words; the site follows them.
+    QRLabel2 = reportLabel(this, "QRLabel2", QStringLiteral("Справочная система Quelto:"));
     QRLabel3 =
         reportLabel(this, "QRLabel3", QStringLiteral("Информация об организациях  из каталога Quelto"));
     QRLabel4 = reportLabel(this, "QRLabel4", QStringLiteral("Адрес:"));
@@ -32,7 +33,7 @@ TReportTexts TFormQuickReport::texts() const {
     TReportTexts t;
     t.Title = QRLabel1->text() + QStringLiteral(" (") + site_ + u')';
     t.Subtitle = QRLabel3->text();
-    t.Footer = QRLabel2->text();
+    t.Footer = QRLabel2->text() + u' ' + site_;
     t.Date = Today().toString(QStringLiteral("dd.MM.yyyy"));
     t.Address = QRLabel4->text();
     t.Fax = QRLabel6->text();

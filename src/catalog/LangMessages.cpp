@@ -10,3 +10,8 @@ QString TLangMessages::value(QStringView key) const {
     }
     return {};
 }
+
+QString TLangMessages::valueOr(QStringView key, const QString& builtIn) const {
+    const QString text = value(key);
+    return text.isEmpty() ? builtIn : text;
+}

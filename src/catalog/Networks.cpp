@@ -160,6 +160,15 @@ void TNetworks::ShowNetworkCard(int Row) {
                          LanTable->row(Row).Color);
 }
 
+void TNetworks::RebuildOpenCards() {
+    for (int r = 0; r < LanTable->count(); ++r) {
+        if (LanTable->cardOpen(r)) {
+            LanTable->RemoveCard(r);
+            ShowNetworkCard(r);
+        }
+    }
+}
+
 void TNetworks::RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
     TRowClickActions actions = RowClickActions(host_, TPageKind::Network);
     actions.OpenCard = [this](int, int r) { ShowNetworkCard(r); };

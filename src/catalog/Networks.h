@@ -72,6 +72,8 @@ public:
     void FillNetworksList();
     // The card of the network of row Row, under it.
     void ShowNetworkCard(int Row);
+    // Open network cards written again in the language just applied.
+    void RebuildOpenCards();
     void RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void RichView_LanJump(const TListLink& Link);
     // The network of the row the popup menu was opened on; 0 when none.

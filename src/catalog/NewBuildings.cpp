@@ -109,6 +109,8 @@ void TNewBuildings::CreateFirm_Zastroy(int Idf, int Row) {
     options.Contact = lang_.value(u"Contact");
     options.SetFlag = lang_.value(u"setflagUA");
     options.KeywordsTitle = lang_.value(u"keywords");
+    options.Director = lang_.valueOr(u"director", options.Director);
+    options.MoreText = lang_.valueOr(u"more_link", options.MoreText);
     if (!firmColFound_) {
         card->FirmCol.reset();
     }

@@ -72,7 +72,9 @@ TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TLangM
     NR_showcheck = new QCheckBox(QStringLiteral("Отображать наружную рекламу"), &Page);
     NR_showcheck->setObjectName(QStringLiteral("NR_showcheck"));
     filter->addWidget(NR_showcheck);
-    filter->addWidget(new QLabel(QStringLiteral("Отображаемая наружная реклама"), &Page));
+    auto* shown = new QLabel(QStringLiteral("Отображаемая наружная реклама"), &Page);
+    shown->setObjectName(QStringLiteral("Label_NRShown"));
+    filter->addWidget(shown);
     NR_typecombo = new QComboBox(&Page);
     NR_typecombo->setObjectName(QStringLiteral("NR_typecombo"));
     NR_types = new QStandardItemModel(NR_typecombo);

@@ -47,18 +47,20 @@ TOwnDescriptions::TOwnDescriptions(QFrame* panel, QWidget* search, TCatalogHost&
     , lists_(lists) {
     buildEditor();
     buildSearch(search);
-    SaveDialog_Export2 = [panel] {
-        QFileDialog dialog(panel->window(), QString(), QString(),
-                           QStringLiteral("Экспорт описания фирм (*.ops)"));
+    SaveDialog_Export2 = [this, panel] {
+        QFileDialog dialog(
+            panel->window(), QString(), QString(),
+            lang_.valueOr(u"filter_own_export", QStringLiteral("Экспорт описания фирм (*.ops)")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("ops"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().constFirst()
                    : QString();
     };
-    OpenDialog_Import2 = [panel] {
-        return QFileDialog::getOpenFileName(panel->window(), QString(), QString(),
-                                            QStringLiteral("Импорт описания фирм (*.ops)"));
+    OpenDialog_Import2 = [this, panel] {
+        return QFileDialog::getOpenFileName(
+            panel->window(), QString(), QString(),
+            lang_.valueOr(u"filter_own_import", QStringLiteral("Импорт описания фирм (*.ops)")));
     };
 }
 
@@ -93,7 +95,8 @@ void TOwnDescriptions::buildEditor() {
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    layout->addWidget(new QLabel(QStringLiteral("Поиск собственных комментарий:"), Panel_TextZam));
+    layout->addWidget(named(new QLabel(QStringLiteral("Поиск собственных комментарий:"), Panel_TextZam),
+                            "Label_OpisSearch"));
     auto* find = new QHBoxLayout;
     Edit_FindSob2 = named(new QLineEdit(Panel_TextZam), "Edit_FindSob2");
     SpeedButton3 = named(new QToolButton(Panel_TextZam), "SpeedButton3");
@@ -119,7 +122,8 @@ void TOwnDescriptions::buildSearch(QWidget* search) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(named(new QLabel(QStringLiteral("Собственное описание"), box), "Label17"));
-    layout->addWidget(new QLabel(QStringLiteral("Введите текст для поиска в описаниях:"), box));
+    layout->addWidget(named(new QLabel(QStringLiteral("Введите текст для поиска в описаниях:"), box),
+                            "Label_OpisSearchText"));
     Edit_FindSob = named(new QLineEdit(box), "Edit_FindSob");
     layout->addWidget(Edit_FindSob);
     auto* row = new QHBoxLayout;

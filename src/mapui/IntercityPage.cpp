@@ -160,7 +160,9 @@ void TIntercityPage::buildSearch(QWidget& page) {
         };
     }
     auto* from = new QLabel(bus ? QStringLiteral("Откуда") : QStringLiteral("Со станции"), g);
+    from->setObjectName(bus ? QStringLiteral("Label_MFrom") : QStringLiteral("Label_PFrom"));
     auto* to = new QLabel(bus ? QStringLiteral("Куда") : QStringLiteral("На станцию"), g);
+    to->setObjectName(bus ? QStringLiteral("Label_MTo") : QStringLiteral("Label_PTo"));
     auto* date = new QLabel(QStringLiteral("Дата"), g);
     from->setGeometry(8, 44, 70, 20);
     FromBox->Edit->setGeometry(80, 42, 160, 22);
@@ -190,6 +192,7 @@ void TIntercityPage::buildSearch(QWidget& page) {
     connect(RzRadioButton2, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton2Click);
     connect(RzRadioButton3, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton3Click);
     LabelNumber = new QLabel(QStringLiteral("Номер маршрута"), g);
+    LabelNumber->setObjectName(QStringLiteral("Label_MNumber"));
     LabelNumber->setGeometry(8, 20 + 26, 100, 20);
     NumberBox = new TIntercityBox(g, "EditN", "ComboBoxN", "Timer9", [this](const QString& text) {
         return host_.dataModule() ? data().NumbersContaining(text) : QStringList();

@@ -113,7 +113,7 @@ TMapPrinting::TMapPrinting(QWidget& Window, TPlentor& Map, TPlentor& Map2, TMapU
         QFileDialog dialog(&window_);
         dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+        dialog.setNameFilter(messages_.valueOr(u"filter_bmp", QStringLiteral("Рисунки BMP (*.bmp)")));
         dialog.setDefaultSuffix(QStringLiteral("bmp"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };

@@ -6,6 +6,7 @@
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapUiHost.h"
+#include "platform/InterfaceLanguage.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -164,10 +165,17 @@ void TMapStatus::StatusPane1Click() {
 }
 
 void TMapStatus::MapMeasure(double Dlina, double LastSegment) {
-    const QLocale locale;
+    const QLocale locale = InterfaceLocale();
     StatusPane2->setText(lang_.value(u"length") + locale.toString(Dlina, 'f', 2) + QStringLiteral(" м."));
     StatusPane3->setText(lang_.value(u"segment") + locale.toString(LastSegment, 'f', 2) +
                          QStringLiteral(" м."));
+    measured_ = {Dlina, LastSegment};
+}
+
+void TMapStatus::Retranslate() {
+    if (measured_) {
+        MapMeasure(measured_->first, measured_->second);
+    }
 }
 
 void TMapStatus::pressedAt(int X, int Y) {

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+#include <utility>
+
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -42,6 +45,8 @@ public:
     // Shows the object named in the status line again.
     void StatusPane1Click();
     void MapMeasure(double Dlina, double LastSegment);
+    // The measured lengths shown again in the language just applied.
+    void Retranslate();
 
     // A press at (X, Y) on the map hides the hint; the next one shows below right of the press.
     void pressedAt(int X, int Y);
@@ -56,6 +61,8 @@ public:
     void Image_infoClick();
 
 private:
+    // The last lengths measured, so a language switch can write them again.
+    std::optional<std::pair<double, double>> measured_;
     void buildPanes(QWidget& BottomPanel);
     void buildHint(QWidget& Window);
     void buildInfo(TPlentor& Map, QWidget& InfoPanel);

@@ -125,6 +125,10 @@ public:
     void ListViewImageZametkaMapChange();
     void RichView_ZametkaMapRVMouseUp(int Row, Qt::MouseButton Button);
     void RichView_ZametkaMapJump(const TListLink& Link);
+    // The list link that shows a note on the map, in the interface language.
+    QString onMapLinkText() const;
+    // The open group's notes written again in the language just applied.
+    void Retranslate();
     // A note dragged on the map was let go with its corner at (X, Y) of the unturned map.
     void NoteMoved(int ObjectId, int X, int Y);
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Экспорт заметок (*.zam)");
-const QString kImportFilter = QStringLiteral("Импорт заметок (*.zam)");
 const QString kOlderFormQuestion =
     QStringLiteral("Старый формат. Возможно заметки относятся к другому городу\rВсе равно загрузить?");
 const QString kOtherModule = QStringLiteral("Не тот город!");
@@ -43,16 +41,19 @@ void TNotesPage::buildExchange(QWidget& Tab, QVBoxLayout& Column) {
     connect(Button10, &QPushButton::clicked, this, &TNotesPage::N8Click);
     connect(Button11, &QPushButton::clicked, this, &TNotesPage::N9Click);
 
-    SaveDialog_ExportZametkaMap = [&Tab] {
-        QFileDialog dialog(Tab.window(), QString(), QString(), kFilter);
+    SaveDialog_ExportZametkaMap = [this, &Tab] {
+        QFileDialog dialog(Tab.window(), QString(), QString(),
+                           lang_.valueOr(u"filter_notes_export", QStringLiteral("Экспорт заметок (*.zam)")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("zam"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().constFirst()
                    : QString();
     };
-    OpenDialog_ImportZametkaMap = [&Tab] {
-        return QFileDialog::getOpenFileName(Tab.window(), QString(), QString(), kImportFilter);
+    OpenDialog_ImportZametkaMap = [this, &Tab] {
+        return QFileDialog::getOpenFileName(
+            Tab.window(), QString(), QString(),
+            lang_.valueOr(u"filter_notes_import", QStringLiteral("Импорт заметок (*.zam)")));
     };
 }
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString kOnMapLink = QStringLiteral("На карте");
-const QString kMoreLink = QStringLiteral("Подробнее...");
 constexpr TColor kExpansionColour = 0xF4F4F4;
 
 QByteArray png(const QImage& image) {
@@ -181,6 +179,8 @@ void TNotesPage::RichView_ZametkaMapRVMouseUp(int Row, Qt::MouseButton Button) {
     }
     const TQobIcon* icons = map_.QobMapIcon();
     TRichContent content;
+    const QString onMap = onMapLinkText();
+    const QString more = lang_.valueOr(u"notes_more", QStringLiteral("Подробнее..."));
     for (const TNote& n : *notes) {
         int para = 0;
         if (!NotePictures::HiddenInList(n.Image)) {
@@ -191,16 +191,30 @@ void TNotesPage::RichView_ZametkaMapRVMouseUp(int Row, Qt::MouseButton Button) {
             }
         }
         content.addText(n.Title, TRichStyle::Bold, para);
-        content.addLink(kOnMapLink, TRichStyle::Jump2, TListLink::other(n.Id, n.Id, kOnMapLink), 0);
+        content.addLink(onMap, TRichStyle::Jump2, TListLink::other(n.Id, n.Id, onMap), 0);
         content.addText(QStringLiteral("   "), TRichStyle::Normal);
-        content.addLink(kMoreLink, TRichStyle::Jump2, TListLink::other(n.Id, n.Id, kMoreLink));
+        content.addLink(more, TRichStyle::Jump2, TListLink::other(n.Id, n.Id, more));
     }
     content.addEmptyParagraph();
     ZametkaTable->InsertCard(Row, std::move(content), kExpansionColour);
 }
 
+void TNotesPage::Retranslate() {
+    if (!ZametkaTable->cardOpen(OpenGroupRow)) {
+        return;
+    }
+    const int row = OpenGroupRow;
+    ZametkaTable->RemoveCard(row);
+    OpenGroupRow = -1;
+    RichView_ZametkaMapRVMouseUp(row, Qt::LeftButton);
+}
+
+QString TNotesPage::onMapLinkText() const {
+    return lang_.valueOr(u"notes_on_map", QStringLiteral("На карте"));
+}
+
 void TNotesPage::RichView_ZametkaMapJump(const TListLink& Link) {
-    if (Link.Text == kOnMapLink) {
+    if (Link.Text == onMapLinkText()) {
         showNoteOnMap(Link.Tag);
     } else {
         RefreshFormZametkaMap(1, Link.Tag);

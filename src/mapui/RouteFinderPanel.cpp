@@ -92,13 +92,12 @@ void TRouteFinderPanel::buildGroup(QWidget& parent) {
         return button;
     };
     auto stopBox = [&](const char* name, int row) {
-        auto* box = new QLineEdit(QStringLiteral("<- нажмите и выберите остановку"), GroupBox1);
+        auto* box = new QLineEdit(GroupBox1);
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
-        box->setProperty("Tag", 0);
         // The box shows the beginning of what it says: the stop's kind and name.
         connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
-        box->setCursorPosition(0);
+        askForStop(box);
         grid->addWidget(box, row, 1);
         box->setFont(panelFont);
         return box;
@@ -113,6 +112,29 @@ void TRouteFinderPanel::buildGroup(QWidget& parent) {
     SpeedButton2->setText(QStringLiteral("Найти путь"));
     SpeedButton2->setToolTip(QStringLiteral("Найти путь"));
     grid->addWidget(SpeedButton2, 0, 2, 2, 1);
+}
+
+void TRouteFinderPanel::askForStop(QLineEdit* box) {
+    box->setText(lang_.valueOr(u"rf_choose", QStringLiteral("<- нажмите и выберите остановку")));
+    box->home(false); // the box is narrower than its text: show where it begins
+    box->setProperty("Tag", 0);
+}
+
+void TRouteFinderPanel::clearStops() {
+    for (QLineEdit* box : {Edit_ost1, Edit_ost2}) {
+        askForStop(box);
+    }
+    for (QPushButton* b : {Button_ost1, Button_ost2}) {
+        b->setChecked(false);
+    }
+}
+
+void TRouteFinderPanel::Retranslate() {
+    for (QLineEdit* box : {Edit_ost1, Edit_ost2}) {
+        if (chosenStop(box) == 0) {
+            askForStop(box);
+        }
+    }
 }
 
 void TRouteFinderPanel::stopClicked(int StopId, const QString& Text) {

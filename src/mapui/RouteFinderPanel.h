@@ -35,9 +35,14 @@ public:
     void SpeedButton2Click();
     // A stop clicked on the map goes into the box whose button is down.
     void stopClicked(int StopId, const QString& Text);
+    // Both boxes without a stop, asking for one in the interface language.
+    void clearStops();
+    // The boxes still without a stop ask again in the language just applied.
+    void Retranslate();
 
 private:
     void buildGroup(QWidget& parent);
+    void askForStop(QLineEdit* box);
 
     TTransportPage& transport_;
     TMapUiHost& host_;

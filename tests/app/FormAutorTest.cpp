@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/FormMain.h"
 #include "app/MainMenu.h"
+#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ TFormAutor* shownAbout() {
     return nullptr;
 }
 
-TEST(AboutBox, EachShowingIsANewBoxWithItsOwnTextsAndItGoesWhenClosed) {
+TEST(AboutBox, EachShowingIsANewBoxInTheInterfaceLanguageAndItGoesWhenClosed) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir().mkpath(dir.filePath("DataA")));
     ASSERT_TRUE(
@@ -43,8 +44,10 @@ TEST(AboutBox, EachShowingIsANewBoxWithItsOwnTextsAndItGoesWhenClosed) {
     QPointer<TFormAutor> first = shownAbout();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isModal());
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("Авторы"));
-    EXPECT_EQ(first->Label9->text(), QStringLiteral("Интерактивная Справочная Система Quelto"));
+    const IniFile ukr(dir.filePath("DataA/ukr.ini"));
+    EXPECT_EQ(first->windowTitle(), ukr.readString(u"Author", u"f", {}));
+    EXPECT_EQ(first->Label9->text(), ukr.readString(u"Author", u"name", {}));
+    EXPECT_EQ(first->Button1->text(), ukr.readString(u"Texts", u"about_ok", {}));
     QTest::mouseClick(first->Button1, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);

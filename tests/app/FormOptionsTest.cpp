@@ -2,9 +2,11 @@
 // the colour swatches, the form colour and the settings other parts read through it.
 #include "app/FormOptions.h"
 #include "app/ColorSwatch.h"
+#include "app/FormColour.h"
 #include "app/FormMain.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/FormPrintSp.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
 #include "platform/IniFile.h"
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -339,3 +343,48 @@ TEST_F(OptionsWindow, TheWindowIsCentredOnTheMainWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// How many pixels of a check box's text stand out from `ground` as legible text does.
+int legibleTextPixels(QCheckBox* box, const QColor& ground) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const QImage image = box->grab(text).toImage();
+    int legible = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            legible += ColourContrast(image.pixelColor(x, y), ground) >= 3.0;
+        }
+    }
+    return legible;
+}
+
+} // namespace
+
+// The two boxes of the firm-list print dialog that are always checked are drawn disabled: their
+// text reads on every form colour, the default silver included.
+TEST_F(OptionsWindow, DisabledTextStaysLegibleOnTheFormColour) {
+    TFormPrintSp& print = w->printDialog();
+    print.show();
+    for (const TColor colour : {TAppearance().FormColor, TColor(0x00FFFFFF), TColor(0x00800000),
+                                TColor(0x00808080), TColor(0x00000000), TColor(0x00C8D0D4)}) {
+        SCOPED_TRACE(QString::number(colour, 16).toStdString());
+        w->Appearance.FormColor = colour;
+        open();
+        cancel();
+        for (QCheckBox* box : {print.Check_NameFirm, print.Check_AdresFirm}) {
+            ASSERT_FALSE(box->isEnabled());
+            const QPalette& p = box->palette();
+            const QColor panel = p.color(QPalette::Disabled, QPalette::Window);
+            EXPECT_EQ(panel, toQColor(colour));
+            EXPECT_GE(ColourContrast(p.color(QPalette::Disabled, QPalette::WindowText), panel), 3.5);
+            EXPECT_GE(ColourContrast(p.color(QPalette::Disabled, QPalette::Text),
+                                     p.color(QPalette::Disabled, QPalette::Base)),
+                      3.5);
+            // The letters on the screen, not only the palette.
+            EXPECT_GT(legibleTextPixels(box, panel), 60) << box->text().toStdString();
+        }
+    }
+}

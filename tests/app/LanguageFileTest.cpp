@@ -1,5 +1,6 @@
 // Interface language files and the message dictionary.
 #include "app/LanguageFile.h"
+#include "app/FormDlg.h"
 #include "app/FormLoad.h"
 #include "app/FormLoading.h"
 #include "app/FormMain.h"
@@ -245,7 +246,8 @@ TEST(LanguageFile, EveryMessageKeyTheCodeUsesIsInTheTable) {
     for (const MessageRow& row : messageRows()) {
         known.insert(QString::fromLatin1(row.key).toLower());
     }
-    const QRegularExpression use(QStringLiteral(R"re(LangMessages\.value\(u"([^"]+)"\))re"));
+    const QRegularExpression use(
+        QStringLiteral(R"re(\b(?:LangMessages|[Ll]ang_?|[Mm]essages_|texts)\.value(?:Or)?\(u"([^"]+)")re"));
     QDirIterator it(QStringLiteral(QUELTO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -306,7 +308,8 @@ QStringList missingControls() {
         {QStringLiteral("TFormPrintSp"), &main.printDialog()},
         {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
         {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
-        {QStringLiteral("TFormAfisha"), &main.notebook()}};
+        {QStringLiteral("TFormAfisha"), &main.notebook()},
+        {QStringLiteral("TFormDlg"), main.FormDlg}};
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {

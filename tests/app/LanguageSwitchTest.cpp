@@ -4,6 +4,7 @@
 #include "DemoWindow.h"
 
 #include "app/FormAutor.h"
+#include "app/FormDlg.h"
 #include "app/FormMenu.h"
 #include "app/FormPodskaz.h"
 #include "app/FormReg.h"
@@ -113,7 +114,7 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
     }
 }
 
-TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMenu) {
+TEST_F(LanguageSwitch, TheSmallWindowsAndTheAboutBoxOfTheMenuFollowTheLanguage) {
     for (const char* language : {"ukr", "rus"}) {
         SCOPED_TRACE(language);
         QLatin1String(language) == QLatin1String("ukr") ? main.N24Click() : main.N22Click();
@@ -129,8 +130,10 @@ TEST_F(LanguageSwitch, TheSmallWindowsFollowTheLanguageButNotTheAboutBoxOfTheMen
         main.mainMenu().N_Help_aboutClick();
         const QList<TFormAutor*> boxes = main.findChildren<TFormAutor*>();
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes.front()->windowTitle(), QStringLiteral("Авторы"));
-        EXPECT_EQ(boxes.front()->Label9->text(), QStringLiteral("Интерактивная Справочная Система Quelto"));
+        // The box the menu makes anew speaks the language too.
+        EXPECT_EQ(boxes.front()->windowTitle(), text(language, "Author", "f"));
+        EXPECT_EQ(boxes.front()->Label9->text(), text(language, "Author", "name"));
+        EXPECT_EQ(boxes.front()->Button1->text(), text(language, "Texts", "about_ok"));
         qDeleteAll(boxes);
     }
 }
@@ -186,14 +189,16 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
             missing << name + QStringLiteral(" \"") + text + u'"';
         }
     };
-    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd, main.FormSendAnket};
+    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd, main.FormSendAnket,
+                                     main.FormDlg};
     for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
                                        {QStringLiteral("TFormLoad"), &load},
                                        {QStringLiteral("TFormMenu"), &menu},
                                        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
                                        {QStringLiteral("TFormReg"), main.FormReg},
                                        {QStringLiteral("TFormUpd"), main.FormUpd},
-                                       {QStringLiteral("TFormSendAnket"), main.FormSendAnket}}) {
+                                       {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
+                                       {QStringLiteral("TFormDlg"), main.FormDlg}}) {
         for (const QWidget* w : root->findChildren<QWidget*>()) {
             // A small window's controls are named under its own name.
             if (root == &main && std::any_of(ownWindows.begin(), ownWindows.end(),

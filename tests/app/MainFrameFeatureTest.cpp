@@ -6,6 +6,7 @@
 #include "app/MainMenuHost.h"
 #include "app/MainTray.h"
 #include "app/MainTrayHost.h"
+#include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/RecordingPages.h"
@@ -62,8 +63,9 @@ protected:
     TFakeFrameHost frameHost;
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
+    TLangMessages lang;
     TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, lang);
     TMainTray* tray = new TMainTray(window, *map, trayHost);
 };
 

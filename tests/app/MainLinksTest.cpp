@@ -1,5 +1,6 @@
 // The questionnaire and update addresses and the letters to the developers.
 #include "app/MainLinks.h"
+#include "catalog/LangMessages.h"
 
 #include <QUrlQuery>
 
@@ -37,7 +38,7 @@ TEST_P(LetterTable, SubjectEndsWithModuleAndDate) {
     EXPECT_EQ(LetterAddressKey(c.topic), QLatin1String(c.key));
     const QString name = QStringLiteral("Красноярский край");
     const QString date = QStringLiteral("01.02.2026");
-    const QUrl url = LetterUrl(QStringLiteral("maps@maker.example"), c.topic, name, date);
+    const QUrl url = LetterUrl(TLangMessages(), QStringLiteral("maps@maker.example"), c.topic, name, date);
     ASSERT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("maps@maker.example"));
@@ -59,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainLinks, AnAddressCannotAddFieldsToTheLetter) {
     // A module's address list is data: a '?' or '&' in it stays part of the address.
-    const QUrl url = LetterUrl(QStringLiteral("a@b.example?attach=/etc/passwd&x=1"), TLetterTopic::Map,
-                               QStringLiteral("Город&subject=x"), QStringLiteral("01.01.2026"));
+    const QUrl url =
+        LetterUrl(TLangMessages(), QStringLiteral("a@b.example?attach=/etc/passwd&x=1"), TLetterTopic::Map,
+                  QStringLiteral("Город&subject=x"), QStringLiteral("01.01.2026"));
     const QUrlQuery query(url);
     ASSERT_EQ(query.queryItems().size(), 1);
     EXPECT_EQ(query.queryItems()[0].first, QStringLiteral("subject"));
