@@ -12,6 +12,7 @@
 #include "catalog/MorfSearch.h"
 #include "platform/Leftovers.h"
 #include "platform/ProgramFolders.h"
+#include "platform/SettingsPlace.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ TAppWindows::~TAppWindows() {
     dataModule_.reset();
 }
 
-bool TAppWindows::Create(const TWorkFolder& workFolder) {
+bool TAppWindows::Create(TWorkFolder& workFolder) {
     dataModule_ = std::make_unique<TDataModule3>();
     try {
         formMain_ = std::make_unique<TFormMain>(dataModule_.get());
@@ -54,6 +55,7 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
     formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
     formLoad_->Hooks.StartBannerRotation = [&main] { main.StartBannerRotation(); };
+    ConnectWorkFolder(*formLoad_, main, workFolder);
     main.ConnectNotebookSteps(formLoad_->Hooks);
     main.ConnectListSteps(formLoad_->Hooks);
     formLoad_->FormCreate();
@@ -65,12 +67,25 @@ bool TAppWindows::Create(const TWorkFolder& workFolder) {
     return true;
 }
 
+void ConnectWorkFolder(TFormLoad& load, TFormMain& main, TWorkFolder& workFolder) {
+    load.Hooks.MakeWorkFolder = [&main, &workFolder] {
+        const bool made = workFolder.Ensure();
+        main.TempDir = workFolder.path();
+        return made ? QString()
+                    : QStringLiteral("не удалось создать её в папке %1: %2")
+                          .arg(QDir::toNativeSeparators(workFolder.parentFolder()), workFolder.errorString());
+    };
+}
+
 void RemoveLeftovers(const QString& programDir, const QString& userDataDir, const QString& tempBase) {
     // Only the kinds of file the program writes: settings, the appearance record, the module
     // list, favourites and maps.
     const QStringList written = {QStringLiteral(".ini"), QStringLiteral(".qel"), QStringLiteral(".edf"),
                                  QStringLiteral(".dmy"), QStringLiteral(".qem")};
-    for (const QString& folder : {programDir, programDir + QStringLiteral("DataA/"), userDataDir}) {
+    // The installation's own folder too, where its files go while the program folder is read-only.
+    const QString install = TSettingsPlace::InstallFolderOf(programDir, userDataDir);
+    for (const QString& folder : {programDir, programDir + QStringLiteral("DataA/"), userDataDir, install,
+                                  install + QStringLiteral("DataA/")}) {
         Leftovers::removeSaveLeftovers(folder, written);
     }
     Leftovers::removeDeadWorkFolders(tempBase);
@@ -90,7 +105,7 @@ int RunQuelto(int argc, char** argv) {
 
     // Only one copy runs from here on, so nothing found is being written by another.
     RemoveLeftovers(ProgramFolders::programDir(), ProgramFolders::userDataDir(), QDir::tempPath());
-    const TWorkFolder workFolder;
+    TWorkFolder workFolder;
     TAppWindows windows;
     if (!windows.Create(workFolder)) {
         return 1;

@@ -21,8 +21,9 @@ public:
     TAppWindows& operator=(const TAppWindows&) = delete;
 
     // Creates them in order and runs each creation handler; false (with a message) when the main
-    // window cannot be created, since nothing works without it.
-    bool Create(const TWorkFolder& workFolder);
+    // window cannot be created, since nothing works without it. Each load makes the working folder
+    // again when it is missing.
+    bool Create(TWorkFolder& workFolder);
 
     TDataModule3* Data() const { return dataModule_.get(); }
     TFormMain* Main() const { return formMain_.get(); }
@@ -36,8 +37,13 @@ private:
     std::unique_ptr<TFormMenu> formMenu_;
 };
 
+// Each load of `load` makes the run's working folder again when it is missing and hands it to the
+// main window; a load without one fails with the reason.
+void ConnectWorkFolder(TFormLoad& load, TFormMain& main, TWorkFolder& workFolder);
+
 // What earlier runs that were killed left behind: unfinished saves beside the program's own
-// files in the program folder, its "DataA" and the user's folder, and the working folders below
+// files in the program folder, its "DataA", the user's folder and the installation's folder there,
+// and the working folders below
 // `tempBase` of runs whose process is gone.
 void RemoveLeftovers(const QString& programDir, const QString& userDataDir, const QString& tempBase);
 

@@ -8,6 +8,7 @@
 #include "catalog/MarshXml.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/SqlQuery.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 namespace {
@@ -63,13 +63,14 @@ QString TDeveloperTools::developerPath(const QString& name) const {
 }
 
 bool TDeveloperTools::writeFile(const QString& file, const QByteArray& bytes) {
-    // Written whole or not at all, so an interrupted export never leaves half a file.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+    // Written whole or not at all, so an interrupted export never leaves half a file; a buffered
+    // save file would report a file cut by a full disk as written.
+    QString error;
+    if (writeFileAtomically(file, bytes, &error)) {
         return true;
     }
     host_.developerMessage(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(file) +
-                           QStringLiteral(": ") + out.errorString());
+                           QStringLiteral(": ") + error);
     return false;
 }
 

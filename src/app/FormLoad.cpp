@@ -4,10 +4,12 @@
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ModulePages.h"
+#include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/FileNames.h"
 #include "platform/ProgramFolders.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,6 +80,7 @@ TFormLoad::TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lan
     lst = new QListWidget(this);
     lst->setObjectName(QStringLiteral("lst"));
     lst->hide();
+    BannerPage = new TPageWindow(static_cast<TPageHost&>(*this), lang_, this);
     connect(Button_Next, &QPushButton::clicked, this, &TFormLoad::Button_NextClick);
     Timer1.setSingleShot(true);
     Timer1.setInterval(0);
@@ -121,6 +124,8 @@ bool TFormLoad::ShowModal(const QString& name, TModuleKind kind) {
     });
     chosenName_ = name;
     chosenKind_ = kind;
+    // The button of a load before would let a close go on with a module not yet read.
+    Button_Next->hide();
     FormShow();
     exec();
     disconnect(c);
@@ -145,6 +150,7 @@ void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
     loaded_.Module = std::move(module);
     previousModuleOpen_ = std::exchange(moduleOpen_, false);
     failed_ = false;
+    cancelAsked_ = false;
     ProgressBar->setValue(0);
     Button_Next->hide();
     steps_.clear();
@@ -181,7 +187,7 @@ void TFormLoad::BanerClick(int slot) {
     }
     // A slot without a banner has the id 0; the page is unpacked at its first click.
     if (const int id = loaded_.StartBannerIds[std::size_t(slot)]; id != 0) {
-        ShowModulePage(host_.pageWindow(), data_, folders_.Temp, loaded_.Module.Name, TPageKind::Banner, id);
+        ShowModulePage(*BannerPage, data_, folders_.Temp, loaded_.Module.Name, TPageKind::Banner, id);
     }
 }
 
@@ -190,6 +196,10 @@ void TFormLoad::InitLoadScreen() {
     // The name is the base name of every file of the module: it must lead nowhere else.
     if (const QString fault = FileNames::fault(module.Name); !fault.isEmpty()) {
         throw std::runtime_error((module.Name + QStringLiteral(": ") + fault).toStdString());
+    }
+    // Only the run's own folder is emptied: the step before made sure there is one.
+    if (folders_.Temp.isEmpty() || !QDir::isAbsolutePath(folders_.Temp)) {
+        throw std::runtime_error("no working folder");
     }
     const QString work = folders_.Temp + QStringLiteral("temp");
     for (QLabel* b : Baner) {

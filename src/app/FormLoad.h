@@ -4,6 +4,7 @@
 
 #include "app/LoadHost.h"
 #include "app/LoadedModule.h"
+#include "catalog/PageHost.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -27,6 +28,7 @@ class QPushButton;
 class QTreeWidget;
 class TDataModule3;
 class TLangMessages;
+class TPageWindow;
 class TPlentor;
 
 // Steps of the load that belong to other features; each is called when set. The notebook's are
@@ -42,9 +44,11 @@ struct TLoadHooks {
     std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
+    // Makes the private working folder when it is missing; why it cannot be made, else empty.
+    std::function<QString()> MakeWorkFolder;
 };
 
-class TFormLoad : public QDialog {
+class TFormLoad : public QDialog, private TPageHost {
     Q_OBJECT
 public:
     TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
@@ -59,7 +63,10 @@ public:
     QLabel* Label1 = nullptr;       // the data date
     QPushButton* Button_Next = nullptr;
     QListWidget* lst = nullptr; // the table names of the catalogue
-    QTimer Timer1;              // starts the load once the screen is up
+    // The start banners' pages: a window of the load screen's own, so that it can be read and
+    // closed while the screen is modal.
+    TPageWindow* BannerPage = nullptr;
+    QTimer Timer1; // starts the load once the screen is up
 
     TLoadHooks Hooks;
 
@@ -104,6 +111,14 @@ public:
     // no page.
     QString FirmPageFile(int idf, bool network = false) const;
 
+    // A load is under way: started and neither finished nor failed.
+    bool Loading() const { return !failed_ && next_ < steps_.size(); }
+
+public slots:
+    // Esc, the close button and the window manager: a load under way is cancelled and nothing of
+    // it stays open; a finished one goes on as "Поехали:-)".
+    void reject() override;
+
 signals:
     void Finished(bool loaded);
     // A module is open (the menu offers the way back to it), or none is after a failed load.
@@ -121,10 +136,13 @@ private:
     void addSteps();
     void addStep(int progress, const QString& what, std::function<void()> run);
     void runNextStep();
+    void showMessage(const QString& Text) override { host_.showMessage(Text); }
     void failLoad(const QString& what, const QString& detail);
+    void cancelLoad();
     void closeHalfOpenModule();
 
     // The steps of the load, in the order they run.
+    void stepWorkFolder();
     void stepDistrictBox();
     void stepSavePrevious();
     void stepTableNames();
@@ -159,6 +177,9 @@ private:
     std::vector<TStep> steps_;
     std::size_t next_ = 0;
     bool failed_ = false;
+    // A step is running; a close asked for meanwhile waits for its end.
+    bool inStep_ = false;
+    bool cancelAsked_ = false;
     // A module is open; and one was when the load in progress began, so that its settings are
     // written before the next one is read.
     bool moduleOpen_ = false;

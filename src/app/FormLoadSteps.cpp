@@ -13,10 +13,10 @@
 #include "map/QobIcon.h"
 #include "mapui/RouteFinderPanel.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolders.h"
 
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +30,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -63,15 +64,23 @@ void TFormLoad::runNextStep() {
     const TStep& step = steps_[next_];
     QElapsedTimer clock;
     clock.start();
+    inStep_ = true;
     try {
         step.Run();
         StepTimes.push_back(TStepTime{step.What, clock.nsecsElapsed()});
     } catch (const TLoadDatabaseError& error) {
+        inStep_ = false;
         qWarning().noquote() << "database:" << step.What << "-" << QString::fromStdString(error.what());
         failLoad(step.What, QStringLiteral("ошибка при обращении к базе данных"));
         return;
     } catch (const std::exception& error) {
+        inStep_ = false;
         failLoad(step.What, QString::fromUtf8(error.what()));
+        return;
+    }
+    inStep_ = false;
+    if (std::exchange(cancelAsked_, false)) {
+        cancelLoad();
         return;
     }
     if (step.Progress >= 0) {
@@ -100,7 +109,35 @@ void TFormLoad::failLoad(const QString& what, const QString& detail) {
     emit Finished(false);
 }
 
+void TFormLoad::cancelLoad() {
+    failed_ = true;
+    next_ = steps_.size();
+    closeHalfOpenModule();
+    emit Finished(false);
+}
+
+void TFormLoad::reject() {
+    Timer1.stop();
+    if (Button_Next->isVisible()) {
+        Button_NextClick();
+        return;
+    }
+    if (Loading()) {
+        if (inStep_) {
+            // Whatever the step let through: the load stops once the step is done.
+            cancelAsked_ = true;
+            return;
+        }
+        cancelLoad();
+    }
+    if (isVisible()) {
+        QDialog::reject();
+    }
+}
+
 void TFormLoad::closeHalfOpenModule() {
+    // A load stopped before its first step still saves what the module being left holds.
+    stepSavePrevious();
     moduleOpen_ = false;
     data_.ADOConnection1.close();
     data_.QueryZametkaMap.close();
@@ -119,10 +156,12 @@ void TFormLoad::closeHalfOpenModule() {
 void TFormLoad::addSteps() {
     const TOpenModule& module = loaded_.Module;
     const bool city = module.Kind == TModuleKind::City;
+    // The module being left keeps its settings whatever happens to the new one.
+    addStep(-1, QStringLiteral("Opt.ini, mapobr.qel"), [this] { stepSavePrevious(); });
+    addStep(-1, QStringLiteral("Рабочая папка программы"), [this] { stepWorkFolder(); });
     addStep(-1, QStringLiteral("DataA/") + module.Name + QStringLiteral(".dat, .udb"),
             [this] { InitLoadScreen(); });
     addStep(-1, QStringLiteral("baseDistrict"), [this] { stepDistrictBox(); });
-    addStep(-1, QStringLiteral("Opt.ini, mapobr.qel"), [this] { stepSavePrevious(); });
     addStep(-1, QStringLiteral("baseSin"), [this] {
         stepTableNames();
         stepSynonyms();
@@ -180,6 +219,16 @@ void TFormLoad::addSteps() {
     });
 }
 
+void TFormLoad::stepWorkFolder() {
+    const QString reason = Hooks.MakeWorkFolder ? Hooks.MakeWorkFolder() : QString();
+    folders_ = host_.runFolders();
+    // Without its own folder the load would empty one that is not the program's.
+    if (folders_.Temp.isEmpty() || !QDir::isAbsolutePath(folders_.Temp)) {
+        stepError((reason.isEmpty() ? QStringLiteral("её не удалось создать") : reason) +
+                  QStringLiteral(". Модуль откроется, когда папку можно будет создать"));
+    }
+}
+
 void TFormLoad::stepDistrictBox() {
     SqlQuery& q = data_.Query1;
     openQuery(q, QStringLiteral("SELECT name FROM baseDistrict"));
@@ -191,8 +240,9 @@ void TFormLoad::stepDistrictBox() {
 }
 
 void TFormLoad::stepSavePrevious() {
-    if (previousModuleOpen_) {
-        // The previous module's settings; a failure was already told to the user.
+    // Once per load, before anything of the module being left is closed; the host tells the
+    // user what could not be written.
+    if (std::exchange(previousModuleOpen_, false)) {
         host_.saveModuleSettings();
     }
 }
@@ -263,7 +313,7 @@ void TFormLoad::stepTrees() {
 }
 
 void TFormLoad::stepPanelFold() {
-    const int bhp = IniFile(folders_.Program + QStringLiteral("Opt.ini")).readInteger(u"Opt", u"BHP", 1);
+    const int bhp = IniFile(host_.settingsFile(QStringLiteral("Opt.ini"))).readInteger(u"Opt", u"BHP", 1);
     loaded_.HidePanelTag = bhp != 0 ? 0 : 1;
 }
 
@@ -293,7 +343,7 @@ void TFormLoad::stepFavourites() {
     if (!loaded_.IsCity()) {
         return;
     }
-    QFile file(loaded_.Module.FavouritesFile());
+    QFile file(host_.settingsFile(QStringLiteral("DataA/") + loaded_.Module.Name + QStringLiteral(".dmy")));
     // No file: no favourites yet.
     if (file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);
@@ -449,14 +499,21 @@ void TFormLoad::stepSportNotes() {
     if (!info.exists()) {
         return;
     }
-    // The program folder may be read-only: the import is recorded, so that it happens once.
-    IniFile done(folders_.User + QStringLiteral("imports.ini"));
+    // The program folder may be read-only, so the file may stay: each outcome is recorded beside
+    // the module's user database, the installation's own, and the same file is not tried again.
+    // Only an import refused by a read-only user database is tried once that database can be
+    // written.
+    IniFile marks(host_.settingsFile(QStringLiteral("DataA/imports.ini")));
     const QString stamp = QString::number(info.size()) + QLatin1Char('/') +
                           QString::number(info.lastModified().toSecsSinceEpoch());
-    if (done.readString(u"notes", module.Name, QString()) == stamp) {
+    const bool readOnly = data_.QueryZametkaMap.connection()->isReadOnly();
+    const QString kept = marks.readString(u"notes", module.Name, QString());
+    if (kept == stamp + QStringLiteral(";done") || kept == stamp + QStringLiteral(";failed") ||
+        (readOnly && kept == stamp + QStringLiteral(";readonly"))) {
         return;
     }
-    if (Hooks.ImportNotesFile(file)) {
+    const bool imported = Hooks.ImportNotesFile(file);
+    if (imported) {
         // The shipped group of every start stands hidden until the user shows it; a failure here
         // leaves it shown and the module loads on.
         SqlQuery& user = data_.QueryZametkaMap;
@@ -467,9 +524,15 @@ void TFormLoad::stepSportNotes() {
         if (Hooks.PlaceNotes) {
             Hooks.PlaceNotes();
         }
-        ProgramFolders::makeFolder(folders_.User);
-        done.writeString(u"notes", module.Name, stamp);
-        done.updateFile();
+    }
+    const QString outcome = imported   ? QStringLiteral(";done")
+                            : readOnly ? QStringLiteral(";readonly")
+                                       : QStringLiteral(";failed");
+    marks.writeString(u"notes", module.Name, stamp + outcome);
+    // A mark that cannot be written lets the next load try again; the importer skips the notes
+    // already there.
+    marks.updateFile();
+    if (imported) {
         QFile::remove(file);
     }
 }

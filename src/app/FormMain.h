@@ -24,6 +24,8 @@
 #include "map/MapObject.h"
 #include "mapui/MapUiHost.h"
 #include "platform/InterfaceLanguage.h"
+#include "platform/SettingsPlace.h"
+#include "platform/WriteAccess.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -193,8 +195,15 @@ public:
     bool SaveMapObr();
     // "ShowNaprav" of "set.ini" read back after a map load: the traffic arrows shown or not.
     void LoadNapravOption();
-    QString SetIniFile() const { return ProgramDir + QStringLiteral("set.ini"); }
-    QString OptIniFile() const { return ProgramDir + QStringLiteral("Opt.ini"); }
+    QString SetIniFile() const { return SettingsFile(QStringLiteral("set.ini")); }
+    QString OptIniFile() const { return SettingsFile(QStringLiteral("Opt.ini")); }
+    // Where a file the program writes beside its own lies (`Relative` to the program folder): there,
+    // or in the installation's folder below the user's folder while the program folder is
+    // read-only; the first such use tells the user once where they are kept.
+    QString SettingsFile(const QString& Relative,
+                         TSettingsPlace::TSeed Seed = TSettingsPlace::TSeed::Once) const;
+    // Whether a folder takes new files; tests stand in for a read-only medium.
+    TSettingsPlace::TCanWrite CanWriteFolder = WriteAccess::canWriteFolder;
     QString MapObrFile() const { return UserDataDir + QStringLiteral("mapobr.qel"); }
 
     // ---- The waiting window of long queries (FormMainCatalog.cpp) ----
@@ -348,6 +357,7 @@ public:
     const std::vector<TCity>& moduleList() const override { return CityModules; }
     SearchEngine* wordIndex() override { return WordSearch.get(); }
     void showMessage(const QString& text) override { ShowMessage(text); }
+    QString settingsFile(const QString& relative) override { return SettingsFile(relative); }
     // The page window of firm, network and banner pages and of the help, for every feature.
     TPageWindow& pageWindow() override { return *pageWindow_; }
     void leavePreviousModule() override;
@@ -747,6 +757,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Built for the folders of the run at its first use.
+    mutable std::optional<TSettingsPlace> settingsPlace_;
     // The catalogue's features, built and placed on the pages, and what they ask of the window
     // (app/FormMainCatalog.cpp).
     void buildCatalog();

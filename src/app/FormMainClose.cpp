@@ -18,7 +18,11 @@ bool TFormMain::SaveIzbranBuh() {
             w.i32(id);
         }
     }
-    const QString path = OpenModule.FavouritesFile();
+    // Beside the module while its folder takes writes, else in the installation's own folder.
+    QString path = OpenModule.FavouritesFile();
+    if (path.startsWith(ProgramDir)) {
+        path = SettingsFile(path.mid(ProgramDir.size()));
+    }
     QString error;
     if (writeFileAtomically(path, w.data(), &error)) {
         return true;

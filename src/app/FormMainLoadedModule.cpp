@@ -2,6 +2,8 @@
 // window while it loads, and the record of the loaded module put where the window shows it.
 #include "app/FormMain.h"
 
+#include "app/AppSettings.h"
+#include "app/BannerPanel.h"
 #include "app/BannerRotation.h"
 #include "app/FormLoad.h"
 #include "app/MainFrame.h"
@@ -76,8 +78,12 @@ void TFormMain::clearModuleResults() {
 }
 
 void TFormMain::saveModuleSettings() {
-    SaveMapObr();
-    SaveOptIni();
+    // Everything the exit would write, while the module is still the open one: a switch that
+    // fails leaves no module whose settings an exit could write.
+    const QStringList failed = SaveOnClose();
+    if (!failed.isEmpty()) {
+        ShowMessage(QStringLiteral("Не удалось сохранить:\n") + failed.join(u'\n'));
+    }
 }
 
 TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
@@ -96,6 +102,14 @@ void TFormMain::forgetModule() {
     OpenModule = TOpenModule();
     clearModuleResults();
     CurrentModuleName.clear();
+    // Nothing in view names or advertises the module that is gone.
+    const QString program = LangMessages.value(u"iss");
+    setWindowTitle(program.isEmpty() ? AppSettings::kApplicationTitle : program);
+    frame().StatusPane_KolvoFirm->clear();
+    banners_->Timer2.stop();
+    banners_->ShowPicture(QByteArray());
+    banners_->SetLoading(false);
+    bannerPanel_->ShowPicture(QByteArray());
     TreeView1->clear();
     TreeView2->clear();
     Districts.clear();

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 QStringList TFormMain::LoadCityFile() {
-    const QString path = ProgramDir + AppSettings::kModuleListFile;
+    const QString path = SettingsFile(AppSettings::kModuleListFile, TSettingsPlace::TSeed::WhenNewer);
     std::vector<TCity> cities;
     std::vector<TCityListSkip> skipped;
     const TCityFileResult result = ReadCityFile(path, AppSettings::kModuleListPhrase, cities, &skipped);
@@ -36,7 +36,7 @@ QStringList TFormMain::LoadCityFile() {
 }
 
 void TFormMain::SaveCityFile() {
-    const QString path = ProgramDir + AppSettings::kModuleListFile;
+    const QString path = SettingsFile(AppSettings::kModuleListFile, TSettingsPlace::TSeed::WhenNewer);
     if (!WriteCityFile(path, AppSettings::kModuleListPhrase, CityModules, nullptr, CityListKeptLines)) {
         ShowErrorBox(nullptr, WriteErrorText(path));
     }

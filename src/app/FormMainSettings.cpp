@@ -35,6 +35,32 @@ QString TFormMain::DescrambleString(const QString& Scrambled, TScrambler Scrambl
     return DatabaseSettings::DescrambleString(Scrambled, Scrambler);
 }
 
+QString TFormMain::SettingsFile(const QString& Relative, TSettingsPlace::TSeed Seed) const {
+    // The start and the tests set the folders after the window is made: other folders, another place.
+    if (!settingsPlace_ || settingsPlace_->programDir() != ProgramDir ||
+        settingsPlace_->userDataDir() != UserDataDir) {
+        // Through the member, which tests may replace after the first use.
+        settingsPlace_.emplace(ProgramDir, UserDataDir, [this](const QString& Folder) {
+            return !CanWriteFolder || CanWriteFolder(Folder);
+        });
+    }
+    const QString file = settingsPlace_->File(Relative, Seed);
+    if (settingsPlace_->TakeFirstUse()) {
+        const QString text =
+            QStringLiteral("Папка программы %1 доступна только для чтения. Настройки, избранное и выбор "
+                           "модуля хранятся в папке %2.")
+                .arg(QDir::toNativeSeparators(ProgramDir),
+                     QDir::toNativeSeparators(settingsPlace_->InstallFolder()));
+        // Told once the message loop runs: the first use may come while the windows are made.
+        QTimer::singleShot(0, this, [this, text] {
+            if (ShowMessage) {
+                ShowMessage(text);
+            }
+        });
+    }
+    return file;
+}
+
 void TFormMain::LoadSetIni() {
     const IniFile ini(SetIniFile());
     RememberModule = ini.readBool(kOpt, u"autoload", false);

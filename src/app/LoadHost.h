@@ -11,7 +11,6 @@
 #include <vector>
 
 class SearchEngine;
-class TPageWindow;
 struct TLoadedModule;
 
 // The folders of the run; each ends in '/'.
@@ -31,13 +30,14 @@ public:
     // The catalogue's word index; null when there is none.
     virtual SearchEngine* wordIndex() = 0;
     virtual void showMessage(const QString& text) = 0;
-    // The window that shows the start banners' pages.
-    virtual TPageWindow& pageWindow() = 0;
+    // Where a file written beside the program's own lies (`relative` to the program folder).
+    virtual QString settingsFile(const QString& relative) { return runFolders().Program + relative; }
 
     // The previous module leaves the window: nothing of it counts as open, and its highlights,
     // transport list and status texts go.
     virtual void leavePreviousModule() = 0;
-    // Writes the appearance and "Opt.ini" of the module being left.
+    // Writes what the exit writes (settings files, the appearance, the favourites) for the module
+    // being left, while it is still open; tells the user what could not be written.
     virtual void saveModuleSettings() = 0;
     // Reads the user's appearance record and applies it to the map.
     virtual void loadAppearance() = 0;

@@ -2,6 +2,7 @@
 // note panel's buttons and the map's note items.
 #include "mapui/NotesPage.h"
 
+#include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
@@ -57,8 +58,12 @@ void TNotesPage::AddZametkaMapInMap() {
         return;
     }
     const auto pairs = onMap_.Place(*notes);
-    // Notes not on the map keep no object id: a later run gives those ids to other objects.
-    if (!s.setObjectIds(pairs)) {
+    // Notes not on the map keep no object id: a later run gives those ids to other objects. A
+    // read-only user database keeps none at all, and is not an error at every load.
+    const TDataModule3* dm = host_.dataModule();
+    const bool readOnly =
+        dm && dm->QueryZametkaMap.connection() && dm->QueryZametkaMap.connection()->isReadOnly();
+    if (!readOnly && !s.setObjectIds(pairs)) {
         failed(QStringLiteral("не удалось записать, какие заметки стоят на карте"), s);
     }
     map_.RedrawSoon();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -49,16 +50,40 @@ bool removeTree(const QString& path) {
 
 } // namespace ProgramFolders
 
-TWorkFolder::TWorkFolder(const QString& base) {
-    const QString parent = base.isEmpty() ? QDir::tempPath() : base;
+TWorkFolder::TWorkFolder(const QString& base)
+    : base_(base) {
+    make();
+}
+
+QString TWorkFolder::parentFolder() const {
+    return base_.isEmpty() ? QDir::tempPath() : base_;
+}
+
+void TWorkFolder::make() {
     // mkdtemp: a fresh name and mode 0700, so no other user can plant or read files in it. The
     // name records this run's process, so that a later start can tell a killed run's folder.
-    QTemporaryDir dir(parent + u'/' + Leftovers::kWorkFolderPrefix +
+    QTemporaryDir dir(parentFolder() + u'/' + Leftovers::kWorkFolderPrefix +
                       QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (dir.isValid()) {
         dir.setAutoRemove(false);
         path_ = dir.path() + QLatin1Char('/');
+        error_.clear();
+    } else {
+        path_.clear();
+        error_ = dir.errorString();
     }
+}
+
+bool TWorkFolder::Ensure() {
+    if (isValid() && QFileInfo(path_).isDir()) {
+        return true;
+    }
+    if (isValid()) {
+        // Gone under us: whatever stands at the old name now is not ours to use.
+        path_.clear();
+    }
+    make();
+    return isValid();
 }
 
 TWorkFolder::~TWorkFolder() {

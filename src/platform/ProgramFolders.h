@@ -35,7 +35,17 @@ public:
     bool isValid() const { return !path_.isEmpty(); }
     // The folder with a trailing '/', or empty when it could not be created.
     const QString& path() const { return path_; }
+    // Where it is made, and why it could not be (empty while it exists).
+    QString parentFolder() const;
+    const QString& errorString() const { return error_; }
+    // Makes the folder again when it could not be made or has gone since (a cleaner of the
+    // temporary folder); true when it exists now.
+    bool Ensure();
 
 private:
+    void make();
+
+    QString base_;
     QString path_;
+    QString error_;
 };

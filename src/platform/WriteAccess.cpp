@@ -18,7 +18,14 @@ bool canWriteFile(const QString& file) {
         return false;
     }
     f.close();
-    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.quelto-write-XXXXXX"));
+    return canWriteFolder(info.absolutePath());
+}
+
+bool canWriteFolder(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        return false;
+    }
+    QTemporaryFile probe(folder + QStringLiteral("/.quelto-write-XXXXXX"));
     return probe.open();
 }
 

@@ -11,4 +11,7 @@ namespace WriteAccess {
 // the program, the administrator included; nothing is changed.
 bool canWriteFile(const QString& file);
 
+// True when the folder exists and takes a new file, found the same way.
+bool canWriteFolder(const QString& folder);
+
 } // namespace WriteAccess

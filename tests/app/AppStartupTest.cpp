@@ -28,7 +28,7 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
     QTemporaryDir base;
     QString temp;
     {
-        const TWorkFolder work(base.path());
+        TWorkFolder work(base.path());
         TAppWindows windows;
         ASSERT_TRUE(windows.Create(work));
         ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
@@ -36,6 +36,7 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         EXPECT_EQ(main.dataModule(), windows.Data());
         // The loader's steps reach the main window's notes.
         EXPECT_TRUE(windows.Load()->Hooks.PlaceNotes);
+        EXPECT_TRUE(windows.Load()->Hooks.MakeWorkFolder);
         EXPECT_TRUE(windows.Load()->Hooks.ImportNotesFile);
         // ... and its network and new-buildings lists.
         EXPECT_TRUE(windows.Load()->Hooks.FillNetworksList);

@@ -39,6 +39,12 @@ protected:
         main.LoadCityFile();
     }
 
+    // A file's bytes; none when it cannot be read.
+    static QByteArray readAll(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     // Runs a load to its end; true when it loaded.
     bool runLoad(const QString& name, TModuleKind kind) {
         QSignalSpy finished(&load, &TFormLoad::Finished);

@@ -3,14 +3,17 @@
 // file is a document an XML reader takes.
 #include "DemoWindow.h"
 
+#include "app/DeveloperTools.h"
 #include "app/TableBrowser.h"
 #include "app/TreeText.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "platform/Cp1251.h"
+#include "platform/FullDisk.h"
 #include "platform/SqlQuery.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -196,3 +200,54 @@ TEST_F(DeveloperTools, NetworkBannersGoIntoTheirFolderOnlyWhateverTheNamesFileSa
               (QStringList{u'_' + first + QStringLiteral("_5.bmp"), QStringLiteral("Сеть_5.bmp")}));
     EXPECT_EQ(root.entryList(QDir::Files), QStringList());
 }
+
+namespace {
+
+// A command whose file cannot be written whole, and the file it writes.
+struct TCutExport {
+    const char* Name;
+    std::function<void(TDeveloperTools&)> Run;
+    QString File;
+};
+
+class DeveloperExportOnFullDisk : public DeveloperTools, public ::testing::WithParamInterface<TCutExport> {};
+
+} // namespace
+
+TEST_P(DeveloperExportOnFullDisk, SaysSoAndKeepsTheOldFile) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    main.show();
+    TDeveloperTools& tools = main.developerTools();
+    tools.DeveloperFolder = work.path();
+    const QString file = tools.developerPath(GetParam().File);
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    {
+        // Room for a few bytes only, far less than the file.
+        const TFullDisk disk(64);
+        ASSERT_TRUE(disk.active());
+        GetParam().Run(tools);
+    }
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Не удалось записать файл ") +
+                                            QDir::toNativeSeparators(file)))
+        << messages.front().toStdString();
+    EXPECT_FALSE(messages.contains(QStringLiteral("done")));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "old");
+    // No cut copy is left beside it.
+    EXPECT_EQ(QDir(work.path()).entryList({QFileInfo(file).fileName() + "*"}, QDir::Files).size(), 1);
+    // The stops export closes the window only after a whole file.
+    EXPECT_TRUE(main.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, DeveloperExportOnFullDisk,
+    ::testing::Values(TCutExport{"Trees", [](TDeveloperTools& t) { t.Button13->click(); }, "tree1.qth"},
+                      TCutExport{"StopsAndRoutes", [](TDeveloperTools& t) { t.Button18->click(); },
+                                 "marsh.xml"}),
+    [](const ::testing::TestParamInfo<TCutExport>& info) { return std::string(info.param.Name); });

@@ -10,9 +10,9 @@
 #include "catalog/MainPage.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/PageBrowser.h"
+#include "catalog/PageWindow.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
-#include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
@@ -56,13 +56,11 @@ public:
     QStringList Asked;
     QStringList Messages;
     std::optional<TLoadedModule> Applied;
-    TRecordingPages Pages;
 
     TRunFolders runFolders() const override { return Folders; }
     const std::vector<TCity>& moduleList() const override { return Modules; }
     SearchEngine* wordIndex() override { return &Index; }
     void showMessage(const QString& text) override { Messages << text; }
-    TPageWindow& pageWindow() override { return Pages.window(); }
     void leavePreviousModule() override { Asked << "leave"; }
     void saveModuleSettings() override { Asked << "save settings"; }
     void loadAppearance() override { Asked << "appearance"; }
@@ -163,12 +161,11 @@ TEST_F(LoadedModuleRecord, AStartBannersPageIsUnpackedAndShownAtItsFirstClick) {
         return 0;
     };
     load.BanerClick(slotOf(3)); // a banner without a page
-    EXPECT_TRUE(host.Pages.shown().isEmpty());
+    EXPECT_TRUE(load.BannerPage->ShownFile().isEmpty());
     load.BanerClick(slotOf(4));
-    EXPECT_TRUE(host.Pages.shown().startsWith(work.path() + "/temp/pages/"));
-    EXPECT_TRUE(host.Pages.shown().endsWith("/4a.html"));
-    EXPECT_EQ(host.Pages.window().TextBrowser_Page->toPlainText(), "Banner four");
-    EXPECT_TRUE(host.Pages.Messages.isEmpty());
+    EXPECT_TRUE(load.BannerPage->ShownFile().startsWith(work.path() + "/temp/pages/"));
+    EXPECT_TRUE(load.BannerPage->ShownFile().endsWith("/4a.html"));
+    EXPECT_EQ(load.BannerPage->TextBrowser_Page->toPlainText(), "Banner four");
     EXPECT_TRUE(host.Messages.isEmpty());
 }
 
@@ -246,8 +243,8 @@ TEST_F(LoadedModuleRecord, RegionLoadGivesTheRegionLimitsAndNoFavourites) {
     EXPECT_DOUBLE_EQ(r.LayerSwitchScale, 0.45);
     EXPECT_DOUBLE_EQ(map.Options().MinScaleIcon(), 0.05);
     EXPECT_TRUE(r.FavouriteFirmIds.empty());
-    // The city's settings are written before the region is read; a region has no rubric trees.
-    EXPECT_EQ(host.Asked, (QStringList{"leave", "save settings", "appearance", "map " + kRegion + ".qem",
+    // The city's settings are written before it is left; a region has no rubric trees.
+    EXPECT_EQ(host.Asked, (QStringList{"save settings", "leave", "appearance", "map " + kRegion + ".qem",
                                        "link mini-map", "apply"}));
 }
 
@@ -258,7 +255,8 @@ TEST_F(LoadedModuleRecord, FailedLoadAsksTheWindowToForgetTheModule) {
     QSignalSpy open(&load, &TFormLoad::moduleOpenChanged);
     host.Asked.clear();
     EXPECT_FALSE(runLoad(kCity, TModuleKind::City));
-    EXPECT_EQ(host.Asked, (QStringList{"leave", "forget"}));
+    // The module before was left with its settings written.
+    EXPECT_EQ(host.Asked, (QStringList{"save settings", "leave", "forget"}));
     ASSERT_EQ(open.size(), 1);
     EXPECT_FALSE(open.front().front().toBool());
     ASSERT_EQ(host.Messages.size(), 1);

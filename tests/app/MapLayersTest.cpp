@@ -59,8 +59,15 @@ TEST_F(MapLayers, ArrowsKeptOnInSetIniAreShownOnTheirLayerRightAfterALoad) {
     EXPECT_TRUE(arrowsVisible());
     EXPECT_TRUE(layers().Button_Naprav->isChecked());
     EXPECT_NEAR(main.Map->Scale(), scale, 1e-9);
-    // Off by default: hidden after the next load.
+    // The module being left writes the session's switch before the next load reads it, even
+    // over a file that went meanwhile: they stay on.
     QFile::remove(main.SetIniFile());
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    EXPECT_TRUE(IniFile(main.SetIniFile()).readBool(u"opt", u"ShowNaprav", false));
+    EXPECT_TRUE(arrowsVisible());
+    EXPECT_TRUE(layers().Button_Naprav->isChecked());
+    // Turned off, off after the next load.
+    layers().Button_Naprav->click();
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_FALSE(arrowsVisible());
     EXPECT_FALSE(layers().Button_Naprav->isChecked());
