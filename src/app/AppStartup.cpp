@@ -7,7 +7,9 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
+#include "app/MainTray.h"
 #include "app/SessionEnd.h"
+#include "app/ShellFailureBox.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 #include "platform/Leftovers.h"
@@ -95,7 +97,7 @@ int RunQuelto(int argc, char** argv) {
     // Qt's own dialogs speak the interface language; a desktop's would speak the process locale's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
-    // A second copy ends at once, without a window or a message.
+    // A second copy hands over to the running one, which comes to the front, and ends.
     TSingleInstance instance(AppSettings::kInstanceName);
     if (instance.AlreadyRunning()) {
         return 0;
@@ -110,10 +112,13 @@ int RunQuelto(int argc, char** argv) {
     if (!windows.Create(workFolder)) {
         return 1;
     }
+    TFormMain* main = windows.Main();
+    instance.OnHandOver = [main] { main->tray().BringToFront(); };
+    // A page or letter that no program takes is told in the interface language.
+    const TShellFailureBox shellFailures(main->LangMessages);
     // The logout, the end of the loop and the ending signals save the session as a close does.
     const TSessionEnd sessionEnd(*windows.Main());
     // The module menu runs from the message loop, so that ending the program from it ends the loop.
-    TFormMain* main = windows.Main();
     QTimer::singleShot(0, main, [main] { main->ShowFirstTime(); });
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "app/KindNames.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindowPlace.h"
 #include "app/OptIniControls.h"
 #include "catalog/AdvancedSearch.h"
 #include "catalog/CardClipboard.h"
@@ -104,6 +105,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
         {TreeView1, mainMenu().N_3dView, mainMenu().N_minimap, mainMenu().N_Sglag, frame().Check_InfoStreet,
          FormSmView, FormPodskaz->Check_POdskazStart, FormReg->Check_Reg, FormUpd->CheckBox1},
         *Map, *Map2, this);
+    windowPlace_ = new TMainWindowPlace(*this, OptIni);
     buildNotebook(); // FormMainNotebook.cpp
     loading_ = std::make_unique<TFormLoading>();
     ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };

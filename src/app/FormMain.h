@@ -60,6 +60,7 @@ class TFormOptions;
 class TMainFrame;
 class TMainMenu;
 class TMainTray;
+class TMainWindowPlace;
 class TOptIniControls;
 class TPageWindow;
 class TFoundOnMap;
@@ -368,7 +369,8 @@ public:
     }
     TModuleFileResult readRubricTrees(const QString& modulePath) override;
     void forgetModule() override;
-    void showMainWindow() override { show(); }
+    // The first show puts the window where "Opt.ini" kept it, on a screen there is.
+    void showMainWindow() override;
     void resetCourtDistricts() override;
     void linkMiniMap() override;
     void showMiniMap() override;
@@ -848,6 +850,8 @@ private:
     void applyOptIni();
     // Puts "Opt.ini" on its controls and keeps it following them (Qt-parented to the window).
     TOptIniControls* optIniControls_ = nullptr;
+    // The window's place between runs (Qt-parented to the window).
+    TMainWindowPlace* windowPlace_ = nullptr;
     QString lastSaveError_;
     // The way out that saved the session, and the one a close of the window stands for.
     std::optional<TExitPath> sessionSavedBy_;

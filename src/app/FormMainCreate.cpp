@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
 #include "app/MainLayout.h"
+#include "app/MainWindowPlace.h"
 
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
@@ -51,8 +52,16 @@ void TFormMain::ShowFirstTime() {
         menu_->ShowModal();
     }
     if (!Terminated) {
-        show();
+        showMainWindow();
     }
+}
+
+void TFormMain::showMainWindow() {
+    // The half-screen setting places the window itself, at every show.
+    if (!HalfScreen) {
+        windowPlace_->Place();
+    }
+    show();
 }
 
 void TFormMain::setModuleMenu(TFormMenu* menu) {

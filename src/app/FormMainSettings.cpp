@@ -4,6 +4,7 @@
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
+#include "app/MainWindowPlace.h"
 #include "app/OptIniControls.h"
 
 #include "map/Plentor.h"
@@ -137,6 +138,7 @@ bool TFormMain::SaveOptIni() {
     // "BHP" is the right panel's state as it is now (1 collapsed), never the value last read: a
     // read negates it, so writing that back turned the setting over at every close.
     OptIni.HidePanelTag = frame().Button_HidePanelTag;
+    windowPlace_->Keep();
     IniFile ini(OptIniFile());
     OptIni.Write(ini);
     if (ini.updateFile()) {

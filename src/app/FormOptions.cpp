@@ -35,6 +35,8 @@ TFormOptions::TFormOptions(TOptionsHost& Host, TPlentor& Map, const TLangMessage
     box->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Every tab shows whole: the window is as wide as their row, never scrolled through arrows.
+    PageControl1->setUsesScrollButtons(false);
     box->addWidget(PageControl1);
     buildMainTab();
     buildMouseTab();

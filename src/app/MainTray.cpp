@@ -1,9 +1,11 @@
-// The main window in the tray while it is minimised, and the tips shown once on its first paint.
+// The main window in the tray while it is minimised, brought to the front when a later start
+// hands over, and the tips shown once on its first paint.
 #include "app/MainTray.h"
 
 #include "app/MainTrayHost.h"
 #include "platform/Pictograms.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -58,6 +60,25 @@ void TMainTray::LMDTrayIcon1Click() {
     window_.showNormal();
     window_.raise();
     window_.activateWindow();
+}
+
+void TMainTray::BringToFront() {
+    const bool inTray = LMDTrayIcon1 && LMDTrayIcon1->isVisible();
+    if (inTray) {
+        LMDTrayIcon1->hide();
+    }
+    if (window_.isVisible() || inTray) {
+        // A maximised window comes back maximised.
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void TMainTray::FormPaint() {

@@ -1,4 +1,5 @@
-// The main window in the tray while it is minimised, and the tips shown once on its first paint.
+// The main window in the tray while it is minimised, brought to the front when a later start
+// hands over, and the tips shown once on its first paint.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,10 @@ public:
 
     void AppMinimize();
     void LMDTrayIcon1Click();
+    // Out of the tray or the task bar, in its state before, and above the other windows; a modal
+    // window over it (the module menu, the load screen) comes up with it. A window not shown yet
+    // stays hidden.
+    void BringToFront();
     void FormPaint();
 
 protected:

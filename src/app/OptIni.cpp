@@ -25,6 +25,11 @@ void TOptIni::Read(const IniFile& ini) {
     BoldHouseNumbers = ini.readBool(kSection, u"bolddom", BoldHouseNumbers);
     // The spin edit takes 7..20.
     HouseNumberFontSize = std::clamp(ini.readInteger(kSection, u"fontsizedom", HouseNumberFontSize), 7, 20);
+    MainLeft = ini.readInteger(kSection, u"MainL", MainLeft);
+    MainTop = ini.readInteger(kSection, u"MainT", MainTop);
+    MainWidth = ini.readInteger(kSection, u"MainW", MainWidth);
+    MainHeight = ini.readInteger(kSection, u"MainH", MainHeight);
+    MainMaximized = ini.readBool(kSection, u"MainMax", MainMaximized);
 }
 
 void TOptIni::Write(IniFile& ini) const {
@@ -43,4 +48,12 @@ void TOptIni::Write(IniFile& ini) const {
     ini.writeBool(kSection, u"upd", NoUpdateReminder);
     ini.writeBool(kSection, u"bolddom", BoldHouseNumbers);
     ini.writeInteger(kSection, u"fontsizedom", HouseNumberFontSize);
+    // A run whose window never showed has no place to keep; the one kept before stays.
+    if (MainWidth > 0 && MainHeight > 0) {
+        ini.writeInteger(kSection, u"MainL", MainLeft);
+        ini.writeInteger(kSection, u"MainT", MainTop);
+        ini.writeInteger(kSection, u"MainW", MainWidth);
+        ini.writeInteger(kSection, u"MainH", MainHeight);
+        ini.writeBool(kSection, u"MainMax", MainMaximized);
+    }
 }

@@ -22,6 +22,13 @@ struct TOptIni {
     bool NoUpdateReminder = false; // "upd"
     bool BoldHouseNumbers = true;  // "bolddom"
     int HouseNumberFontSize = 8;   // "fontsizedom": 7..20
+    // Keys of our own: the main window's client area in its normal state and whether it was
+    // maximised. A width or height of 0 is no place kept: the window opens centred.
+    int MainLeft = 0;           // "MainL"
+    int MainTop = 0;            // "MainT"
+    int MainWidth = 0;          // "MainW"
+    int MainHeight = 0;         // "MainH"
+    bool MainMaximized = false; // "MainMax"
 
     static const QString kSection;
 

@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +27,9 @@ QString text(const TLangMessages& lang, QStringView key, const QString& russian)
 } // namespace
 
 TPageWindow::TPageWindow(TPageHost& Host, const TLangMessages& Lang, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    // A dialog's kind of window, so that window managers keep it above the window it was opened
+    // from; with the buttons of an ordinary window.
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , TextBrowser_Page(new TPageBrowser(this))
     , host_(Host)
     , lang_(Lang) {
@@ -64,10 +70,32 @@ bool TPageWindow::ShowPage(const QString& File, const QString& PagesFolder) {
         }
         return false;
     }
+    bringUp();
+    return true;
+}
+
+void TPageWindow::bringUp() {
+    QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() && over && over->isVisible()) {
+        // Over the middle of the window it belongs to, whole on that window's screen.
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(over->geometry().center());
+        if (const QScreen* screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.setSize(place.size().boundedTo(room.size()));
+            place.moveLeft(std::clamp(place.left(), room.left(), room.right() - place.width() + 1));
+            place.moveTop(std::clamp(place.top(), room.top(), room.bottom() - place.height() + 1));
+        }
+        setGeometry(place);
+    }
+    // The window it was opened from may have got its own native window after this one did.
+    create();
+    if (over && over->windowHandle() && windowHandle()) {
+        windowHandle()->setTransientParent(over->windowHandle());
+    }
     showNormal();
     raise();
     activateWindow();
-    return true;
 }
 
 void TPageWindow::TellCannotShow(const QString& File) {

@@ -11,7 +11,7 @@ class TPageHost;
 class TPageWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own even with a parent, which only owns it.
+    // A window of its own even with a parent, kept above the parent's window.
     TPageWindow(TPageHost& Host, const TLangMessages& Lang, QWidget* parent = nullptr);
     ~TPageWindow() override;
 
@@ -27,6 +27,9 @@ public:
     QString ShownFile() const;
 
 private:
+    // Shown, in front of the window it belongs to, and active.
+    void bringUp();
+
     TPageHost& host_;
     const TLangMessages& lang_;
 };

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -386,5 +388,36 @@ TEST_F(OptionsWindow, DisabledTextStaysLegibleOnTheFormColour) {
             // The letters on the screen, not only the palette.
             EXPECT_GT(legibleTextPixels(box, panel), 60) << box->text().toStdString();
         }
+    }
+}
+
+// Every tab's caption shows whole, in both languages, and the window keeps its width from tab to
+// tab and from one opening to the next.
+TEST_F(OptionsWindow, ShowsAllItsTabsAtItsWidthAndKeepsIt) {
+    for (const char* language : {"", "rus", "ukr"}) {
+        if (*language) {
+            ASSERT_TRUE(w->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/") +
+                                           QLatin1String(language) + QStringLiteral(".ini")));
+        }
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&o()));
+        QTabWidget* tabs = o().PageControl1;
+        const QTabBar* bar = tabs->tabBar();
+        ASSERT_EQ(tabs->count(), 4);
+        const int width = o().width();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            EXPECT_LE(tab.right(), bar->width() - 1) << language << " " << tabs->tabText(i).toStdString();
+            // The caption fits its tab: nothing elided.
+            EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(tabs->tabText(i))) << language;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(o().width(), width) << language << " tab " << i;
+        }
+        EXPECT_LE(bar->mapTo(&o(), QPoint(bar->width(), 0)).x(), o().width()) << language;
+        cancel();
+        open();
+        EXPECT_EQ(o().width(), width) << language;
+        cancel();
     }
 }

@@ -1,5 +1,6 @@
 // A helper process for the single-instance tests: takes the program's guard and holds it until
-// it is killed, or reports that a running copy holds it.
+// it is killed, saying "handed" each time a later start hands over; or reports that a running
+// copy holds it.
 #include "app/AppSettings.h"
 #include "platform/SingleInstance.h"
 
@@ -14,7 +15,11 @@ int main(int argc, char** argv) {
         std::puts("busy");
         return 3;
     }
-    std::puts("held");
+    guard.OnHandOver = [] {
+        std::puts("handed");
+        std::fflush(stdout);
+    };
+    std::puts(guard.isListening() ? "held" : "held without a pipe");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
