@@ -3,6 +3,7 @@
 // a catalogue, which builds its word index, and the opens after it, which read the kept index.
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #include "LargeCity.h"
+#include "ModuleOpen.h"
 
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
@@ -31,29 +32,11 @@ void loadLargeCity(benchmark::State& state, bool keepIndex) {
         state.SkipWithError("no large demo city: build the target quelto_demo_large");
         return;
     }
-    TDataModule3 data;
-    TFormMain main{&data};
-    TFormLoad load(data, *main.Map, main.LangMessages, main);
-    main.ProgramDir = dir;
-    main.TempDir = dir + QStringLiteral("bench-temp/");
-    main.UserDataDir = dir + QStringLiteral("bench-user/");
-    QString failure;
-    main.ShowMessage = [&failure](const QString& text) { failure = text; };
-    main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-    main.LoadCityFile();
-    main.ConnectNotebookSteps(load.Hooks);
+    TBenchModuleOpen opened(dir);
+    TFormMain& main = opened.main;
+    const QString& failure = opened.failure;
     const QString keptIndex = main.UserDataDir + QStringLiteral("wordindex");
-    const auto open = [&] {
-        QEventLoop loop;
-        bool loaded = false;
-        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
-            loaded = ok;
-            loop.quit();
-        });
-        load.StartLoad(name, TModuleKind::City);
-        loop.exec();
-        return loaded;
-    };
+    const auto open = [&] { return opened.open(name); };
     // The open that keeps the index, before the opens measured.
     if (keepIndex && !open()) {
         state.SkipWithError(failure.toStdString().c_str());
@@ -70,7 +53,7 @@ void loadLargeCity(benchmark::State& state, bool keepIndex) {
             state.SkipWithError(failure.toStdString().c_str());
             break;
         }
-        for (const TFormLoad::TStepTime& t : load.StepTimes) {
+        for (const TFormLoad::TStepTime& t : opened.load.StepTimes) {
             stepMs[t.What] += double(t.Nanoseconds) / 1e6;
         }
     }

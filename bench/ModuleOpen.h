@@ -1,0 +1,49 @@
+// A module opened by the loader as the module menu does, in a main window of its own over a
+// program folder: shared by the benchmarks that measure whole opens.
+#pragma once
+
+#include "app/FormLoad.h"
+#include "app/FormMain.h"
+#include "catalog/DataModule.h"
+#include "catalog/MorfSearch.h"
+
+#include <QEventLoop>
+#include <QString>
+
+#include <memory>
+
+class TBenchModuleOpen {
+public:
+    explicit TBenchModuleOpen(const QString& ProgramDir) {
+        main.ProgramDir = ProgramDir;
+        main.TempDir = ProgramDir + QStringLiteral("bench-temp/");
+        main.UserDataDir = ProgramDir + QStringLiteral("bench-user/");
+        main.ShowMessage = [this](const QString& text) { failure = text; };
+        main.WordSearch =
+            std::make_unique<SearchEngine>(ProgramDir + QStringLiteral("zal.mcr"), [](const QString&) {});
+        main.LoadCityFile();
+        // The loader's hooks as the program sets them: the notes are put on the map too.
+        load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
+        load.Hooks.ImportNotesFile = [this](const QString& file) { return main.ImportZametkaFile(file); };
+        main.ConnectNotebookSteps(load.Hooks);
+        main.ConnectListSteps(load.Hooks);
+    }
+
+    // Opens the module and waits for the load's end; false with `failure` saying why.
+    bool open(const QString& Name, TModuleKind Kind = TModuleKind::City) {
+        QEventLoop loop;
+        bool loaded = false;
+        QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
+            loaded = ok;
+            loop.quit();
+        });
+        load.StartLoad(Name, Kind);
+        loop.exec();
+        return loaded;
+    }
+
+    TDataModule3 data;
+    TFormMain main{&data};
+    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    QString failure; // the last message shown
+};
