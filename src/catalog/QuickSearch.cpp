@@ -277,13 +277,10 @@ void TQuickSearch::searchPhone(const TRestriction& Restriction) {
     if (text.trimmed().size() < 2) {
         return;
     }
-    QString digits = text;
-    digits.remove(u' ');
-    digits.remove(u'-');
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    queries.preparePhone(data.Query_Firm, digits, Restriction);
+    queries.preparePhone(data.Query_Firm, text, Restriction);
     fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }
 

@@ -172,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchRow{"phone_fax", TQuickSearchMode::Phone, "765-43-21", "", false, {kMoika}, {}, ""},
         SearchRow{"phone_two_firms", TQuickSearchMode::Phone, "67", "", false, {kMoika, kBakery}, {}, ""},
         SearchRow{"phone_in_found", TQuickSearchMode::Phone, "67", "", true, {kMoika}, {}, ""},
+        // Digits against digits: the stored "+7 (391) 22-33 44" and the typed text alike.
+        SearchRow{
+            "phone_stored_with_signs", TQuickSearchMode::Phone, "7391223344", "", false, {kBank}, {}, ""},
+        SearchRow{
+            "phone_typed_as_a_card", TQuickSearchMode::Phone, "(391) 22-33", "", false, {kBank}, {}, ""},
+        SearchRow{"phone_typed_with_plus", TQuickSearchMode::Phone, "+7 391", "", false, {kBank}, {}, ""},
         SearchRow{"web", TQuickSearchMode::Web, "ROMASHKA", "", false, {kMoika}, {}, ""},
         SearchRow{"web_mail", TQuickSearchMode::Web, "ohara.ru", "", false, {kCafe}, {}, ""},
         SearchRow{"web_typed_with_scheme",
