@@ -21,7 +21,10 @@ TFormQuickReport::TFormQuickReport(QWidget* parent, QString site)
     , site_(std::move(site)) {
     setObjectName(QStringLiteral("TFormQuickReport"));
     QRLabel1 = reportLabel(this, "QRLabel1", QStringLiteral("Интерактивная Справочная Система Quelto"));
-    QRLabel2 = reportLabel(this, "QRLabel2", QStringLiteral("Справочная система Quelto: ") + site_);
+    // Without a configured site the header and the footer name only the system.
+    QRLabel2 = reportLabel(this, "QRLabel2",
+                           site_.isEmpty() ? QStringLiteral("Справочная система Quelto")
+                                           : QStringLiteral("Справочная система Quelto: ") + site_);
     QRLabel3 =
         reportLabel(this, "QRLabel3", QStringLiteral("Информация об организациях  из каталога Quelto"));
     QRLabel4 = reportLabel(this, "QRLabel4", QStringLiteral("Адрес:"));
@@ -30,7 +33,7 @@ TFormQuickReport::TFormQuickReport(QWidget* parent, QString site)
 
 TReportTexts TFormQuickReport::texts() const {
     TReportTexts t;
-    t.Title = QRLabel1->text() + QStringLiteral(" (") + site_ + u')';
+    t.Title = site_.isEmpty() ? QRLabel1->text() : QRLabel1->text() + QStringLiteral(" (") + site_ + u')';
     t.Subtitle = QRLabel3->text();
     t.Footer = QRLabel2->text();
     t.Date = Today().toString(QStringLiteral("dd.MM.yyyy"));
