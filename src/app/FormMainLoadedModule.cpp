@@ -198,6 +198,7 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
 void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
     const bool routes = Loaded.HasRouteFinder();
     routeFinderPanel_->GroupBox1->setVisible(routes);
+    routeFinderPanel_->LoadNetwork(routes);
     transportPage_->GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
     // The route finder starts without stops.
     for (QLineEdit* box : {routeFinderPanel_->Edit_ost1, routeFinderPanel_->Edit_ost2}) {

@@ -83,6 +83,7 @@ protected:
             addObject(id, 29, iLine, -25, {{0, float(id)}, {400, float(id) + 30}});
         }
         finder->TransferStops = {kHubCentre, kHubSouth};
+        finder->LoadNetwork(true);
         window.resize(1000, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
