@@ -440,6 +440,15 @@ constexpr MessageRow kMessages[] = {
     {"firm_of", "messages", "firm_of", ""},
     {"page_no_file", "messages", "page_no_file", ""},
     {"page_no_show", "messages", "page_no_show", ""},
+    {"end_no_ac", "messages", "end_no_ac", ""},
+    {"sym_no_cp", "messages", "sym_no_cp", ""},
+    {"memo_end_no_ac", "messages", "memo_end_no_ac", ""},
+    {"ops_no_cp", "messages", "ops_no_cp", ""},
+    {"zam_no_cp", "messages", "zam_no_cp", ""},
+    {"opis_none", "messages", "opis_none", ""},
+    {"note_del_ask", "messages", "note_del_ask", ""},
+    {"note_new", "messages", "note_new", ""},
+    {"note_edit", "messages", "note_edit", ""},
     {"t55", "Types", "t55", ""},
 };
 

@@ -11,6 +11,7 @@
 #include "catalog/OwnDescriptionStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -199,6 +200,12 @@ void TOwnDescriptions::Button3Click() {
         return; // nothing stored, nothing deleted
     }
     const QString text = Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    // A text the exchange file would not give back as it is stays in the editor, unsaved.
+    if (!OwnDescriptionFile::CarriesText(text)) {
+        const bool encodable = Cp1251::decode(Cp1251::encode(text)) == text;
+        host_.showMessage(lang_.value(encodable ? u"end_no_ac" : u"sym_no_cp"));
+        return;
+    }
     TOwnDescriptionStore descriptions = store();
     if (!descriptions.save(Label15Tag, text)) {
         host_.reportDatabaseError(QStringLiteral("не удалось сохранить описание фирмы"),
@@ -313,6 +320,19 @@ void TOwnDescriptions::N16Click() {
                                   descriptions.errorString());
         return;
     }
+    // Every exported file imports again to the same texts: a text with characters the file's code
+    // page lacks is no part of one.
+    QStringList unencodable;
+    for (const TOwnDescription& d : *all) {
+        if (Cp1251::decode(Cp1251::encode(d.Text)) != d.Text) {
+            unencodable << descriptions.firmName(d.IDF).trimmed() + QStringLiteral(" (") +
+                               QString::number(d.IDF) + u')';
+        }
+    }
+    if (!unencodable.isEmpty()) {
+        host_.showMessage(lang_.value(u"ops_no_cp") + u'\n' + unencodable.join(u'\n'));
+        return;
+    }
     TAtomicFile file(withExtension(chosen));
     if (!file.open() || !file.write(OwnDescriptionFile::Write(*all)) || !file.commit()) {
         host_.showMessage(QStringLiteral("Не удалось записать файл ") + file.fileName() +
@@ -343,6 +363,14 @@ void TOwnDescriptions::N17Click() {
         host_.reportDatabaseError(QStringLiteral("описания не загружены, сохранённые описания не изменены"),
                                   descriptions.errorString());
         return;
+    }
+    // The imported firms are marked at once, so that their rows show the icon now.
+    for (const TOwnDescription& record : *records) {
+        if (!descriptions.mark(record.IDF)) {
+            host_.reportDatabaseError(QStringLiteral("описания загружены, но фирмы не отмечены в каталоге"),
+                                      descriptions.errorString());
+            break;
+        }
     }
     // The catalogue list again from the firms it showed, so that their rows show the new texts.
     const std::vector<int> shown = lists_.CatalogTable->firmIds();

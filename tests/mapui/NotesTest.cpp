@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -250,6 +253,28 @@ TEST_F(Notes, TheListOpensAGroupWithItsNotesAndDeletingTheGroupTakesThemAway) {
     page().ButtonDelZametkaMap->click();
     EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
     EXPECT_TRUE(noteObjects().empty());
+}
+
+// A note the exchange file would end early or change is kept in the panel with the reason.
+TEST_F(Notes, ThePanelRefusesATextTheExchangeFileCannotCarry) {
+    addGroup(1, QStringLiteral("А"), 0);
+    form->LoadModuleNotes();
+    struct Case {
+        const char* Text;
+        const char16_t* Key;
+    };
+    for (const Case& c :
+         {Case{"до\n-=-=#Memo_End_Text#-=-=\nпосле", u"memo_end_no_ac"}, Case{"чай ☕", u"sym_no_cp"}}) {
+        messages.clear();
+        page().N_PopMap_FlagClick();
+        page().EditTitleZametkaMap->setText(QStringLiteral("заметка"));
+        page().MemoZametkaMap->setPlainText(QString::fromUtf8(c.Text));
+        page().ButtonSaveZametkaMap->click();
+        EXPECT_EQ(messages, QStringList{form->LangMessages.value(c.Key)}) << c.Text;
+        EXPECT_FALSE(messages.value(0).isEmpty());
+        EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
+        EXPECT_TRUE(page().PanelZametkaMap->isVisibleTo(form->Map));
+    }
 }
 
 } // namespace
