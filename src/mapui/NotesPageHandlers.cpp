@@ -368,6 +368,11 @@ void TNotesPage::ButtonUpdateZametkaMapClick() {
 }
 
 void TNotesPage::ButtonDelZametkaMapClick() {
+    const QString title = EditTitleZametkaMap->text().trimmed();
+    if (Confirm &&
+        !Confirm(lang_.value(u"note_del_ask") + (title.isEmpty() ? QString() : u' ' + title) + u'?')) {
+        return;
+    }
     DeleteAllZametkaMapInMap();
     TNoteStore s = store();
     if (!s.deleteNote(EditedNoteId)) {
