@@ -238,7 +238,7 @@ void TOwnDescriptions::Button5Click() {
 
 // ---- Lists ----
 
-void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids) {
+void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids, QStringView NoneKey) {
     TFirmList& table = *lists_.CatalogTable;
     lists_.LastListedObjectId = -1;
     lists_.SpAdressOnMapCatalog.clear();
@@ -255,6 +255,10 @@ void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids) {
             lists_.CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
         }
     }
+    // An empty list says why in one row.
+    if (Ids && table.firmCount() == 0) {
+        table.AppendNotice(lang_.value(NoneKey));
+    }
     lists_.FinishList(table, lists_.RichView_Catalog);
     Edit_FindSob->clear();
 }
@@ -267,7 +271,7 @@ void TOwnDescriptions::Button_AllFirmOpisClick() {
             host_.reportDatabaseError(QStringLiteral("не удалось прочитать описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"opis_none");
     }
     Panel_TextZam->hide();
 }
@@ -286,7 +290,7 @@ void TOwnDescriptions::Button6Click() {
             host_.reportDatabaseError(QStringLiteral("не удалось найти описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"list_nothing");
     }
     host_.showMainPage(PageCatalogPoisk);
 }
@@ -300,7 +304,7 @@ void TOwnDescriptions::SpeedButton3Click() {
             host_.reportDatabaseError(QStringLiteral("не удалось найти описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"list_nothing");
     }
     Panel_TextZam->hide();
     Edit_FindSob2->clear();

@@ -16,6 +16,7 @@
 #include "catalog/QuickSearchPage.h"
 #include "catalog/QuickSearchQueries.h"
 #include "map/Plentor.h"
+#include "platform/Cp1251.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,11 @@ QStringList TQuickSearch::streetsLike(const QString& Text) {
     if (!queries.streetsLike(Text, streets)) {
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать список улиц"), queries.errorString());
     }
+    // The drop-down shows its names in upper case, however the module stores them.
+    for (QString& street : streets) {
+        street = Cp1251::upper(street);
+    }
+    streets.removeDuplicates();
     return streets;
 }
 

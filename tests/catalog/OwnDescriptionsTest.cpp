@@ -359,6 +359,15 @@ TEST_F(OwnDescriptionsTest, TheEditorRefusesTextsTheFileCannotCarry) {
     EXPECT_FALSE(own->Panel_TextZam->isVisible());
 }
 
+TEST_F(OwnDescriptionsTest, AllFirmsWithADescriptionWhenThereIsNoneSaySoInOneRow) {
+    CatalogFixture::exec(user(), "DELETE FROM baseOpis");
+    own->Button_AllFirmOpisClick();
+    ASSERT_EQ(lists->CatalogTable->count(), 1);
+    EXPECT_TRUE(lists->CatalogTable->isNoticeRow(0));
+    EXPECT_EQ(lists->CatalogTable->firmCount(), 0);
+    EXPECT_EQ(lists->CatalogTable->row(0).Content.plainText(), lang.value(u"opis_none"));
+}
+
 // The editor's caption and the refused character's message in both languages.
 TEST(OwnDescriptionTexts, SayTheRightThingsInBothLanguages) {
     for (const char* file : {"rus.ini", "ukr.ini"}) {

@@ -237,6 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "Название улицы должно содержать не меньше двух символов."}),
     [](const ::testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.label); });
 
+// A module of another tool may store its streets in any case: the drop-down lists them in upper
+// case, each once.
+TEST_F(QuickSearchTest, TheStreetDropDownListsTheNamesInUpperCase) {
+    exec(module.Data.ADOConnection1, "INSERT INTO baseUlica (Ulica) VALUES ('Мирный проезд'), ('мира')");
+    QStringList streets = search->QuickSearch->StreetsLike(QStringLiteral("мир"));
+    streets.sort();
+    EXPECT_EQ(streets, (QStringList{"МИРА", "МИРА, 2-Я", "МИРНЫЙ ПРОЕЗД", "МИРОНОВА"}));
+}
+
 TEST_F(QuickSearchTest, AStaleTextOfAnotherModeStillBlocksAPercentSign) {
     type(TQuickSearchMode::Web, "50%");
     find(TQuickSearchMode::Name, "ромаш");
