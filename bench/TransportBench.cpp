@@ -1,8 +1,10 @@
 // City transport on the large demo city (about 2,000 stops, 300 route directions), through the main
 // window's own handlers: a keystroke in the stop and route boxes, the routes through a stop, drawing
-// a route on the map, and the route finder from its button to the list.
+// a route on the map, the route finder from its button to the list, and its transfer search alone.
 #include "LargeCity.h"
 
+#include "catalog/RouteFinder.h"
+#include "catalog/RouteNetwork.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
 #include "mapui/RouteFinderPanel.h"
@@ -208,6 +210,41 @@ void BM_RouteFinderTransfer(benchmark::State& state) {
     runFinder(state, &Cases::TransferPairs);
 }
 BENCHMARK(BM_RouteFinderTransfer)->Unit(benchmark::kMillisecond);
+
+// The transfer search itself on the network held since the module opened: first through the
+// module's hubs, then with no hubs named, so that the shared stops are tried.
+void runSearch(benchmark::State& state, bool hubs) {
+    const auto city = open(state);
+    if (!city || city->Picked.TransferPairs.empty()) {
+        if (city) {
+            state.SkipWithError("no pair of stops with a transfer");
+        }
+        return;
+    }
+    const TRouteFinderPanel& finder = city->Main.routeFinderPanel();
+    const std::vector<std::pair<int, int>>& pairs = city->Picked.TransferPairs;
+    size_t k = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const auto [from, to] = pairs[k++ % pairs.size()];
+        const TRouteFinderQuery query{from, finder.Network.StopName(from), to, finder.Network.StopName(to),
+                                      hubs ? finder.TransferStops : std::vector<int>()};
+        const TRouteFinderResult result = RouteFinder::Find(finder.Network, query);
+        rows += result.Rows.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows per search"] = benchmark::Counter(double(rows) / double(std::max<size_t>(k, 1)));
+}
+
+void BM_TransferSearchAtHubs(benchmark::State& state) {
+    runSearch(state, true);
+}
+BENCHMARK(BM_TransferSearchAtHubs)->Unit(benchmark::kMicrosecond);
+
+void BM_TransferSearchAtSharedStops(benchmark::State& state) {
+    runSearch(state, false);
+}
+BENCHMARK(BM_TransferSearchAtSharedStops)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // installation, not chosen by the user.
 #pragma once
 
-#include "catalog/CatalogSettings.h"
+#include "catalog/SiteSettings.h"
 
 #include <QString>
 
@@ -16,13 +16,14 @@ inline const QString kModuleListPhrase = QStringLiteral("wm5184");
 // The module list, relative to the program folder.
 inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
 
-// The maker's web site, and the one for the second country's modules.
-inline const QString& kMakerSite = CatalogSettings::kMakerSite;
-inline const QString& kMakerSiteUa = CatalogSettings::kMakerSiteUa;
-// The maker's address that the about box writes to.
-inline const QString kMakerMail = QStringLiteral("info@quelto.example");
-// Where letters to the developers go when a module's ".ini" names no address for the topic.
-inline const QString kFeedbackAddress = QStringLiteral("feedback@quelto.example");
+// The web and mail addresses of the installation ("[sites]" of the program folder's "set.ini"),
+// read once; an address it does not name is empty and its action is disabled or left out.
+const TSiteSettings& sites();
+// Puts other addresses in their place (tests), returning those that were there.
+TSiteSettings replaceSites(TSiteSettings sites);
+// The hint of an action whose address is not configured.
+inline const QString kNoAddressHint =
+    QStringLiteral("Адрес не задан в настройках программы (set.ini, [sites])");
 
 // Bounds on what the enciphered module files may hold; anything larger is a damaged file.
 inline constexpr qint64 kMaxModuleFileSize = qint64(1) << 30;

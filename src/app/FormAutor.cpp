@@ -56,8 +56,12 @@ TFormAutor::TFormAutor(QWidget* parent, const TLangMessages* lang)
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
-    Label1 = link("Label1", QString(AppSettings::kMakerSite).remove(QStringLiteral("https://")), this);
-    Label2 = link("Label2", AppSettings::kMakerMail, this);
+    const TSiteSettings& sites = AppSettings::sites();
+    Label1 = link("Label1", QString(sites.Site).remove(QStringLiteral("https://")), this);
+    Label2 = link("Label2", sites.Mail, this);
+    // An address the installation does not name is left out.
+    Label1->setVisible(!sites.Site.isEmpty());
+    Label2->setVisible(!sites.Mail.isEmpty());
     lines->addWidget(Label9);
     lines->addWidget(Label1);
     lines->addWidget(Label2);
@@ -74,10 +78,10 @@ TFormAutor::TFormAutor(QWidget* parent, const TLangMessages* lang)
 TFormAutor::~TFormAutor() = default;
 
 void TFormAutor::Label1Click() {
-    ShellOpen(QUrl(AppSettings::kMakerSite));
+    ShellOpen(QUrl(AppSettings::sites().Site));
 }
 void TFormAutor::Label2Click() {
-    ShellOpen(QUrl(QStringLiteral("mailto:") + AppSettings::kMakerMail));
+    ShellOpen(QUrl(QStringLiteral("mailto:") + AppSettings::sites().Mail));
 }
 void TFormAutor::Label1MouseMove() {
     underline(Label1, true);

@@ -363,7 +363,7 @@ void TFormLoad::stepFeedbackAddresses() {
     for (const char* key : {"map_error", "db_error", "app_error", "wishes"}) {
         const QString k = QString::fromLatin1(key);
         loaded_.FeedbackAddresses << k + QLatin1Char('=') +
-                                         ini.readString(u"e_mail", k, AppSettings::kFeedbackAddress);
+                                         ini.readString(u"e_mail", k, AppSettings::sites().Feedback);
     }
     loaded_.TransferStops = RouteFinder::TransferStopsOf(ini, loaded_.Module.Name);
     loaded_.Stations = StationsOf(ini, loaded_.Module.Name);

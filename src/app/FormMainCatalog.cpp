@@ -1,5 +1,6 @@
 // The main window's part of the catalogue: it builds the catalogue's features and places their
 // widgets on its pages, forwards its handlers to them, and answers what they ask of it.
+#include "app/AppSettings.h"
 #include "app/FormMain.h"
 
 #include "app/MainFrame.h"
@@ -28,6 +29,7 @@ void TFormMain::buildCatalog() {
     TCatalogHost& host = *this;
     foundOnMap_ = std::make_unique<TFoundOnMap>(*Map, *TimerBlink, host);
     firmLists_ = std::make_unique<TFirmLists>(this, host, LangMessages, *Map, *foundOnMap_);
+    firmLists_->RedirectAddress = AppSettings::sites().Redirect;
     quickSearch_ = std::make_unique<TQuickSearch>(this, host, LangMessages, *Map, *firmLists_, *foundOnMap_);
 
     // The frame's pages hold the search group and the lists.

@@ -149,10 +149,9 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     prepareStationsPages(Loaded);
     QuickSearch().QuickSearch->Clear();
 
-    // The search page in its address mode, the region's own page, the map in view.
-    if (!city) {
-        frame().PageControl_Main->setCurrentIndex(PageCatalogPoisk);
-    }
+    // The search page in its address mode, the region's own page, the map in view. The page is
+    // set here: the search button turns to it only in an open city, and the new module is not open yet.
+    frame().PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     frame().Button_Poisk->click();
     QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
     CurrentModuleName = module.Name;
@@ -212,6 +211,7 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
 void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
     const bool routes = Loaded.HasRouteFinder();
     routeFinderPanel_->GroupBox1->setVisible(routes);
+    routeFinderPanel_->LoadNetwork(routes);
     transportPage_->GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
     // The route finder starts without stops.
     routeFinderPanel_->clearStops();

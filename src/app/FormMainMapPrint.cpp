@@ -11,7 +11,7 @@
 
 void TFormMain::buildMapPrinting() {
     mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, LangMessages, *mapHandlers_,
-                                                  *mapTools_, AppSettings::kMakerSite);
+                                                  *mapTools_, AppSettings::sites().Site);
     PrintSelect = [this](const QString& What) { mapPrinting_->PrintSelect(What); };
     connect(mainMenu().N_SavePic, &QAction::triggered, this, &TFormMain::N_SavePicClick);
     connect(mainMenu().N26, &QAction::triggered, this, &TFormMain::PrintCurrentMap);

@@ -65,8 +65,9 @@ bool TFormMain::setRememberModule(bool remember) {
     return SaveAutoload();
 }
 
+// Without the maker's site there is no update page to open, and no button for it.
 void TFormMain::showUpdateButton(bool shown) {
-    frame().Button_UpDate->setVisible(shown);
+    frame().Button_UpDate->setVisible(shown && !AppSettings::sites().Site.isEmpty());
 }
 
 void TFormMain::showRightPanel() {

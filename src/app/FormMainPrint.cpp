@@ -22,7 +22,8 @@ void TFormMain::buildCardOutput() {
     connect(f.N_InBoof, &QAction::triggered, this, &TFormMain::N_InBoofClick);
     connect(f.N_InBoofIZ, &QAction::triggered, this, &TFormMain::N_InBoofIZClick);
 
-    printSp_ = std::make_unique<TFormPrintSp>(this, host, LangMessages, *firmLists_, AppSettings::kMakerSite);
+    printSp_ =
+        std::make_unique<TFormPrintSp>(this, host, LangMessages, *firmLists_, AppSettings::sites().Site);
     mainMenu().ShowPrintSp = [this](int Choice) { printSp_->ShowModal(Choice); };
     mainMenu().N_PrintFirm->setEnabled(true);
 }

@@ -117,6 +117,7 @@ void TFormMenu::buildLayout() {
     Button1->hide();
     Button2 = button(QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
     RzBmpButton1 = button(QStringLiteral("Наш сайт"), QStyle::SP_DriveNetIcon);
+
     RzBmpButton2 = button(QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton);
     RzBmpButton3 = button(QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
     RzBmpButton3->hide();
@@ -172,6 +173,9 @@ void TFormMenu::FormCreate() {
 }
 
 void TFormMenu::FormShow() {
+    // "Наш сайт" only where the installation names its site.
+    RzBmpButton1->setEnabled(!AppSettings::sites().Site.isEmpty());
+    RzBmpButton1->setToolTip(RzBmpButton1->isEnabled() ? QString() : AppSettings::kNoAddressHint);
     TreeBuilt = false;
     showListNotice(host_.loadModuleList());
     FillCityTree(*TreeView1, host_.moduleList(), host_.now());
@@ -334,10 +338,19 @@ void TFormMenu::openModule(const QString& name, TModuleKind kind) {
 
 void TFormMenu::offerDownload(const QString& name) {
     if (name == QStringLiteral("Киевская область")) {
+        ShowInfoBox(this, AppSettings::sites().SiteUa.isEmpty()
+                              ? QStringLiteral("На даний час цей модуль поки що не доступний.")
+                              : QStringLiteral(
+                                    "На даний час цей модуль поки що не доступний – слідкуйте за новинами на "
+                                    "сайті ") +
+                                    AppSettings::sites().SiteUa);
+        return;
+    }
+    if (AppSettings::sites().Site.isEmpty()) {
+        // No download page is configured: only the first half of the question is said.
+        const QString notInstalled = lang_.value(u"module_not_instaled").section(u'.', 0, 0);
         ShowInfoBox(this,
-                    QStringLiteral("На даний час цей модуль поки що не доступний – слідкуйте за новинами на "
-                                   "сайті ") +
-                        AppSettings::kMakerSiteUa);
+                    lang_.value(u"city") + QLatin1Char(' ') + name + QLatin1Char(' ') + notInstalled + u'.');
         return;
     }
     const QString question = lang_.value(u"city") + QLatin1Char(' ') + name + QLatin1Char(' ') +
@@ -345,7 +358,7 @@ void TFormMenu::offerDownload(const QString& name) {
     if (!AskYesNo(this, question)) {
         return;
     }
-    ShellOpen(QUrl(AppSettings::kMakerSite + QStringLiteral("/get.php?action=") + downloadCode(name)));
+    ShellOpen(QUrl(AppSettings::sites().Site + QStringLiteral("/get.php?action=") + downloadCode(name)));
     ShowInfoBox(this, lang_.value(u"close_app"));
 }
 
@@ -354,7 +367,9 @@ void TFormMenu::Button2Click() {
 }
 
 void TFormMenu::RzBmpButton1Click() {
-    ShellOpen(QUrl(AppSettings::kMakerSite));
+    if (!AppSettings::sites().Site.isEmpty()) {
+        ShellOpen(QUrl(AppSettings::sites().Site));
+    }
 }
 
 void TFormMenu::RzBmpButton4Click() {

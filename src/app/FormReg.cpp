@@ -19,7 +19,7 @@ QUrl MakerPageUrl(const QString& page, const std::vector<std::pair<QString, QStr
         }
         query += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
     }
-    QUrl url(AppSettings::kMakerSite + QLatin1Char('/') + page);
+    QUrl url(AppSettings::sites().Site + QLatin1Char('/') + page);
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     return url;
 }

@@ -61,6 +61,7 @@ struct TLoadedModule {
 
     bool IsCity() const { return Module.IsCity(); }
     int DistrictCount() const { return int(Districts.size()); }
-    // The route finder is offered where the module names its transfer stops.
-    bool HasRouteFinder() const { return Module.Traits.RouteFinder || !TransferStops.empty(); }
+    // The route finder is offered in every city with transport: its direct search needs only the
+    // stops, and a transfer is found at any shared stop where no hub is named.
+    bool HasRouteFinder() const { return IsCity() && Module.HasTransport; }
 };

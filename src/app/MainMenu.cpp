@@ -100,6 +100,11 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     N18 = item(N13, "N18", QStringLiteral("Абакан"));
 
     connect(N4, &QAction::triggered, this, &TMainMenu::N4Click);
+    // Actions whose address the installation or the module does not name are disabled with a hint.
+    for (QMenu* menu : {m, N_letter}) {
+        menu->setToolTipsVisible(true);
+    }
+    connect(m, &QMenu::aboutToShow, this, &TMainMenu::updateAddressItems);
     connect(N_PrintMap, &QAction::triggered, this, &TMainMenu::N_PrintMapClick);
     connect(N_PrintFirm, &QAction::triggered, this, &TMainMenu::N_PrintFirmClick);
     connect(N_InfoPanel, &QAction::triggered, this, &TMainMenu::N_InfoPanelClick);
@@ -110,6 +115,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     connect(N_letter_prog, &QAction::triggered, this, &TMainMenu::N_letter_progClick);
     connect(N_letter_predlog, &QAction::triggered, this, &TMainMenu::N_letter_predlogClick);
     // The window connects the language and close items to its own handlers.
+    updateSiteItems();
 }
 
 TMainMenu::~TMainMenu() = default;
@@ -127,11 +133,41 @@ void TMainMenu::Button_MenuClick() {
 }
 
 void TMainMenu::Button9Click() {
-    ShellOpen(UpdateServicesUrl(AppSettings::kMakerSite));
+    if (!AppSettings::sites().Site.isEmpty()) {
+        ShellOpen(UpdateServicesUrl(AppSettings::sites().Site));
+    }
 }
 
 void TMainMenu::N4Click() {
-    ShellOpen(QuestionnaireUrl(host_.openModule().Name, AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
+    const QUrl url =
+        QuestionnaireUrl(host_.openModule().Name, AppSettings::sites().Site, AppSettings::sites().SiteUa);
+    if (url.isValid() && !url.host().isEmpty()) {
+        ShellOpen(url);
+    } else {
+        host_.showMessage(AppSettings::kNoAddressHint);
+    }
+}
+
+void TMainMenu::updateSiteItems() {
+    const TSiteSettings& sites = AppSettings::sites();
+    N4->setEnabled(!sites.Site.isEmpty() || !sites.SiteUa.isEmpty());
+    N4->setToolTip(N4->isEnabled() ? QString() : AppSettings::kNoAddressHint);
+    // The toolbar's update button is left out instead (TFormMain::showUpdateButton).
+    frame_.Button9->setEnabled(!sites.Site.isEmpty());
+    frame_.Button9->setToolTip(frame_.Button9->isEnabled() ? QString() : AppSettings::kNoAddressHint);
+}
+
+void TMainMenu::updateAddressItems() {
+    updateSiteItems();
+    const std::pair<QAction*, TLetterTopic> letters[] = {{N_letter_map, TLetterTopic::Map},
+                                                         {N_letter_base, TLetterTopic::Base},
+                                                         {N_letter_prog, TLetterTopic::Program},
+                                                         {N_letter_predlog, TLetterTopic::Wishes}};
+    for (const auto& [item, topic] : letters) {
+        const bool known = !LineValue(host_.feedbackAddresses(), LetterAddressKey(topic)).trimmed().isEmpty();
+        item->setEnabled(known);
+        item->setToolTip(known ? QString() : AppSettings::kNoAddressHint);
+    }
 }
 
 void TMainMenu::N_Help_aboutClick() {

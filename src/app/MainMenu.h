@@ -70,7 +70,12 @@ public:
     QPoint MainMenuDropPoint() const;
     void Button_MenuClick();
     void Button9Click(); // the update services page
-    void N4Click();      // the questionnaire page
+    // The items that open an address are enabled where it is configured, else they say why not:
+    // the questionnaire and the developer panel's update page by the installation's sites, the letters by
+    // the module's addresses.
+    void updateSiteItems();
+    void updateAddressItems();
+    void N4Click(); // the questionnaire page
     void N_Help_programClick();
     void N_Help_aboutClick(); // the about box
     void N_letter_mapClick();

@@ -72,8 +72,9 @@ void TAdvancedSearchQuery::commonConditions(const TAdvancedCriteria& c, QString&
         add(QStringLiteral("f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Dom = :house COLLATE UNOCASE)"));
     }
     if (!c.Phone.trimmed().isEmpty()) {
-        add(QStringLiteral("f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Phone LIKE :phone") + kEscape +
-            u')');
+        add(QStringLiteral(
+                "f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE phone_digits(a.Phone) LIKE :phone") +
+            kEscape + u')');
     }
     if (!c.DopInfo.trimmed().isEmpty()) {
         add(QStringLiteral("f.DopInfo LIKE :dop") + kEscape);
@@ -110,7 +111,9 @@ void TAdvancedSearchQuery::bindCommon(SqlQuery& q, const TAdvancedCriteria& c, b
             q.setParam(QStringLiteral("house"), c.House);
         }
     }
-    bind("phone", c.Phone);
+    if (!c.Phone.trimmed().isEmpty()) {
+        q.setParam(QStringLiteral("phone"), contains(SqlFolding::phoneDigits(c.Phone)));
+    }
     bind("dop", c.DopInfo);
     bind("kind", c.Kind);
     bind("http", c.Http);

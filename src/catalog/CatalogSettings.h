@@ -5,13 +5,6 @@
 
 namespace CatalogSettings {
 
-// The maker's web site, and the one for the second country's modules.
-inline const QString kMakerSite = QStringLiteral("https://quelto.example");
-inline const QString kMakerSiteUa = QStringLiteral("https://ua.quelto.example");
-
-// The maker's redirect page; a firm's web link opens it with "?redir=" and the firm's address.
-inline const QString kRedirectAddress = kMakerSite + QStringLiteral("/redir.php");
-
 // The two developer phrases of the phone box: the hidden developer command and the rebuild of
 // the aliases.
 inline const QString kDeveloperPhrase = QStringLiteral("пахнуть стены облако");

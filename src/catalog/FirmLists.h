@@ -47,6 +47,8 @@ public:
     QPointer<TFirmList> ZastroyTable;
     // The last name search looked in the other names too.
     bool SynonymSearch = false;
+    // The redirect service a web link goes through; empty: the firm's own address is opened.
+    QString RedirectAddress;
     // The last list build read the firms' own colours.
     bool FirmColFound = false;
     // The last list build stopped at its row limit with firms left over.

@@ -1,5 +1,5 @@
 // What the links of a firm card do: the page file, the court district, a rubric's firms, the
-// address on the map, the web address through the maker's redirect page, a letter, flags at the
+// address on the map, the web address (itself or through a redirect service), a letter, flags at the
 // firm's addresses and the telephone-change notice.
 #include "catalog/FirmLists.h"
 
@@ -45,9 +45,13 @@ void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
     case TLinkAction::Web: {
         // "Подробнее" stands for the stored address, kept behind its leading "*".
         const QString address = Link.Url.isEmpty() ? data.firmHttp(Link.FirmId).trimmed().mid(1) : Link.Url;
-        ShellOpen(QUrl(CatalogSettings::kRedirectAddress + QStringLiteral("?redir=") +
-                           QString::number(Link.FirmId) + u'|' + TCardText::EncodeRedirUrl(address),
-                       QUrl::TolerantMode));
+        if (RedirectAddress.isEmpty()) {
+            ShellOpen(QUrl::fromUserInput(address));
+        } else {
+            ShellOpen(QUrl(RedirectAddress + QStringLiteral("?redir=") + QString::number(Link.FirmId) + u'|' +
+                               TCardText::EncodeRedirUrl(address),
+                           QUrl::TolerantMode));
+        }
         break;
     }
     case TLinkAction::PhoneChange: {

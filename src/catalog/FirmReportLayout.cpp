@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace FirmReport {
 namespace {
@@ -62,6 +63,37 @@ private:
     double bandTop_ = 0;
 };
 
+QFont reportFont(TReportFont f) {
+    QFont font(f == TReportFont::Frame ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
+    font.setPixelSize(kTextPx);
+    font.setBold(f == TReportFont::Name);
+    return font;
+}
+
+// The lines of a text broken at blanks (or, for a word wider than the page, inside it) so that
+// each fits the width in the entries' font.
+QStringList wrapped(const QStringList& lines, double width) {
+    const QFont font = reportFont(TReportFont::Text);
+    QStringList out;
+    for (const QString& line : lines) {
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const qsizetype before = out.size();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            out << line.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (out.size() == before) {
+            out << QString(); // an empty line keeps its row
+        }
+    }
+    return out;
+}
+
 // A label and its value on one row of a band.
 void labelled(TPager& p, double top, const QString& label, const QString& value) {
     p.text(0, top, kValueLeft - 4, kLabelHeight, label);
@@ -73,8 +105,12 @@ void layoutFirm(TPager& p, const TReportFirm& f, const TReportOptions& o, const 
     p.band(20);
     p.text(0, 0, w, kLabelHeight + 3, f.Name, TReportFont::Name);
     if (const int h = DopBandHeight(f.DopInfo, o)) {
-        p.band(h);
-        p.text(0, 0, w, kLabelHeight, TextLines::split(f.DopInfo).join(u' '));
+        // A long text goes on as many rows as it needs, each a band of its own.
+        const QStringList rows = wrapped({TextLines::split(f.DopInfo).join(u' ')}, w);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            p.band(i == 0 ? h : kRow);
+            p.text(0, 0, w, kLabelHeight, rows[i]);
+        }
     }
     if (const int h = KindBandHeight(o)) {
         for (const QString& kind : f.Kinds) {
@@ -105,11 +141,11 @@ void layoutFirm(TPager& p, const TReportFirm& f, const TReportOptions& o, const 
             labelled(p, b.HttpTop, QStringLiteral("http:"), f.Http);
         }
     }
-    if (const int h = OwnBandHeight(f.OwnText, o)) {
-        p.band(h);
-        const QStringList lines = TextLines::split(f.OwnText);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            p.text(0, double(kRow * i), w, kLabelHeight, lines[i]);
+    if (OwnBandHeight(f.OwnText, o) > 0) {
+        const QStringList rows = wrapped(TextLines::split(f.OwnText), w);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            p.band(i + 1 == rows.size() ? 20 : kRow);
+            p.text(0, 0, w, kLabelHeight, rows[i]);
         }
     }
     p.band(kSpacer);
@@ -129,13 +165,6 @@ void frame(TReportPage& page, const TReportTexts& t, QSizeF area, int number) {
     add(QRectF(0, h - kFooterHeight, w - kCornerWidth, 20), t.Footer, Qt::AlignLeft | Qt::AlignVCenter);
     add(QRectF(w - kCornerWidth, h - 18, kCornerWidth, 18),
         QStringLiteral("Страница ") + QString::number(number), Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QFont reportFont(TReportFont f) {
-    QFont font(f == TReportFont::Frame ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
-    font.setPixelSize(kTextPx);
-    font.setBold(f == TReportFont::Name);
-    return font;
 }
 
 } // namespace

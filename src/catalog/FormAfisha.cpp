@@ -258,7 +258,14 @@ std::unique_ptr<QTextDocument> TFormAfisha::FormatActivePage(QPrinter& Printer) 
         return nullptr;
     }
     const TWaitCursor wait;
-    return NotebookPrint::Format(*view->document(), Printer);
+    // The page says what it is: the day view its date, a theatre's page the theatre.
+    QString heading;
+    if (RzPageControlMain->currentIndex() == PageCalendar) {
+        heading = PlannerCalendar1->selectedDate().toString(QStringLiteral("dd.MM.yyyy"));
+    } else if (RzPageControlMain->currentIndex() == PageTheatres) {
+        heading = RzPageControl2->tabText(RzPageControl2->currentIndex());
+    }
+    return NotebookPrint::Format(*view->document(), Printer, heading);
 }
 
 bool TFormAfisha::PrintActivePage(QPrinter& Printer) {

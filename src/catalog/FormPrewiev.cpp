@@ -6,10 +6,12 @@
 #include "platform/Pictograms.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +42,16 @@ TFormPrewiev::TFormPrewiev(QWidget* parent)
     setWindowTitle(QStringLiteral("Список фирм на печать"));
     PrinterInstalled = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
     PageSetup = [this](QPrinter& p) { return QPageSetupDialog(&p, this).exec() == QDialog::Accepted; };
+    SavePdfDialog = [this] {
+        QFileDialog dialog(this, QString(),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           QStringLiteral("PDF (*.pdf)"));
+        dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("firms.pdf"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
     if (!PrinterInstalled()) {
         // Without a printer the preview still needs a page to draw on.
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -172,14 +184,19 @@ bool TFormPrewiev::printerReady() {
     if (PrinterInstalled && PrinterInstalled()) {
         return true;
     }
-    if (ShowMessage) {
-        ShowMessage(NoPrintersText);
+    // Without a printer the pages go to a PDF file, as the map prints do.
+    const QString file = SavePdfDialog ? SavePdfDialog() : QString();
+    if (file.isEmpty()) {
+        return false;
     }
-    return false;
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(file);
+    return true;
 }
 
 void TFormPrewiev::ToolButton8Click() {
-    if (printerReady() && PageSetup && PageSetup(*printer_)) {
+    // The page of a PDF file is set up as a printer's.
+    if (PageSetup && PageSetup(*printer_)) {
         QRPreview1->updatePreview();
     }
 }

@@ -41,6 +41,9 @@ public:
     std::function<void()> OnClose;
     // The page set-up; tests replace it. True when the user accepted.
     std::function<bool(QPrinter&)> PageSetup;
+    // Where there is no printer: the PDF file the pages go to, empty when the user cancelled;
+    // tests replace it.
+    std::function<QString()> SavePdfDialog;
 
     QPrinter& printer() const { return *printer_; }
 

@@ -31,9 +31,17 @@ TFormQuickReport::TFormQuickReport(QWidget* parent, QString site)
 
 TReportTexts TFormQuickReport::texts() const {
     TReportTexts t;
-    t.Title = QRLabel1->text() + QStringLiteral(" (") + site_ + u')';
+    t.Title = site_.isEmpty() ? QRLabel1->text() : QRLabel1->text() + QStringLiteral(" (") + site_ + u')';
     t.Subtitle = QRLabel3->text();
-    t.Footer = QRLabel2->text() + u' ' + site_;
+    // Without a configured site the footer names only the system.
+    t.Footer = QRLabel2->text();
+    if (site_.isEmpty()) {
+        if (t.Footer.endsWith(u':')) {
+            t.Footer.chop(1);
+        }
+    } else {
+        t.Footer += u' ' + site_;
+    }
     t.Date = Today().toString(QStringLiteral("dd.MM.yyyy"));
     t.Address = QRLabel4->text();
     t.Fax = QRLabel6->text();

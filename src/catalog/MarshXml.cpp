@@ -18,8 +18,11 @@ QString attr(const QString& name, const QString& value) {
 }
 
 QString number(const QLocale& locale, float value) {
-    // The float's shortest form, so that a stored 1000.5 reads back as 1000.5.
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    // The float's shortest form in fixed notation, so that a stored 6010.5 reads back as 6010.5:
+    // the locale's decimal sign, but no digit grouping and no exponent.
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(double(value), 'f', QLocale::FloatingPointShortest);
 }
 
 void point(QStringList& lines, const QLocale& locale, const TQobMapPoint& p) {

@@ -2,6 +2,8 @@
 // with margins of 20 mm, then the pages the printer asks for printed under the name "Test".
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class QPrinter;
@@ -9,8 +11,10 @@ class QTextDocument;
 
 namespace NotebookPrint {
 
-// Sets the margins and the document name, and lays a copy of `View` out on the printer's pages.
-std::unique_ptr<QTextDocument> Format(const QTextDocument& View, QPrinter& Printer);
+// Sets the margins and the document name, and lays a copy of `View` out on the printer's pages,
+// under `Heading` in bold when it is not empty.
+std::unique_ptr<QTextDocument> Format(const QTextDocument& View, QPrinter& Printer,
+                                      const QString& Heading = {});
 // Prints all pages or the range the printer asks for, with its copies and collation; a selection
 // prints nothing. False when nothing was printed.
 bool Print(const QTextDocument& Formatted, QPrinter& Printer);

@@ -1,5 +1,7 @@
 // The ".ops" exchange file: the object stream of the hidden text control, written byte for byte
-// as the program always wrote it and read back checking every length against the bytes left.
+// as the program always wrote it and read back only when it has that layout exactly, checking every
+// length against the bytes left. A text line that reads as the end line is written as a long
+// string, which the reader takes for text.
 #include "catalog/OwnDescriptionFile.h"
 
 #include "platform/ByteReader.h"
@@ -30,6 +32,11 @@ const QByteArray kSignature = QByteArrayLiteral("TPF0");
 const QByteArray kLinesProperty = QByteArrayLiteral("Lines.Strings");
 const QString kEndLine = QStringLiteral("|end|");
 
+const QRegularExpression& lineBreaks() {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    return breaks;
+}
+
 void writeName(ByteWriter& w, QByteArrayView name) {
     w.u8(std::uint8_t(name.size()));
     w.bytes(name);
@@ -52,8 +59,8 @@ void writeInteger(ByteWriter& w, QByteArrayView name, std::int32_t value) {
     }
 }
 
-void writeString(ByteWriter& w, const QByteArray& text) {
-    if (text.size() <= 255) {
+void writeString(ByteWriter& w, const QByteArray& text, bool asLong = false) {
+    if (text.size() <= 255 && !asLong) {
         w.u8(vaString);
         w.u8(std::uint8_t(text.size()));
     } else {
@@ -121,46 +128,24 @@ bool readScalar(ByteReader& r, std::uint8_t type, QByteArray* text, bool* isStri
     }
 }
 
-// A list of scalars up to its closing 0 byte; its strings are appended to `lines` when given.
-bool readList(ByteReader& r, QStringList* lines) {
-    for (;;) {
-        if (r.remaining() < 1) {
-            return false;
-        }
-        const std::uint8_t type = r.u8();
-        if (type == vaNull) {
-            return true;
-        }
-        QByteArray text;
-        bool isString = false;
-        if (!readScalar(r, type, &text, &isString)) {
-            return false;
-        }
-        if (lines) {
-            if (!isString) {
-                return false; // the lines are strings only
-            }
-            lines->append(Cp1251::decode(text));
-        }
-    }
-}
-
 } // namespace
 
 namespace OwnDescriptionFile {
 
 QStringList Lines(const std::vector<TOwnDescription>& descriptions) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     QStringList lines;
     for (const TOwnDescription& d : descriptions) {
         lines << QString::number(d.IDF);
-        lines << d.Text.split(breaks);
+        lines << d.Text.split(lineBreaks());
         lines << kEndLine;
     }
     return lines;
 }
 
-QByteArray Write(const QStringList& lines) {
+namespace {
+
+// The stream for the lines; `textLine` tells a text line from an id or end line.
+QByteArray writeStream(const QStringList& lines, const std::vector<bool>& textLine) {
     ByteWriter w;
     w.bytes(kSignature);
     writeName(w, "TMemo");
@@ -172,8 +157,9 @@ QByteArray Write(const QStringList& lines) {
     if (!lines.isEmpty()) {
         writeName(w, kLinesProperty);
         w.u8(vaList);
-        for (const QString& line : lines) {
-            writeString(w, Cp1251::encode(line));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const bool asText = std::size_t(i) < textLine.size() && textLine[std::size_t(i)];
+            writeString(w, Cp1251::encode(lines[i]), asText && lines[i] == kEndLine);
         }
         w.u8(vaNull);
     }
@@ -188,48 +174,145 @@ QByteArray Write(const QStringList& lines) {
     return w.take();
 }
 
-std::optional<QStringList> ReadLines(const QByteArray& file) {
-    ByteReader r(file);
-    if (r.remaining() < kSignature.size() || r.bytes(kSignature.size()) != kSignature) {
-        return std::nullopt;
+} // namespace
+
+QByteArray Write(const QStringList& lines) {
+    return writeStream(lines, {});
+}
+
+QByteArray Write(const std::vector<TOwnDescription>& descriptions) {
+    QStringList lines;
+    std::vector<bool> textLine;
+    for (const TOwnDescription& d : descriptions) {
+        const QStringList text = d.Text.split(lineBreaks());
+        lines << QString::number(d.IDF) << text << kEndLine;
+        textLine.push_back(false);
+        textLine.insert(textLine.end(), std::size_t(text.size()), true);
+        textLine.push_back(false);
     }
+    return writeStream(lines, textLine);
+}
+
+bool CarriesText(const QString& text) {
+    return Cp1251::decode(Cp1251::encode(text)) == text && !text.split(lineBreaks()).contains(kEndLine);
+}
+
+namespace {
+
+// One property of the layout: its name and the kinds of value it may have.
+enum class TValue { Integer, Lines, Ident, False };
+struct TProperty {
+    QByteArrayView Name;
+    TValue Value;
+};
+constexpr TProperty kLayout[] = {{"Left", TValue::Integer},        {"Top", TValue::Integer},
+                                 {"Width", TValue::Integer},       {"Height", TValue::Integer},
+                                 {"Lines.Strings", TValue::Lines}, {"ScrollBars", TValue::Ident},
+                                 {"TabOrder", TValue::Integer},    {"Visible", TValue::False}};
+
+// The lines of the list, each with whether it was a long string.
+bool readLines(ByteReader& r, QStringList& lines, std::vector<bool>& longs) {
+    for (;;) {
+        if (r.remaining() < 1) {
+            return false;
+        }
+        const std::uint8_t type = r.u8();
+        if (type == vaNull) {
+            return true;
+        }
+        QByteArray text;
+        bool isString = false;
+        if ((type != vaString && type != vaLString) || !readScalar(r, type, &text, &isString)) {
+            return false;
+        }
+        lines.append(Cp1251::decode(text));
+        longs.push_back(type == vaLString);
+    }
+}
+
+std::optional<QStringList> readLayout(const QByteArray& file, std::vector<bool>* longLines) {
+    ByteReader r(file);
     QByteArray className;
-    if (!readShort(r, &className) || className.isEmpty() || !readShort(r, nullptr)) {
+    QByteArray objectName;
+    if (r.remaining() < kSignature.size() || r.bytes(kSignature.size()) != kSignature ||
+        !readShort(r, &className) || className != "TMemo" || !readShort(r, &objectName) ||
+        objectName != "Memo2") {
         return std::nullopt;
     }
     QStringList lines;
-    for (;;) {
-        QByteArray name;
-        if (!readShort(r, &name)) {
+    std::vector<bool> longs;
+    QByteArray name;
+    if (!readShort(r, &name)) {
+        return std::nullopt;
+    }
+    // The properties in their order; only the lines may be missing (a file without any).
+    for (const TProperty& p : kLayout) {
+        if (name != p.Name) {
+            if (p.Value == TValue::Lines) {
+                continue;
+            }
             return std::nullopt;
-        }
-        if (name.isEmpty()) {
-            break; // end of the properties
         }
         if (r.remaining() < 1) {
             return std::nullopt;
         }
         const std::uint8_t type = r.u8();
-        const bool isLines = name == kLinesProperty;
-        if (type == vaList) {
-            if (!readList(r, isLines ? &lines : nullptr)) {
+        bool isString = false;
+        QByteArray ident;
+        switch (p.Value) {
+        case TValue::Integer:
+            if ((type != vaInt8 && type != vaInt16 && type != vaInt32) ||
+                !readScalar(r, type, nullptr, &isString)) {
                 return std::nullopt;
             }
-            continue;
+            break;
+        case TValue::Lines:
+            if (type != vaList || !readLines(r, lines, longs)) {
+                return std::nullopt;
+            }
+            break;
+        case TValue::Ident:
+            if (type != vaIdent || !readShort(r, &ident) || ident != "ssBoth") {
+                return std::nullopt;
+            }
+            break;
+        case TValue::False:
+            if (type != vaFalse) {
+                return std::nullopt;
+            }
+            break;
         }
-        bool isString = false;
-        if (isLines || !readScalar(r, type, nullptr, &isString)) {
+        if (!readShort(r, &name)) {
             return std::nullopt;
         }
     }
-    // The control has no child objects.
-    if (r.remaining() < 1 || r.u8() != vaNull) {
+    // The end of the properties, then of the child objects, then nothing.
+    if (!name.isEmpty() || r.remaining() != 1 || r.u8() != vaNull) {
         return std::nullopt;
+    }
+    if (longLines) {
+        *longLines = std::move(longs);
     }
     return lines;
 }
 
-std::optional<std::vector<TOwnDescription>> Records(const QStringList& lines) {
+} // namespace
+
+std::optional<QStringList> ReadLines(const QByteArray& file) {
+    return readLayout(file, nullptr);
+}
+
+std::optional<std::vector<TOwnDescription>> Read(const QByteArray& file) {
+    std::vector<bool> longLines;
+    const std::optional<QStringList> lines = readLayout(file, &longLines);
+    return lines ? Records(*lines, longLines) : std::nullopt;
+}
+
+std::optional<std::vector<TOwnDescription>> Records(const QStringList& lines,
+                                                    const std::vector<bool>& longLines) {
+    const auto isEnd = [&](qsizetype i) {
+        return lines[i] == kEndLine && (std::size_t(i) >= longLines.size() || !longLines[std::size_t(i)]);
+    };
     std::vector<TOwnDescription> records;
     qsizetype i = 0;
     while (i < lines.size()) {
@@ -240,7 +323,7 @@ std::optional<std::vector<TOwnDescription>> Records(const QStringList& lines) {
         }
         ++i;
         QStringList text;
-        while (i < lines.size() && lines[i] != kEndLine) {
+        while (i < lines.size() && !isEnd(i)) {
             text << lines[i++];
         }
         if (i == lines.size()) {

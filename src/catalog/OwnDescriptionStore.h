@@ -33,11 +33,14 @@ public:
     // regard to case; in id order when asked.
     std::optional<std::vector<int>> firmIds(const QString& contains = {}, bool byId = false) const;
     // The descriptions of the file in place of every stored one, in one transaction: on any
-    // failure baseOpis stays exactly as it was. The marks are left alone.
+    // failure baseOpis stays exactly as it was. The marks are left to mark().
     bool replaceAll(const std::vector<TOwnDescription>& records);
 
     // What failed last.
     const QString& errorString() const { return error_; }
+
+    // Marks a firm as described, as saving does (after an import).
+    bool mark(int idf) { return setMark(idf, true); }
 
 private:
     bool setMark(int idf, bool marked);

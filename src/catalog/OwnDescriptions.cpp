@@ -11,6 +11,7 @@
 #include "catalog/OwnDescriptionStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,12 @@ void TOwnDescriptions::Button3Click() {
         return; // nothing stored, nothing deleted
     }
     const QString text = Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    // A text the exchange file would not give back as it is stays in the editor, unsaved.
+    if (!OwnDescriptionFile::CarriesText(text)) {
+        const bool encodable = Cp1251::decode(Cp1251::encode(text)) == text;
+        host_.showMessage(lang_.value(encodable ? u"end_no_ac" : u"sym_no_cp"));
+        return;
+    }
     TOwnDescriptionStore descriptions = store();
     if (!descriptions.save(Label15Tag, text)) {
         host_.reportDatabaseError(QStringLiteral("не удалось сохранить описание фирмы"),
@@ -236,7 +243,7 @@ void TOwnDescriptions::Button5Click() {
 
 // ---- Lists ----
 
-void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids) {
+void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids, QStringView NoneKey) {
     TFirmList& table = *lists_.CatalogTable;
     lists_.LastListedObjectId = -1;
     lists_.SpAdressOnMapCatalog.clear();
@@ -253,6 +260,10 @@ void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids) {
             lists_.CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
         }
     }
+    // An empty list says why in one row.
+    if (Ids && table.firmCount() == 0) {
+        table.AppendNotice(lang_.value(NoneKey));
+    }
     lists_.FinishList(table, lists_.RichView_Catalog);
     Edit_FindSob->clear();
 }
@@ -265,7 +276,7 @@ void TOwnDescriptions::Button_AllFirmOpisClick() {
             host_.reportDatabaseError(QStringLiteral("не удалось прочитать описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"opis_none");
     }
     Panel_TextZam->hide();
 }
@@ -284,7 +295,7 @@ void TOwnDescriptions::Button6Click() {
             host_.reportDatabaseError(QStringLiteral("не удалось найти описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"list_nothing");
     }
     host_.showMainPage(PageCatalogPoisk);
 }
@@ -298,7 +309,7 @@ void TOwnDescriptions::SpeedButton3Click() {
             host_.reportDatabaseError(QStringLiteral("не удалось найти описания"),
                                       descriptions.errorString());
         }
-        listFirms(ids);
+        listFirms(ids, u"list_nothing");
     }
     Panel_TextZam->hide();
     Edit_FindSob2->clear();
@@ -316,6 +327,19 @@ void TOwnDescriptions::N16Click() {
     if (!all) {
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать описания"),
                                   descriptions.errorString());
+        return;
+    }
+    // Every exported file imports again to the same texts: a text with characters the file's code
+    // page lacks is no part of one.
+    QStringList unencodable;
+    for (const TOwnDescription& d : *all) {
+        if (Cp1251::decode(Cp1251::encode(d.Text)) != d.Text) {
+            unencodable << descriptions.firmName(d.IDF).trimmed() + QStringLiteral(" (") +
+                               QString::number(d.IDF) + u')';
+        }
+    }
+    if (!unencodable.isEmpty()) {
+        host_.showMessage(lang_.value(u"ops_no_cp") + u'\n' + unencodable.join(u'\n'));
         return;
     }
     TAtomicFile file(withExtension(chosen));
@@ -348,6 +372,14 @@ void TOwnDescriptions::N17Click() {
         host_.reportDatabaseError(QStringLiteral("описания не загружены, сохранённые описания не изменены"),
                                   descriptions.errorString());
         return;
+    }
+    // The imported firms are marked at once, so that their rows show the icon now.
+    for (const TOwnDescription& record : *records) {
+        if (!descriptions.mark(record.IDF)) {
+            host_.reportDatabaseError(QStringLiteral("описания загружены, но фирмы не отмечены в каталоге"),
+                                      descriptions.errorString());
+            break;
+        }
     }
     // The catalogue list again from the firms it showed, so that their rows show the new texts.
     const std::vector<int> shown = lists_.CatalogTable->firmIds();

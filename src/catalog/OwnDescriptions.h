@@ -84,7 +84,8 @@ private:
     void buildSearch(QWidget* search);
     TOwnDescriptionStore store() const;
     // The firms of those ids in the catalogue list, by name; a record when one was found.
-    void listFirms(const std::optional<std::vector<int>>& Ids);
+    // An empty list (not a failed read) says so with the text of `NoneKey`.
+    void listFirms(const std::optional<std::vector<int>>& Ids, QStringView NoneKey);
     bool Memo1KeyPress(QChar Key);
 
     TCatalogHost& host_;

@@ -16,6 +16,7 @@
 #include "catalog/QuickSearchPage.h"
 #include "catalog/QuickSearchQueries.h"
 #include "map/Plentor.h"
+#include "platform/Cp1251.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,11 @@ QStringList TQuickSearch::streetsLike(const QString& Text) {
     if (!queries.streetsLike(Text, streets)) {
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать список улиц"), queries.errorString());
     }
+    // The drop-down shows its names in upper case, however the module stores them.
+    for (QString& street : streets) {
+        street = Cp1251::upper(street);
+    }
+    streets.removeDuplicates();
     return streets;
 }
 
@@ -277,13 +283,10 @@ void TQuickSearch::searchPhone(const TRestriction& Restriction) {
     if (text.trimmed().size() < 2) {
         return;
     }
-    QString digits = text;
-    digits.remove(u' ');
-    digits.remove(u'-');
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    queries.preparePhone(data.Query_Firm, digits, Restriction);
+    queries.preparePhone(data.Query_Firm, text, Restriction);
     fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }
 

@@ -2,6 +2,8 @@
 // compare without regard to case through the collation and like() of the connection.
 #include "catalog/QuickSearchQueries.h"
 
+#include "platform/SqlFolding.h"
+
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/FoldedKeys.h"
@@ -155,15 +157,16 @@ void TQuickSearchQueries::prepareGoods(SqlQuery& query, const std::vector<int>& 
                                  : QStringLiteral(" ORDER BY f.rowid")));
 }
 
-void TQuickSearchQueries::preparePhone(SqlQuery& query, const QString& digits,
+void TQuickSearchQueries::preparePhone(SqlQuery& query, const QString& phone,
                                        const TIdRestriction& restriction) const {
     query.setSql(select() +
-                 QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE a.Phone LIKE :p") +
-                 kEscape + QStringLiteral(" OR a.Faks LIKE :p") + kEscape + u')' +
+                 QStringLiteral(" WHERE f.IDF IN (SELECT a.IDF FROM baseAdress a WHERE phone_digits(a.Phone) "
+                                "LIKE :p") +
+                 kEscape + QStringLiteral(" OR phone_digits(a.Faks) LIKE :p") + kEscape + u')' +
                  andRestriction(QStringLiteral("f.IDF"), restriction) +
                  QStringLiteral(" ORDER BY f.Name COLLATE UNOCASE LIMIT ") +
                  QString::number(CatalogSettings::kQuickSearchLimit + 1));
-    query.setParam(QStringLiteral("p"), likePattern(digits));
+    query.setParam(QStringLiteral("p"), likePattern(SqlFolding::phoneDigits(phone)));
 }
 
 void TQuickSearchQueries::prepareWeb(SqlQuery& query, const QString& text,

@@ -52,8 +52,9 @@ public:
     // Firms among the hits of the word index, by priority and name.
     void prepareGoods(SqlQuery& query, const std::vector<int>& hits, const TIdRestriction& restriction,
                       bool priorityColumn) const;
-    // Firms with a phone or fax number holding the digits, at most the search limit.
-    void preparePhone(SqlQuery& query, const QString& digits, const TIdRestriction& restriction) const;
+    // Firms with a phone or fax number holding the typed digits (blanks, dashes, brackets and "+"
+    // ignored on both sides), at most the search limit.
+    void preparePhone(SqlQuery& query, const QString& phone, const TIdRestriction& restriction) const;
     // Firms whose web or e-mail address holds the text, at most the search limit.
     void prepareWeb(SqlQuery& query, const QString& text, const TIdRestriction& restriction) const;
 

@@ -1,10 +1,11 @@
-// The route finder. A route's two directions are one route to it: a stop on one direction and a
-// stop on the other are joined without a transfer, and no transfer goes from a route to itself.
-// It never changes the user's choice of stops: the other stop of the end stop's name is used for
-// the search only.
+// The route finder, on the network held in memory. A route's two directions are one route to it: a
+// stop on one direction and a stop on the other are joined without a transfer, and no transfer goes
+// from a route to itself. It never changes the user's choice of stops: the other stop of the end
+// stop's name is used for the search only.
 #include "catalog/RouteFinder.h"
 
 #include "catalog/NaturalOrder.h"
+#include "catalog/RouteNetwork.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
@@ -57,28 +58,12 @@ std::vector<TTransportRoute> offRoutes(const std::vector<TTransportRoute>& route
 }
 
 struct Search {
-    TransportData& Data;
+    const TRouteNetwork& Data;
     const TRouteFinderQuery& Query;
     TRouteFinderResult& Result;
 
-    bool failed() {
-        if (!Data.errorString().isEmpty() && Result.Error.isEmpty()) {
-            Result.Error = Data.errorString();
-        }
-        return !Result.Error.isEmpty();
-    }
-
-    // The route directions through a stop, by id; an error is kept in the result at once, since
-    // the next query clears it.
-    std::vector<TTransportRoute> routesAt(int stop) {
-        const std::vector<int> ids = Data.RouteIdsOfStop(stop);
-        if (failed()) {
-            return {};
-        }
-        std::vector<TTransportRoute> routes = Data.RoutesWithStops(ids, TransportData::TOrder::ById);
-        failed();
-        return routes;
-    }
+    // The route directions through a stop, by id.
+    std::vector<TTransportRoute> routesAt(int stop) const { return Data.RoutesAt(stop); }
 
     void directRow(const std::vector<TTransportRoute>& routes, int endId) {
         static const char* const kinds[] = {"Автобус №", "Тролейбус №", "Трамвай №"};
@@ -144,21 +129,80 @@ struct Search {
         }
     }
 
+    // The legs of a transfer at `hub`: the directions of `a` and of `b` through it, without the
+    // routes on both (a transfer to the same route back).
+    std::pair<std::vector<TTransportRoute>, std::vector<TTransportRoute>>
+    legsAt(int hub, const std::vector<TTransportRoute>& a, const std::vector<TTransportRoute>& b) const {
+        const std::set<TRouteKey> atHub = keysOf(routesAt(hub));
+        std::vector<TTransportRoute> first = onRoutes(a, atHub);
+        std::vector<TTransportRoute> second = onRoutes(b, atHub);
+        const std::set<TRouteKey> both = keysOf(onRoutes(first, keysOf(second)));
+        return {offRoutes(first, both), offRoutes(second, both)};
+    }
+
     // A row per hub that both stops reach; false when none does. `a` and `b` are the route
     // directions through the start and the end.
     bool hubPass(const std::vector<TTransportRoute>& a, const std::vector<TTransportRoute>& b, int endId) {
-        bool found = false;
-        for (const int hub : Query.Hubs) {
-            const std::set<TRouteKey> atHub = keysOf(routesAt(hub));
-            std::vector<TTransportRoute> first = onRoutes(a, atHub);
-            std::vector<TTransportRoute> second = onRoutes(b, atHub);
-            // A route on both legs would be a transfer to the same route back.
-            const std::set<TRouteKey> both = keysOf(onRoutes(first, keysOf(second)));
-            first = offRoutes(first, both);
-            second = offRoutes(second, both);
-            if (failed()) {
-                return found;
+        return transferRows(Query.Hubs, a, b, endId);
+    }
+
+    // Where no hub connects: the stops that a route of the start and a route of the end share,
+    // as few as list every such pair of routes once, those joining most pairs first.
+    bool sharedPass(const std::vector<TTransportRoute>& a, const std::vector<TTransportRoute>& b, int endId) {
+        std::set<int> candidates;
+        for (const TTransportRoute& r : a) {
+            const std::vector<int>& stops = Data.StopsOf(r.Id);
+            candidates.insert(stops.begin(), stops.end());
+        }
+        std::set<int> reached;
+        for (const TTransportRoute& r : b) {
+            for (const int stop : Data.StopsOf(r.Id)) {
+                if (candidates.count(stop) != 0) {
+                    reached.insert(stop);
+                }
             }
+        }
+        struct Candidate {
+            int Stop;
+            std::set<std::pair<TRouteKey, TRouteKey>> Pairs;
+        };
+        std::vector<Candidate> shared;
+        for (const int stop : reached) {
+            if (stop == Query.StartId || stop == endId) {
+                continue;
+            }
+            const auto [first, second] = legsAt(stop, a, b);
+            Candidate c{stop, {}};
+            for (const TTransportRoute& f : first) {
+                for (const TTransportRoute& g : second) {
+                    c.Pairs.insert({keyOf(f), keyOf(g)});
+                }
+            }
+            if (!c.Pairs.empty()) {
+                shared.push_back(std::move(c));
+            }
+        }
+        std::stable_sort(shared.begin(), shared.end(), [](const Candidate& x, const Candidate& y) {
+            return x.Pairs.size() > y.Pairs.size();
+        });
+        std::set<std::pair<TRouteKey, TRouteKey>> covered;
+        std::vector<int> stops;
+        for (const Candidate& c : shared) {
+            if (std::any_of(c.Pairs.begin(), c.Pairs.end(),
+                            [&](const auto& p) { return covered.count(p) == 0; })) {
+                covered.insert(c.Pairs.begin(), c.Pairs.end());
+                stops.push_back(c.Stop);
+            }
+        }
+        return transferRows(stops, a, b, endId);
+    }
+
+    // A transfer row per stop of `hubs` that both stops reach; false when none does.
+    bool transferRows(const std::vector<int>& hubs, const std::vector<TTransportRoute>& a,
+                      const std::vector<TTransportRoute>& b, int endId) {
+        bool found = false;
+        for (const int hub : hubs) {
+            const auto [first, second] = legsAt(hub, a, b);
             if (first.empty() || second.empty()) {
                 continue;
             }
@@ -171,9 +215,6 @@ struct Search {
                 .stopLink(Data.StopName(hub), hub);
             leg(row, second);
             row.text(QStringLiteral("до: "), TTransportStyle::Normal, true).stopLink(Query.EndName, endId);
-            if (failed()) {
-                return found;
-            }
             Result.Rows.push_back(std::move(row));
         }
         return found;
@@ -193,7 +234,7 @@ std::vector<int> Common(const std::vector<int>& a, const std::vector<int>& b) {
     return out;
 }
 
-TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query) {
+TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query) {
     TRouteFinderResult result;
     if (query.StartId == 0) {
         result.Refusal = QStringLiteral("stop_beg_sel");
@@ -209,36 +250,36 @@ TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query) {
     }
     Search search{data, query, result};
     const std::vector<TTransportRoute> a = search.routesAt(query.StartId);
-    std::vector<TTransportRoute> b = search.routesAt(query.EndId);
+    const std::vector<TTransportRoute> b = search.routesAt(query.EndId);
     // Direct: a route through both stops, in whichever of its directions.
     const std::vector<TTransportRoute> direct = onRoutes(a, keysOf(b));
-    if (search.failed()) {
-        return result;
-    }
     if (!direct.empty()) {
         search.directRow(direct, query.EndId);
         return result;
     }
-    if (query.Hubs.empty() || search.hubPass(a, b, query.EndId) || search.failed()) {
+    if (search.hubPass(a, b, query.EndId)) {
         return result;
     }
     // Perhaps the end stop's twin across the street is reached: the choice itself stays.
     const int twin = data.OtherStopNamed(query.EndName, query.EndId);
-    if (twin == 0 || search.failed()) {
-        return result;
+    const std::vector<TTransportRoute> twinRoutes =
+        twin == 0 ? std::vector<TTransportRoute>() : search.routesAt(twin);
+    if (twin != 0) {
+        const std::vector<TTransportRoute> toTwin = onRoutes(a, keysOf(twinRoutes));
+        if (!toTwin.empty()) {
+            search.directRow(toTwin, twin);
+            return result;
+        }
+        std::vector<TTransportRoute> both = b;
+        both.insert(both.end(), twinRoutes.begin(), twinRoutes.end());
+        if (search.hubPass(a, both, twin)) {
+            return result;
+        }
     }
-    const std::vector<TTransportRoute> twinRoutes = search.routesAt(twin);
-    const std::vector<TTransportRoute> toTwin = onRoutes(a, keysOf(twinRoutes));
-    if (search.failed()) {
-        return result;
+    // No hub connects: any stop that a route of each end shares.
+    if (!search.sharedPass(a, b, query.EndId) && twin != 0) {
+        search.sharedPass(a, twinRoutes, twin);
     }
-    if (!toTwin.empty()) {
-        search.directRow(toTwin, twin);
-        return result;
-    }
-    b.insert(b.end(), twinRoutes.begin(), twinRoutes.end());
-    search.hubPass(a, b, twin);
-    search.failed();
     return result;
 }
 

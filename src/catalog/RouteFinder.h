@@ -1,5 +1,6 @@
 // The route finder of the transport page: the routes that serve both chosen stops, else one
-// transfer at the module's hub stops, else that again towards another stop of the end stop's name.
+// transfer at the module's hub stops, else that again towards another stop of the end stop's name,
+// else one transfer at any stop that a route of each end shares.
 #pragma once
 
 #include "catalog/TransportRows.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 class IniFile;
+class TRouteNetwork;
 
 struct TRouteFinderQuery {
     int StartId = 0; // 0: no stop chosen
@@ -22,12 +24,11 @@ struct TRouteFinderResult {
     // The message key when the query is refused ("stop_beg_sel", "stop_end_sel", "stop_end_beg_eq").
     QString Refusal;
     std::vector<TTransportRow> Rows; // every row keyed "per"
-    QString Error;                   // a database error ended the search
 };
 
 namespace RouteFinder {
 
-TRouteFinderResult Find(TransportData& data, const TRouteFinderQuery& query);
+TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query);
 
 // The transfer stops of a module: the "TransferStops" of its settings' [transport] section, ids
 // separated by commas; without the key, the module "Красноярск" has its eight and others none.

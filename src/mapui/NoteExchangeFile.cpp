@@ -136,6 +136,19 @@ QByteArray Write(const QString& ModuleName, const std::vector<TNoteExchangeBlock
     return out;
 }
 
+bool CarriesText(const QString& Text) {
+    return Cp1251::decode(Cp1251::encode(Text)) == Text && !Text.contains(kMemoEndName);
+}
+
+bool CarriesBlock(const TNoteExchangeBlock& Block) {
+    for (const QString* value : {&Block.GroupName, &Block.Title, &Block.Image}) {
+        if (Cp1251::decode(Cp1251::encode(*value)) != *value) {
+            return false;
+        }
+    }
+    return CarriesText(Block.Text);
+}
+
 TNoteExchangeContent Read(QByteArrayView Bytes, const QString& ModuleName) {
     TNoteExchangeContent content;
     TLineReader in(Bytes);

@@ -59,6 +59,12 @@ inline const QString kEndMarker = QStringLiteral("-=-=-=-=-=-=-=-=-=-=-#End_Save
 // Each line break of a text (CR LF, LF or a lone CR) starts a new line of the file.
 QByteArray Write(const QString& ModuleName, const std::vector<TNoteExchangeBlock>& Blocks);
 
+// Whether the file gives the text back as it is: every character in Windows-1251 and no line
+// holding "#Memo_End_Text#", which would end the note's text there.
+bool CarriesText(const QString& Text);
+// The same for every value of a block.
+bool CarriesBlock(const TNoteExchangeBlock& Block);
+
 // The blocks of a file for the module of that name. Lines may end in CR LF or in LF alone.
 TNoteExchangeContent Read(QByteArrayView Bytes, const QString& ModuleName);
 

@@ -210,6 +210,13 @@ void TNotesPage::buildPanel(QWidget& MapArea) {
     buttons->addWidget(ButtonZametkaMapPerexod, 1, 1);
     buttons->addWidget(ButtonMoveZametkaMap, 2, 0);
     buttons->addWidget(ButtonZametkaMapCencel, 2, 1);
+    // Each button keeps its place whichever of them a note shows.
+    for (QPushButton* b : {ButtonSaveZametkaMap, ButtonUpdateZametkaMap, ButtonDelZametkaMap,
+                           ButtonZametkaMapPerexod, ButtonMoveZametkaMap, ButtonZametkaMapCencel}) {
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
+    }
     outer->addLayout(buttons);
     PanelZametkaMap->adjustSize();
     PanelZametkaMap->move(8, 8);
@@ -272,6 +279,10 @@ QString TNotesPage::notesSwitchCaption() const {
 }
 
 void TNotesPage::showPanel(bool ExistingNote) {
+    const QString title = lang_.value(ExistingNote ? u"note_edit" : u"note_new");
+    RzGroupBox4->setTitle(!title.isEmpty() ? title
+                          : ExistingNote   ? QStringLiteral("Заметка на карте")
+                                           : QStringLiteral("Новая заметка"));
     ButtonSaveZametkaMap->setVisible(!ExistingNote);
     ButtonDelZametkaMap->setVisible(ExistingNote);
     ButtonUpdateZametkaMap->setVisible(ExistingNote);

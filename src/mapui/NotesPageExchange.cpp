@@ -75,6 +75,18 @@ void TNotesPage::N8Click() {
         host_.showMessage(kNothingToExport);
         return;
     }
+    // Every exported file imports again to the same notes: one that the file cannot carry keeps
+    // the whole export back, named for the user to mend.
+    QStringList refused;
+    for (const TNoteExchangeBlock& b : *blocks) {
+        if (!NoteExchangeFile::CarriesBlock(b)) {
+            refused << b.Title;
+        }
+    }
+    if (!refused.isEmpty()) {
+        host_.showMessage(lang_.value(u"zam_no_cp") + u'\n' + refused.join(u'\n'));
+        return;
+    }
     TAtomicFile file(withExtension(chosen));
     if (!file.open() || !file.write(NoteExchangeFile::Write(host_.openModule().Name, *blocks)) ||
         !file.commit()) {

@@ -14,7 +14,9 @@
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/NoteExchangeFile.h"
 #include "mapui/NotePictures.h"
+#include "platform/Cp1251.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -283,6 +285,12 @@ std::optional<TNote> TNotesPage::panelNote(TNoteStore& Store) {
     }
     n.GroupId = *group;
     n.Text = MemoZametkaMap->toPlainText();
+    // A note the exchange file would not give back as it is stays in the panel, unsaved.
+    if (!NoteExchangeFile::CarriesText(n.Title) || !NoteExchangeFile::CarriesText(n.Text)) {
+        const bool encodable = Cp1251::decode(Cp1251::encode(n.Title + n.Text)) == n.Title + n.Text;
+        host_.showMessage(lang_.value(encodable ? u"memo_end_no_ac" : u"sym_no_cp"));
+        return std::nullopt;
+    }
     n.Scale = CheckBoxScaleZametkaMap->isChecked() ? 1 : 0;
     return n;
 }
@@ -379,6 +387,11 @@ void TNotesPage::ButtonUpdateZametkaMapClick() {
 }
 
 void TNotesPage::ButtonDelZametkaMapClick() {
+    const QString title = EditTitleZametkaMap->text().trimmed();
+    if (Confirm &&
+        !Confirm(lang_.value(u"note_del_ask") + (title.isEmpty() ? QString() : u' ' + title) + u'?')) {
+        return;
+    }
     DeleteAllZametkaMapInMap();
     TNoteStore s = store();
     if (!s.deleteNote(EditedNoteId)) {

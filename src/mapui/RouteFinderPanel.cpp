@@ -2,6 +2,7 @@
 // search that fills the transport list. The chosen stops are never changed by the search.
 #include "mapui/RouteFinderPanel.h"
 
+#include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/RouteFinder.h"
 #include "catalog/TransportData.h"
@@ -64,7 +65,7 @@ TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host
     });
     connect(SpeedButton2, &QToolButton::clicked, this, &TRouteFinderPanel::SpeedButton2Click);
     transport_.addSearchPanel(GroupBox1);
-    GroupBox1->hide(); // the loader shows it for a module with transfer stops
+    GroupBox1->hide(); // the loader shows it for a city with transport
 }
 
 void TRouteFinderPanel::buildGroup(QWidget& parent) {
@@ -164,15 +165,24 @@ void TRouteFinderPanel::SpeedButton2Click() {
     }
     const TFinderWaiting waiting(host_);
     transport_.startTransportList();
-    TransportData data = transport_.transportData();
-    TRouteFinderResult result = RouteFinder::Find(data, query);
+    TRouteFinderResult result = RouteFinder::Find(Network, query);
     for (TTransportRow& row : result.Rows) {
         transport_.TransportRowsList.Append(std::move(row));
     }
     transport_.noteEmptyList(u"route_nothing");
     transport_.showTransportList();
     transport_.Button_FindTransport->setEnabled(true);
-    if (!result.Error.isEmpty()) {
-        host_.showDatabaseError(QStringLiteral("не удалось найти путь"), result.Error);
+}
+
+void TRouteFinderPanel::LoadNetwork(bool offered) {
+    Network = {};
+    TDataModule3* data = host_.dataModule();
+    if (!offered || !data) {
+        return;
+    }
+    QString error;
+    Network = TRouteNetwork::Load(data->ADOConnection1, &error);
+    if (!error.isEmpty()) {
+        host_.showDatabaseError(QStringLiteral("не удалось прочитать остановки и маршруты"), error);
     }
 }

@@ -2,6 +2,8 @@
 // is down (the box keeps the id as its property "Tag"), and the search with at most one transfer.
 #pragma once
 
+#include "catalog/RouteNetwork.h"
+
 #include <QObject>
 
 #include <vector>
@@ -18,8 +20,8 @@ class TTransportPage;
 class TRouteFinderPanel : public QObject {
     Q_OBJECT
 public:
-    // Builds its group under the search boxes of the transport page, hidden until a module with
-    // transfer stops shows it.
+    // Builds its group under the search boxes of the transport page, hidden until a city module
+    // with transport shows it.
     TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TLangMessages& Lang,
                       QObject* parent = nullptr);
 
@@ -31,7 +33,11 @@ public:
     QToolButton* SpeedButton2 = nullptr;
     // The module's transfer stops, in the order they are tried; set by the loader.
     std::vector<int> TransferStops;
+    // The open module's stops and routes, read when it opens (empty without the finder).
+    TRouteNetwork Network;
 
+    // Reads the network of the open module, or forgets the last one.
+    void LoadNetwork(bool offered);
     void SpeedButton2Click();
     // A stop clicked on the map goes into the box whose button is down.
     void stopClicked(int StopId, const QString& Text);

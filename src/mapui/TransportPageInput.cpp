@@ -1,5 +1,6 @@
 // The two autocomplete boxes of the transport page: stop names and route numbers drop down under
-// the box while the user types, which keeps the keyboard; Tab switches the search mode.
+// the box while the user types, which keeps the keyboard; Tab switches the search mode; Enter in
+// the route box searches the typed number where it is one.
 #include "mapui/TransportPage.h"
 
 #include "catalog/TransportData.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,49 @@ private:
     QPushButton* find_;
 };
 
+// Enter in the open drop-down of the route box: a typed text that is a route number searches that
+// number exactly; any other text takes the row chosen in the list, or else its first row.
+class TRouteDropDownEnter : public QObject {
+public:
+    TRouteDropDownEnter(QObject* parent, QCompleter* dropDown, QLineEdit* edit, std::function<void()> search)
+        : QObject(parent)
+        , dropDown_(dropDown)
+        , edit_(edit)
+        , search_(std::move(search)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            return QObject::eventFilter(watched, event);
+        }
+        const QStringList numbers = static_cast<QStringListModel*>(dropDown_->model())->stringList();
+        const QString typed = edit_->text().trimmed();
+        const bool isNumber = std::any_of(numbers.begin(), numbers.end(), [&](const QString& n) {
+            return n.compare(typed, Qt::CaseInsensitive) == 0;
+        });
+        const QModelIndex chosen = dropDown_->popup()->currentIndex();
+        if (!isNumber) {
+            if (numbers.isEmpty()) {
+                return QObject::eventFilter(watched, event);
+            }
+            edit_->setText(chosen.isValid() ? chosen.data().toString() : numbers.front());
+        }
+        dropDown_->popup()->hide();
+        edit_->setFocus();
+        search_();
+        return true;
+    }
+
+private:
+    QCompleter* dropDown_;
+    QLineEdit* edit_;
+    std::function<void()> search_;
+};
+
 void fillDropDown(QCompleter* dropDown, const QStringList& items) {
     static_cast<QStringListModel*>(dropDown->model())->setStringList(items);
     if (items.isEmpty()) {
@@ -77,6 +123,12 @@ void TTransportPage::connectTransportInput() {
         this, ComboBox_poisk_ostan, [this] { RadioB_Tr_MarshClick(); }, Button_FindTransport));
     Edit7->installEventFilter(new TTransportBoxKeys(
         this, ComboBox_poisk_marshrut, [this] { RadioB_Tr_OstClick(); }, Button_FindTransport));
+    ComboBox_poisk_marshrut->popup()->installEventFilter(
+        new TRouteDropDownEnter(this, ComboBox_poisk_marshrut, Edit7, [this] {
+            if (Button_FindTransport->isEnabled()) {
+                Button_FindTransport->click();
+            }
+        }));
     connect(Edit2, &QLineEdit::textEdited, this, &TTransportPage::Edit2Change);
     connect(Edit7, &QLineEdit::textEdited, this, &TTransportPage::Edit7Change);
     connect(Timer3, &QTimer::timeout, this, &TTransportPage::Timer3Timer);

@@ -1,5 +1,6 @@
-// Byte layout of "zal.mcr": magic "QMCR", version, the dictionaries, then the closed-class words;
-// little-endian, every length explicit, nothing after the last word.
+// Byte layout of "zal.mcr": magic "QMCR", version, the dictionaries, the closed-class words, then the
+// form links;
+// little-endian, every length explicit, nothing after the last link.
 #include "platform/McrFile.h"
 
 #include "platform/ByteReader.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr char kMagic[] = "QMCR";
 constexpr qsizetype kMagicSize = 4;
-constexpr std::uint16_t kVersion = 1;
+constexpr std::uint16_t kVersion = 2;
 
 void writeText(ByteWriter& w, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -44,6 +45,14 @@ QByteArray write(const McrContents& contents) {
         w.u8(c.Variant);
         w.u8(static_cast<std::uint8_t>(c.Word.size()));
         w.bytes(c.Word);
+    }
+    w.u32(static_cast<std::uint32_t>(contents.FormLinks.size()));
+    for (const McrFormLink& l : contents.FormLinks) {
+        w.u8(l.Variant);
+        w.u8(static_cast<std::uint8_t>(l.Form.size()));
+        w.bytes(l.Form);
+        w.u8(static_cast<std::uint8_t>(l.Base.size()));
+        w.bytes(l.Base);
     }
     return w.take();
 }
@@ -82,6 +91,24 @@ std::optional<McrContents> read(QByteArrayView data) {
             return std::nullopt;
         }
         out.ClosedWords.push_back(std::move(c));
+    }
+    const std::uint32_t links = r.u32();
+    if (!r.ok() || links > static_cast<std::uint32_t>(r.remaining() / 5)) {
+        return std::nullopt;
+    }
+    out.FormLinks.reserve(links);
+    const auto word = [&r](QByteArray& into) {
+        const int size = r.u8();
+        into = r.bytes(size);
+        return r.ok() && size > 0 && size <= kMaxWordLength;
+    };
+    for (std::uint32_t i = 0; i < links; ++i) {
+        McrFormLink l;
+        l.Variant = r.u8();
+        if (!word(l.Form) || !word(l.Base) || l.Variant >= dictionaries) {
+            return std::nullopt;
+        }
+        out.FormLinks.push_back(std::move(l));
     }
     if (!r.atEnd()) {
         return std::nullopt;

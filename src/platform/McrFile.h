@@ -1,5 +1,6 @@
 // The dictionary file "zal.mcr" of the word-form library: which Hunspell dictionaries to load and
-// the closed-class words (prepositions, conjunctions, particles, interjections) that are never indexed.
+// the closed-class words (prepositions, conjunctions, particles, interjections) that are never indexed,
+// and the forms the dictionaries list bare, linked to their words.
 #pragma once
 
 #include <QByteArray>
@@ -27,9 +28,19 @@ struct McrClosedWord {
     bool operator==(const McrClosedWord&) const = default;
 };
 
+// A form that a dictionary lists bare, with a base form of the word it belongs to (both in
+// Windows-1251 lower case); Variant is the index of that dictionary.
+struct McrFormLink {
+    QByteArray Form;
+    QByteArray Base;
+    std::uint8_t Variant = 0;
+    bool operator==(const McrFormLink&) const = default;
+};
+
 struct McrContents {
     std::vector<McrDictionary> Dictionaries;
     std::vector<McrClosedWord> ClosedWords;
+    std::vector<McrFormLink> FormLinks;
     bool operator==(const McrContents&) const = default;
 };
 

@@ -198,6 +198,15 @@ template <bool Upper> void caseFunction(sqlite3_context* ctx, int, sqlite3_value
     sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
 }
 
+void phoneDigitsFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString r = phoneDigits(textOf(argv[0]));
+    sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
+}
+
 // The folded code points of a text, each written as UTF-8 whatever it is (a byte that starts no
 // sequence as its stand-in): two texts the collation finds equal have the same key, and only they.
 void keyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -289,6 +298,19 @@ int compare(QStringView a, QStringView b) {
     return compareWith(next(a, ia), next(b, ib));
 }
 
+QString phoneDigits(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const bool ignored =
+            c.isSpace() || c == u'(' || c == u')' || c == u'+' || c.category() == QChar::Punctuation_Dash;
+        if (!ignored) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool like(QStringView pattern, QStringView text, char16_t escape) {
     Folded p;
     Folded t;
@@ -339,7 +361,9 @@ bool install(const QSqlDatabase& db) {
            sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, caseFunction<false>, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(h, kKeyFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      keyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+                                      keyFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(h, kPhoneDigitsFunction, 1, flags, nullptr, phoneDigitsFunction,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace SqlFolding

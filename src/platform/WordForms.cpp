@@ -60,6 +60,7 @@ WordFormLibrary::~WordFormLibrary() = default;
 int WordFormLibrary::InitMcr() {
     dictionaries_.clear();
     closedWords_.clear();
+    linkedForms_.clear();
     kinds_.clear();
     baseForms_.assign(1, QByteArray());
     baseFormIds_.clear();
@@ -132,6 +133,12 @@ bool WordFormLibrary::loadFile(const QString& path) {
             readings.push_back({intern(c.Word), static_cast<std::uint8_t>(code)});
         }
     }
+    for (const McrFormLink& l : contents->FormLinks) {
+        std::vector<Reading>& readings = linkedForms_[{l.Form, l.Variant}];
+        if (readings.size() < TWordIdBuffer::kCapacity) {
+            readings.push_back({intern(l.Base), l.Variant});
+        }
+    }
     stamp_ = stamp.result();
     return true;
 }
@@ -185,6 +192,11 @@ int WordFormLibrary::FindWID(const char* Word, TWordIdBuffer* Buffer) {
     }
     std::vector<Reading> readings;
     for (std::size_t d = 0; d < dictionaries_.size() && readings.empty(); ++d) {
+        const auto linked = linkedForms_.constFind({word, static_cast<std::uint8_t>(d)});
+        if (linked != linkedForms_.cend()) {
+            readings = *linked;
+            break;
+        }
         const Dictionary& dictionary = *dictionaries_[d];
         const std::string spelled =
             dictionary.Utf8 ? Cp1251::decode(word).toUtf8().toStdString() : word.toStdString();

@@ -63,7 +63,8 @@ public:
     int LoadMcr(const QString& Path);
     // The number of readings of a lower-case Windows-1251 word (0 when it is unknown); the
     // buffer receives them. A closed-class word gives only its closed-class readings; any other
-    // word the readings of the first dictionary that knows it.
+    // word the readings of the first dictionary that knows it, where a form the dictionary lists
+    // bare reads as the words it was linked to.
     int FindWID(const char* Word, TWordIdBuffer* Buffer);
     // 0 with the buffer filled, -1 for a word id or form code that FindWID never gave.
     int GetBid(std::uint32_t WordId, std::uint8_t FormCode, int, int, TBaseFormInfo* Info) const;
@@ -88,6 +89,8 @@ private:
 
     std::vector<std::unique_ptr<Dictionary>> dictionaries_;
     QHash<QByteArray, std::vector<Reading>> closedWords_;
+    // (form, dictionary) -> the readings that stand for the bare form's own.
+    QHash<std::pair<QByteArray, std::uint8_t>, std::vector<Reading>> linkedForms_;
     // Form code -> (class, variant).
     std::vector<std::pair<std::uint8_t, std::uint8_t>> kinds_;
     // Word id -> base form; id 0 is never given.

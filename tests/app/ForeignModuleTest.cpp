@@ -9,6 +9,7 @@
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchQueries.h"
 #include "catalog/RouteFinder.h"
+#include "catalog/RouteNetwork.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
 #include "platform/Cp1251.h"
@@ -204,17 +205,19 @@ TEST_F(ForeignModule, TransportListsFollowTheRowOrder) {
 
 TEST_F(ForeignModule, TheRouteFinderJoinsBothDirectionsOfARoute) {
     ASSERT_TRUE(runLoad()) << messages.join('\n').toStdString();
-    TransportData t = transport();
+    const TRouteNetwork t = TRouteNetwork::Load(data.ADOConnection1, nullptr);
     // From the school (only on the way out) to the station (only on the way back): bus 1 goes there.
     const TRouteFinderResult direct = RouteFinder::Find(t, {9, "Школа", 8, "Вокзал", {7}});
-    ASSERT_EQ(direct.Rows.size(), 1u) << direct.Error.toStdString();
+    ASSERT_EQ(direct.Rows.size(), 1u);
     EXPECT_EQ(direct.Rows[0].plainText(),
               "от: Школа\nдо: Вокзал\nДоехать можно без пересадок на транспорте:\n"
               "Автобус №1\n   Количество транспорта на маршруте: 6");
     const TRouteFinderResult transfer = RouteFinder::Find(t, {9, "Школа", 6, "Завод", {7}});
-    ASSERT_EQ(transfer.Rows.size(), 1u) << transfer.Error.toStdString();
+    ASSERT_EQ(transfer.Rows.size(), 1u);
     EXPECT_EQ(transfer.Rows[0].plainText(),
               "от: Школа\nАвтобус(ы): №1 \nпересадка на : Центр\nТрамвай(и): №3 \nдо: Завод");
+    // A module of another tool names no hubs: the stop both routes share gives the same row.
+    EXPECT_EQ(RouteFinder::Find(t, {9, "Школа", 6, "Завод", {}}).Rows.size(), 1u);
 }
 
 TEST_F(ForeignModule, AStreetTypedInLowerCaseFindsItsFirms) {

@@ -57,7 +57,19 @@ TEST(AboutBox, EachShowingIsANewBoxInTheInterfaceLanguageAndItGoesWhenClosed) {
     second->close();
 }
 
+TEST(AboutBox, AddressesTheInstallationDoesNotNameAreLeftOut) {
+    const TSiteSettings previous = AppSettings::replaceSites({});
+    TFormAutor box;
+    box.show();
+    EXPECT_FALSE(box.Label1->isVisible());
+    EXPECT_FALSE(box.Label2->isVisible());
+    AppSettings::replaceSites(previous);
+}
+
 TEST(AboutBox, TheLinksUnderlineUnderTheMouseAndOpenTheSiteAndALetter) {
+    const TSiteSettings sites{
+        QStringLiteral("https://maker.test"), {}, {}, QStringLiteral("info@maker.test"), {}};
+    const TSiteSettings previousSites = AppSettings::replaceSites(sites);
     QList<QUrl> opened;
     const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& url) { opened << url; });
     TFormAutor box;
@@ -72,9 +84,10 @@ TEST(AboutBox, TheLinksUnderlineUnderTheMouseAndOpenTheSiteAndALetter) {
         QTest::mouseClick(label, Qt::LeftButton);
     }
     SetShellOpenHandler(previous);
+    AppSettings::replaceSites(previousSites);
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0], QUrl(AppSettings::kMakerSite));
-    EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:") + AppSettings::kMakerMail));
+    EXPECT_EQ(opened[0], QUrl(sites.Site));
+    EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:") + sites.Mail));
 }
 
 } // namespace

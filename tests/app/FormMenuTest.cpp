@@ -75,9 +75,15 @@ protected:
         menu.ShowLoadScreen = [this] { loads.append(menu.ChosenModule); };
         menu.FormCreate();
     }
-    ~Menu() override { SetShellOpenHandler(previousShell); }
+    ~Menu() override {
+        SetShellOpenHandler(previousShell);
+        AppSettings::replaceSites(previousSites);
+    }
 
     QString listPath() const { return dir.filePath(AppSettings::kModuleListFile); }
+    const TSiteSettings sites{
+        QStringLiteral("https://maker.test"), QStringLiteral("https://ua.maker.test"), {}, {}, {}};
+    const TSiteSettings previousSites = AppSettings::replaceSites(sites);
     void writeList(const std::vector<TCity>& cities) {
         ASSERT_TRUE(WriteCityFile(listPath(), AppSettings::kModuleListPhrase, cities));
     }
@@ -245,7 +251,7 @@ TEST_F(Menu, NotInstalledModuleOffersTheDownloadPage) {
     doubleClick("Канск");
     EXPECT_EQ(boxes.texts(), (QStringList{"Город Канск не установлен. Загрузить Канск?",
                                           "Закройте программу перед установкой"}));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(AppSettings::kMakerSite + "/get.php?action=kanskpc2d")});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(sites.Site + "/get.php?action=kanskpc2d")});
     EXPECT_TRUE(loads.isEmpty());
     EXPECT_TRUE(menu.isVisible());
 
@@ -264,8 +270,24 @@ TEST_F(Menu, KyivRegionIsAnnouncedNotOffered) {
     ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_EQ(boxes.texts()[0],
               "На даний час цей модуль поки що не доступний – слідкуйте за новинами на сайті " +
-                  AppSettings::kMakerSiteUa);
+                  sites.SiteUa);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// An installation that names no site offers no download and no site, and names none.
+TEST_F(Menu, WithoutASiteNoDownloadIsOfferedAndTheSiteButtonIsDisabled) {
+    AppSettings::replaceSites({});
+    writeList(standardList());
+    showMenu();
+    EXPECT_FALSE(menu.RzBmpButton1->isEnabled());
+    EXPECT_FALSE(menu.RzBmpButton1->toolTip().isEmpty());
+    ModalAnswerer boxes(QMessageBox::Yes);
+    doubleClick("Канск");
+    doubleClick("Киевская область");
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{"Город Канск не установлен.", "На даний час цей модуль поки що не доступний."}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(loads.isEmpty());
 }
 
 TEST_F(Menu, TopNodeAndEmptyListDoNothing) {
@@ -350,7 +372,7 @@ TEST_F(Menu, ButtonsExitVisitTheSiteAndGoBack) {
     writeList(standardList());
     showMenu();
     QTest::mouseClick(menu.RzBmpButton1, Qt::LeftButton);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(AppSettings::kMakerSite)});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(sites.Site)});
     QTest::mouseClick(menu.Button2, Qt::LeftButton);
     EXPECT_EQ(terminated, 1);
 

@@ -1,5 +1,6 @@
 // No dead controls: every enabled menu item and button of the main window and its map menu does
 // something that can be seen, or waits disabled until its feature is built.
+#include "app/AppSettings.h"
 #include "app/FormAutor.h"
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
@@ -418,8 +419,13 @@ const std::set<QString> kLiveWithModule = {
 
 class LiveWindow {
 public:
+    // With the maker's sites configured, so that the items opening them are live.
     explicit LiveWindow(const QString& programDir) {
         previousShell_ = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
+        TSiteSettings sites;
+        sites.Site = QStringLiteral("https://maker.test");
+        sites.SiteUa = QStringLiteral("https://ua.maker.test");
+        previousSites_ = AppSettings::replaceSites(sites);
         w = std::make_unique<TFormMain>();
         w->ProgramDir = programDir;
         w->UserDataDir = programDir;
@@ -434,6 +440,7 @@ public:
     ~LiveWindow() {
         w.reset();
         SetShellOpenHandler(previousShell_);
+        AppSettings::replaceSites(previousSites_);
     }
     LiveWindow(const LiveWindow&) = delete;
     LiveWindow& operator=(const LiveWindow&) = delete;
@@ -467,6 +474,7 @@ public:
 
 private:
     TShellOpenHandler previousShell_;
+    TSiteSettings previousSites_;
 };
 
 bool enabled(QObject* control) {

@@ -213,9 +213,7 @@ TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanner
     EXPECT_EQ(r.StartBannerIds[std::size_t(TFormLoad::NextBannerSlot(r.StartBannerOrder, slot))], 0);
 
     EXPECT_EQ(r.FeedbackAddresses,
-              (QStringList{"map_error=map@city.example", "db_error=" + AppSettings::kFeedbackAddress,
-                           "app_error=" + AppSettings::kFeedbackAddress,
-                           "wishes=" + AppSettings::kFeedbackAddress}));
+              (QStringList{"map_error=map@city.example", "db_error=", "app_error=", "wishes="}));
     EXPECT_EQ(r.FavouriteFirmIds, (std::vector<qint32>{7, 8, -1}));
     EXPECT_EQ(r.LoadPicture, QByteArray("GIF"));
     EXPECT_TRUE(r.BannerPanelPicture.isEmpty());

@@ -340,13 +340,14 @@ TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
               QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
     EXPECT_FALSE(w->mainMenu().N12->isVisible());
     EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
-    for (QAction* a : {w->mainMenu().N4,           w->mainMenu().N_Podskaz,    w->mainMenu().N_minimap,
-                       w->mainMenu().N_3dView,     w->mainMenu().N_Sglag,      w->mainMenu().N_InfoPanel,
-                       w->mainMenu().N22,          w->mainMenu().N24,          w->mainMenu().N_Help_program,
-                       w->mainMenu().N_letter_map, w->mainMenu().N_Close,      w->mainMenu().N_Options,
-                       w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,  w->mainMenu().N8,
-                       w->mainMenu().N9,           w->mainMenu().N_SavePic,    w->mainMenu().N26,
-                       w->mainMenu().N_PrintMap,   w->mainMenu().N_MapGuidLine}) {
+    // The questionnaire waits for a configured site (see ActionsWithoutAnAddressAreDisabledWithAHint).
+    EXPECT_FALSE(w->mainMenu().N4->isEnabled());
+    for (QAction* a : {w->mainMenu().N_Podskaz, w->mainMenu().N_minimap, w->mainMenu().N_3dView,
+                       w->mainMenu().N_Sglag, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
+                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close,
+                       w->mainMenu().N_Options, w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,
+                       w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_SavePic, w->mainMenu().N26,
+                       w->mainMenu().N_PrintMap, w->mainMenu().N_MapGuidLine}) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
     EXPECT_TRUE(w->frame().SpeedButton1->isEnabled());
@@ -422,21 +423,43 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterItemCase{"N_letter_predlog", "wish@maker.example",
                                      "Предложение для разработчиков Quelto "}));
 
+TEST_F(FrameWindow, ActionsWithoutAnAddressAreDisabledWithAHint) {
+    const TSiteSettings previous = AppSettings::replaceSites({});
+    openModule(QStringLiteral("Абакан"), TModuleKind::City);
+    w->mainMenu().updateAddressItems();
+    EXPECT_FALSE(w->mainMenu().N4->isEnabled());
+    EXPECT_FALSE(w->mainMenu().N4->toolTip().isEmpty());
+    w->mainMenu().N4->trigger();
+    EXPECT_FALSE(w->frame().Button9->isEnabled());
+    EXPECT_FALSE(w->frame().Button9->toolTip().isEmpty());
+    w->Button9Click();
+    // The update button of an old module is left out.
+    w->showUpdateButton(true);
+    EXPECT_TRUE(w->frame().Button_UpDate->isHidden());
+    EXPECT_TRUE(opened.isEmpty());
+    AppSettings::replaceSites(previous);
+}
+
 TEST_F(FrameWindow, WebPagesGoThroughTheShellAndTheHelpToThePageWindow) {
+    const TSiteSettings sites{
+        QStringLiteral("https://maker.test"), QStringLiteral("https://ua.maker.test"), {}, {}, {}};
+    const TSiteSettings previous = AppSettings::replaceSites(sites);
+    w->mainMenu().updateSiteItems();
     openModule(QStringLiteral("Киев"), TModuleKind::City);
     w->mainMenu().N4->trigger();
     openModule(QStringLiteral("Абакан"), TModuleKind::City);
     w->mainMenu().N4->trigger();
-    w->frame().Button_UpDate->show();
+    w->showUpdateButton(true);
+    ASSERT_FALSE(w->frame().Button_UpDate->isHidden());
     click(w->frame().Button_UpDate);
     w->mainMenu().N_Help_program->trigger();
     ASSERT_EQ(opened.size(), 3);
-    EXPECT_EQ(opened[0],
-              QuestionnaireUrl(QStringLiteral("Киев"), AppSettings::kMakerSite, AppSettings::kMakerSiteUa));
-    EXPECT_TRUE(opened[0].toString().startsWith(AppSettings::kMakerSiteUa));
+    EXPECT_EQ(opened[0], QuestionnaireUrl(QStringLiteral("Киев"), sites.Site, sites.SiteUa));
+    EXPECT_TRUE(opened[0].toString().startsWith(sites.SiteUa));
     EXPECT_TRUE(opened[0].toString().endsWith(QStringLiteral("index.php?id=anketa&lng=ua")));
-    EXPECT_EQ(opened[1].toString(), AppSettings::kMakerSite + QStringLiteral("/?id=anketa"));
-    EXPECT_EQ(opened[2].toString(), AppSettings::kMakerSite + QStringLiteral("/services.php?t=0&serv_id=1"));
+    EXPECT_EQ(opened[1].toString(), sites.Site + QStringLiteral("/?id=anketa"));
+    EXPECT_EQ(opened[2].toString(), sites.Site + QStringLiteral("/services.php?t=0&serv_id=1"));
+    AppSettings::replaceSites(previous);
     // This program folder holds no help: the page window says so in the program's words.
     EXPECT_FALSE(w->pageWindow().isVisible());
     EXPECT_EQ(messages,

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "catalog/CatalogHistory.h"
 #include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/QuickSearch.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +35,9 @@ struct TSwitch {
 
 class ModuleSwitch : public DemoWindow, public ::testing::WithParamInterface<TSwitch> {
 protected:
+    // As the load screen's choice of a module does, the right panel is shown first.
     bool load(bool city) {
+        main.showRightPanel();
         return runLoad(city ? kCity : kRegion, city ? TModuleKind::City : TModuleKind::Region);
     }
 
@@ -89,6 +93,11 @@ protected:
         main.regionSearch().RegionFind->setText(QStringLiteral("Мира"));
         main.ListStopInTransport(1, QStringLiteral("Вокзал"));
         ASSERT_GT(transport.TransTable->count(), 0);
+        // The user leaves a city from another page than its first.
+        if (main.OpenModule.IsCity()) {
+            main.frame().Button_Transport->click();
+            ASSERT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageTransport));
+        }
     }
 };
 
@@ -152,6 +161,15 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     if (!s.SecondIsCity) {
         EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageMFind));
         EXPECT_TRUE(main.frame().Button_MFind->isChecked());
+        EXPECT_FALSE(main.frame().Button_Poisk->isChecked());
+    } else {
+        // A city opens on its search page with «Поиск» pressed and its start list in view.
+        EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageCatalogPoisk));
+        EXPECT_TRUE(main.frame().Button_Poisk->isChecked());
+        EXPECT_FALSE(main.frame().Button_Transport->isChecked());
+        EXPECT_FALSE(main.frame().Button_MFind->isChecked());
+        EXPECT_TRUE(main.FirmLists().RichView_Catalog->isVisibleTo(&main));
+        EXPECT_TRUE(main.frame().GroupBox_Poisk->isVisibleTo(&main));
     }
 
     // A click where the old rows were opens nothing, or the card of a start firm of the new module.

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
             "StreetContains", box(&TAdvancedSearch::ComboBox_MP_Adres, "мира"), {kMoika, kPharmacy, kBank}},
         CriteriaCase{"HouseExactly", text(&TAdvancedSearch::Edit_MP_Dom, "5"), {kMoika, kCafe, kFlowers}},
         CriteriaCase{"Phone", text(&TAdvancedSearch::Edit_MP_tel, "2233"), {kBank}},
+        CriteriaCase{"PhoneAsACardShowsIt", text(&TAdvancedSearch::Edit_MP_tel, "22-33-44"), {kBank}},
+        CriteriaCase{"PhoneWithCode", text(&TAdvancedSearch::Edit_MP_tel, "+7 (391) 2233"), {kBank}},
         CriteriaCase{"MoreInformation", text(&TAdvancedSearch::Edit_Dop, "круглосуточно"), {kMoika}},
         CriteriaCase{"Kind", text(&TAdvancedSearch::kindactedit, "автосерв"), {kMoika, kPharmacy, kBakery}},
         CriteriaCase{"Web", text(&TAdvancedSearch::Edit_MP_http, "sibnet"), {kProvider}},

@@ -82,7 +82,7 @@ inline void fillCatalogue(SqlConnection& c) {
     };
     address(kMoika, "МИРА", "10", "оф. 5", "1234567,(3912)654321", "2233445=>2233446;7654321");
     address(kMoika, "ЛЕНИНА", "5", "", "", "");
-    address(kBank, "МИРА", "10", "", "223344", "");
+    address(kBank, "МИРА", "10", "", "+7 (391) 22-33 44", "");
     address(kCafe, "ЛЕНИНА", "5", "", "", "");
     address(kProvider, "КАРЛА МАРКСА", "1", "", "", "");
     address(kFlowers, "ЛЕНИНА", "5", "", "", "");

@@ -146,9 +146,25 @@ TEST_F(MarshXmlTest, WritesTheLayoutLineByLine) {
               expected.toStdString());
 }
 
-TEST_F(MarshXmlTest, NumbersFollowTheLocale) {
-    const QString written = text(QLocale(QLocale::Russian, QLocale::Russia));
-    EXPECT_TRUE(written.contains(QStringLiteral("<point x = \"100,5\" y = \"200\">")));
+// The locale's decimal sign, never its digit grouping ("6 010" with a no-break space in Russian).
+TEST_F(MarshXmlTest, NumbersFollowTheLocaleWithoutDigitGrouping) {
+    addObject(iPixel, 3, {{6010.5f, 1234567.0f}});
+    struct Case {
+        QLocale Locale;
+        const char* First;
+        const char* Large;
+    };
+    for (const Case& c :
+         {Case{QLocale(QLocale::Russian, QLocale::Russia), "<point x = \"100,5\" y = \"200\">",
+               "<point x = \"6010,5\" y = \"1234567\">"},
+          Case{QLocale::c(), "<point x = \"100.5\" y = \"200\">", "<point x = \"6010.5\" y = \"1234567\">"},
+          Case{QLocale(QLocale::English, QLocale::UnitedStates), "<point x = \"100.5\" y = \"200\">",
+               "<point x = \"6010.5\" y = \"1234567\">"}}) {
+        SCOPED_TRACE(c.Locale.name().toStdString());
+        const QString written = text(c.Locale);
+        EXPECT_TRUE(written.contains(QString::fromUtf8(c.First))) << written.toStdString();
+        EXPECT_TRUE(written.contains(QString::fromUtf8(c.Large))) << written.toStdString();
+    }
 }
 
 TEST_F(MarshXmlTest, AnXmlReaderReadsTheNamesBack) {

@@ -223,12 +223,19 @@ TEST_F(CatalogFeatures, RubricLinkListsThePlacedFirmsFirstAndRecordsIt) {
     EXPECT_EQ(lists->CatalogHistory.CurrentTUR->Prev->Next, lists->CatalogHistory.CurrentTUR);
 }
 
-TEST_F(CatalogFeatures, WebLinksGoThroughTheRedirectPage) {
+TEST_F(CatalogFeatures, WebLinksOpenTheFirmsOwnAddressWithoutARedirectService) {
+    lists->RichView_CatalogJump(TListLink::web(kMoika, "www.romashka.ru", "www.romashka.ru"));
+    lists->RichView_CatalogJump(TListLink::web(kBank, "Подробнее", QString()));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("http://www.romashka.ru"), QUrl("http://www.enisey-bank.ru")}));
+}
+
+TEST_F(CatalogFeatures, WebLinksGoThroughAConfiguredRedirectService) {
+    lists->RedirectAddress = QStringLiteral("https://redirect.test/redir.php");
     lists->RichView_CatalogJump(TListLink::web(kMoika, "www.romashka.ru", "www.romashka.ru"));
     lists->RichView_CatalogJump(TListLink::web(kBank, "Подробнее", QString()));
     ASSERT_EQ(opened.size(), 2);
     for (const QUrl& url : opened) {
-        EXPECT_EQ(url.adjusted(QUrl::RemoveQuery), QUrl(CatalogSettings::kRedirectAddress));
+        EXPECT_EQ(url.adjusted(QUrl::RemoveQuery), QUrl(lists->RedirectAddress));
     }
     EXPECT_EQ(opened[0].query(QUrl::FullyDecoded).toStdString(),
               "redir=101|" + TCardText::EncodeRedirUrl("www.romashka.ru").toStdString());

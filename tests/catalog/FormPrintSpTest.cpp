@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         CatalogFeatures::SetUp();
         dialog =
-            std::make_unique<TFormPrintSp>(&window, host, lang, *lists, QStringLiteral("www.quelto.example"));
+            std::make_unique<TFormPrintSp>(&window, host, lang, *lists, QStringLiteral("www.maker.test"));
         dialog->preview().PrinterInstalled = [this] { return printerInstalled; };
     }
 
@@ -105,24 +106,41 @@ TEST_F(PrintDialog, ACatalogueListWithAnOpenCardPrintsEachFirmOnceByName) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(PrintDialog, WithoutAPrinterPrintingAndSetUpOnlySaySo) {
+// Without a printer the list goes to a PDF file; a cancelled file dialog writes nothing. A long own
+// description wraps within the page: every word of it is on the page read back.
+TEST_F(PrintDialog, WithoutAPrinterTheListGoesToAPdfFileWithLongLinesWrapped) {
+    QStringList words;
+    for (int i = 1; i <= 60; ++i) {
+        words << QStringLiteral("слово%1").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    exec(*module.Data.QueryZametkaMap.connection(), "INSERT INTO baseOpis (IDF, MyOpis) VALUES (:a, :b)",
+         {int(kBank), words.join(u' ')});
     listFirms(QStringLiteral("IDF = %1").arg(kBank), lists->IzbranTable);
     dialog->setListChoice(1);
+    dialog->CheckBox_MyOpis->setChecked(true);
     const QString pdf = temp.path() + QStringLiteral("/printed.pdf");
     bool setUp = false;
     report([&](TFormPrewiev& p) {
-        p.printer().setOutputFormat(QPrinter::PdfFormat);
-        p.printer().setOutputFileName(pdf);
         p.PageSetup = [&](QPrinter&) { return setUp = true; };
-        p.NoPrintersText = QStringLiteral("no printer");
-        p.ShowMessage = [this](const QString& t) { messages << t; };
+        p.SavePdfDialog = [] { return QString(); };
         p.ToolButton10->click();
+        EXPECT_FALSE(QFile::exists(pdf));
+        p.SavePdfDialog = [&] { return pdf; };
         p.ToolButton8->click();
+        p.ToolButton10->click();
     });
-    EXPECT_EQ(messages, QStringList({QStringLiteral("no printer"), QStringLiteral("no printer")}));
-    EXPECT_FALSE(setUp);
-    EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(printedNames(), QStringList({QString::fromUtf8("Банк Енисей")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(setUp);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QString::fromUtf8("Банк Енисей"))) << pages.toStdString();
+    for (const QString& w : words) {
+        EXPECT_TRUE(pages.contains(w)) << w.toStdString() << "\n" << pages.toStdString();
+    }
+    EXPECT_FALSE(pages.contains(QStringLiteral("example")));
 }
 
 TEST_F(PrintDialog, WithAPrinterTheReportPrintsAndThePreviewPagesThrough) {

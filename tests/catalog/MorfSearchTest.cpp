@@ -4,6 +4,8 @@
 
 #include "platform/Cp1251.h"
 
+#include <cstring>
+
 namespace {
 
 struct FormCase {
@@ -35,6 +37,29 @@ INSTANTIATE_TEST_SUITE_P(
                       // The query takes every reading, the firm its first.
                       FormCase{"стекло", "стекла", true}, FormCase{"ремонт обуви", "одежда", false},
                       FormCase{"автомобильные шины", "автомобиль", false}));
+
+// Forms that the dictionaries list as entries of their own, beside the word they belong to: each
+// finds what the other finds, whichever of the two the firm's text holds.
+class SearchListedForms : public SearchTest,
+                          public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SearchListedForms, EachFormFindsTheOther) {
+    const auto [form, other] = GetParam();
+    index({form, other, "ремонт обуви"});
+    EXPECT_EQ(find(form), (std::vector<int>{0, 1})) << form;
+    EXPECT_EQ(find(other), (std::vector<int>{0, 1})) << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheDictionaries, SearchListedForms,
+                         ::testing::Values(std::pair{"очков", "очки"}, std::pair{"очков", "очками"},
+                                           std::pair{"людей", "люди"}, std::pair{"детей", "детям"},
+                                           std::pair{"стульев", "стулья"}, std::pair{"окон", "окнами"},
+                                           std::pair{"денег", "деньги"}, std::pair{"брюк", "брюках"},
+                                           std::pair{"ножниц", "ножницы"}, std::pair{"детишек", "детишки"},
+                                           std::pair{"саней", "сани"}, std::pair{"джинсов", "джинсы"},
+                                           // Ukrainian
+                                           std::pair{"дітей", "діти"}, std::pair{"окулярів", "окуляри"},
+                                           std::pair{"альковів", "алькови"}, std::pair{"вікон", "вікно"}));
 
 TEST_F(SearchTest, AndNeedsEveryWordInAnyOrderAndForm) {
     index({"Продажа автомобилей", "Ремонт автомобилей", "Автомобильные шины", "Автомобиль в продаже",
@@ -108,6 +133,17 @@ TEST_F(SearchTest, UpperAndLowerCaseGiveTheSameHits) {
     for (const char* query : {"ремонт автомобиля", "РЕМОНТ АВТОМОБИЛЯ", "РеМоНт АвТоМоБиЛя"}) {
         EXPECT_EQ(find(query), expected) << query;
     }
+}
+
+// і ї є ґ are letters of words, in either case; the Ukrainian dictionary sees the whole word.
+TEST_F(SearchTest, UkrainianLettersKeepAWordWhole) {
+    for (const char* word : {"вікно", "ВІКНО", "їжак", "Ґанок", "сім'я"}) {
+        EXPECT_EQ(engine.ParseText(QString::fromUtf8(word), TParseMode::Query).size(),
+                  std::strchr(word, '\'') != nullptr ? 2u : 1u)
+            << word;
+    }
+    index({"Ремонт вікон", "ремонт ВІКНА", "ремонт вітрин"});
+    EXPECT_EQ(find("вікно"), (std::vector<int>{0, 1}));
 }
 
 TEST_F(SearchTest, YoSplitsAWord) {

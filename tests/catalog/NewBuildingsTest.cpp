@@ -118,15 +118,12 @@ TEST_F(NewBuildingsWindow, TheCardShowsTheAddressesWholeWithoutKindsOrCourt) {
     EXPECT_EQ(linkOf(kSouth, "www.south.ru").Tag, kSouth);
 }
 
-TEST_F(NewBuildingsWindow, MoreOpensTheRedirectOfTheStoredAddressOrSaysThereIsNone) {
+TEST_F(NewBuildingsWindow, MoreOpensTheStoredAddressOrSaysThereIsNone) {
     form->Novostroy_buttonClick();
     clickRow(kBereg);
     const TListLink more = linkOf(kBereg, "Подробнее");
     form->Zastroy_RVJump(more);
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front().adjusted(QUrl::RemoveQuery), QUrl(CatalogSettings::kRedirectAddress));
-    EXPECT_EQ(opened.front().query(QUrl::FullyDecoded),
-              "redir=20001|" + TCardText::EncodeRedirUrl("www.bereg.ru"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("http://www.bereg.ru")});
     exec(module.Data.ADOConnection1, "DELETE FROM baseFirm WHERE IDF = :a", {int(kBereg)});
     form->Zastroy_RVJump(more);
     EXPECT_EQ(opened.size(), 1);

@@ -405,22 +405,26 @@ protected:
 };
 
 TEST_F(NotebookPrinting, EveryPagePrintsItsOwnView) {
+    // The day view carries its date and a theatre's page the theatre's name.
     const struct {
         TFormAfisha::TPage page;
         const char* file;
         const char* shown;
         const char* notShown;
+        const char* heading;
     } cases[] = {
-        {TFormAfisha::PageCalendar, "notebook-day", "Колобок", "Бухгалтерский"},
-        {TFormAfisha::PageEvents, "notebook-events", "Лыжный марафон", "Колобок"},
-        {TFormAfisha::PageTheatres, "notebook-theatre", "Репка", "Лыжный марафон"},
-        {TFormAfisha::PageHolidays, "notebook-holidays", "День сурка", "Лыжный марафон"},
-        {TFormAfisha::PageSeminars, "notebook-seminars", "Бухгалтерский", "Лыжный марафон"},
-        {TFormAfisha::PageNameDays, "notebook-namedays", "Анна", "Бухгалтерский"},
+        {TFormAfisha::PageCalendar, "notebook-day", "Колобок", "Бухгалтерский", "01.02.2027"},
+        {TFormAfisha::PageEvents, "notebook-events", "Лыжный марафон", "Колобок", ""},
+        {TFormAfisha::PageTheatres, "notebook-theatre", "Репка", "Лыжный марафон", "Театр кукол"},
+        {TFormAfisha::PageHolidays, "notebook-holidays", "День сурка", "Лыжный марафон", ""},
+        {TFormAfisha::PageSeminars, "notebook-seminars", "Бухгалтерский", "Лыжный марафон", ""},
+        {TFormAfisha::PageNameDays, "notebook-namedays", "Анна", "Бухгалтерский", ""},
     };
     for (const auto& c : cases) {
         const QString text = printPage(c.page, c.file);
         ASSERT_FALSE(text.isEmpty()) << c.file << ": pdftotext could not read it";
+        EXPECT_TRUE(text.trimmed().startsWith(QString::fromUtf8(c.heading))) << c.file << "\n"
+                                                                             << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.file;
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.notShown))) << c.file;
         EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + u'/' + c.file + "-page1.png"));

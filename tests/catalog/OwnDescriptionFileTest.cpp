@@ -101,23 +101,64 @@ TEST(OwnDescriptionFile, CharacterOutsideTheCodePageIsAQuestionMark) {
     EXPECT_EQ((*back)[0].Text, QString::fromUtf8("чай ?"));
 }
 
-TEST(OwnDescriptionFile, PropertiesInAnyOrderAndOfEveryListedType) {
-    QByteArray b("TPF0\x05TMemo\x05Memo2");
-    b += "\x07Visible\x09";
-    b += "\x03Tag\x04";
-    b += QByteArray::fromHex("01000000");
-    b += "\x0dLines.Strings\x01\x06\x01"
-         "5\x0c\x05";
-    b += QByteArray::fromHex("000000");
-    b += "hello\x06\x05|end|";
-    b += '\0';
-    b += "\x04Hint\x06\x02hi";
-    b += QByteArray(2, '\0');
-    const auto back = OwnDescriptionFile::Read(b);
+// Any difference from the layout is refused, the list's name first among them: a file whose lines
+// hide under another name would otherwise import as no texts at all.
+TEST(OwnDescriptionFile, AnyStructuralDifferenceIsRefused) {
+    const QByteArray good = expectedStream({"5", "hello", "|end|"});
+    ASSERT_TRUE(OwnDescriptionFile::Read(good));
+    const auto replaced = [&good](const QByteArray& from, const QByteArray& to) {
+        QByteArray b = good;
+        const qsizetype at = b.indexOf(from);
+        EXPECT_GE(at, 0) << from.toStdString();
+        return b.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"the list under another name", replaced("\x0dLines.Strings", "\x0dLines.Strinks")},
+        {"the list's name in lower case", replaced("\x0dLines.Strings", "\x0dlines.strings")},
+        {"another class", replaced("\x05TMemo", "\x05TMemx")},
+        {"another object", replaced("\x05Memo2", "\x05Memo3")},
+        {"two properties swapped", replaced(QByteArray("\x04Left\x03\x06\x02\x03Top\x03\x25\x02", 15),
+                                            QByteArray("\x03Top\x03\x25\x02\x04Left\x03\x06\x02", 15))},
+        {"a property more", replaced("\x07Visible\x08", QByteArray("\x07Visible\x08\x03Tag\x02\x01", 15))},
+        {"a property missing", replaced(QByteArray("\x08TabOrder\x02\x02", 11), QByteArray())},
+        {"another scroll bar", replaced("\x06ssBoth", "\x06ssNone")},
+        {"shown", replaced("\x07Visible\x08", "\x07Visible\x09")},
+        {"a line that is no string", replaced("\x06\x05hello", QByteArray("\x02\x05", 2))},
+        {"a byte after the end", good + '\0'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(OwnDescriptionFile::Read(c.bytes)) << c.what;
+    }
+    // The place and size of the hidden control are not the layout's structure.
+    EXPECT_TRUE(
+        OwnDescriptionFile::Read(replaced(QByteArray("\x04Left\x03\x06\x02", 8), "\x04Left\x02\x07")));
+}
+
+// Every export imports again to the same texts, lines that look like the file's markers included:
+// a text line "|end|" is written as a long string, which reads back as text.
+TEST(OwnDescriptionFile, MarkerLikeLinesRoundTrip) {
+    const std::vector<TOwnDescription> texts = {
+        {1, QStringLiteral("|end|")},
+        {2, QStringLiteral("до\r\n|end|\r\nпосле")},
+        {3, QStringLiteral(" |end|\r\n|END|\r\n||end||")},
+        {4, QStringLiteral("12\r\n\r\n13")},
+        {5, QString()},
+        {6, QStringLiteral("#Memo_End_Text#\r\n")},
+        {7, QStringLiteral("Lines.Strings\r\nTPF0")},
+    };
+    const auto back = OwnDescriptionFile::Read(OwnDescriptionFile::Write(texts));
     ASSERT_TRUE(back);
-    ASSERT_EQ(back->size(), 1u);
-    EXPECT_EQ((*back)[0].IDF, 5);
-    EXPECT_EQ((*back)[0].Text, QStringLiteral("hello"));
+    ASSERT_EQ(back->size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ((*back)[i].IDF, texts[i].IDF);
+        EXPECT_EQ((*back)[i].Text, texts[i].Text) << i;
+    }
+    EXPECT_FALSE(OwnDescriptionFile::CarriesText(QStringLiteral("до\r\n|end|")));
+    EXPECT_FALSE(OwnDescriptionFile::CarriesText(QString::fromUtf8("чай ☕")));
+    EXPECT_TRUE(OwnDescriptionFile::CarriesText(QStringLiteral(" |end|\r\nO'Hara")));
 }
 
 TEST(OwnDescriptionFile, DamagedFilesAreRefused) {

@@ -4,6 +4,7 @@
 
 #include "catalog/OwnDescriptionFile.h"
 #include "catalog/OwnDescriptions.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,7 +258,13 @@ TEST_F(OwnDescriptionsTest, DamagedFilesChangeNothing) {
     lengthPastEnd[lengthPastEnd.indexOf("\x06\x01"
                                         "5") +
                   1] = char(250);
+    QByteArray otherName = good;
+    otherName.replace("Lines.Strings", "Lines.Strinks");
+    QByteArray lowerCase = good;
+    lowerCase.replace("Lines.Strings", "lines.strings");
     const QByteArray cases[] = {
+        otherName,
+        lowerCase,
         OwnDescriptionFile::Write(QStringList{"5", "a"}),
         OwnDescriptionFile::Write(QStringList{"five", "a", "|end|"}),
         QByteArray("TPF1") + good.mid(4),
@@ -287,4 +294,105 @@ TEST_F(OwnDescriptionsTest, DatabaseFailureHalfWayLeavesTheTextsAsTheyWere) {
     EXPECT_EQ(stored(), before);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QString::fromUtf8("не изменены"))) << messages[0].toStdString();
+}
+
+// A firm without the catalogue's mark gets it with the imported text: its row shows the icon now.
+TEST_F(OwnDescriptionsTest, ImportedDescriptionsShowTheirRowIconAtOnce) {
+    ASSERT_TRUE(mark(kBank).isEmpty());
+    listFirms();
+    ASSERT_FALSE(hasOwnIcon(lists->CatalogTable->row(rowOf(kBank))));
+    importPath = temp.path() + "/bank.ops";
+    writeFile(importPath, OwnDescriptionFile::Write({{int(kBank), QStringLiteral("счёт")}}));
+    own->N17Click();
+    EXPECT_EQ(mark(kBank), "boo");
+    EXPECT_TRUE(hasOwnIcon(lists->CatalogTable->row(rowOf(kBank))));
+}
+
+// Texts stored with lines like the file's end line export to a file that gives them back.
+TEST_F(OwnDescriptionsTest, MarkerLikeLinesExportAndImportTheSame) {
+    CatalogFixture::exec(user(), "DELETE FROM baseOpis");
+    for (const auto& [id, text] :
+         std::vector<std::pair<int, QString>>{{int(kMoika), QStringLiteral("|end|")},
+                                              {int(kBank), QStringLiteral("до\r\n|end|\r\n\r\nпосле")},
+                                              {int(kCafe), QStringLiteral("5\r\n|end| ")}}) {
+        CatalogFixture::exec(user(), "INSERT INTO baseOpis (IDF, MyOpis) VALUES (:a, :b)", {id, text});
+    }
+    const auto before = stored();
+    exportPath = temp.path() + "/markers";
+    own->N16Click();
+    CatalogFixture::exec(user(), "DELETE FROM baseOpis");
+    importPath = exportPath + ".ops";
+    own->N17Click();
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// A text with a character the file's code page lacks is not exported at all: the file would give
+// it back changed, and an import replaces every text.
+TEST_F(OwnDescriptionsTest, ATextTheFileCannotCarryKeepsTheExportBack) {
+    CatalogFixture::exec(user(), "INSERT INTO baseOpis (IDF, MyOpis) VALUES (:a, :b)",
+                         {int(kBank), QString::fromUtf8("чай ☕")});
+    exportPath = temp.path() + "/refused";
+    own->N16Click();
+    EXPECT_FALSE(QFile::exists(exportPath + ".ops"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(lang.value(u"ops_no_cp")));
+    EXPECT_TRUE(messages[0].contains(QString::number(kBank)));
+}
+
+// The editor keeps a text the exchange file could not give back, and says why.
+TEST_F(OwnDescriptionsTest, TheEditorRefusesTextsTheFileCannotCarry) {
+    listFirms();
+    const auto before = stored();
+    struct Case {
+        const char* Text;
+        const char16_t* Key;
+    };
+    for (const Case& c : {Case{"первая\n|end|\nвторая", u"end_no_ac"}, Case{"чай ☕", u"sym_no_cp"}}) {
+        messages.clear();
+        edit(*lists->CatalogTable, kBank);
+        own->Memo1->setPlainText(QString::fromUtf8(c.Text));
+        own->Button3Click();
+        EXPECT_EQ(messages, QStringList{lang.value(c.Key)}) << c.Text;
+        EXPECT_FALSE(lang.value(c.Key).isEmpty());
+        EXPECT_TRUE(own->Panel_TextZam->isVisible());
+        EXPECT_EQ(stored(), before);
+        own->Button5Click();
+    }
+    // A line that only looks like it is fine.
+    edit(*lists->CatalogTable, kBank);
+    own->Memo1->setPlainText(QStringLiteral(" |end|"));
+    own->Button3Click();
+    EXPECT_FALSE(own->Panel_TextZam->isVisible());
+}
+
+TEST_F(OwnDescriptionsTest, AllFirmsWithADescriptionWhenThereIsNoneSaySoInOneRow) {
+    CatalogFixture::exec(user(), "DELETE FROM baseOpis");
+    own->Button_AllFirmOpisClick();
+    ASSERT_EQ(lists->CatalogTable->count(), 1);
+    EXPECT_TRUE(lists->CatalogTable->isNoticeRow(0));
+    EXPECT_EQ(lists->CatalogTable->firmCount(), 0);
+    EXPECT_EQ(lists->CatalogTable->row(0).Content.plainText(), lang.value(u"opis_none"));
+}
+
+// The editor's caption and the refused character's message in both languages.
+TEST(OwnDescriptionTexts, SayTheRightThingsInBothLanguages) {
+    for (const char* file : {"rus.ini", "ukr.ini"}) {
+        TLangMessages messages;
+        LanguageTargets language;
+        language.messages = &messages;
+        ASSERT_TRUE(
+            applyLanguageFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/") + QLatin1String(file), language));
+        EXPECT_TRUE(messages.value(u"sym_no_ac").contains(u'\'')) << file;
+        EXPECT_FALSE(messages.value(u"sym_no_ac").contains(u'|')) << file;
+        for (const char16_t* key :
+             {u"end_no_ac", u"sym_no_cp", u"ops_no_cp", u"opis_none", u"memo_end_no_ac"}) {
+            EXPECT_FALSE(messages.value(key).isEmpty()) << file;
+        }
+        // The editor's label, not the options window's scale.
+        const QString caption = IniFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/") + QLatin1String(file))
+                                    .readString(u"Panels", u"p18", QString());
+        EXPECT_TRUE(caption.contains(QStringLiteral("опис"))) << file;
+        EXPECT_FALSE(caption.contains(QStringLiteral("Масштаб"))) << file;
+    }
 }

@@ -172,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchRow{"phone_fax", TQuickSearchMode::Phone, "765-43-21", "", false, {kMoika}, {}, ""},
         SearchRow{"phone_two_firms", TQuickSearchMode::Phone, "67", "", false, {kMoika, kBakery}, {}, ""},
         SearchRow{"phone_in_found", TQuickSearchMode::Phone, "67", "", true, {kMoika}, {}, ""},
+        // Digits against digits: the stored "+7 (391) 22-33 44" and the typed text alike.
+        SearchRow{
+            "phone_stored_with_signs", TQuickSearchMode::Phone, "7391223344", "", false, {kBank}, {}, ""},
+        SearchRow{
+            "phone_typed_as_a_card", TQuickSearchMode::Phone, "(391) 22-33", "", false, {kBank}, {}, ""},
+        SearchRow{"phone_typed_with_plus", TQuickSearchMode::Phone, "+7 391", "", false, {kBank}, {}, ""},
         SearchRow{"web", TQuickSearchMode::Web, "ROMASHKA", "", false, {kMoika}, {}, ""},
         SearchRow{"web_mail", TQuickSearchMode::Web, "ohara.ru", "", false, {kCafe}, {}, ""},
         SearchRow{"web_typed_with_scheme",
@@ -230,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"short_street", TQuickSearchMode::Address, "М",
                    "Название улицы должно содержать не меньше двух символов."}),
     [](const ::testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.label); });
+
+// A module of another tool may store its streets in any case: the drop-down lists them in upper
+// case, each once.
+TEST_F(QuickSearchTest, TheStreetDropDownListsTheNamesInUpperCase) {
+    exec(module.Data.ADOConnection1, "INSERT INTO baseUlica (Ulica) VALUES ('Мирный проезд'), ('мира')");
+    QStringList streets = search->QuickSearch->StreetsLike(QStringLiteral("мир"));
+    streets.sort();
+    EXPECT_EQ(streets, (QStringList{"МИРА", "МИРА, 2-Я", "МИРНЫЙ ПРОЕЗД", "МИРОНОВА"}));
+}
 
 TEST_F(QuickSearchTest, AStaleTextOfAnotherModeStillBlocksAPercentSign) {
     type(TQuickSearchMode::Web, "50%");

@@ -1,8 +1,9 @@
-// The route finder on the small transport city: direct routes, one transfer at the hubs in their
-// order, the end stop's twin, and the refusals.
+// The route finder on the small transport city held in memory: direct routes, one transfer at the
+// hubs in their order, at shared stops where no hub connects, the end stop's twin, and the refusals.
 #include "TransportFixture.h"
 
 #include "catalog/RouteFinder.h"
+#include "catalog/RouteNetwork.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>
@@ -32,14 +33,24 @@ protected:
 
 const std::vector<int> kHubs{kHubCentre, kHubSouth};
 
+TRouteNetwork networkOf(TransportFixture& city) {
+    QString error;
+    TRouteNetwork net = TRouteNetwork::Load(city.Connection, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return net;
+}
+
+TRouteFinderResult find(TransportFixture& city, const TRouteFinderQuery& query) {
+    return RouteFinder::Find(networkOf(city), query);
+}
+
 } // namespace
 
 TEST_P(RouteFinderCases, ListsTheRoutesAndTransfersExpected) {
     const FinderCase& c = GetParam();
     TRouteFinderQuery query{c.Start, city.Data.StopName(c.Start), c.End, city.Data.StopName(c.End), c.Hubs};
-    const TRouteFinderResult result = RouteFinder::Find(city.Data, query);
+    const TRouteFinderResult result = find(city, query);
     EXPECT_EQ(result.Refusal, QString::fromUtf8(c.Refusal));
-    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
     std::vector<QString> rows;
     for (const TTransportRow& row : result.Rows) {
         EXPECT_EQ(row.Key, "per");
@@ -62,7 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {"от: Улица Ленина\nдо: Вокзал\nДоехать можно без пересадок на транспорте:\nАвтобус №5\n"
                     "   Количество транспорта на маршруте: 12\nТролейбус №7"}},
-        FinderCase{"NoDirectRouteAndNoHubs", kFactory, kBridge, {}, "", {}},
+        // Without hubs, or with hubs that connect nothing, the shared stops are tried.
+        FinderCase{"NoHubsTransferAtTheSharedStops",
+                   kFactory,
+                   kBridge,
+                   {},
+                   "",
+                   {"от: Завод\nАвтобус(ы): №3 \nпересадка на : Центр\nТролейбус(ы): №4 \nдо: Мост",
+                    "от: Завод\nАвтобус(ы): №8 \nпересадка на : Южная\nТрамвай(и): №9 \nдо: Мост"}},
+        FinderCase{"HubsThatGiveNothingThenTheSharedStop",
+                   kFactory,
+                   kBridge,
+                   {kSquare, kLenina},
+                   "",
+                   {"от: Завод\nАвтобус(ы): №3 \nпересадка на : Центр\nТролейбус(ы): №4 \nдо: Мост",
+                    "от: Завод\nАвтобус(ы): №8 \nпересадка на : Южная\nТрамвай(и): №9 \nдо: Мост"}},
         FinderCase{"TwoHubsInTableOrderOneReachedByTram",
                    kFactory,
                    kBridge,
@@ -98,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RouteFinder, TheTwinsRowLinksTheStopTheRouteReaches) {
     TransportFixture city;
     const TRouteFinderQuery query{kFactory, "Завод", kForest, "Лесная", kHubs};
-    const TRouteFinderResult result = RouteFinder::Find(city.Data, query);
+    const TRouteFinderResult result = find(city, query);
     ASSERT_EQ(result.Rows.size(), 1u);
     EXPECT_EQ(result.Rows[0].links().back().Tag, kForestTwo);
     EXPECT_EQ(result.Rows[0].links()[1].Tag, 60);
@@ -114,7 +139,7 @@ TEST(RouteFinder, BothDirectionsOfARouteAreOneRouteAndNeverATransferToItself) {
     city.exec(QStringLiteral("INSERT INTO baseMO (IdMarsh, IdOst, Seq) VALUES (97, 120, 1001), "
                              "(97, %1, 1002), (98, %1, 1003), (98, 121, 1004)")
                   .arg(kHubCentre));
-    const TRouteFinderResult result = RouteFinder::Find(city.Data, {120, "Сад", 121, "Пруд", kHubs});
+    const TRouteFinderResult result = find(city, {120, "Сад", 121, "Пруд", kHubs});
     ASSERT_EQ(result.Rows.size(), 1u);
     EXPECT_EQ(result.Rows[0].plainText(), "от: Сад\nдо: Пруд\nДоехать можно без пересадок на транспорте:\n"
                                           "Автобус №1");
@@ -125,8 +150,7 @@ TEST(RouteFinder, BothDirectionsOfARouteAreOneRouteAndNeverATransferToItself) {
 TEST(RouteFinder, TheEndStopsTwinReachedDirectlyIsADirectRoute) {
     TransportFixture city;
     // "Лесная" 115 has no routes; bus 16 runs from the central hub to its twin 116.
-    const TRouteFinderResult result =
-        RouteFinder::Find(city.Data, {kHubCentre, "Центр", kForest, "Лесная", kHubs});
+    const TRouteFinderResult result = find(city, {kHubCentre, "Центр", kForest, "Лесная", kHubs});
     ASSERT_EQ(result.Rows.size(), 1u);
     EXPECT_EQ(result.Rows[0].plainText(),
               "от: Центр\nдо: Лесная\nДоехать можно без пересадок на транспорте:\n"
@@ -134,13 +158,23 @@ TEST(RouteFinder, TheEndStopsTwinReachedDirectlyIsADirectRoute) {
     EXPECT_EQ(result.Rows[0].links()[1].Tag, kForestTwo);
 }
 
-TEST(RouteFinder, ADatabaseErrorEndsTheSearch) {
+TEST(RouteFinder, ATableThatCannotBeReadGivesAnEmptyNetworkAndTheError) {
     TransportFixture city;
     city.exec(QStringLiteral("DROP TABLE baseMarsh"));
-    const TRouteFinderResult result =
-        RouteFinder::Find(city.Data, {kLenina, "Улица Ленина", kStation, "Вокзал", kHubs});
-    EXPECT_FALSE(result.Error.isEmpty());
-    EXPECT_TRUE(result.Rows.empty());
+    QString error;
+    const TRouteNetwork net = TRouteNetwork::Load(city.Connection, &error);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(net.empty());
+    EXPECT_TRUE(RouteFinder::Find(net, {kLenina, "Улица Ленина", kStation, "Вокзал", kHubs}).Rows.empty());
+}
+
+// A search reads nothing from the database: the network read once answers it.
+TEST(RouteFinder, TheNetworkAnswersWithoutTheDatabase) {
+    TransportFixture city;
+    const TRouteNetwork net = networkOf(city);
+    city.Connection.close();
+    const TRouteFinderResult result = RouteFinder::Find(net, {kFactory, "Завод", kBridge, "Мост", {}});
+    EXPECT_EQ(result.Rows.size(), 2u);
 }
 
 TEST(RouteFinder, CommonIdsKeepTheFirstListsOrderOnce) {

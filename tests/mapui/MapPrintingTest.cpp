@@ -3,6 +3,7 @@
 // picture with its stamps.
 #include "MapWindowFixture.h"
 
+#include "app/AppSettings.h"
 #include "app/MainMenu.h"
 
 #include "map/BmpWriter.h"
@@ -134,7 +135,11 @@ struct Fragment {
 
 class MapPrint : public MapWindow {
 protected:
+    // The maker's site of the page header is a setting; this one prints it.
     void SetUp() override {
+        TSiteSettings sites;
+        sites.Site = QStringLiteral("https://maker.test");
+        previousSites = AppSettings::replaceSites(sites);
         MapWindow::SetUp();
         TMapPrinting& p = form->mapPrinting();
         pdf = pdfFolder.filePath(QStringLiteral("page.pdf"));
@@ -163,6 +168,12 @@ protected:
     }
     QString pdfText() const { return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}); }
 
+    void TearDown() override {
+        MapWindow::TearDown();
+        AppSettings::replaceSites(previousSites);
+    }
+
+    TSiteSettings previousSites;
     QTemporaryDir pdfFolder;
     QString pdf;
     bool smooth = false;
@@ -195,7 +206,7 @@ TEST_F(MapPrint, AFragmentUnder200UnitsIsRefusedAnd200Prints) {
     ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the page";
     EXPECT_TRUE(text.contains(QStringLiteral("Интерактивная справочная система Quelto")));
     EXPECT_TRUE(text.contains(QStringLiteral("ГИС-систем.")));
-    EXPECT_EQ(text.count(QStringLiteral("https://quelto.example")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("https://maker.test")), 2);
     EXPECT_EQ(text.count(u'\f'), 1);
     // The page as a picture beside the test, to look at.
     const QString dir = QCoreApplication::applicationDirPath();

@@ -102,6 +102,31 @@ TEST(NoteExchangeFile, ReadsBackWhatItWroteWithTextLinesJoinedBySingleCarriageRe
     EXPECT_EQ(read.Blocks[1].Text, QString());
 }
 
+// Lines like the file's markers read back as text, all but the memo's end, which the file cannot
+// carry: such a text is refused before it is written.
+TEST(NoteExchangeFile, MarkerLikeTextLinesRoundTripAndTheMemoEndIsRefused) {
+    const QString text = NoteExchangeFile::kStartMarker + u'\r' + NoteExchangeFile::kEndMarker + u'\r' +
+                         NoteExchangeFile::kMemoStartMarker + QStringLiteral("\r#Start_Save_Data#\r\r5");
+    ASSERT_TRUE(NoteExchangeFile::CarriesText(text));
+    const TNoteExchangeContent read = NoteExchangeFile::Read(
+        NoteExchangeFile::Write(
+            kModule, {block(2, QStringLiteral("Кафе"), QStringLiteral("Обед"), text),
+                      block(3, QStringLiteral("Кафе"), QStringLiteral("Ужин"), QStringLiteral("x"))}),
+        kModule);
+    EXPECT_EQ(read.Stop, TNoteFileStop::None);
+    ASSERT_EQ(read.Blocks.size(), 2u);
+    EXPECT_EQ(read.Blocks[0].Text, text);
+    EXPECT_EQ(read.Blocks[1].Title, QStringLiteral("Ужин"));
+    for (const QString& refused : {QStringLiteral("а\r#Memo_End_Text#"), NoteExchangeFile::kMemoEndMarker,
+                                   QString::fromUtf8("чай ☕")}) {
+        EXPECT_FALSE(NoteExchangeFile::CarriesText(refused)) << refused.toStdString();
+    }
+    TNoteExchangeBlock b = block(2, QStringLiteral("Кафе"), QStringLiteral("Обед"), QStringLiteral("x"));
+    EXPECT_TRUE(NoteExchangeFile::CarriesBlock(b));
+    b.Title = QString::fromUtf8("☕");
+    EXPECT_FALSE(NoteExchangeFile::CarriesBlock(b));
+}
+
 struct ReadCase {
     const char* name;
     QByteArray file;

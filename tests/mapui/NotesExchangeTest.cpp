@@ -136,6 +136,21 @@ TEST_F(NotesExchange, AModuleWithoutNotesWritesNoFileAndSaysSo) {
     EXPECT_EQ(messages.size(), 1);
 }
 
+// A stored note the file cannot carry keeps the whole export back, and says which.
+TEST_F(NotesExchange, ANoteTheFileCannotCarryKeepsTheExportBack) {
+    addGroup(1, QStringLiteral("А"), 0);
+    note(1, 1, 10, 10, QStringLiteral("целая"), QStringLiteral("текст"), QStringLiteral("ZAM1.BMP"), 0);
+    note(2, 1, 20, 20, QStringLiteral("с концом"), QStringLiteral("а\r\n#Memo_End_Text#\r\nб"),
+         QStringLiteral("ZAM1.BMP"), 0);
+    form->LoadModuleNotes();
+    EXPECT_TRUE(exportFile(path("refused.zam")).isEmpty());
+    EXPECT_FALSE(QFile::exists(path("refused.zam")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(form->LangMessages.value(u"zam_no_cp")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("с концом")));
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("целая")));
+}
+
 TEST_F(NotesExchange, ARoundTripIntoAnEmptyDatabaseKeepsEveryFieldAndJoinsTextLinesByCarriageReturns) {
     addGroup(4, QStringLiteral("Дом"), 1);
     addGroup(6, QStringLiteral("Д'Арт"), 0);

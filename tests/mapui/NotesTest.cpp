@@ -13,8 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -286,6 +289,71 @@ TEST_F(Notes, TheListOpensAGroupWithItsNotesAndDeletingTheGroupTakesThemAway) {
     page().ButtonDelZametkaMap->click();
     EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
     EXPECT_TRUE(noteObjects().empty());
+}
+
+// The panel's buttons stand where they stood whatever the note shows; its title says whether the
+// note is new; "Удалить" asks first and a "no" keeps the note.
+TEST_F(Notes, ThePanelKeepsItsButtonsInPlaceAndDeletingAsks) {
+    addGroup(1, QStringLiteral("А"), 0);
+    addNote(5, 1, 0, 150, 160, QStringLiteral("старая"), QStringLiteral("ZAM3.BMP"));
+    form->LoadModuleNotes();
+    TNotesPage& p = page();
+    const std::vector<QPushButton*> buttons = {p.ButtonSaveZametkaMap, p.ButtonUpdateZametkaMap,
+                                               p.ButtonDelZametkaMap,  p.ButtonZametkaMapPerexod,
+                                               p.ButtonMoveZametkaMap, p.ButtonZametkaMapCencel};
+    const auto places = [&] {
+        p.PanelZametkaMap->layout()->activate();
+        std::vector<QRect> out;
+        for (QPushButton* b : buttons) {
+            out.push_back(b->geometry());
+        }
+        return out;
+    };
+    p.N_PopMap_FlagClick();
+    const std::vector<QRect> forNew = places();
+    const QString newTitle = p.RzGroupBox4->title();
+    EXPECT_TRUE(p.ButtonSaveZametkaMap->isVisibleTo(p.PanelZametkaMap));
+    EXPECT_FALSE(p.ButtonDelZametkaMap->isVisibleTo(p.PanelZametkaMap));
+    form->RefreshFormZametkaMap(1, 5);
+    EXPECT_EQ(places(), forNew);
+    EXPECT_TRUE(p.ButtonDelZametkaMap->isVisibleTo(p.PanelZametkaMap));
+    EXPECT_EQ(newTitle, form->LangMessages.value(u"note_new"));
+    EXPECT_EQ(p.RzGroupBox4->title(), form->LangMessages.value(u"note_edit"));
+    EXPECT_NE(newTitle, p.RzGroupBox4->title());
+    QStringList asked;
+    p.Confirm = [&](const QString& text) {
+        asked << text;
+        return false;
+    };
+    p.ButtonDelZametkaMap->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("старая")));
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 1);
+    p.Confirm = [](const QString&) { return true; };
+    p.ButtonDelZametkaMap->click();
+    EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
+}
+
+// A note the exchange file would end early or change is kept in the panel with the reason.
+TEST_F(Notes, ThePanelRefusesATextTheExchangeFileCannotCarry) {
+    addGroup(1, QStringLiteral("А"), 0);
+    form->LoadModuleNotes();
+    struct Case {
+        const char* Text;
+        const char16_t* Key;
+    };
+    for (const Case& c :
+         {Case{"до\n-=-=#Memo_End_Text#-=-=\nпосле", u"memo_end_no_ac"}, Case{"чай ☕", u"sym_no_cp"}}) {
+        messages.clear();
+        page().N_PopMap_FlagClick();
+        page().EditTitleZametkaMap->setText(QStringLiteral("заметка"));
+        page().MemoZametkaMap->setPlainText(QString::fromUtf8(c.Text));
+        page().ButtonSaveZametkaMap->click();
+        EXPECT_EQ(messages, QStringList{form->LangMessages.value(c.Key)}) << c.Text;
+        EXPECT_FALSE(messages.value(0).isEmpty());
+        EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
+        EXPECT_TRUE(page().PanelZametkaMap->isVisibleTo(form->Map));
+    }
 }
 
 } // namespace

@@ -83,6 +83,7 @@ protected:
             addObject(id, 29, iLine, -25, {{0, float(id)}, {400, float(id) + 30}});
         }
         finder->TransferStops = {kHubCentre, kHubSouth};
+        finder->LoadNetwork(true);
         window.resize(1000, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -340,6 +341,33 @@ TEST_F(TransportPage, AStationNamedStopLinkOpensNoHouseInformation) {
     QTest::qWait(40);
     EXPECT_EQ(transport->TransportRowsList.count(), 1);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// "2" with "2а" in the drop-down searches route 2; "1", no route itself, takes the first row.
+TEST_F(TransportPage, EnterSearchesTheTypedRouteNumberExactlyAndElseTheFirstRow) {
+    city.exec(
+        QStringLiteral("INSERT INTO baseMarsh (ID, Marshrut, Vid, Kol_trans) VALUES (200, '2а', 0, 0)"));
+    city.exec(QStringLiteral("INSERT INTO baseMO (IdMarsh, IdOst, Seq) VALUES (200, 8, 5000)"));
+    struct Case {
+        const char* Typed;
+        const char* Searched;
+        const char* RouteKey;
+    };
+    for (const Case& c : {Case{"2", "2", "40"}, Case{"1", "10", "50"}}) {
+        SCOPED_TRACE(c.Typed);
+        transport->RadioB_Tr_MarshClick();
+        transport->Edit7->clear();
+        typeText(transport->Edit7, QString::fromUtf8(c.Typed));
+        transport->TimerM->stop();
+        transport->TimerMTimer();
+        QAbstractItemView* list = transport->ComboBox_poisk_marshrut->popup();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(transport->Edit7->text(), QString::fromUtf8(c.Searched));
+        ASSERT_EQ(transport->TransportRowsList.count(), 1);
+        EXPECT_EQ(transport->TransportRowsList.key(0), QString::fromUtf8(c.RouteKey));
+    }
 }
 
 TEST_F(TransportPage, TypingGoesOnWhileTheDropDownIsOpenAndDownEnterChooses) {

@@ -10,6 +10,7 @@ McrContents sample() {
     c.Dictionaries = {{QStringLiteral("/usr/share/hunspell/ru_RU"), QStringLiteral("ru_RU")},
                       {QStringLiteral("uk_UA"), QStringLiteral("uk_UA")}};
     c.ClosedWords = {{"\xE4\xEB\xFF", 31, 0}, {"\xE8", 32, 0}, {"\xF2\xE0", 32, 1}};
+    c.FormLinks = {{"\xEE\xF7\xEA\xEE\xE2", "\xEE\xF7\xEA\xE8", 0}, {"\xE2", "\xE2\xE0", 1}};
     return c;
 }
 
@@ -50,4 +51,11 @@ TEST(McrFile, WordsOutsideTheLimitsAreRefused) {
     McrContents emptyWord = sample();
     emptyWord.ClosedWords[1].Word.clear();
     EXPECT_FALSE(McrFile::read(McrFile::write(emptyWord)).has_value());
+
+    McrContents badLink = sample();
+    badLink.FormLinks[1].Variant = 2;
+    EXPECT_FALSE(McrFile::read(McrFile::write(badLink)).has_value());
+    badLink = sample();
+    badLink.FormLinks[0].Base.clear();
+    EXPECT_FALSE(McrFile::read(McrFile::write(badLink)).has_value());
 }

@@ -1,6 +1,8 @@
 // quelto_mcr: writes the word-form dictionary "zal.mcr".
 // Usage: quelto_mcr OUTPUT (HUNSPELL_PATH NAME WORD_LIST)...; one triple per language, in the
 // order the library consults them. A word list holds lines "CLASS word word ..." in UTF-8.
+#include "FormLinks.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/McrFile.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <hunspell.hxx>
 
 #include <cstdio>
 #include <optional>
@@ -77,6 +81,20 @@ int main(int argc, char** argv) {
         contents.Dictionaries.push_back({path, QString::fromUtf8(argv[i + 1])});
         if (!readWordList(QFile::decodeName(argv[i + 2]), variant, contents.ClosedWords)) {
             return 1;
+        }
+        Hunspell speller(QFile::encodeName(path + QStringLiteral(".aff")).constData(),
+                         QFile::encodeName(path + QStringLiteral(".dic")).constData());
+        // The links are read from the .dic file as UTF-8 text, the Debian dictionaries' encoding.
+        const bool utf8 = QByteArray::fromStdString(speller.get_dict_encoding()).toUpper() == "UTF-8";
+        for (const auto& [form, base] : utf8 ? FormLinks::find(speller, path + QStringLiteral(".dic"))
+                                             : decltype(FormLinks::find(speller, {})){}) {
+            const QByteArray f = Cp1251::encode(form);
+            const QByteArray b = Cp1251::encode(base);
+            // A form the code page cannot spell is one no Windows-1251 text holds.
+            if (Cp1251::decode(f) == form && Cp1251::decode(b) == base &&
+                f.size() <= McrFile::kMaxWordLength && b.size() <= McrFile::kMaxWordLength) {
+                contents.FormLinks.push_back({f, b, variant});
+            }
         }
     }
     QString error;
