@@ -90,8 +90,9 @@ bool TDeveloperTools::ExportMarshXml(const QString& file) {
     }
     TransportData transport(data->ADOConnection1, data->StopOrder);
     QString error;
-    const QString text =
-        MarshXml::Text(data->ADOConnection1, transport, map_, AppSettings::kMarshCityName, QLocale(), error);
+    // The file's numbers as the system writes them, whatever the interface language.
+    const QString text = MarshXml::Text(data->ADOConnection1, transport, map_, AppSettings::kMarshCityName,
+                                        QLocale::system(), error);
     if (!error.isEmpty()) {
         host_.developerMessage(QStringLiteral("Не удалось прочитать остановки и маршруты: ") + error);
         return false;

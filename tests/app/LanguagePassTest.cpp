@@ -9,10 +9,13 @@
 #include "app/FormOptions.h"
 #include "app/MainLinks.h"
 #include "app/MainMenu.h"
+#include "catalog/FirmList.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrintSp.h"
+#include "catalog/RichContent.h"
 #include "map/Plentor.h"
 #include "mapui/MapStatus.h"
+#include "mapui/RouteFinderPanel.h"
 #include "platform/IniFile.h"
 #include "platform/InterfaceLanguage.h"
 
@@ -21,6 +24,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTabBar>
@@ -170,6 +175,31 @@ TEST_F(InterfaceFormats, DatesNumbersAndTheCalendarFollowTheInterfaceLanguage) {
         auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
         ASSERT_NE(month, nullptr);
         EXPECT_EQ(month->text().toLower(), QString::fromUtf8(c.Month)) << month->text().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the window wrote itself is written again when the language changes: the route finder's
+// empty boxes and the measured lengths.
+TEST_F(LanguagePass, StatusTextsAreWrittenAgainInTheNewLanguage) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    main.N22Click();
+    main.mapStatus().MapMeasure(2835.04, 12.5);
+    for (const char* language : {"ukr", "rus"}) {
+        SCOPED_TRACE(language);
+        QLatin1String(language) == QLatin1String("ukr") ? main.N24Click() : main.N22Click();
+        const IniFile file(main.ProgramDir + QStringLiteral("DataA/%1.ini").arg(QLatin1String(language)));
+        const auto text = [&](const char* section, const char* key) {
+            return file.readString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                   QStringLiteral("?"));
+        };
+        EXPECT_EQ(main.routeFinderPanel().Edit_ost1->text(), text("Texts", "rf_choose"));
+        EXPECT_EQ(main.routeFinderPanel().Edit_ost2->text(), text("Texts", "rf_choose"));
+        EXPECT_TRUE(main.mapStatus().StatusPane2->text().startsWith(text("messages", "length")));
+        EXPECT_TRUE(main.mapStatus().StatusPane3->text().startsWith(text("messages", "segment")));
     }
 }
 

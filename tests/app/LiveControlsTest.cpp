@@ -2,6 +2,7 @@
 // something that can be seen, or waits disabled until its feature is built.
 #include "app/AppSettings.h"
 #include "app/FormAutor.h"
+#include "app/FormDlg.h"
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
 #include "app/FormPodskaz.h"
@@ -456,7 +457,8 @@ public:
         // The small windows' controls are theirs, tested with them.
         const auto ownWindow = [this](const QWidget* c) {
             return !w->FormPodskaz->isAncestorOf(c) && !w->FormReg->isAncestorOf(c) &&
-                   !w->FormUpd->isAncestorOf(c) && !w->FormSendAnket->isAncestorOf(c);
+                   !w->FormUpd->isAncestorOf(c) && !w->FormSendAnket->isAncestorOf(c) &&
+                   !w->FormDlg->isAncestorOf(c);
         };
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
             // The scroll arrows of Qt's own tab bars are no controls of the window.
