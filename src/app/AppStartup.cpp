@@ -73,9 +73,15 @@ void ConnectWorkFolder(TFormLoad& load, TFormMain& main, TWorkFolder& workFolder
     load.Hooks.MakeWorkFolder = [&main, &workFolder] {
         const bool made = workFolder.Ensure();
         main.TempDir = workFolder.path();
-        return made ? QString()
-                    : QStringLiteral("не удалось создать её в папке %1: %2")
-                          .arg(QDir::toNativeSeparators(workFolder.parentFolder()), workFolder.errorString());
+        if (made) {
+            return QString();
+        }
+        const QString text = main.LangMessages.value(u"work_folder_failed");
+        return (text.isEmpty()
+                    ? QStringLiteral("не удалось создать её в папке %1: %2. Модуль откроется, когда "
+                                     "папку можно будет создать")
+                    : text)
+            .arg(QDir::toNativeSeparators(workFolder.parentFolder()), workFolder.errorString());
     };
 }
 

@@ -158,7 +158,9 @@ void TFormLoad::addSteps() {
     const bool city = module.Kind == TModuleKind::City;
     // The module being left keeps its settings whatever happens to the new one.
     addStep(-1, QStringLiteral("Opt.ini, mapobr.qel"), [this] { stepSavePrevious(); });
-    addStep(-1, QStringLiteral("Рабочая папка программы"), [this] { stepWorkFolder(); });
+    const QString workFolder = lang_.value(u"work_folder");
+    addStep(-1, workFolder.isEmpty() ? QStringLiteral("Рабочая папка программы") : workFolder,
+            [this] { stepWorkFolder(); });
     addStep(-1, QStringLiteral("DataA/") + module.Name + QStringLiteral(".dat, .udb"),
             [this] { InitLoadScreen(); });
     addStep(-1, QStringLiteral("baseDistrict"), [this] { stepDistrictBox(); });
@@ -224,8 +226,7 @@ void TFormLoad::stepWorkFolder() {
     folders_ = host_.runFolders();
     // Without its own folder the load would empty one that is not the program's.
     if (folders_.Temp.isEmpty() || !QDir::isAbsolutePath(folders_.Temp)) {
-        stepError((reason.isEmpty() ? QStringLiteral("её не удалось создать") : reason) +
-                  QStringLiteral(". Модуль откроется, когда папку можно будет создать"));
+        stepError(reason.isEmpty() ? QStringLiteral("её не удалось создать") : reason);
     }
 }
 

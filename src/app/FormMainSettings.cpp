@@ -47,9 +47,12 @@ QString TFormMain::SettingsFile(const QString& Relative, TSettingsPlace::TSeed S
     }
     const QString file = settingsPlace_->File(Relative, Seed);
     if (settingsPlace_->TakeFirstUse()) {
+        const QString said = LangMessages.value(u"readonly_folder");
         const QString text =
-            QStringLiteral("Папка программы %1 доступна только для чтения. Настройки, избранное и выбор "
-                           "модуля хранятся в папке %2.")
+            (said.isEmpty()
+                 ? QStringLiteral("Папка программы %1 доступна только для чтения. Настройки, избранное "
+                                  "и выбор модуля хранятся в папке %2.")
+                 : said)
                 .arg(QDir::toNativeSeparators(ProgramDir),
                      QDir::toNativeSeparators(settingsPlace_->InstallFolder()));
         // Told once the message loop runs: the first use may come while the windows are made.

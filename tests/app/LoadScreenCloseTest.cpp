@@ -155,6 +155,31 @@ TEST_P(LoadScreenClose, AfterTheLoadGoesOnAsGoAndTheWindowIsComplete) {
     expectWholeMapInView();
 }
 
+TEST_F(LoadScreenClose, AskedWhileAStepLetsEventsThroughStopsTheLoadAfterThatStep) {
+    choose(kCity);
+    bool closedInStep = false;
+    // The notes step stands for any step that lets the window system's events through.
+    load.Hooks.PlaceNotes = [&] {
+        main.LoadModuleNotes();
+        if (!closedInStep) {
+            closedInStep = true;
+            load.close();
+            // The step itself runs to its end.
+            EXPECT_TRUE(load.isVisible());
+        }
+    };
+    openFromMenu([] { return true; });
+    EXPECT_TRUE(closedInStep);
+    EXPECT_TRUE(menu.LoadFailed);
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_FALSE(load.Loading());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_FALSE(data.ADOConnection1.isOpen());
+    EXPECT_EQ(main.Map->ObjectCount(), 0);
+    EXPECT_FALSE(menu.RzBmpButton4->isVisibleTo(&menu));
+}
+
 INSTANTIATE_TEST_SUITE_P(EscapeAndCloseButton, LoadScreenClose,
                          ::testing::Values(TCloseBy::Escape, TCloseBy::CloseButton));
 
