@@ -21,7 +21,7 @@ inline const QString kModuleListFile = QStringLiteral("DataA/datalist.edf");
 const TSiteSettings& sites();
 // Puts other addresses in their place (tests), returning those that were there.
 TSiteSettings replaceSites(TSiteSettings sites);
-// The hint of an action whose address is not configured.
+// The hint of an action whose address is not configured (key "no_address" of the language file).
 inline const QString kNoAddressHint =
     QStringLiteral("Адрес не задан в настройках программы (set.ini, [sites])");
 

@@ -175,7 +175,8 @@ void TFormMenu::FormCreate() {
 void TFormMenu::FormShow() {
     // "Наш сайт" only where the installation names its site.
     RzBmpButton1->setEnabled(!AppSettings::sites().Site.isEmpty());
-    RzBmpButton1->setToolTip(RzBmpButton1->isEnabled() ? QString() : AppSettings::kNoAddressHint);
+    RzBmpButton1->setToolTip(
+        RzBmpButton1->isEnabled() ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
     TreeBuilt = false;
     showListNotice(host_.loadModuleList());
     FillCityTree(*TreeView1, host_.moduleList(), host_.now());

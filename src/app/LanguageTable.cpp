@@ -499,6 +499,7 @@ constexpr MessageRow kMessages[] = {
     {"notes_imported", "messages", "notes_imported", ""},
     {"notes_none", "messages", "notes_none", ""},
     {"opis_imported", "messages", "opis_imported", ""},
+    {"no_address", "messages", "no_address", ""},
     {"end_no_ac", "messages", "end_no_ac", ""},
     {"sym_no_cp", "messages", "sym_no_cp", ""},
     {"memo_end_no_ac", "messages", "memo_end_no_ac", ""},

@@ -9,6 +9,7 @@
 #include "app/MainLayout.h"
 #include "app/MainLinks.h"
 #include "app/MainMenuHost.h"
+#include "catalog/LangMessages.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
@@ -144,17 +145,18 @@ void TMainMenu::N4Click() {
     if (url.isValid() && !url.host().isEmpty()) {
         ShellOpen(url);
     } else {
-        host_.showMessage(AppSettings::kNoAddressHint);
+        host_.showMessage(lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
     }
 }
 
 void TMainMenu::updateSiteItems() {
     const TSiteSettings& sites = AppSettings::sites();
     N4->setEnabled(!sites.Site.isEmpty() || !sites.SiteUa.isEmpty());
-    N4->setToolTip(N4->isEnabled() ? QString() : AppSettings::kNoAddressHint);
+    N4->setToolTip(N4->isEnabled() ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
     // The toolbar's update button is left out instead (TFormMain::showUpdateButton).
     frame_.Button9->setEnabled(!sites.Site.isEmpty());
-    frame_.Button9->setToolTip(frame_.Button9->isEnabled() ? QString() : AppSettings::kNoAddressHint);
+    frame_.Button9->setToolTip(
+        frame_.Button9->isEnabled() ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
 }
 
 void TMainMenu::updateAddressItems() {
@@ -166,7 +168,7 @@ void TMainMenu::updateAddressItems() {
     for (const auto& [item, topic] : letters) {
         const bool known = !LineValue(host_.feedbackAddresses(), LetterAddressKey(topic)).trimmed().isEmpty();
         item->setEnabled(known);
-        item->setToolTip(known ? QString() : AppSettings::kNoAddressHint);
+        item->setToolTip(known ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
     }
 }
 

@@ -60,13 +60,13 @@ std::vector<TTransportRoute> offRoutes(const std::vector<TTransportRoute>& route
 struct Search {
     const TRouteNetwork& Data;
     const TRouteFinderQuery& Query;
+    const TRouteFinderTexts& Texts;
     TRouteFinderResult& Result;
 
     // The route directions through a stop, by id.
     std::vector<TTransportRoute> routesAt(int stop) const { return Data.RoutesAt(stop); }
 
     void directRow(const std::vector<TTransportRoute>& routes, int endId) {
-        static const char* const kinds[] = {"Автобус №", "Тролейбус №", "Трамвай №"};
         struct Entry {
             QString Text;
             int Id;
@@ -77,7 +77,7 @@ struct Search {
         for (const TTransportRoute& r : routes) {
             // Both directions of a route may serve both stops: the route is listed once.
             if (r.Vid >= kBus && r.Vid <= kTram && listed.insert({r.Vid, r.Number}).second) {
-                entries.push_back({QString::fromUtf8(kinds[r.Vid]) + r.Number, r.Id, r.Vehicles});
+                entries.push_back({Texts.Route[r.Vid] + r.Number, r.Id, r.Vehicles});
             }
         }
         std::stable_sort(entries.begin(), entries.end(),
@@ -85,19 +85,16 @@ struct Search {
         TTransportRow row;
         row.Key = kFinderRowKey;
         row.picture(TTransportPicture::Stop)
-            .text(QStringLiteral("от: "))
+            .text(Texts.From)
             .stopLink(Query.StartName, Query.StartId)
             .picture(TTransportPicture::Stop, true)
-            .text(QStringLiteral("до: "))
+            .text(Texts.To)
             .stopLink(Query.EndName, endId)
-            .text(QStringLiteral("Доехать можно без пересадок на транспорте:"), TTransportStyle::Normal,
-                  true);
+            .text(Texts.Direct, TTransportStyle::Normal, true);
         for (const Entry& e : entries) {
             row.routeLink(e.Text, e.Id, true);
             if (e.Vehicles != 0) {
-                row.text(QStringLiteral("   Количество транспорта на маршруте: ") +
-                             QString::number(e.Vehicles),
-                         TTransportStyle::Normal, true);
+                row.text(Texts.Vehicles + QString::number(e.Vehicles), TTransportStyle::Normal, true);
             }
         }
         Result.Rows.push_back(std::move(row));
@@ -105,7 +102,6 @@ struct Search {
 
     // One leg of a transfer: a line per vehicle kind that has routes, each route as a link.
     void leg(TTransportRow& row, const std::vector<TTransportRoute>& routes) {
-        static const char* const kinds[] = {"Автобус(ы): ", "Тролейбус(ы): ", "Трамвай(и): "};
         for (int vid = kBus; vid <= kTram; ++vid) {
             std::vector<const TTransportRoute*> ofKind;
             std::set<QString> listed;
@@ -122,7 +118,7 @@ struct Search {
                     return CompareNatural(a->Number + QLatin1Char('#') + QString::number(a->Id),
                                           b->Number + QLatin1Char('#') + QString::number(b->Id)) < 0;
                 });
-            row.text(QString::fromUtf8(kinds[vid]), TTransportStyle::Normal, true);
+            row.text(Texts.Routes[vid], TTransportStyle::Normal, true);
             for (const TTransportRoute* r : ofKind) {
                 row.routeLink(QStringLiteral("№") + r->Number, r->Id).text(QStringLiteral(" "));
             }
@@ -209,12 +205,11 @@ struct Search {
             found = true;
             TTransportRow row;
             row.Key = kFinderRowKey;
-            row.text(QStringLiteral("от: ")).stopLink(Query.StartName, Query.StartId);
+            row.text(Texts.From).stopLink(Query.StartName, Query.StartId);
             leg(row, first);
-            row.text(QStringLiteral("пересадка на : "), TTransportStyle::Bold, true)
-                .stopLink(Data.StopName(hub), hub);
+            row.text(Texts.Transfer, TTransportStyle::Bold, true).stopLink(Data.StopName(hub), hub);
             leg(row, second);
-            row.text(QStringLiteral("до: "), TTransportStyle::Normal, true).stopLink(Query.EndName, endId);
+            row.text(Texts.To, TTransportStyle::Normal, true).stopLink(Query.EndName, endId);
             Result.Rows.push_back(std::move(row));
         }
         return found;
@@ -234,7 +229,8 @@ std::vector<int> Common(const std::vector<int>& a, const std::vector<int>& b) {
     return out;
 }
 
-TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query) {
+TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query,
+                        const TRouteFinderTexts& texts) {
     TRouteFinderResult result;
     if (query.StartId == 0) {
         result.Refusal = QStringLiteral("stop_beg_sel");
@@ -248,7 +244,7 @@ TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& quer
         result.Refusal = QStringLiteral("stop_end_beg_eq");
         return result;
     }
-    Search search{data, query, result};
+    Search search{data, query, texts, result};
     const std::vector<TTransportRoute> a = search.routesAt(query.StartId);
     const std::vector<TTransportRoute> b = search.routesAt(query.EndId);
     // Direct: a route through both stops, in whichever of its directions.

@@ -12,6 +12,20 @@
 class IniFile;
 class TRouteNetwork;
 
+// The words of the finder's rows, in the interface language; the defaults are the Russian ones.
+struct TRouteFinderTexts {
+    QString From = QStringLiteral("от: ");
+    QString To = QStringLiteral("до: ");
+    QString Direct = QStringLiteral("Доехать можно без пересадок на транспорте:");
+    QString Vehicles = QStringLiteral("   Количество транспорта на маршруте: ");
+    QString Transfer = QStringLiteral("пересадка на : ");
+    // Bus, trolleybus, tram: before a route's number, and before a leg's routes.
+    QString Route[3] = {QStringLiteral("Автобус №"), QStringLiteral("Троллейбус №"),
+                        QStringLiteral("Трамвай №")};
+    QString Routes[3] = {QStringLiteral("Автобус(ы): "), QStringLiteral("Троллейбус(ы): "),
+                         QStringLiteral("Трамвай(и): ")};
+};
+
 struct TRouteFinderQuery {
     int StartId = 0; // 0: no stop chosen
     QString StartName;
@@ -28,7 +42,8 @@ struct TRouteFinderResult {
 
 namespace RouteFinder {
 
-TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query);
+TRouteFinderResult Find(const TRouteNetwork& data, const TRouteFinderQuery& query,
+                        const TRouteFinderTexts& texts = {});
 
 // The transfer stops of a module: the "TransferStops" of its settings' [transport] section, ids
 // separated by commas; without the key, the module "Красноярск" has its eight and others none.

@@ -148,6 +148,23 @@ void TRouteFinderPanel::stopClicked(int StopId, const QString& Text) {
     }
 }
 
+TRouteFinderTexts TRouteFinderPanel::finderTexts() const {
+    TRouteFinderTexts t;
+    const auto take = [this](QString& text, QStringView key) { text = lang_.valueOr(key, text); };
+    take(t.From, u"rf_from");
+    take(t.To, u"rf_to");
+    take(t.Direct, u"rf_direct");
+    take(t.Vehicles, u"rf_vehicles");
+    take(t.Transfer, u"rf_transfer");
+    take(t.Route[kBus], u"rf_bus");
+    take(t.Route[kTrolleybus], u"rf_trolleybus");
+    take(t.Route[kTram], u"rf_tram");
+    take(t.Routes[kBus], u"rf_buses");
+    take(t.Routes[kTrolleybus], u"rf_trolleybuses");
+    take(t.Routes[kTram], u"rf_trams");
+    return t;
+}
+
 void TRouteFinderPanel::SpeedButton2Click() {
     const TRouteFinderQuery query{chosenStop(Edit_ost1), chosenName(Edit_ost1), chosenStop(Edit_ost2),
                                   chosenName(Edit_ost2), TransferStops};
@@ -165,7 +182,7 @@ void TRouteFinderPanel::SpeedButton2Click() {
     }
     const TFinderWaiting waiting(host_);
     transport_.startTransportList();
-    TRouteFinderResult result = RouteFinder::Find(Network, query);
+    TRouteFinderResult result = RouteFinder::Find(Network, query, finderTexts());
     for (TTransportRow& row : result.Rows) {
         transport_.TransportRowsList.Append(std::move(row));
     }

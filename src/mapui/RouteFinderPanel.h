@@ -14,6 +14,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TLangMessages;
+struct TRouteFinderTexts;
 class TMapUiHost;
 class TTransportPage;
 
@@ -49,6 +50,8 @@ public:
 private:
     void buildGroup(QWidget& parent);
     void askForStop(QLineEdit* box);
+    // The words of the finder's rows in the interface language.
+    TRouteFinderTexts finderTexts() const;
 
     TTransportPage& transport_;
     TMapUiHost& host_;

@@ -294,10 +294,27 @@ TEST_F(TransportPage, TheFinderListsDirectRoutesInRowsThatNeverExpand) {
     QTest::mouseClick(finder->SpeedButton2, Qt::LeftButton);
     ASSERT_EQ(transport->TransportRowsList.count(), 1);
     EXPECT_EQ(transport->TransportRowsList.key(0), "per");
-    EXPECT_EQ(linkTexts(0), (std::vector<QString>{"Улица Ленина", "Вокзал", "Автобус №5", "Тролейбус №7"}));
+    EXPECT_EQ(linkTexts(0), (std::vector<QString>{"Улица Ленина", "Вокзал", "Автобус №5", "Троллейбус №7"}));
     clickRow(0);
     QTest::qWait(30);
     EXPECT_EQ(transport->TransportRowsList.count(), 1);
+}
+
+TEST_F(TransportPage, TheFinderWritesItsRowsInTheInterfaceLanguage) {
+    lang.add(QStringLiteral("rf_from"), QStringLiteral("від: "));
+    lang.add(QStringLiteral("rf_direct"), QStringLiteral("Доїхати можна без пересадок транспортом:"));
+    lang.add(QStringLiteral("rf_trolleybus"), QStringLiteral("Тролейбус №"));
+    finder->Edit_ost1->setProperty("Tag", kLenina);
+    finder->Edit_ost1->setText(QStringLiteral("Остановка: Улица Ленина"));
+    finder->Edit_ost2->setProperty("Tag", kStation);
+    finder->Edit_ost2->setText(QStringLiteral("Остановка: Вокзал"));
+    finder->SpeedButton2Click();
+    ASSERT_EQ(transport->TransportRowsList.count(), 1);
+    const QString row = rowTexts()[0];
+    EXPECT_TRUE(row.startsWith(QStringLiteral("від: "))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral("Доїхати можна без пересадок транспортом:")))
+        << row.toStdString();
+    EXPECT_EQ(linkTexts(0).back(), QStringLiteral("Тролейбус №7"));
 }
 
 TEST_F(TransportPage, TheFinderKeepsTheUsersEndStopWhenNothingConnects) {
