@@ -41,9 +41,12 @@ bool TFormMain::TranslateQuelto(const QString& path) {
             QStringLiteral("Не удалось открыть языковой файл %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    LangMessages.setDateLanguage(QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
-                                     ? QLocale::Ukrainian
-                                     : QLocale::Russian);
+    const QLocale::Language language = QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
+                                           ? QLocale::Ukrainian
+                                           : QLocale::Russian;
+    LangMessages.setDateLanguage(language);
+    // The numbers the map and its status line write follow the interface language too.
+    setMapNumberLocale(QLocale(language));
     retranslateWrittenTexts();
     return true;
 }

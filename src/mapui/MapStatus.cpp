@@ -164,10 +164,15 @@ void TMapStatus::StatusPane1Click() {
 }
 
 void TMapStatus::MapMeasure(double Dlina, double LastSegment) {
-    const QLocale locale;
-    StatusPane2->setText(lang_.value(u"length") + locale.toString(Dlina, 'f', 2) + QStringLiteral(" м."));
-    StatusPane3->setText(lang_.value(u"segment") + locale.toString(LastSegment, 'f', 2) +
+    StatusPane2->setText(lang_.value(u"length") + NumberLocale.toString(Dlina, 'f', 2) +
                          QStringLiteral(" м."));
+    StatusPane3->setText(lang_.value(u"segment") + NumberLocale.toString(LastSegment, 'f', 2) +
+                         QStringLiteral(" м."));
+}
+
+void TMapStatus::clearMeasure() {
+    StatusPane2->clear();
+    StatusPane3->clear();
 }
 
 void TMapStatus::pressedAt(int X, int Y) {

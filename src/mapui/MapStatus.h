@@ -2,6 +2,7 @@
 // the pointer, the description of a clicked object in the street panel and the hidden scale box.
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QPoint>
 
@@ -42,6 +43,10 @@ public:
     // Shows the object named in the status line again.
     void StatusPane1Click();
     void MapMeasure(double Dlina, double LastSegment);
+    // The measure tool was left: its distances go with it.
+    void clearMeasure();
+    // The format of the numbers written here: the interface language's.
+    QLocale NumberLocale;
 
     // A press at (X, Y) on the map hides the hint; the next one shows below right of the press.
     void pressedAt(int X, int Y);
