@@ -1,5 +1,6 @@
 // Painting speed: 10,000 polygons and 10,000 labels into a 1920 x 1080 picture through the
-// object painter and the QPainter engine, on the plain and on the smooth path.
+// object painter and the QPainter engine, on the plain and on the smooth path; and one huge
+// turned label.
 #include "map/ObjectPainter.h"
 #include "map/PainterDrawEngine.h"
 
@@ -106,8 +107,31 @@ void BM_Labels(benchmark::State& state) {
     paint(state, scene().labels);
 }
 
+// One street name of size 10,000 turned by 30 degrees, as a deep zoom makes it: only the part in
+// the picture may cost anything, and the label pictures keep no memory for it.
+void BM_HugeTurnedLabel(benchmark::State& state) {
+    const bool smooth = state.range(0) != 0;
+    QImage buffer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    PainterDrawEngine engine(96);
+    engine.SetUseGDIPlus(smooth);
+    engine.Brush = QBrush(Qt::NoBrush);
+    engine.Font = {QStringLiteral("Arial Cyr"), 10000, clBlack, false};
+    for (auto _ : state) {
+        buffer.fill(Qt::darkGreen);
+        QPainter p(&buffer);
+        engine.SetCanvas(&p);
+        engine.TextOut(-4000, 6000, QStringLiteral("Проспект Мира"), 300);
+        engine.SetCanvas(nullptr);
+        p.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    state.counters["picture bytes"] = double(engine.LabelPictureBytes());
+    state.SetLabel(smooth ? "smooth" : "plain");
+}
+
 } // namespace
 
+BENCHMARK(BM_HugeTurnedLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polygons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Labels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // One tick of the main window's scrolling gestures on the large demo city at 1920 x 1080 at
-// street level: an edge scroll step and a middle-button pan step, each a 20-pixel shift of the
-// picture with the strip that comes into view rendered, and the repaint that shows it.
+// street level: an edge scroll step and a middle-button pan step, each the shift of one display
+// frame at the top speed with the strip that comes into view rendered, and the repaint that
+// shows it.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"
@@ -44,6 +45,9 @@ void runTicks(benchmark::State& state, TPlentor& map, Qt::MouseButton button, QP
               QPoint b) {
     // Events sent straight to the map leave the platform's idea of the buttons alone.
     map.SetMouseButtonsQuery([button] { return Qt::MouseButtons(button); });
+    // Each tick comes when it is due, however long the one before took.
+    qint64 now = 0;
+    map.SetScrollClock([&now] { return now; });
     send(map, QEvent::MouseButtonPress, button, from);
     map.ScrollTimer().stop();
     map.repaint();
@@ -51,12 +55,14 @@ void runTicks(benchmark::State& state, TPlentor& map, Qt::MouseButton button, QP
     for (auto _ : state) {
         map.MouseScreen = atA ? a : b;
         atA = !atA;
+        now += map.ScrollTimer().interval();
         map.ScrollTimerTimer();
         map.ScrollTimer().stop();
         map.repaint();
     }
     send(map, QEvent::MouseButtonRelease, button, map.MouseScreen);
     map.SetMouseButtonsQuery([] { return QGuiApplication::mouseButtons(); });
+    map.SetScrollClock(nullptr);
     state.counters["scale"] = map.Scale();
 }
 

@@ -424,9 +424,21 @@ void TFormLoad::stepIconLibraries() {
         return;
     }
     icons->Clear();
-    // A module without icon libraries draws its notes with the built-in icon.
-    icons->LoadLibrary(loaded_.Module.Path + QStringLiteral(".dll"));
-    icons->LoadLibrary(folders_.Program + QStringLiteral("Libzam.dll"));
+    // Without its icon libraries a module draws its notes and flags from the built-in set; the
+    // user hears of it once, with the files named.
+    QStringList unread;
+    for (const QString& file :
+         {loaded_.Module.Path + QStringLiteral(".dll"), folders_.Program + QStringLiteral("Libzam.dll")}) {
+        if (!icons->LoadLibrary(file)) {
+            unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") +
+                          icons->ErrorString().section(QStringLiteral(": "), -1) + u')';
+        }
+    }
+    if (!unread.isEmpty()) {
+        host_.showMessage(QStringLiteral("Не удалось прочитать библиотеку значков: ") +
+                          unread.join(QStringLiteral(", ")) +
+                          QStringLiteral(". Заметки и флажки на карте показаны значками по умолчанию."));
+    }
 }
 
 void TFormLoad::stepTownAsStreet() {

@@ -844,6 +844,7 @@ private:
     // The texts the window wrote from the dictionary (title, firm count, open cards, the module
     // menu's lines) written again in the language just applied.
     void retranslateWrittenTexts();
+    void setMapNumberLocale(const QLocale& Locale);
     void applyHalfScreen(bool setState);
     TModuleFileResult decryptTree(QTreeWidget& view, const QString& FileName);
     void applyAppearance();
@@ -865,6 +866,7 @@ private:
     void showNewBuildings(const std::vector<int>& FirmIds) override;
     bool printAreaMode() const override;
     void printAreaSelected() override;
+    void printAreaCancelled() override;
     const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
     void startCatalogList() override;

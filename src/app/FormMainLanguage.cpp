@@ -60,6 +60,8 @@ bool TFormMain::TranslateQuelto(const QString& path) {
     interfaceLanguage_.apply(language, QString(), qtTexts);
     // Every message box carries the program's title in the language chosen.
     SetProgramTitle(LangMessages.value(u"iss"));
+    // The numbers the map and its status line write follow the interface language too.
+    setMapNumberLocale(QLocale(language));
     retranslateWrittenTexts();
     return true;
 }

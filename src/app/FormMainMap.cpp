@@ -15,6 +15,7 @@
 #include "mapui/NotesPage.h"
 #include "mapui/RegionSearch.h"
 #include "mapui/RouteFinderPanel.h"
+#include "mapui/SecondMap.h"
 #include "mapui/TransportPage.h"
 
 #include <QAbstractButton>
@@ -84,6 +85,13 @@ void TFormMain::connectMapFeatures() {
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this,
             [this](int Id) { notesPage_->RefreshFormZametkaMap(0, Id); });
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
+}
+
+void TFormMain::setMapNumberLocale(const QLocale& Locale) {
+    Map->SetNumberLocale(Locale);
+    Map2->SetNumberLocale(Locale);
+    mapStatus().NumberLocale = Locale;
+    secondMap().NumberLocale = Locale;
 }
 
 void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {

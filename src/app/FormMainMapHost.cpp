@@ -69,6 +69,11 @@ bool TFormMain::printAreaMode() const {
     return mainMenu().PrintAreaMode;
 }
 
+void TFormMain::printAreaCancelled() {
+    mainMenu().PrintAreaMode = false;
+    Map2->SetInstrument(iPick);
+}
+
 void TFormMain::printAreaSelected() {
     mainMenu().PrintAreaMode = false;
     if (PrintSelect) {

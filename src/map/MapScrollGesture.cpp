@@ -33,11 +33,11 @@ qint64 steadyMilliseconds() {
 
 TMapScrollGesture::TMapScrollGesture(TPlentor& map, TMapMouseTools& tools, TMouseGesture& gesture)
     : ButtonsHeld([] { return QGuiApplication::mouseButtons(); })
-    , Clock(steadyMilliseconds)
     , map_(map)
     , tools_(tools)
     , g_(gesture)
     , timer_(new QTimer(&map)) {
+    SetClock(nullptr);
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { tick(); });
@@ -109,13 +109,17 @@ int TMapScrollGesture::interval() const {
     return std::max(std::clamp(map_.Options().DelayScroll(), 0, kLongestDelay), frame);
 }
 
+void TMapScrollGesture::SetClock(std::function<qint64()> Clock) {
+    clock_ = Clock ? std::move(Clock) : std::function<qint64()>(steadyMilliseconds);
+}
+
 void TMapScrollGesture::startClock() {
-    lastStep_ = Clock() - interval();
+    lastStep_ = clock_() - interval();
     carry_ = 0;
 }
 
 int TMapScrollGesture::advance(double Speed) {
-    const qint64 now = Clock();
+    const qint64 now = clock_();
     // After a slow render the view goes on from where it was rather than jumping ahead.
     const qint64 elapsed = std::clamp<qint64>(now - lastStep_, 0, 2 * qint64(interval()));
     lastStep_ = now;

@@ -47,8 +47,8 @@ public:
     int interval() const;
     // Which buttons are held now; the platform's state unless replaced.
     std::function<Qt::MouseButtons()> ButtonsHeld;
-    // A clock in milliseconds; a steady one unless replaced.
-    std::function<qint64()> Clock;
+    // A clock in milliseconds; a steady one unless replaced (none: the steady one again).
+    void SetClock(std::function<qint64()> Clock);
 
 private:
     enum class TActive { None, Edge, Pan };
@@ -72,6 +72,7 @@ private:
     Qt::MouseButton edgeButton_ = Qt::NoButton;
     // The edge scroll stepped in a zone at least once.
     bool scrolled_ = false;
+    std::function<qint64()> clock_;
     qint64 lastStep_ = 0;
     double carry_ = 0;
 };

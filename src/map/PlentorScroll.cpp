@@ -31,7 +31,7 @@ void TPlentor::SetMouseButtonsQuery(std::function<Qt::MouseButtons()> Query) {
 }
 
 void TPlentor::SetScrollClock(std::function<qint64()> Clock) {
-    tools_.scroll().Clock = std::move(Clock);
+    tools_.scroll().SetClock(std::move(Clock));
 }
 
 void TPlentor::paintScrollAnchor(QPainter& painter) {

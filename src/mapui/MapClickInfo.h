@@ -10,6 +10,10 @@
 #include <vector>
 
 class TLangMessages;
+
+// The floors of a house Height map units high on a map of that scale number (3 metres a floor).
+int HouseFloors(float Height, int Mashtab);
+
 class TMapClickQueries;
 class TMapHandlers;
 class TMapHighlights;

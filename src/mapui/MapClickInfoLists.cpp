@@ -60,6 +60,13 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     reloadClicked(Click);
 }
 
+int HouseFloors(float Height, int Mashtab) {
+    // Heights are in map units, which the map's scale number turns into metres (measured lengths
+    // likewise); a map without one keeps its heights in metres. A floor is three metres.
+    const double metres = Mashtab > 0 ? double(Height) * Mashtab / 1000 : double(Height);
+    return truncInt(metres / 3);
+}
+
 void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queries, const QString& extra) {
     TPlentor& map = map_;
     const TAdres a = map.CurrentAddress;
@@ -67,7 +74,7 @@ void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queri
     const QString adress = lang_.value(u"adress");
     const QString corner = a.Street1.isEmpty() ? QString() : cr + adress + u' ' + a.Street1 + u' ' + a.House1;
     const QString zip = Queries.zipCode(a.Street, a.House);
-    const QString floors = QString::number(truncInt(map.CurrentObject.Height / 3));
+    const QString floors = QString::number(HouseFloors(map.CurrentObject.Height, map.Mashtab()));
     status_.SetMapStatus(adress + u' ' + a.Street + u' ' + a.House + QStringLiteral("  ") + a.Street1 + u' ' +
                          lang_.value(u"zipcode") + u' ' + zip + QStringLiteral("  ") +
                          lang_.value(u"floors") + u' ' + floors);

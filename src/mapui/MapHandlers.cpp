@@ -131,6 +131,10 @@ void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     }
     switch (Key) {
     case Qt::Key_Escape:
+        if (host_.printAreaMode()) {
+            cancelPrintArea();
+            break;
+        }
         if (map.Instrument() == iMeasure || map.Instrument() == iRegion) {
             if (map.Instrument() == iRegion) {
                 tools_.endRegionCapture();
@@ -185,7 +189,12 @@ void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
         NoteDragPoint = QPoint(X, Y);
     }
     if (host_.printAreaMode()) {
-        PrintAreaStart = tools_.StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
+        if (Button == Qt::RightButton) {
+            cancelPrintArea();
+            return;
+        }
+        // As the map shows it: a turned map is drawn from its turned objects.
+        PrintAreaStart = {map.MouseMapX(), map.MouseMapY()};
         return;
     }
     status_.pressedAt(X, Y);
@@ -199,6 +208,13 @@ void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
         LastMousePoint = QPoint(X, Y);
         AltClickZoom(map, Button, X, Y);
     }
+}
+
+void TMapHandlers::cancelPrintArea() {
+    QApplication::restoreOverrideCursor();
+    tools_.Button_Pick->setChecked(true);
+    tools_.Button_PickClick();
+    host_.printAreaCancelled();
 }
 
 void TMapHandlers::AltClickZoom(TPlentorCore& map, Qt::MouseButton Button, int X, int Y) {
@@ -246,7 +262,7 @@ void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int
         return;
     }
     if (host_.printAreaMode()) {
-        PrintAreaEnd = tools_.StoredMapPoint({map.MouseMapX(), map.MouseMapY()});
+        PrintAreaEnd = {map.MouseMapX(), map.MouseMapY()};
         map.SetInstrument(iPick);
         QApplication::restoreOverrideCursor();
         host_.printAreaSelected();
@@ -329,6 +345,9 @@ void TMapHandlers::MapChangeScale() {
 }
 
 void TMapHandlers::MapChangeInstrument() {
+    if (map_.Instrument() != iMeasure) {
+        status_.clearMeasure();
+    }
     emit instrumentChanged(map_.Instrument());
 }
 

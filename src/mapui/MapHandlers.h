@@ -88,6 +88,8 @@ signals:
     void previewOutdated();
 
 private:
+    // Leaves the selection of a fragment to print without one.
+    void cancelPrintArea();
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;

@@ -165,9 +165,9 @@ void TMapStatus::StatusPane1Click() {
 }
 
 void TMapStatus::MapMeasure(double Dlina, double LastSegment) {
-    const QLocale locale = InterfaceLocale();
-    StatusPane2->setText(lang_.value(u"length") + locale.toString(Dlina, 'f', 2) + QStringLiteral(" м."));
-    StatusPane3->setText(lang_.value(u"segment") + locale.toString(LastSegment, 'f', 2) +
+    StatusPane2->setText(lang_.value(u"length") + NumberLocale.toString(Dlina, 'f', 2) +
+                         QStringLiteral(" м."));
+    StatusPane3->setText(lang_.value(u"segment") + NumberLocale.toString(LastSegment, 'f', 2) +
                          QStringLiteral(" м."));
     measured_ = {Dlina, LastSegment};
 }
@@ -176,6 +176,12 @@ void TMapStatus::Retranslate() {
     if (measured_) {
         MapMeasure(measured_->first, measured_->second);
     }
+}
+
+void TMapStatus::clearMeasure() {
+    StatusPane2->clear();
+    StatusPane3->clear();
+    measured_.reset();
 }
 
 void TMapStatus::pressedAt(int X, int Y) {

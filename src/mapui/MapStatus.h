@@ -2,6 +2,7 @@
 // the pointer, the description of a clicked object in the street panel and the hidden scale box.
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QPoint>
 
@@ -47,6 +48,10 @@ public:
     void MapMeasure(double Dlina, double LastSegment);
     // The measured lengths shown again in the language just applied.
     void Retranslate();
+    // The measure tool was left: its distances go with it.
+    void clearMeasure();
+    // The format of the numbers written here: the interface language's.
+    QLocale NumberLocale;
 
     // A press at (X, Y) on the map hides the hint; the next one shows below right of the press.
     void pressedAt(int X, int Y);

@@ -38,6 +38,8 @@ public:
     // Set while a map fragment for printing is being selected; the release ends it.
     virtual bool printAreaMode() const = 0;
     virtual void printAreaSelected() = 0;
+    // Esc or a right click left the selection without a fragment.
+    virtual void printAreaCancelled() = 0;
 
     // ---- The open module ----
     virtual const TOpenModule& openModule() const = 0;

@@ -13,7 +13,8 @@ class TQobIcon;
 namespace NotePictures {
 
 inline const QString kNoteLibrary = QStringLiteral("LIBZAM");
-// Markers name the module's library, which holds the note icons under the same names.
+// Markers name the module's library, which holds the note icons under the same names; where it
+// lacks them the map looks in the note library.
 inline const QString kMarkerLibrary = QStringLiteral("DEFLIB");
 // The icon "Изменить" falls back to when nothing is remembered or picked.
 inline const QString kFallbackIcon = QStringLiteral("ZAM1.BMP");

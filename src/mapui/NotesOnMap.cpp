@@ -9,7 +9,11 @@
 
 TNotesOnMap::TNotesOnMap(TPlentor& Map, std::function<TQobMapPoint(TQobMapPoint)> Shown)
     : map_(Map)
-    , shown_(std::move(Shown)) {}
+    , shown_(std::move(Shown)) {
+    // A module from another tool may keep the note icons only in the note library: markers find
+    // them there, and with no library at all draw from the built-in set.
+    map_.SetNoteIconFallbacks({NotePictures::kNoteLibrary});
+}
 
 void TNotesOnMap::RemoveAll(const std::vector<int>& Ids) {
     std::vector<int> indexes;

@@ -146,10 +146,10 @@ void TSecondMap::Map2Measure(double Dlina, double LastSegment) {
     if (!ShowMeasure) {
         return;
     }
-    const QLocale locale;
-    ShowMeasure(
-        QStringLiteral("Расстояние: ") + locale.toString(Dlina / 1000, 'f', 2) + QStringLiteral(" км."),
-        QStringLiteral("Сегмент: ") + locale.toString(LastSegment / 1000, 'f', 2) + QStringLiteral(" км."));
+    ShowMeasure(QStringLiteral("Расстояние: ") + NumberLocale.toString(Dlina / 1000, 'f', 2) +
+                    QStringLiteral(" км."),
+                QStringLiteral("Сегмент: ") + NumberLocale.toString(LastSegment / 1000, 'f', 2) +
+                    QStringLiteral(" км."));
 }
 
 void TSecondMap::Map2AfterLoad() {

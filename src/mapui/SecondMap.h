@@ -7,6 +7,7 @@
 #include "mapui/MapRightDrag.h"
 #include "mapui/MapScaleRules.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPoint>
 
@@ -57,6 +58,8 @@ public:
     void Map2MouseEnter();
     void Map2MouseLeave();
     void Map2Measure(double Dlina, double LastSegment);
+    // The format of the numbers written for it: the interface language's.
+    QLocale NumberLocale;
     void Map2AfterLoad();
     // A drag is told from a click by the pointer's movement, not by what was painted since the
     // press: nothing to do.

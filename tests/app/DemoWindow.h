@@ -36,6 +36,8 @@ protected:
         for (const QString& file : source.entryList(QDir::Files)) {
             QFile::copy(source.filePath(file), main.ProgramDir + "DataA/" + file);
         }
+        // The program's own note library beside them.
+        QFile::copy(QStringLiteral(QUELTO_PROGRAM_DIR "/Libzam.dll"), main.ProgramDir + "Libzam.dll");
         main.LoadCityFile();
     }
 

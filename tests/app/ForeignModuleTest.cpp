@@ -122,6 +122,22 @@ protected:
         writeCiphered(".qem", ZipFixture::build({{"DummyFileName", "QOB map", true, {}, {}}}));
         writeCiphered(".qth", Cp1251::encode(QStringLiteral("Еда\r\n")));
         writeCiphered(".qtb", Cp1251::encode(QStringLiteral("Еда #1\r\n")));
+        // Its own icon library "DEFLIB" holds no note icon; the program's note library does.
+        QFile library(path + ".dll");
+        EXPECT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write(emptyIconLibrary("DEFLIB"));
+        library.close();
+        EXPECT_TRUE(
+            QFile::copy(QStringLiteral(QUELTO_PROGRAM_DIR "/Libzam.dll"), main.ProgramDir + "Libzam.dll"));
+    }
+
+    // An icon library file of that name without icons: its 181-byte header.
+    static QByteArray emptyIconLibrary(const QByteArray& name) {
+        QByteArray header(181, '\0');
+        header[71] = 1; // version
+        header[75] = char(name.size());
+        header.replace(76, name.size(), name);
+        return header;
     }
 
     // A database through a plain SQLite connection: nothing of the program's own on it.
@@ -179,6 +195,35 @@ TEST_F(ForeignModule, OpensThroughTheLoadScreen) {
     EXPECT_EQ(main.OpenModule.Name, kName);
     EXPECT_EQ(data.StopOrder, TStopOrder::Rows);
     EXPECT_EQ(main.WordSearch->Documents().size(), 2u);
+}
+
+// The module's default library lacks the note icons: markers find them in the note library.
+TEST_F(ForeignModule, NoteMarkersFindTheirIconsInTheNoteLibrary) {
+    ASSERT_TRUE(runLoad()) << messages.join('\n').toStdString();
+    TPlentor& map = *main.Map;
+    ASSERT_NE(map.QobMapIcon(), nullptr);
+    EXPECT_EQ(map.QobMapIcon()->IconCount(QStringLiteral("DEFLIB")), 0);
+    const QImage marker = map.GetIconBitmap(QStringLiteral("DEFLIB"), QStringLiteral("ZAM1.BMP"));
+    EXPECT_NE(marker, map.ErrorBitmap());
+    EXPECT_EQ(marker, map.QobMapIcon()->GetBitmap(QStringLiteral("LIBZAM"), QStringLiteral("ZAM1.BMP")));
+}
+
+// Without its icon libraries the module says so once, naming the files, and markers come from
+// the built-in set.
+TEST_F(ForeignModule, MissingIconLibrariesAreToldOnceAndMarkersUseTheBuiltInSet) {
+    ASSERT_TRUE(QFile::remove(path + ".dll"));
+    QFile damaged(main.ProgramDir + "Libzam.dll");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not an icon library");
+    damaged.close();
+    ASSERT_TRUE(runLoad()) << messages.join('\n').toStdString();
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path + ".dll"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Libzam.dll"))) << messages[0].toStdString();
+    TPlentor& map = *main.Map;
+    const QImage marker = map.GetIconBitmap(QStringLiteral("DEFLIB"), QStringLiteral("ZAM1.BMP"));
+    EXPECT_NE(marker, map.ErrorBitmap());
+    EXPECT_EQ(marker, map.BuiltInIcons().GetBitmapByIndex(QStringLiteral("Default"), 0));
 }
 
 TEST_F(ForeignModule, TransportListsFollowTheRowOrder) {

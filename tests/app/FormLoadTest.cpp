@@ -484,6 +484,7 @@ protected:
         for (const QString& file : source.entryList(QDir::Files)) {
             QFile::copy(source.filePath(file), fixture.ProgramDir() + "DataA/" + file);
         }
+        QFile::copy(QStringLiteral(QUELTO_PROGRAM_DIR "/Libzam.dll"), fixture.ProgramDir() + "Libzam.dll");
         main.LoadCityFile();
     }
 };

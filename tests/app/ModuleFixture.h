@@ -6,6 +6,7 @@
 #include "platform/SqlQuery.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,15 @@ public:
         ASSERT_TRUE(
             ModuleSchema::CreateDatabase(ModulePath(name) + ".udb", ModuleSchema::UserDdl(), {}, error))
             << error.toStdString();
+        // Its icon library and the program's note library: both are read at every load.
+        QFile library(ModulePath(name) + ".dll");
+        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write(QByteArray(181, '\0'));
+        library.close();
+        if (!QFile::exists(ProgramDir() + "Libzam.dll")) {
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(QUELTO_PROGRAM_DIR "/Libzam.dll"), ProgramDir() + "Libzam.dll"));
+        }
     }
 
     // Runs statements on a database file of the folder.

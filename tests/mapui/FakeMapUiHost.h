@@ -44,6 +44,7 @@ public:
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
     void printAreaSelected() override {}
+    void printAreaCancelled() override {}
 
     const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }

@@ -40,16 +40,16 @@ TEST_F(ShownMapEdges, AHeldPressAtTheLeftEdgeScrollsAtAPaceAPersonCanFollow) {
     const QPoint edge(10, map.height() / 2);
     QTest::mousePress(&map, Qt::LeftButton, {}, edge);
     ASSERT_TRUE(map.ScrollTimer().isActive());
-    // A second of the press held, the timer ticking when it is due.
+    // A third of a second of the press held (the small map ends soon), the timer ticking when due.
     const int interval = map.ScrollTimer().interval();
     EXPECT_GE(interval, 10);
-    const int ticks = 1000 / interval;
+    const int ticks = 300 / interval;
     for (int k = 0; k < ticks; ++k) {
         now += interval;
         map.ScrollTimerTimer();
     }
     const double perSecond = (start.x() - corner().x()) * 1000 / (ticks * interval);
-    EXPECT_LE(perSecond, kTopScrollSpeed + interval);
+    EXPECT_LE(perSecond, kTopScrollSpeed * (1 + 1.0 / ticks) + 1);
     EXPECT_GE(perSecond, kTopScrollSpeed * 0.9);
     QTest::mouseRelease(&map, Qt::LeftButton, {}, edge);
     EXPECT_FALSE(map.ScrollTimer().isActive());
@@ -85,13 +85,13 @@ TEST_F(ShownMapEdges, TheMiddleButtonPansTowardsThePointer) {
     // Ten pixels to the left: slowly, as far each second as ten steps of the display's pace.
     QTest::mouseMove(&map, centre + QPoint(-10, 0));
     const int interval = map.ScrollTimer().interval();
-    const int ticks = 1000 / interval;
+    const int ticks = 300 / interval;
     for (int k = 0; k < ticks; ++k) {
         now += interval;
         map.ScrollTimerTimer();
     }
     const double perSecond = (start.x() - corner().x()) * 1000 / (ticks * interval);
-    EXPECT_NEAR(perSecond, std::min(10 * 1000.0 / interval, kTopScrollSpeed), 1000.0 / ticks + 1);
+    EXPECT_NEAR(perSecond, std::min(10 * 1000.0 / interval, kTopScrollSpeed), 1000.0 / interval + 1);
     EXPECT_NEAR(corner().y(), start.y(), 1e-3);
     QTest::mouseRelease(&map, Qt::MiddleButton, {}, centre + QPoint(-10, 0));
     EXPECT_FALSE(map.Gesture().MiddleDrag);

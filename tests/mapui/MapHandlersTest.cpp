@@ -9,6 +9,7 @@
 #include "map/MapRound.h"
 #include "map/SmallPreView.h"
 #include "mapui/NotesPage.h"
+#include "mapui/RouteHighlight.h"
 
 #include <QAction>
 #include <QApplication>
@@ -340,12 +341,32 @@ TEST_F(MapWindow, TheMeasureButtonMeasuresIntoTheStatusLine) {
     form->mapTools().Button_Measure->click();
     clickMap(map, {100, 100});
     sendMouse(map, QEvent::MouseMove, Qt::NoButton, {100, 160});
-    // 60 pixels at scale 20 are 300 map units.
-    const QString metres = QLocale().toString(300.0 * map.Mashtab() / 1000, 'f', 2);
+    // 60 pixels at scale 20 are 300 map units, written as the interface language writes them.
+    const QString metres = form->mapStatus().NumberLocale.toString(300.0 * map.Mashtab() / 1000, 'f', 2);
     EXPECT_TRUE(form->mapStatus().StatusPane2->text().contains(metres))
         << form->mapStatus().StatusPane2->text().toStdString();
     EXPECT_TRUE(form->mapStatus().StatusPane3->text().contains(metres));
     EXPECT_EQ(map.MeasurePath.size(), 2u);
+    // Leaving the tool takes its distances with it.
+    form->mapTools().Button_Pick->click();
+    EXPECT_TRUE(form->mapStatus().StatusPane2->text().isEmpty());
+    EXPECT_TRUE(form->mapStatus().StatusPane3->text().isEmpty());
+}
+
+TEST_F(MapWindow, TheMapsNumbersFollowTheInterfaceLanguage) {
+    for (const auto& [file, language] :
+         {std::pair{"ukr", QLocale::Ukrainian}, std::pair{"rus", QLocale::Russian}}) {
+        ASSERT_TRUE(form->TranslateQuelto(
+            QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(file))));
+        EXPECT_EQ(form->mapStatus().NumberLocale.language(), language) << file;
+        EXPECT_EQ(form->Map->NumberLocale().language(), language) << file;
+        form->mapStatus().MapMeasure(1234.5, 12.25);
+        EXPECT_TRUE(
+            form->mapStatus().StatusPane2->text().contains(QLocale(language).toString(1234.5, 'f', 2)))
+            << form->mapStatus().StatusPane2->text().toStdString();
+        EXPECT_TRUE(form->mapStatus().StatusPane3->text().contains(QStringLiteral("12,25")))
+            << form->mapStatus().StatusPane3->text().toStdString();
+    }
 }
 
 TEST_F(MapWindow, TheLensButtonZoomsInAroundAClick) {
@@ -511,6 +532,35 @@ TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
 
 namespace {
 
+// A route drawn while the mini-map is open shows on it with the map's next render.
+TEST_F(MapWindow, ARouteDrawnShowsOnAnOpenMiniMapAtOnce) {
+    TSmallPreView& preview = *form->FormSmView->SmallPreView;
+    form->linkMiniMap();
+    const int route = form->Map->FindObjectById(MapFixture::idOf(29));
+    ASSERT_GE(route, 0);
+    std::vector<TColor> routeColours;
+    preview.OnFilteredObject = [&](const TQOBMapObjectMem& o, bool&) {
+        if (o.ID == MapFixture::idOf(29)) {
+            routeColours.push_back(o.Pen.Color);
+        }
+    };
+    preview.RenderedPicture();
+    ASSERT_EQ(routeColours.size(), 1u);
+    ASSERT_NE(routeColours.back(), clRed);
+    TRouteHighlight highlight;
+    ASSERT_TRUE(highlight.Draw(*form->Map, route, route, 50));
+    form->Map->RedrawPending = true;
+    form->Map->RedrawMap();
+    preview.RenderedPicture();
+    ASSERT_EQ(routeColours.size(), 2u);
+    EXPECT_EQ(routeColours.back(), clRed);
+    // The same scene rendered again leaves the overview as it is.
+    form->Map->RedrawPending = true;
+    form->Map->RedrawMap();
+    preview.RenderedPicture();
+    EXPECT_EQ(routeColours.size(), 2u);
+}
+
 TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
     // Each turn renders the mini-map's overview again.
     TSmallPreView& preview = *form->FormSmView->SmallPreView;
@@ -549,6 +599,33 @@ TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
     const TQobMapPoint end = form->mapHandlers().PrintAreaEnd;
     EXPECT_LT(start.X, end.X);
     EXPECT_LT(start.Y, end.Y);
+}
+
+TEST_F(MapWindow, EscOrARightClickLeavesTheFragmentSelection) {
+    QStringList printed;
+    form->PrintSelect = [&](const QString& what) { printed << what; };
+    for (const bool esc : {true, false}) {
+        form->N_PrintMapClick();
+        ASSERT_TRUE(form->mainMenu().PrintAreaMode);
+        ASSERT_EQ(form->Map->Instrument(), iRegionRect);
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        if (esc) {
+            QTest::keyClick(form->Map, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(form->Map, Qt::RightButton, {}, QPoint(100, 100));
+        }
+        EXPECT_FALSE(form->mainMenu().PrintAreaMode) << esc;
+        EXPECT_EQ(form->Map->Instrument(), iPick) << esc;
+        EXPECT_EQ(form->Map2->Instrument(), iPick) << esc;
+        EXPECT_TRUE(form->mapTools().Button_Pick->isChecked()) << esc;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << esc;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(printed.isEmpty()) << esc;
+        // A press afterwards is a click on the map again, not a fragment's corner.
+        form->mapHandlers().PrintAreaStart = {-1, -1};
+        QTest::mouseClick(form->Map, Qt::LeftButton, {}, QPoint(120, 120));
+        EXPECT_EQ(form->mapHandlers().PrintAreaStart.X, -1) << esc;
+    }
 }
 
 } // namespace

@@ -216,6 +216,44 @@ TEST_F(MapPrint, AFragmentUnder200UnitsIsRefusedAnd200Prints) {
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/map-print-page.png")));
 }
 
+// On a turned map the fragment printed is the one dragged over the map as it shows.
+TEST_F(MapPrint, AFragmentDraggedOnATurnedMapPrintsTheDraggedArea) {
+    TPlentor& map = *form->Map;
+    map.SetScale(50);
+    form->mapTools().Button_Rotate1->click();
+    form->N_PrintMapClick();
+    const QPoint a(100, 80), b(330, 260);
+    QTest::mousePress(&map, Qt::LeftButton, {}, a);
+    QTest::mouseMove(&map, b);
+    QTest::mouseRelease(&map, Qt::LeftButton, {}, b);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fragments.size(), 1u);
+    float ax = float(a.x()), ay = float(a.y()), bx = float(b.x()), by = float(b.y());
+    map.ScreenToMap(ax, ay);
+    map.ScreenToMap(bx, by);
+    const QRectF dragged(QPointF(ax, ay), QPointF(bx, by));
+    EXPECT_NEAR(fragments[0].World.left(), dragged.left(), 0.01);
+    EXPECT_NEAR(fragments[0].World.top(), dragged.top(), 0.01);
+    EXPECT_NEAR(fragments[0].World.right(), dragged.right(), 0.01);
+    EXPECT_NEAR(fragments[0].World.bottom(), dragged.bottom(), 0.01);
+    // What is printed is what the screen shows there: the same picture at the view's scale.
+    QImage printedPicture;
+    ASSERT_TRUE(map.RenderPicture(TPixelFormat::pf32bit, float(dragged.left()), float(dragged.top()),
+                                  float(dragged.right()), float(dragged.bottom()), map.Scale(),
+                                  printedPicture));
+    const QImage shown =
+        map.RenderedBuffer().copy(QRect(a, b - QPoint(1, 1))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printedPicture.size(), shown.size());
+    int same = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            same += printedPicture.pixel(x, y) == shown.pixel(x, y);
+        }
+    }
+    EXPECT_GT(same, shown.width() * shown.height() * 9 / 10);
+    form->mapTools().Button_Rotate2->click();
+}
+
 TEST_F(MapPrint, AReversedDragPrintsTheSamePage) {
     select({100, 100}, {500, 400});
     const QByteArray first =

@@ -148,6 +148,10 @@ bool writeShippedNotes(const Module& module, const QString& path, QString& error
         if (notes.size() >= 5) {
             break;
         }
+        // A note on the river would cover its name.
+        if (l.Kind == Kind::Water) {
+            continue;
+        }
         add(2, QString::fromUtf8("Спорт"), l.Center, l.Name, QString::fromUtf8("Площадка для разминки"),
             icon++);
     }
