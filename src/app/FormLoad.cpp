@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/ProgramFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -97,7 +98,21 @@ void TFormLoad::FormCreate() {
     }
 }
 
+void TFormLoad::fitWholeMapShown() {
+    FitWholeMap(map_);
+    fittedView_ = {map_.Scale(), map_.XWind(), map_.YWind()};
+}
+
 bool TFormLoad::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &map_ && event->type() == QEvent::Resize) {
+        // The map's size is already the new one here.
+        if (fittedView_ == TFittedView{map_.Scale(), map_.XWind(), map_.YWind()}) {
+            fitWholeMapShown();
+        } else {
+            map_.removeEventFilter(this);
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == Image1) {
@@ -165,14 +180,19 @@ void TFormLoad::Button_NextClick() {
         return;
     }
     host_.showMainWindow();
-    // The loader fitted the map while the window was hidden and the map had no size of its
-    // own yet: fit it again at the size it is shown at.
-    FitWholeMap(map_);
     if (Hooks.StartBannerRotation) {
         Hooks.StartBannerRotation();
     }
     accept();
     host_.showMiniMap();
+    // The loader fitted the map while the window was hidden and the map had no size of its
+    // own yet: fit it again at the size it is shown at, once the window's layout has settled
+    // (its kept place, the panels the first page shows).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fitWholeMapShown();
+    // The window's last adjustments (its frame, the panels of the first page) may still resize
+    // the map: it is fitted again at each such size until the user moves it.
+    map_.installEventFilter(this);
 }
 
 void TFormLoad::Image1Click() {

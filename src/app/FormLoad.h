@@ -184,4 +184,13 @@ private:
     // written before the next one is read.
     bool moduleOpen_ = false;
     bool previousModuleOpen_ = false;
+    // The view "Поехали:-)" fitted to the whole map, kept while the window settles.
+    struct TFittedView {
+        double Scale = 0;
+        double XWind = 0;
+        double YWind = 0;
+        bool operator==(const TFittedView&) const = default;
+    };
+    TFittedView fittedView_;
+    void fitWholeMapShown();
 };

@@ -4,6 +4,7 @@
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
 #include "app/LanguageFile.h"
+#include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/Networks.h"
@@ -80,6 +81,7 @@ void TFormMain::retranslateWrittenTexts() {
     routeFinderPanel_->Retranslate();
     mapStatus_->Retranslate();
     options_->RefreshNumberLabels();
+    mainMenu().updateAddressItems();
     if (menu_) {
         menu_->Retranslate();
     }

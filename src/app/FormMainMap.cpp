@@ -59,9 +59,10 @@ void TFormMain::connectMapFeatures() {
     connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this,
             &TFormMain::N_PopMap_HideFirmFlagClick);
     // Items and buttons that click a main menu item are available exactly when that item is.
-    const auto follow = [this](QAction* target, auto* control) {
+    const auto follow = [](QAction* target, auto* control) {
         control->setEnabled(target->isEnabled());
-        connect(target, &QAction::enabledChanged, control, [control](bool on) { control->setEnabled(on); });
+        QObject::connect(target, &QAction::enabledChanged, control,
+                         [control](bool on) { control->setEnabled(on); });
     };
     follow(mainMenu().N_SavePic, mapPopup_->N_PopMap_SaveMap);
     follow(mainMenu().N_PrintMap, mapPopup_->N_PopMap_PrintMap);

@@ -172,11 +172,15 @@ void TFormMenu::FormCreate() {
     KeepRememberedCity = false;
 }
 
-void TFormMenu::FormShow() {
+void TFormMenu::updateSiteButton() {
     // "Наш сайт" only where the installation names its site.
     RzBmpButton1->setEnabled(!AppSettings::sites().Site.isEmpty());
     RzBmpButton1->setToolTip(
         RzBmpButton1->isEnabled() ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
+}
+
+void TFormMenu::FormShow() {
+    updateSiteButton();
     TreeBuilt = false;
     showListNotice(host_.loadModuleList());
     FillCityTree(*TreeView1, host_.moduleList(), host_.now());
@@ -254,6 +258,7 @@ QStringList TFormMenu::memoLines(const QTreeWidgetItem* node) const {
 }
 
 void TFormMenu::Retranslate() {
+    updateSiteButton();
     if (const QTreeWidgetItem* node = TreeView1->currentItem()) {
         Memo1->setPlainText(memoLines(node).join(QLatin1Char('\n')));
     }

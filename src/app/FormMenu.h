@@ -98,6 +98,8 @@ private:
     void markRemembered(const QString& name);
     void offerDownload(const QString& name);
     void openModule(const QString& name, TModuleKind kind);
+    // "Наш сайт" is enabled where the site is configured, else its hint says why not.
+    void updateSiteButton();
 
     TMenuHost& host_;
     const TLangMessages& lang_;

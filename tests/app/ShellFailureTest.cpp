@@ -1,5 +1,6 @@
 // A web page or letter from the main window's menu that no program takes: the user is told in
 // the interface language and can copy the address.
+#include "app/AppSettings.h"
 #include "app/FormMain.h"
 #include "app/MainMenu.h"
 #include "app/ShellFailureBox.h"
@@ -25,6 +26,9 @@ struct FailureCase {
 class ShellFailure : public ::testing::TestWithParam<FailureCase> {
 protected:
     ShellFailure() {
+        // The questionnaire is offered only where the installation names its site.
+        previousSites_ = AppSettings::replaceSites(
+            {QStringLiteral("https://maker.test/"), {}, {}, {}, QStringLiteral("feedback@maker.test")});
         previous_ = SetShellOpenHandler([this](const QUrl& url) {
             tried << url;
             ShellOpenFailed(url);
@@ -33,7 +37,10 @@ protected:
         main.ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
         main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
     }
-    ~ShellFailure() override { SetShellOpenHandler(previous_); }
+    ~ShellFailure() override {
+        SetShellOpenHandler(previous_);
+        AppSettings::replaceSites(previousSites_);
+    }
 
     TFormMain main;
     TShellFailureBox box{main.LangMessages};
@@ -41,6 +48,7 @@ protected:
 
 private:
     TShellOpenHandler previous_;
+    TSiteSettings previousSites_;
 };
 
 } // namespace
@@ -53,6 +61,8 @@ TEST_P(ShellFailure, TellsTheUserAndOffersTheAddress) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QApplication::clipboard()->clear();
+    // As opening the menu does: its items follow the addresses configured.
+    main.mainMenu().updateAddressItems();
     (QByteArray(c.action) == "N4" ? main.mainMenu().N4 : main.mainMenu().N_letter_map)->trigger();
     ASSERT_EQ(tried.size(), 1);
 

@@ -324,7 +324,9 @@ TEST_F(OwnDescriptionsTest, MarkerLikeLinesExportAndImportTheSame) {
     importPath = exportPath + ".ops";
     own->N17Click();
     EXPECT_EQ(stored(), before);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // Nothing refused: the only message is the import's count.
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": 3."))) << messages[0].toStdString();
 }
 
 // A text with a character the file's code page lacks is not exported at all: the file would give
