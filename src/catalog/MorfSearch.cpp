@@ -60,8 +60,8 @@ SearchEngine::SearchEngine(const QString& DictionaryPath, TMessageReporter Repor
     }
 }
 
-// Beyond Part 3.104's а to я, the Ukrainian letters і ї є ґ (0xB3, 0xBF, 0xBA, 0xB4) belong to
-// words, so that the Ukrainian dictionary sees whole words; ё still separates them.
+// Besides а to я, the Ukrainian letters і ї є ґ (0xB3, 0xBF, 0xBA, 0xB4) belong to words, so
+// that the Ukrainian dictionary sees whole words; ё still separates them.
 bool SearchEngine::IsWordChar(std::uint8_t Byte) {
     return (Byte >= '0' && Byte <= '9') || (Byte >= 'a' && Byte <= 'z') || Byte >= 224 || Byte == 0xB3 ||
            Byte == 0xBF || Byte == 0xBA || Byte == 0xB4;
