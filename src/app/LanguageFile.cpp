@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolBox>
 
 #include <algorithm>
 
@@ -92,6 +93,9 @@ QString controlText(QObject* control, int role, int item) {
             const auto items = radioItems(box);
             return item < items.size() ? items[item]->text() : QString();
         }
+        if (auto* groups = qobject_cast<QToolBox*>(control)) {
+            return groups->itemText(item);
+        }
         return {};
     default:
         break;
@@ -152,6 +156,8 @@ void setControlText(QObject* control, int role, int item, const QString& text) {
             if (item < items.size()) {
                 items[item]->setText(text);
             }
+        } else if (auto* groups = qobject_cast<QToolBox*>(control)) {
+            groups->setItemText(item, text);
         }
         return;
     default:

@@ -325,9 +325,9 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Main", "dop1sf", "", "Button_SFind", R::Caption, -1, true},
     {"Main", "dop1sfh", "", "Button_SFind", R::Hint, -1, true},
     {"Main", "nrshow", "", "NR_showcheck", R::Caption, -1, true},
-    {"Main", "dop1g1", "", "RzGroup1Caption", R::Caption, -1, true},
-    {"Main", "dop1g3", "", "RzGroup3Caption", R::Caption, -1, true},
-    {"Main", "dop1g2", "", "RzGroup2Caption", R::Caption, -1, true},
+    {"Main", "dop1g1", "", "GroupBar_Dop1", R::Item, 0, true},
+    {"Main", "dop1g3", "", "GroupBar_Dop1", R::Item, 1, true},
+    {"Main", "dop1g2", "", "GroupBar_Dop1", R::Item, 2, true},
 
     // The intercity bus and train timetable pages.
     {"Main", "it1", "", "RzRadioButton2", R::Caption, -1, false},

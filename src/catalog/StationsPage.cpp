@@ -9,7 +9,6 @@
 #include "catalog/ReserveObjects.h"
 #include "map/Plentor.h"
 
-#include <QAbstractButton>
 #include <QCollator>
 #include <QCompleter>
 #include <QHBoxLayout>
@@ -116,17 +115,6 @@ TStationsPage::TStationsPage(QWidget& Page, TPlentor& Map, TFoundOnMap& Found, T
     GroupBar_Dop1->addItem(RzGroup3, QStringLiteral("Собственные описания"));
     GroupBar_Dop1->addItem(RzGroup2, QStringLiteral("Поиск объектов ГПЗ \"Столбы\""));
     GroupBar_Dop1->setCurrentWidget(RzGroup3); // the one group open at start
-    // The captions are the group bar's own buttons: named for their groups, so that the language
-    // files reach them.
-    const QList<QAbstractButton*> captions = GroupBar_Dop1->findChildren<QAbstractButton*>(
-        QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
-    for (QAbstractButton* caption : captions) {
-        for (QWidget* group : {RzGroup1, RzGroup3, RzGroup2}) {
-            if (caption->text() == GroupBar_Dop1->itemText(GroupBar_Dop1->indexOf(group))) {
-                caption->setObjectName(group->objectName() + QStringLiteral("Caption"));
-            }
-        }
-    }
 
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TStationsPage::ListView1Change);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TStationsPage::ListView1DblClick);

@@ -20,6 +20,7 @@
 #include "ModalAnswerer.h"
 #include "ModuleFixture.h"
 #include "PlainDatabase.h"
+#include "ShownWindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -361,12 +362,10 @@ TEST_F(Loader, OpenedFromTheMenuThenGoShowsTheMainWindowWithTheCity) {
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.CurrentModuleName, kCity);
 
-    // What the user sees, kept beside the build for a look.
+    // What the user sees: the small module's map (a background and a house) in its place.
     main.resize(1024, 720);
     QTest::qWait(50);
-    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(main.grab().save(folder + "/main-window-city.png"));
+    ExpectShownOnTop(main, *main.Map, 2);
 }
 
 // Which controls a city and a region module show, by the kind of module.
@@ -502,9 +501,7 @@ TEST_F(DemoModules, DemoCityOpensAndTheMainWindowShowsIt) {
     ASSERT_TRUE(main.isVisible());
     main.resize(1280, 800);
     QTest::qWait(100);
-    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(main.grab().save(folder + "/main-window-demo-city.png"));
+    ExpectShownOnTop(main, *main.Map);
 }
 
 // The loader writes into the catalogue and the user database: a plain SQLite still checks them.
@@ -601,9 +598,8 @@ TEST_F(DemoModules, TheGuideGridAndTheMeasureLineShowOverTheDemoCity) {
     EXPECT_GT(red, shown.height() / 4);
     // The buffer holds neither the grid nor the line.
     EXPECT_NE(map.RenderedBuffer().pixelColor(0, 10), QColor(Qt::red));
-    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(main.grab().save(folder + "/main-window-overlays.png"));
+    // And the window shows the map with both over it.
+    ExpectShownOnTop(main, map);
 }
 
 } // namespace

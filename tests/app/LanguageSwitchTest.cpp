@@ -17,6 +17,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/RichContent.h"
+#include "catalog/StationsPage.h"
 #include "platform/FullDisk.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramTitle.h"
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QToolBox>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -107,6 +109,11 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
         EXPECT_TRUE(memoText().contains(main.LangMessages.dateText(date))) << memoText().toStdString();
         EXPECT_EQ(menu.RzBmpButton2->text(), text(e.Language, "Menu", "b1"));
         EXPECT_EQ(menu.RzBmpButton4->text(), text(e.Language, "Menu", "b4"));
+        // The extra page's group captions, in the order the groups stand.
+        const QToolBox& groups = *main.stationsPage().GroupBar_Dop1;
+        EXPECT_EQ(groups.itemText(0), text(e.Language, "Main", "dop1g1"));
+        EXPECT_EQ(groups.itemText(1), text(e.Language, "Main", "dop1g3"));
+        EXPECT_EQ(groups.itemText(2), text(e.Language, "Main", "dop1g2"));
         // The title names the program once, with the date in the language's month names.
         EXPECT_EQ(main.windowTitle(), text(e.Language, "messages", "iss") + " " + kCity + " (" +
                                           main.LangMessages.dateText(date) + ")");
@@ -206,7 +213,9 @@ TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
                 continue;
             }
             if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-                check(window, w, b->text(), false);
+                // A group bar's captions are its items, keyed under the bar.
+                auto* groups = qobject_cast<const QToolBox*>(w->parentWidget());
+                check(window, groups ? static_cast<const QObject*>(groups) : w, b->text(), false);
             } else if (auto* l = qobject_cast<const QLabel*>(w)) {
                 check(window, w, l->text(), false);
             } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {

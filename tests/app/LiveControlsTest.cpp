@@ -136,7 +136,6 @@ const auto kShowSearchPanel = [](Ctx& c) { c.w.frame().Panel_MegaPoisk->show(); 
 const auto kSearchPanelShown = [](Ctx& c) { return b(c.w.frame().Panel_MegaPoisk->isVisible()); };
 const auto kTransportPage = [](Ctx& c) { c.w.frame().Button_Transport->click(); };
 const auto kMainPage = [](Ctx& c) { return n(c.w.frame().PageControl_Main->currentIndex()); };
-const auto kExtraGroup = [](Ctx& c) { return n(c.w.stationsPage().GroupBar_Dop1->currentIndex()); };
 int gFileAsked = 0;  // the exchange file's dialogs asked
 int gPrintShown = 0; // the print dialog was shown
 // The print dialog shows modally: it is closed once it is up.
@@ -373,9 +372,6 @@ const std::map<QString, LiveRow> kLive = {
     {"Button8", {kTransportPage, kMainPage}},
     {"Button_SFind", {kNone, kMessages}},
     {"NR_showcheck", {kNone, [](Ctx& c) { return b(c.w.outdoorAdverts().NR_showcheck->isChecked()); }}},
-    {"RzGroup1Caption", {kNone, kExtraGroup}},
-    {"RzGroup2Caption", {kNone, kExtraGroup}},
-    {"RzGroup3Caption", {[](Ctx& c) { c.w.stationsPage().GroupBar_Dop1->setCurrentIndex(0); }, kExtraGroup}},
 
     // The network page: its button, the searches (an empty street says so; a region is asked
     // for on the map) and the copy of a network's card (without a catalogue it says so).
@@ -461,9 +457,10 @@ public:
                    !w->FormDlg->isAncestorOf(c);
         };
         for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
-            // The scroll arrows of Qt's own tab bars are no controls of the window.
+            // The scroll arrows of Qt's own tab bars and the captions of its group bars are no
+            // controls of the window.
             if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()) &&
-                ownWindow(button)) {
+                !qobject_cast<QToolBox*>(button->parentWidget()) && ownWindow(button)) {
                 out[button->objectName()] = button;
             }
         }

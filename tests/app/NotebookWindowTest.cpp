@@ -52,13 +52,6 @@ TEST_F(NotebookWindow, TheToolbarButtonOpensTheNotebookWithTheSeminarsOfItsCity)
         }
         shown = true;
         seminars = dialog->RzPageControlMain->isTabVisible(TFormAfisha::PageSeminars);
-        // The notebook as the user sees it, beside the test.
-        dialog->grab().save(QCoreApplication::applicationDirPath() + "/notebook-window.png");
-        dialog->RzPageControl2->setCurrentIndex(1);
-        dialog->RzPageControlMain->setCurrentIndex(TFormAfisha::PageTheatres);
-        dialog->grab().save(QCoreApplication::applicationDirPath() + "/notebook-theatres.png");
-        dialog->RzPageControlMain->setCurrentIndex(TFormAfisha::PageEvents);
-        dialog->grab().save(QCoreApplication::applicationDirPath() + "/notebook-events.png");
         dialog->SpeedButton1->click();
     });
     button->click();

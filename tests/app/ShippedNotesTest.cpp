@@ -1,6 +1,7 @@
 // The notes file the demo city ships: the loader imports it into the module once, with the group
 // of all starts hidden, and the other notes stand on the map and in the notes list.
 #include "DemoWindow.h"
+#include "ShownWindow.h"
 
 #include "catalog/FirmList.h"
 #include "mapui/MapKinds.h"
@@ -58,9 +59,8 @@ TEST_F(ShippedNotes, TheDemoCitysNotesAreImportedOnceWithTheGroupOfAllStartsHidd
     main.showRightPanel();
     main.RzBmpZametkaMapClick();
     QTest::qWait(100);
-    const QString folder = QStringLiteral(QUELTO_PROGRAM_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(main.grab().save(folder + "/main-window-shipped-notes.png"));
+    ExpectShownOnTop(main, *main.Map);
+    ExpectShownOnTop(main, *notes.CheckListBoxZametkaMap);
     // The next load adds nothing.
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_EQ(groups(), QStringLiteral("Стартуют ВСЕ:1:2,Спорт:0:3"));

@@ -370,9 +370,7 @@ class NotebookPrinting : public Notebook {
 protected:
     QString printPage(TFormAfisha::TPage page, const char* file) {
         notebook->RzPageControlMain->setCurrentIndex(page);
-        const QString pdf =
-            QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(file) + ".pdf";
-        QFile::remove(pdf);
+        const QString pdf = out_.filePath(QString::fromLatin1(file) + ".pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -381,8 +379,6 @@ protected:
         const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
         EXPECT_NEAR(m.left(), 20, 0.1);
         EXPECT_NEAR(m.top(), 20, 0.1);
-        run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                         QCoreApplication::applicationDirPath() + u'/' + file + "-page1"});
         return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
@@ -402,6 +398,8 @@ protected:
         notebook->BuildSeminarsPage();
         notebook->PlannerCalendar1->setSelectedDate(QDate(2027, 2, 1));
     }
+
+    QTemporaryDir out_; // the printed files
 };
 
 TEST_F(NotebookPrinting, EveryPagePrintsItsOwnView) {
@@ -427,7 +425,6 @@ TEST_F(NotebookPrinting, EveryPagePrintsItsOwnView) {
                                                                              << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.file;
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.notShown))) << c.file;
-        EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + u'/' + c.file + "-page1.png"));
     }
 }
 
@@ -456,8 +453,7 @@ TEST_F(NotebookPrinting, APageRangePrintsThosePagesOnly) {
     addEvents(150);
     notebook->LoadAfisha();
     notebook->RzPageControlMain->setCurrentIndex(TFormAfisha::PageEvents);
-    const QString pdf = QCoreApplication::applicationDirPath() + "/notebook-range.pdf";
-    QFile::remove(pdf);
+    const QString pdf = out_.filePath(QStringLiteral("notebook-range.pdf"));
     notebook->printer().setOutputFormat(QPrinter::PdfFormat);
     notebook->printer().setOutputFileName(pdf);
     notebook->PrintDialog = [](QPrinter& printer, int pages) {

@@ -184,7 +184,9 @@ TEST_F(StationsPageTest, AStationTheMapDoesNotHoldLeavesTheView) {
 TEST_F(StationsPageTest, OneCharacterOpensNoDropDownAndTwoOpenItAMomentLater) {
     stations->GroupBar_Dop1->setCurrentWidget(stations->RzGroup2);
     type(QStringLiteral("с"));
-    QTest::qWait(250);
+    // Nothing is due: the opener does not run, and its tick, driven here, opens nothing.
+    EXPECT_FALSE(stations->ComboBox4->Opener->isActive());
+    stations->Timer16Timer();
     EXPECT_FALSE(stations->ComboBox4->listOpen());
     EXPECT_TRUE(stations->ComboBox4->names().isEmpty());
 

@@ -4,7 +4,7 @@
 // and with the damaged files that once hung chmlib or made it ask for gigabytes.
 #include "FuzzSeeds.h"
 
-#include "../platform/ChmFixture.h"
+#include "ChmFixture.h"
 
 #include "platform/ChmCheck.h"
 #include "platform/ChmFile.h"

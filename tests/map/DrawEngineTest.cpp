@@ -35,12 +35,6 @@ QRect inkBox(const QImage& img, QColor background) {
     return box;
 }
 
-void saveRender(const QImage& img, const QString& name) {
-    const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(img.save(dir + QLatin1Char('/') + name)) << name.toStdString();
-}
-
 } // namespace
 
 class EngineProfiles : public ::testing::TestWithParam<bool> {};
@@ -390,7 +384,6 @@ TEST(PainterRender, SceneOnBothPaths) {
         painter.DrawObject(road, e, params, true);
         painter.DrawObject(house, e, params, false);
         p.end();
-        saveRender(img, smooth ? QStringLiteral("painter-smooth.png") : QStringLiteral("painter-plain.png"));
 
         EXPECT_EQ(img.pixelColor(45, 150), QColor(Qt::white)) << "road centre";
         if (smooth) {
@@ -413,6 +406,10 @@ TEST(PainterRender, BuiltInIconSheet) {
         p.drawImage((i % 10) * 36 + 2, (i / 10) * 36 + 2, library.GetBitmapByIndex(i));
     }
     p.end();
-    saveRender(sheet, QStringLiteral("icons-default.png"));
     EXPECT_EQ(library.Count(), 62);
+    // Every icon of the set draws something in its cell.
+    for (int i = 0; i < library.Count(); ++i) {
+        const QRect cell((i % 10) * 36 + 2, (i / 10) * 36 + 2, 32, 32);
+        EXPECT_FALSE(inkBox(sheet.copy(cell), QColor(230, 230, 200)).isEmpty()) << "icon " << i;
+    }
 }

@@ -69,10 +69,6 @@ TEST_P(MapScreenshot, ASmallCityShowsItsHousesStreetsAndLabels) {
     map.Options().SetAntiAliasing(qobSmoothingModeHighQuality);
     map.Options().SetUseGDIPlus(smooth);
     const QImage& shot = map.RenderedBuffer();
-    const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(
-        shot.save(dir + (smooth ? QStringLiteral("/map-smooth.png") : QStringLiteral("/map-plain.png"))));
 
     // The roofs lean up and right; under the roof of the first house its own fill shows.
     EXPECT_EQ(shot.pixelColor(36, 66), toQColor(kHouse));

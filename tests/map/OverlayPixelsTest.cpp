@@ -150,9 +150,6 @@ TEST(OverlayPixels, APictureWithEveryOverlay) {
     map.Gesture().LensStart = {300, 20};
     map.Gesture().LensEnd = {460, 130};
     const QImage shown = map.grab().toImage();
-    const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-    QDir().mkpath(dir);
-    ASSERT_TRUE(shown.save(dir + QStringLiteral("/overlays.png")));
     // The last measure segment is yellow xor-ed into the map's light green.
     const QColor bg = toQColor(rgbColor(200, 220, 200));
     EXPECT_EQ(shown.pixelColor(310, 225), QColor(bg.red() ^ 255, bg.green() ^ 255, bg.blue() ^ 0));

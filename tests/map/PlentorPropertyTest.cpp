@@ -550,14 +550,3 @@ TEST_F(FrameFixture, ClosedStyleListsShowTheirSamples) {
     frame.PenCaps->setCurrentIndex(2);
     EXPECT_GT(count(frame.PenCaps, frame.PenCaps->palette().color(QPalette::Text)), 7 * 20);
 }
-
-TEST_F(FrameFixture, PictureOfTheFrameOnAText) {
-    const int index = maptest::addText(map, 20, 20, QStringLiteral("Площадь Мира"), 12, 150);
-    show(index);
-    frame.resize(frame.sizeHint());
-    const QImage shot = frame.grab().toImage();
-    const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + QStringLiteral("/property-frame-text.png")));
-    EXPECT_GT(shot.width(), 100);
-}

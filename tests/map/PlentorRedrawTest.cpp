@@ -6,6 +6,7 @@
 #include "map/Plentor.h"
 #include "map/PlentorCursors.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -103,7 +104,9 @@ TEST(PlentorRedraw, TheWindowRendersOnceBeforeItPaints) {
     for (int i = 0; i < 100 && map.renders == before; ++i) {
         QTest::qWait(10);
     }
-    QTest::qWait(20);
+    // Whatever the changes left pending is delivered now: it renders no second time.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(map.renders, before + 1);
     EXPECT_EQ(map.Buffer().pixelColor(5, 5), QColor(255, 255, 0));
 }

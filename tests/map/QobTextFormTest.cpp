@@ -166,14 +166,9 @@ TEST(QobTextForm, ANewTextLeftEmptyIsNeverStoredAndOneTypedIs) {
     EXPECT_EQ(t.Text, QStringLiteral("Most"));
 }
 
-TEST(QobTextForm, PictureOfTheDialog) {
+TEST(QobTextForm, TheDialogHasItsSize) {
     TextFixture f;
-    f.run([](TQobTextForm& form) {
-        const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-        QDir().mkpath(dir);
-        EXPECT_TRUE(form.grab().save(dir + QStringLiteral("/text-dialog.png")));
-        EXPECT_EQ(form.size(), QSize(406, 150));
-    });
+    f.run([](TQobTextForm& form) { EXPECT_EQ(form.size(), QSize(406, 150)); });
 }
 
 } // namespace

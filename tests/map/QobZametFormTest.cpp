@@ -189,12 +189,9 @@ TEST(QobZametForm, ALibraryTheSetLacksShowsNoSelectionAndIsWrittenAsHeld) {
     EXPECT_EQ(note.Icon, QStringLiteral("X1"));
 }
 
-TEST(QobZametForm, PictureOfTheDialog) {
+TEST(QobZametForm, TheDialogHasItsSizeAndIconThumbnails) {
     NoteFixture f;
     f.run([](TQobZametForm& form) {
-        const QString dir = QStringLiteral(QUELTO_RENDER_DIR);
-        QDir().mkpath(dir);
-        EXPECT_TRUE(form.grab().save(dir + QStringLiteral("/note-dialog.png")));
         EXPECT_EQ(form.size(), QSize(559, 498));
         EXPECT_EQ(form.QobViewIcon->Options().XSizeThumbnail(), 42);
         form.Button2->click();

@@ -293,7 +293,9 @@ TEST_F(RegionSearchPage, TheHiddenModesListTownsAndSearchTheRegionBox) {
     EXPECT_TRUE(search->Timer13->isActive());
     search->Edit5->setText(QStringLiteral("Берёзовка (Ачинский район)"));
     EXPECT_EQ(search->ComboBox3->model()->index(0, 0).data().toString(), QStringLiteral("АЧИНСК"));
-    QTest::qWait(150);
+    // Whatever timers are due tick now: none of them opens the second box's list.
+    search->Timer13Timer();
+    search->Timer14Timer();
     EXPECT_FALSE(search->ComboBox3->popup()->isVisible());
     search->RegionFind->setText(QStringLiteral("Ёлкино"));
     QTest::keyClick(search->Edit5, Qt::Key_Return);

@@ -296,7 +296,9 @@ TEST_F(TransportPage, TheFinderListsDirectRoutesInRowsThatNeverExpand) {
     EXPECT_EQ(transport->TransportRowsList.key(0), "per");
     EXPECT_EQ(linkTexts(0), (std::vector<QString>{"Улица Ленина", "Вокзал", "Автобус №5", "Троллейбус №7"}));
     clickRow(0);
-    QTest::qWait(30);
+    // A row opens only by its delayed tick: none is due.
+    EXPECT_FALSE(transport->Timer4->isActive());
+    EXPECT_FALSE(transport->Timer5->isActive());
     EXPECT_EQ(transport->TransportRowsList.count(), 1);
 }
 
@@ -355,7 +357,8 @@ TEST_F(TransportPage, AStationNamedStopLinkOpensNoHouseInformation) {
     ASSERT_EQ(transport->TransportRowsList.count(), 1);
     ASSERT_EQ(linkTexts(0)[1], "Станция Окраина");
     clickLink(0, 1); // the far end, a stop without a map object
-    QTest::qWait(40);
+    EXPECT_FALSE(transport->Timer4->isActive());
+    EXPECT_FALSE(transport->Timer5->isActive());
     EXPECT_EQ(transport->TransportRowsList.count(), 1);
     EXPECT_TRUE(messages.isEmpty());
 }

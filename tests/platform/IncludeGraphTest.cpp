@@ -17,11 +17,13 @@ struct TInclude {
     QString Header;
 };
 
-// Every include of a project header that reaches above the folder of the including file.
+// Every include of a project header that reaches above the folder of the including file, and
+// every include that climbs with "../", which would pass a layer check by its spelling alone.
 std::vector<TInclude> upwardIncludes(const QString& folder, int& files) {
     const int rank = int(kLayers.indexOf(folder));
-    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<](\w+)/([^">]+)[">])"),
+    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([^">]+)[">])"),
                                      QRegularExpression::MultilineOption);
+    const QDir source(QStringLiteral(QUELTO_SOURCE_DIR));
     std::vector<TInclude> found;
     QDirIterator it(QStringLiteral(QUELTO_SOURCE_DIR "/src/") + folder, {"*.h", "*.cpp"}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -35,11 +37,12 @@ std::vector<TInclude> upwardIncludes(const QString& folder, int& files) {
         ++files;
         auto matches = include.globalMatch(QString::fromUtf8(file.readAll()));
         while (matches.hasNext()) {
-            const auto m = matches.next();
-            const int target = int(kLayers.indexOf(m.captured(1)));
-            if (target > rank) {
-                found.push_back({QDir(QStringLiteral(QUELTO_SOURCE_DIR)).relativeFilePath(path),
-                                 m.captured(1) + u'/' + m.captured(2)});
+            const QString header = matches.next().captured(1);
+            const bool climbs =
+                header.startsWith(QStringLiteral("../")) || header.contains(QStringLiteral("/../"));
+            const int target = int(kLayers.indexOf(header.section(u'/', 0, 0)));
+            if (climbs || target > rank) {
+                found.push_back({source.relativeFilePath(path), header});
             }
         }
     }
@@ -54,6 +57,30 @@ TEST_P(IncludeGraph, NoFileIncludesAFolderAboveItsOwn) {
         ADD_FAILURE() << i.File.toStdString() << " includes " << i.Header.toStdString();
     }
     EXPECT_GT(files, 5) << "no sources found under src/" << GetParam().toStdString();
+}
+
+// The tests, tools and benchmarks name project headers from an include folder too: a climbing
+// include there would reach a header no build file says the target uses.
+TEST(IncludeGraph, NoIncludeClimbsOutOfItsFolder) {
+    const QRegularExpression climbing(QStringLiteral(R"(^\s*#\s*include\s*["<]([^">]*\.\./[^">]*)[">])"),
+                                      QRegularExpression::MultilineOption);
+    const QDir source(QStringLiteral(QUELTO_SOURCE_DIR));
+    int files = 0;
+    for (const QString& folder :
+         {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("tools"), QStringLiteral("bench")}) {
+        QDirIterator it(source.filePath(folder), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++files;
+            auto matches = climbing.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                ADD_FAILURE() << source.relativeFilePath(file.fileName()).toStdString() << " includes "
+                              << matches.next().captured(1).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, IncludeGraph, testing::ValuesIn(kLayers.begin(), kLayers.end()),
