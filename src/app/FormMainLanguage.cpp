@@ -3,10 +3,10 @@
 
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
-#include "app/LanguageFile.h"
 #include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
+#include "catalog/LanguageFile.h"
 #include "catalog/Networks.h"
 #include "mapui/MapStatus.h"
 #include "mapui/NotesPage.h"

@@ -1,7 +1,7 @@
 // A program folder in a temporary directory with module databases made from the schema.
 #pragma once
 
-#include "app/ModuleSchema.h"
+#include "catalog/ModuleSchema.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 

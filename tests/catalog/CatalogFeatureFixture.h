@@ -6,12 +6,12 @@
 #include "CatalogFixture.h"
 #include "FakeCatalogHost.h"
 
-#include "app/LanguageFile.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/LangMessages.h"
+#include "catalog/LanguageFile.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"

@@ -3,8 +3,8 @@
 // description in the user database, and a map whose houses carry the firms' addresses.
 #pragma once
 
-#include "app/ModuleSchema.h"
 #include "catalog/DataModule.h"
+#include "catalog/ModuleSchema.h"
 #include "map/PlentorCore.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"

@@ -2,10 +2,10 @@
 // stops and routes written as XML.
 #include "CatalogFixture.h"
 
-#include "app/ModuleSchema.h"
 #include "catalog/AliasRebuild.h"
 #include "catalog/DeveloperExports.h"
 #include "catalog/MarshXml.h"
+#include "catalog/ModuleSchema.h"
 #include "catalog/TransportData.h"
 #include "map/PlentorCore.h"
 #include "platform/Cp1251.h"

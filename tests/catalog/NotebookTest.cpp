@@ -3,9 +3,9 @@
 #include "CatalogFixture.h"
 #include "FakeCatalogHost.h"
 
-#include "app/LanguageFile.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/LangMessages.h"
+#include "catalog/LanguageFile.h"
 #include "catalog/NotebookData.h"
 #include "catalog/NotebookPages.h"
 #include "platform/ShellOpen.h"

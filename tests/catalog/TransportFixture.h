@@ -3,7 +3,7 @@
 // the sequence column gives it.
 #pragma once
 
-#include "app/ModuleSchema.h"
+#include "catalog/ModuleSchema.h"
 #include "catalog/TransportData.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"

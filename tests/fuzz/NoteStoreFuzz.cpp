@@ -4,7 +4,7 @@
 // for want of ids wrote nothing. Seeded with the input that once made two notes share a wrapped id.
 #include "FuzzSeeds.h"
 
-#include "app/ModuleSchema.h"
+#include "catalog/ModuleSchema.h"
 #include "mapui/NoteStore.h"
 #include "platform/SqlConnection.h"
 

@@ -2,12 +2,12 @@
 // on a small region timetable, for a window that records what it is asked.
 #include "FakeMapUiHost.h"
 
-#include "app/ModuleSchema.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/IntercityRows.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSchema.h"
 #include "map/Plentor.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"

@@ -2,7 +2,7 @@
 // Empty texts and pictures are stored as NULL, yes/no as 0 and 1, dates as ISO text.
 #include "DemoCatalogWriter.h"
 
-#include "app/ModuleSchema.h"
+#include "catalog/ModuleSchema.h"
 #include "platform/SqlConnection.h"
 
 #include <QSqlError>

@@ -1,7 +1,7 @@
 // Language files: the scheme's rows applied to controls by object name.
-#include "app/LanguageFile.h"
+#include "catalog/LanguageFile.h"
 
-#include "app/LanguageTable.h"
+#include "catalog/LanguageTable.h"
 #include "platform/IniFile.h"
 
 #include <QAbstractButton>

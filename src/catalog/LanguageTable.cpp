@@ -1,6 +1,6 @@
 // The keys of the language files: which control text each key sets, and the entries of the message
 // dictionary in the order they are added.
-#include "app/LanguageTable.h"
+#include "catalog/LanguageTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // collations, so that any sqlite3 shell reads and checks the files; the queries compare text
 // without regard to case themselves. Yes/no columns hold 0 and 1; dates are ISO text
 // ("YYYY-MM-DD HH:MM:SS"); a width in VARCHAR(n) is the most the column holds.
-#include "app/ModuleSchema.h"
+#include "catalog/ModuleSchema.h"
 
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
