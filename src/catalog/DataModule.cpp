@@ -16,9 +16,6 @@ TDataModule3::TDataModule3(QObject* parent)
     Table_gif.setTableName(QStringLiteral("baseGif"));
     Table_Ostan.setTableName(QStringLiteral("baseOstan"));
     Table_Marsh.setTableName(QStringLiteral("baseMarsh"));
-    Query_Marsh.setSql(QStringLiteral("select DISTINCT Marshrut from baseMarsh"));
-    Query_Ostan.setSql(QStringLiteral("select DISTINCT nameost from baseOstan"));
-    Query_MO.setSql(QStringLiteral("select * from baseMo where idOst=1"));
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "catalog/TransportData.h"
 
 #include "platform/SqlConnection.h"
-#include "platform/SqlDataSource.h"
 #include "platform/SqlQuery.h"
 #include "platform/SqlTable.h"
 #include "platform/WriteAccess.h"
@@ -40,34 +39,12 @@ public:
     SqlTable Table_Marsh{ADOConnection1};   // baseMarsh
     SqlTable tab{ADOConnection1};           // any table, chosen by the table browser
 
-    SqlQuery Query_Marsh{ADOConnection1};
-    SqlQuery Query_Ostan{ADOConnection1};
-    SqlQuery Query_MO{ADOConnection1};
     SqlQuery Query_Firm{ADOConnection1};
-    SqlQuery Query_Mesto{ADOConnection1};
     SqlQuery Query1{ADOConnection1};
     SqlQuery Query2{ADOConnection1};
-    SqlQuery Query3{ADOConnection1};
-    SqlQuery Query4{ADOConnection1};
-    SqlQuery Query_Info{ADOConnection1};
-    SqlQuery Query_FSeti{ADOConnection1};
-    SqlQuery Query_Dom{ADOConnection1};
-    SqlQuery Query_Zametka{ADOConnection1};
-    SqlQuery QueryAllTemp{ADOConnection1};
-    SqlQuery QueryAllTemp2{ADOConnection1};
     SqlQuery query_zastroy{ADOConnection1};
     // On a connection of its own to the user database.
     SqlQuery QueryZametkaMap;
-
-    SqlDataSource DataSource_Firm{&Table_Firm};
-    SqlDataSource DataSource_Adress{&Table_Adress};
-    SqlDataSource DataSource_V{&Table_V};
-    SqlDataSource DataSource_FV{&Table_FV};
-    SqlDataSource DataSource_gif{&Table_gif};
-    SqlDataSource DataSource_Marsh{&Table_Marsh};
-    SqlDataSource DataSource_MO{&Query_MO};
-    SqlDataSource DataSource_Ostan{&Table_Ostan};
-    SqlDataSource dstest{&tab};
 
     // The scrambled password and the scrambler of the connection strings.
     QByteArray ScrambledPassword = DatabaseSettings::kScrambledPassword;

@@ -5,10 +5,20 @@
 #include "map/Plentor.h"
 #include "map/PlentorCursors.h"
 
-namespace {
-
-bool isDrawingTool(TInstrument tool) {
-    switch (tool) {
+TMapMouseTool& TMapMouseTools::tool() {
+    switch (map_.Instrument()) {
+    case iMeasure:
+        return measure_;
+    case iPick:
+        return pick_;
+    case iLinza:
+        return lens_;
+    case iRegion:
+        return region_;
+    case iRegionRect:
+        return regionRect_;
+    case iDragMap:
+        return dragMap_;
     case iPolygon:
     case iRectangle:
     case iLine:
@@ -18,27 +28,14 @@ bool isDrawingTool(TInstrument tool) {
     case iText:
     case iBitmap:
     case iZametka:
-        return true;
+        return drawing_;
     default:
-        return false;
+        return none_;
     }
 }
 
-bool isPolyDrawingTool(TInstrument tool) {
-    return tool == iPolygon || tool == iLine || tool == iBezier || tool == iBezierFill;
-}
-
-} // namespace
-
-int TMapMouseTools::toolCursor() const {
-    switch (map_.Instrument()) {
-    case iLinza:
-        return crLinza;
-    case iDragMap:
-        return crHand;
-    default:
-        return crDefault;
-    }
+int TMapMouseTools::toolCursor() {
+    return tool().cursor();
 }
 
 void TMapMouseTools::storePointer(int X, int Y) {
@@ -68,36 +65,7 @@ void TMapMouseTools::press(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
         return;
     }
     g_.ButtonDown = true;
-    pressTool(Button, Shift, X, Y);
-}
-
-void TMapMouseTools::pressTool(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    const TInstrument tool = map_.Instrument();
-    switch (tool) {
-    case iMeasure:
-        measurePress(Button);
-        break;
-    case iPick:
-        pickPress(Button, Shift, X, Y);
-        break;
-    case iLinza:
-        lensPress(Button);
-        break;
-    case iRegion:
-        regionPress(Button);
-        break;
-    case iRegionRect:
-        regionRectPress();
-        break;
-    case iDragMap:
-        dragMapPress(X, Y);
-        break;
-    default:
-        if (isDrawingTool(tool) && map_.Options().mpEdit()) {
-            map_.drawingToolPress(Button, Shift, X, Y);
-        }
-        break;
-    }
+    tool().press(Button, Shift, X, Y);
 }
 
 void TMapMouseTools::move(Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -110,52 +78,7 @@ void TMapMouseTools::move(Qt::KeyboardModifiers Shift, int X, int Y) {
     if (map_.SelectedObject()) {
         map_.updateHandleCursor(X, Y);
     }
-    moveTool(Shift, X, Y);
-}
-
-void TMapMouseTools::moveTool(Qt::KeyboardModifiers Shift, int X, int Y) {
-    const TInstrument tool = map_.Instrument();
-    const bool left = g_.LastButton == Qt::LeftButton;
-    const bool right = g_.LastButton == Qt::RightButton;
-    switch (tool) {
-    case iMeasure:
-        if (left || right) {
-            measureMove();
-        }
-        break;
-    case iPick:
-        if (left) {
-            pickMove(Shift, X, Y);
-        }
-        break;
-    case iLinza:
-        if (left) {
-            lensMove();
-        }
-        break;
-    case iRegion:
-        if (left || right) {
-            regionMove();
-        }
-        break;
-    case iRegionRect:
-        if (left) {
-            regionRectMove();
-        }
-        break;
-    case iDragMap:
-        if (left || right) {
-            dragMapMove(X, Y);
-        }
-        break;
-    default:
-        // Right-button moves follow only the tools that add nodes with that button.
-        if (map_.Options().mpEdit() && isDrawingTool(tool) && tool != iText && tool != iZametka &&
-            (left || (right && isPolyDrawingTool(tool)))) {
-            map_.drawingToolMove(Shift, X, Y);
-        }
-        break;
-    }
+    tool().move(g_.LastButton, Shift, X, Y);
 }
 
 void TMapMouseTools::release(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
@@ -166,24 +89,15 @@ void TMapMouseTools::release(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     g_.MovingCentre = false;
     repaint_ = false;
     if (g_.LensActive) {
-        finishLens();
+        lens_.finish();
+        repaint_ = true;
     }
     if (g_.MiddleDrag) {
         g_.MiddleDrag = false;
         map_.ChangeCursor(toolCursor());
         repaint_ = true;
     }
-    const TInstrument tool = map_.Instrument();
-    if (tool == iRegionRect) {
-        map_.RegionChanged();
-        map_.RegionDone();
-        map_.RegionPath.clear();
-        repaint_ = true;
-    }
-    if (tool == iDragMap && map_.Options().View3D() && map_.Scale() >= map_.Options().MinScale3D()) {
-        // Walls lean away from the centre: a pan leaves them leaning from the old one.
-        map_.RedrawPending = true;
-        map_.RedrawMap();
+    if (tool().release()) {
         repaint_ = true;
     }
     if (g_.Dragged) {
@@ -211,26 +125,15 @@ void TMapMouseTools::release(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
 }
 
 void TMapMouseTools::doubleClick() {
-    const TInstrument tool = map_.Instrument();
-    if (tool == iLinza || tool == iPick) {
+    TMapMouseTool& current = tool();
+    if (!current.takesDoubleClick()) {
         return;
     }
     if (map_.Options().CancelAction == qobRightButton) {
         g_.SkipNextPress = true;
         return;
     }
-    bool finished = false;
-    if (tool == iMeasure) {
-        map_.MeasurePath.clear();
-        finished = true;
-    } else if (isPolyDrawingTool(tool)) {
-        finished = g_.Drawing && map_.finishFigure();
-    } else if (tool == iRegion) {
-        map_.RegionDone();
-        map_.RegionPath.clear();
-        finished = true;
-    }
-    if (finished) {
+    if (current.doubleClick()) {
         map_.Paint();
         g_.SkipNextPress = true;
     }

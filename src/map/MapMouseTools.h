@@ -1,9 +1,13 @@
-// The map control's mouse tools: every press, move, release and double click goes to the tool
-// in use after the host has seen it. Picking and dragging, measuring, the region outlines, the
-// lens and dragging the map are here; handles, menus and drawing are hooks of the control.
+// The map control's mouse: every press, move, release and double click goes to the tool of the
+// instrument in use after the host has seen it, each tool a class of its own (picking and
+// dragging, measuring, the region outlines, the lens, dragging the map, drawing); the scrolling
+// gestures hold a press instead of the tool. Handles, menus and drawing are hooks of the control.
 #pragma once
 
+#include "map/MapDrawingTool.h"
+#include "map/MapPickTool.h"
 #include "map/MapScrollGesture.h"
+#include "map/MapViewTools.h"
 #include "map/MouseGesture.h"
 
 #include <Qt>
@@ -26,7 +30,7 @@ public:
     // Another tool was chosen: its lens band is no longer on the screen.
     void toolChanged() { g_.LensShown = false; }
     // The cursor the tool shows over the map.
-    int toolCursor() const;
+    int toolCursor();
 
     TMouseGesture& gesture() { return g_; }
     const TMouseGesture& gesture() const { return g_; }
@@ -35,35 +39,19 @@ public:
 
 private:
     void storePointer(int X, int Y);
-    void pressTool(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void moveTool(Qt::KeyboardModifiers Shift, int X, int Y);
-
-    // The pick tool (MapMouseToolsPick.cpp).
-    void pickPress(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    bool pressNode(Qt::MouseButton Button, int X, int Y);
-    void cycleEditMode();
-    void pickMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void moveNode(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target);
-    void dragObject(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target, int X, int Y);
-
-    // Measuring, outlining, the lens and dragging the map (MapMouseToolsView.cpp).
-    void measurePress(Qt::MouseButton Button);
-    void measureMove();
-    void regionPress(Qt::MouseButton Button);
-    void regionMove();
-    void regionRectPress();
-    void regionRectMove();
-    void lensPress(Qt::MouseButton Button);
-    void lensMove();
-    void finishLens();
-    void dragMapPress(int X, int Y);
-    void dragMapMove(int X, int Y);
-    // The scale step of a lens click: the whole scale (or half, going out) with doubling, else
-    // the options' percentage of it.
-    double lensStep(bool zoomIn) const;
+    // The tool of the instrument in use.
+    TMapMouseTool& tool();
 
     TPlentor& map_;
     TMouseGesture g_;
+    TMeasureTool measure_{map_, g_};
+    TPickTool pick_{map_, g_};
+    TLensTool lens_{map_, g_};
+    TRegionTool region_{map_, g_};
+    TRegionRectTool regionRect_{map_, g_};
+    TDragMapTool dragMap_{map_, g_};
+    TDrawingTool drawing_{map_, g_};
+    TNoMouseTool none_;
     TMapScrollGesture scroll_{map_, *this, g_};
     // A step asked for the window to be shown again at the end of the release.
     bool repaint_ = false;

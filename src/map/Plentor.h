@@ -332,6 +332,13 @@ protected:
 
 private:
     friend class TMapMouseTools;
+    friend class TPickTool;
+    friend class TMeasureTool;
+    friend class TRegionTool;
+    friend class TRegionRectTool;
+    friend class TLensTool;
+    friend class TDragMapTool;
+    friend class TDrawingTool;
     TMapMouseTools tools_{*this};
     // Where the pointer is as the window last knew it: unknown until the first event.
     void pointerEntered();

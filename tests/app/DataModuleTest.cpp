@@ -54,12 +54,6 @@ TEST(DataModule, ConnectionStringsAreBuiltAsTheModuleFilesWereAlwaysOpened) {
               "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/p/DataA/Город.udb;Persist Security Info=False;"
               "Jet OLEDB:System database=/p/DataA/Город.wat;User ID=qel;Password=" +
                   password);
-    // The fixed texts of the queries.
-    EXPECT_EQ(dm.Query_Marsh.sql(), "select DISTINCT Marshrut from baseMarsh");
-    EXPECT_EQ(dm.Query_Ostan.sql(), "select DISTINCT nameost from baseOstan");
-    EXPECT_EQ(dm.Query_MO.sql(), "select * from baseMo where idOst=1");
-    EXPECT_EQ(dm.DataSource_MO.dataSet(), &dm.Query_MO);
-    EXPECT_EQ(dm.dstest.dataSet(), &dm.tab);
 }
 
 class ConnectDBTest : public ::testing::Test {
@@ -105,10 +99,6 @@ TEST_F(ConnectDBTest, CityModuleOpensTheCatalogueTablesAndTheNotesGroups) {
     EXPECT_EQ(dm.QueryZametkaMap.fieldByName(u"Name").asString(), "Все");
     EXPECT_EQ(dm.Table_Firm.recordCount(), 2);
     EXPECT_EQ(dm.Table_Firm.fieldByName(u"Name").asString(), "Первая");
-    ASSERT_TRUE(dm.Query_Marsh.open());
-    EXPECT_EQ(dm.Query_Marsh.recordCount(), 2);
-    ASSERT_TRUE(dm.Query_MO.open());
-    EXPECT_EQ(dm.Query_MO.fieldByName(u"IdMarsh").asInteger(), 10);
 }
 
 TEST_F(ConnectDBTest, RegionModuleOpensOnlyBannersTipsAndNotes) {

@@ -1,8 +1,9 @@
 // The pick tool: handles, nodes, locating and selecting objects, and dragging an object or one
 // of its nodes when the host allows editing.
-#include "map/MapMouseTools.h"
+#include "map/MapPickTool.h"
 
 #include "map/MapHandleHits.h"
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ bool isBezier(std::uint8_t type) {
 
 } // namespace
 
-void TMapMouseTools::pickPress(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+void TPickTool::press(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     const bool editing = map_.Options().mpEdit() && map_.SelectedObject();
     if (editing) {
         if (g_.EditMode == 2 && map_.pressRotationHandles(Button, X, Y)) {
@@ -84,7 +85,7 @@ void TMapMouseTools::pickPress(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
     map_.Paint();
 }
 
-bool TMapMouseTools::pressNode(Qt::MouseButton Button, int X, int Y) {
+bool TPickTool::pressNode(Qt::MouseButton Button, int X, int Y) {
     const TQOBMapObjectMem& object = map_.CurrentObject;
     if (!hasNodeHandles(object.ObjectType)) {
         return false;
@@ -111,7 +112,7 @@ bool TMapMouseTools::pressNode(Qt::MouseButton Button, int X, int Y) {
     return false;
 }
 
-void TMapMouseTools::cycleEditMode() {
+void TPickTool::cycleEditMode() {
     int& mode = g_.EditMode;
     switch (map_.CurrentObject.ObjectType) {
     case cZametka:
@@ -131,8 +132,9 @@ void TMapMouseTools::cycleEditMode() {
     }
 }
 
-void TMapMouseTools::pickMove(Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (!map_.Options().mpEdit() || !map_.SelectedObject() || map_.lockedForEdit(map_.CurrentObject)) {
+void TPickTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (Button != Qt::LeftButton || !map_.Options().mpEdit() || !map_.SelectedObject() ||
+        map_.lockedForEdit(map_.CurrentObject)) {
         return;
     }
     TQobMapPoint target = map_.MouseWorld;
@@ -152,7 +154,7 @@ void TMapMouseTools::pickMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     }
 }
 
-void TMapMouseTools::moveNode(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target) {
+void TPickTool::moveNode(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target) {
     TQOBMapObjectMem& object = map_.CurrentObject;
     const std::uint8_t type = object.ObjectType;
     if (type == cText || type == cBitmap || type == cEllipse || type == cZametka || type == cGroup) {
@@ -182,7 +184,7 @@ void TMapMouseTools::moveNode(Qt::KeyboardModifiers Shift, const TQobMapPoint& T
     map_.PaintRects({before, after});
 }
 
-void TMapMouseTools::dragObject(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target, int X, int Y) {
+void TPickTool::dragObject(Qt::KeyboardModifiers Shift, const TQobMapPoint& Target, int X, int Y) {
     if (!g_.DragStarted) {
         if (std::abs(X - g_.PressScreen.x()) <= kDragThreshold &&
             std::abs(Y - g_.PressScreen.y()) <= kDragThreshold) {

@@ -1,7 +1,8 @@
 // The tools that work on the view rather than on objects: the measure line, the two region
 // outlines, the lens and dragging the map.
-#include "map/MapMouseTools.h"
+#include "map/MapViewTools.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ constexpr double kLensMinBandPixels = 5;
 
 } // namespace
 
-void TMapMouseTools::measurePress(Qt::MouseButton Button) {
+void TMeasureTool::press(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
     std::vector<TQobMapPoint>& path = map_.MeasurePath;
     if (Button == Qt::RightButton) {
         if (map_.Options().CancelAction == qobRightButton) {
@@ -35,7 +36,10 @@ void TMapMouseTools::measurePress(Qt::MouseButton Button) {
     map_.DoMeasure();
 }
 
-void TMapMouseTools::measureMove() {
+void TMeasureTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button != Qt::LeftButton && Button != Qt::RightButton) {
+        return;
+    }
     std::vector<TQobMapPoint>& path = map_.MeasurePath;
     if (path.size() < 2) {
         return;
@@ -45,7 +49,7 @@ void TMapMouseTools::measureMove() {
     map_.Paint();
 }
 
-void TMapMouseTools::regionPress(Qt::MouseButton Button) {
+void TRegionTool::press(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
     std::vector<TQobMapPoint>& path = map_.RegionPath;
     if (Button == Qt::RightButton) {
         if (map_.Options().CancelAction == qobRightButton) {
@@ -65,7 +69,10 @@ void TMapMouseTools::regionPress(Qt::MouseButton Button) {
     map_.RegionChanged();
 }
 
-void TMapMouseTools::regionMove() {
+void TRegionTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button != Qt::LeftButton && Button != Qt::RightButton) {
+        return;
+    }
     std::vector<TQobMapPoint>& path = map_.RegionPath;
     if (path.size() < 2) {
         return;
@@ -75,7 +82,18 @@ void TMapMouseTools::regionMove() {
     map_.RegionChanged();
 }
 
-void TMapMouseTools::regionRectPress() {
+bool TMeasureTool::doubleClick() {
+    map_.MeasurePath.clear();
+    return true;
+}
+
+bool TRegionTool::doubleClick() {
+    map_.RegionDone();
+    map_.RegionPath.clear();
+    return true;
+}
+
+void TRegionRectTool::press(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     std::vector<TQobMapPoint>& path = map_.RegionPath;
     if (path.empty()) {
         path.assign(4, map_.MouseWorld);
@@ -83,7 +101,10 @@ void TMapMouseTools::regionRectPress() {
     map_.Paint();
 }
 
-void TMapMouseTools::regionRectMove() {
+void TRegionRectTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button != Qt::LeftButton) {
+        return;
+    }
     std::vector<TQobMapPoint>& path = map_.RegionPath;
     if (path.size() < 2) {
         return;
@@ -98,7 +119,14 @@ void TMapMouseTools::regionRectMove() {
     map_.Paint();
 }
 
-double TMapMouseTools::lensStep(bool zoomIn) const {
+bool TRegionRectTool::release() {
+    map_.RegionChanged();
+    map_.RegionDone();
+    map_.RegionPath.clear();
+    return true;
+}
+
+double TLensTool::step(bool zoomIn) const {
     const double scale = map_.Scale();
     if (map_.Options().mpLinzaDouble()) {
         return zoomIn ? scale : scale / 2;
@@ -106,7 +134,7 @@ double TMapMouseTools::lensStep(bool zoomIn) const {
     return scale * map_.Options().StepLinza() / 100;
 }
 
-void TMapMouseTools::lensPress(Qt::MouseButton Button) {
+void TLensTool::press(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
     const TQobMapPoint p = map_.MouseWorld;
     if (Button == Qt::LeftButton) {
         g_.LensActive = true;
@@ -114,21 +142,21 @@ void TMapMouseTools::lensPress(Qt::MouseButton Button) {
         map_.Paint();
         return;
     }
-    const double scale = map_.Scale() - lensStep(false);
+    const double scale = map_.Scale() - step(false);
     if (scale > 0) {
         map_.CenterAt(p.X, p.Y, scale);
     }
 }
 
-void TMapMouseTools::lensMove() {
-    if (!g_.LensActive) {
+void TLensTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button != Qt::LeftButton || !g_.LensActive) {
         return;
     }
     g_.LensEnd = QPointF(map_.MouseWorld.X, map_.MouseWorld.Y);
     map_.LensBandMoved();
 }
 
-void TMapMouseTools::finishLens() {
+void TLensTool::finish() {
     g_.LensActive = false;
     g_.LensShown = false;
     const QPointF a = g_.LensStart;
@@ -138,21 +166,20 @@ void TMapMouseTools::finishLens() {
         std::abs(a.y() - b.y()) * pixels >= kLensMinBandPixels) {
         map_.ZoomToRect(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
     } else {
-        const double scale = std::min(map_.Scale() + lensStep(true), kLensMaxScale);
+        const double scale = std::min(map_.Scale() + step(true), kLensMaxScale);
         map_.CenterAt(map_.MouseWorld.X, map_.MouseWorld.Y, scale);
     }
-    repaint_ = true;
 }
 
-void TMapMouseTools::dragMapPress(int X, int Y) {
+void TDragMapTool::press(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     g_.DragMapActive = true;
     g_.DragStartCentre = map_.GetCenter();
     g_.DragStartPixel = QPoint(X, Y);
 }
 
-void TMapMouseTools::dragMapMove(int X, int Y) {
+void TDragMapTool::move(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     // A move that arrives while the previous one still scrolls is dropped.
-    if (!g_.DragMapActive || g_.DragMapMoving) {
+    if ((Button != Qt::LeftButton && Button != Qt::RightButton) || !g_.DragMapActive || g_.DragMapMoving) {
         return;
     }
     g_.DragMapMoving = true;
@@ -166,4 +193,14 @@ void TMapMouseTools::dragMapMove(int X, int Y) {
         map_.CenterAt(float(cx), float(cy), map_.Scale());
     }
     g_.DragMapMoving = false;
+}
+
+bool TDragMapTool::release() {
+    if (!map_.Options().View3D() || map_.Scale() < map_.Options().MinScale3D()) {
+        return false;
+    }
+    // Walls lean away from the centre: a pan leaves them leaning from the old one.
+    map_.RedrawPending = true;
+    map_.RedrawMap();
+    return true;
 }
