@@ -13,6 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 void BM_OpenAdvertsPage(benchmark::State& state) {
@@ -27,7 +31,21 @@ void BM_OpenAdvertsPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAdvertsPage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The street view around the first billboard, as the find scale shows it.
+// How many objects' frames reach into the 1920 x 1080 street view centred at `at`.
+int objectsAround(const TPlentor& map, TQobMapPoint at) {
+    const float halfW = 1920 * 50.0f / float(map.ScaleFind()), halfH = 1080 * 50.0f / float(map.ScaleFind());
+    int inside = 0;
+    for (const TQOBMapObjectMem& o : map.Objects()) {
+        const auto [x0, x1] = std::minmax(o.Frame[0].X, o.Frame[2].X);
+        const auto [y0, y1] = std::minmax(o.Frame[0].Y, o.Frame[2].Y);
+        inside +=
+            x1 >= at.X - halfW && x0 <= at.X + halfW && y1 >= at.Y - halfH && y0 <= at.Y + halfH ? 1 : 0;
+    }
+    return inside;
+}
+
+// The street view, at the find scale, around the billboard (of up to 60 tried) with the most
+// objects about it.
 TPlentor* streetView(benchmark::State& state) {
     LargeCity* c = largeCity(state, QSize(1920 + 400, 1080 + 300));
     if (!c) {
@@ -35,12 +53,29 @@ TPlentor* streetView(benchmark::State& state) {
     }
     TPlentor& map = *c->main.Map;
     map.resize(1920, 1080);
-    for (const TQOBMapObjectMem& o : map.Objects()) {
-        if (o.Kind == TOutdoorAdverts::kFirstSiteKind) {
-            map.CenterAt(o.Center.X, o.Center.Y, map.ScaleFind());
-            break;
+    static std::optional<TQobMapPoint> densest;
+    if (!densest) {
+        std::vector<TQobMapPoint> sites;
+        for (const TQOBMapObjectMem& o : map.Objects()) {
+            if (o.Kind == TOutdoorAdverts::kFirstSiteKind) {
+                sites.push_back(o.Center);
+            }
+        }
+        const std::size_t step = std::max<std::size_t>(1, sites.size() / 60);
+        int most = -1;
+        for (std::size_t i = 0; i < sites.size(); i += step) {
+            if (const int inside = objectsAround(map, sites[i]); inside > most) {
+                most = inside;
+                densest = sites[i];
+            }
         }
     }
+    if (!densest) {
+        state.SkipWithError("the city has no billboards");
+        return nullptr;
+    }
+    map.CenterAt(densest->X, densest->Y, map.ScaleFind());
+    state.counters["objects_in_view"] = objectsAround(map, *densest);
     map.Options().SetUseGDIPlus(state.range(0) != 0);
     state.SetLabel(state.range(0) != 0 ? "smooth" : "plain");
     return &map;

@@ -28,10 +28,12 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 // A click on a kind in the open list turns its check mark, and the list stays open for the next.
+// Only a press and release both on the list count: the release of the click that opened it does not.
 class TCheckOnClick : public QObject {
 public:
     TCheckOnClick(QComboBox* box, QStandardItemModel* model)
@@ -41,11 +43,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = true;
+        }
         if (event->type() != QEvent::MouseButtonRelease) {
             return QObject::eventFilter(watched, event);
         }
         const QModelIndex at = box_->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (QStandardItem* item = model_->itemFromIndex(at); item && item->isEnabled()) {
+        QStandardItem* item = model_->itemFromIndex(at);
+        if (std::exchange(pressed_, false) && item && item->isEnabled()) {
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         }
         return true;
@@ -54,6 +60,7 @@ protected:
 private:
     QComboBox* box_;
     QStandardItemModel* model_;
+    bool pressed_ = false;
 };
 
 // A check list that shows the kinds checked, not a current item.

@@ -160,6 +160,14 @@ TEST_F(OutdoorAdvertsWindow, EachTypeItemHidesItsOwnKindOnTheMap) {
         every[kind] = true;
     }
     ASSERT_EQ(sitesDrawn(sites), every);
+    // The release of the click that opens the list, over its first item, turns nothing.
+    QComboBox* box = adverts().NR_typecombo;
+    QTest::mousePress(box, Qt::LeftButton);
+    ASSERT_TRUE(box->view()->isVisible());
+    QTest::mouseRelease(box->view()->viewport(), Qt::LeftButton, {},
+                        box->view()->visualRect(box->model()->index(0, 0)).center());
+    EXPECT_EQ(adverts().NR_types->item(0)->checkState(), Qt::Checked);
+    box->hidePopup();
     for (int row = 0; row < 6; ++row) {
         const int kind = kFirstKind + row;
         SCOPED_TRACE(kind);
