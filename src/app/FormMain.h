@@ -527,6 +527,9 @@ public:
     void NR_typecomboChange();
     void ApplyNRFilter();
     void NR_set_filter(bool Flag);
+    // The toolbar button of the outdoor-advertising page, shown for modules with advertising firms.
+    QToolButton* Button_NR = nullptr;
+    void Button_NRClick(); // shows the page and lists every advertising firm
     // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
     TTransportPage& transportPage() const { return *transportPage_; }
     void Button_FindTransportClick();

@@ -8,6 +8,7 @@
 #include "catalog/FirmLists.h"
 #include "catalog/LanguageFile.h"
 #include "catalog/Networks.h"
+#include "catalog/OutdoorAdverts.h"
 #include "mapui/MapStatus.h"
 #include "mapui/NotesPage.h"
 #include "mapui/RouteFinderPanel.h"
@@ -77,6 +78,7 @@ void TFormMain::retranslateWrittenTexts() {
     }
     firmLists_->RebuildOpenCards();
     networks_->RebuildOpenCards();
+    outdoorAdverts_->Retranslate();
     notesPage_->Retranslate();
     routeFinderPanel_->Retranslate();
     mapStatus_->Retranslate();

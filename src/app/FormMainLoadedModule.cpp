@@ -159,6 +159,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
         frame().PageControl_Main->setCurrentIndex(PageMFind);
     }
     Map->setFocus();
+    NR_set_filter(false);
     if (city) {
         frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
     }

@@ -123,6 +123,8 @@ public:
     void RzBmpZametkaMapClick(QToolButton* button);
     // The new-buildings page, with its button pressed (a region module keeps the page it shows).
     void Novostroy_buttonClick(QToolButton* button);
+    // The outdoor-advertising page, with its button pressed; the firm count shows below it.
+    void ShowReklamaPage(QToolButton* button);
     void Button_findHideClick();
     void Button_HidePanelCatalClick();
     void Button_HideInfoStreetClick();

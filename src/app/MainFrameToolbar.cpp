@@ -126,6 +126,17 @@ void TMainFrame::Novostroy_buttonClick(QToolButton* button) {
     showPage(button);
 }
 
+void TMainFrame::ShowReklamaPage(QToolButton* button) {
+    Panel_catalog->hide();
+    Panel_MegaPoisk->hide();
+    PageControl_Main->setCurrentIndex(PageReklama);
+    Button_Undo->hide();
+    Button_Redo->hide();
+    Panel_Bottom1->show();
+    StatusPane_KolvoFirm->show();
+    showPage(button);
+}
+
 void TMainFrame::RzBmpButton2Click() {
     if (Button_HidePanelTag == 0) {
         Button_HidePanel->setChecked(true);

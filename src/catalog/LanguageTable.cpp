@@ -364,6 +364,7 @@ constexpr ControlTextRow kControlTexts[] = {
     {"Texts", "nr_kind4", "", "NR_typecombo", R::Item, 3, false},
     {"Texts", "nr_kind5", "", "NR_typecombo", R::Item, 4, false},
     {"Texts", "nr_kind6", "", "NR_typecombo", R::Item, 5, false},
+    {"Texts", "nr_button", "", "Button_NR", R::Hint, -1, false},
     {"Texts", "dlg_text", "TFormDlg", "Message", R::Caption, -1, false},
     {"Texts", "dlg_again", "TFormDlg", "CheckBox1", R::Caption, -1, false},
     {"Texts", "dlg_ok", "TFormDlg", "ButtonOk", R::Caption, -1, false},
@@ -541,6 +542,7 @@ constexpr MessageRow kMessages[] = {
     {"rf_trams", "Texts", "rf_trams", ""},
     {"rf_transfer", "Texts", "rf_transfer", ""},
     {"about_ok", "Texts", "about_ok", ""},
+    {"nr_arrows", "Texts", "nr_arrows", ""},
 };
 
 } // namespace

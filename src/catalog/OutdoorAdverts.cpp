@@ -1,4 +1,5 @@
-// The outdoor-advertising page: how it is built, its rows and cards, and clicks on its rows.
+// The outdoor-advertising page: how it is built, its rows and cards, clicks on its rows, and the
+// filter of the sites on the map.
 #include "catalog/OutdoorAdverts.h"
 
 #include "catalog/CatalogData.h"
@@ -12,22 +13,27 @@
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
 #include "catalog/OpenModule.h"
+#include "map/Plentor.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 // A click on a kind in the open list turns its check mark, and the list stays open for the next.
+// Only a press and release both on the list count: the release of the click that opened it does not.
 class TCheckOnClick : public QObject {
 public:
     TCheckOnClick(QComboBox* box, QStandardItemModel* model)
@@ -37,11 +43,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = true;
+        }
         if (event->type() != QEvent::MouseButtonRelease) {
             return QObject::eventFilter(watched, event);
         }
         const QModelIndex at = box_->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (QStandardItem* item = model_->itemFromIndex(at)) {
+        QStandardItem* item = model_->itemFromIndex(at);
+        if (std::exchange(pressed_, false) && item && item->isEnabled()) {
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         }
         return true;
@@ -50,6 +60,38 @@ protected:
 private:
     QComboBox* box_;
     QStandardItemModel* model_;
+    bool pressed_ = false;
+};
+
+// A check list that shows the kinds checked, not a current item.
+class TCheckListCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        option.currentText = fontMetrics().elidedText(checkedNames(), Qt::ElideRight, field.width());
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QString checkedNames() const {
+        QStringList names;
+        for (int r = 0; r < count(); ++r) {
+            const bool offered = model()->flags(model()->index(r, 0)) & Qt::ItemIsEnabled;
+            if (offered && itemData(r, Qt::CheckStateRole).toInt() == Qt::Checked) {
+                names << itemText(r);
+            }
+        }
+        return names.join(QStringLiteral(", "));
+    }
 };
 
 TCatalogData catalogData(TDataModule3& data) {
@@ -68,14 +110,17 @@ TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TLangM
     auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);
     page->setSpacing(3);
-    auto* filter = new QHBoxLayout;
+    // The right panel is narrow: the box, the list's title and the list one under the other.
+    auto* filter = new QVBoxLayout;
+    filter->setSpacing(2);
     NR_showcheck = new QCheckBox(QStringLiteral("Отображать наружную рекламу"), &Page);
     NR_showcheck->setObjectName(QStringLiteral("NR_showcheck"));
+    NR_showcheck->setChecked(true); // every site is on the map until the user says otherwise
     filter->addWidget(NR_showcheck);
     auto* shown = new QLabel(QStringLiteral("Отображаемая наружная реклама"), &Page);
     shown->setObjectName(QStringLiteral("Label_NRShown"));
     filter->addWidget(shown);
-    NR_typecombo = new QComboBox(&Page);
+    NR_typecombo = new TCheckListCombo(&Page);
     NR_typecombo->setObjectName(QStringLiteral("NR_typecombo"));
     NR_types = new QStandardItemModel(NR_typecombo);
     for (const char* kind : {"Билборд", "Брендмауэр", "Лайт-бокс", "Призматрон", "Пилларс", "Сити-формат"}) {
@@ -86,7 +131,7 @@ TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TLangM
     }
     NR_typecombo->setModel(NR_types);
     NR_typecombo->view()->viewport()->installEventFilter(new TCheckOnClick(NR_typecombo, NR_types));
-    filter->addWidget(NR_typecombo, 1);
+    filter->addWidget(NR_typecombo);
     page->addLayout(filter);
 
     NR_RichView = new TFirmListView(&Page);
@@ -201,4 +246,78 @@ void TOutdoorAdverts::NR_showcheckChange() {
 
 void TOutdoorAdverts::NR_typecomboChange() {
     ApplyNRFilter();
+}
+
+bool TOutdoorAdverts::arrowKind(int Kind) {
+    // The kinds of the traffic direction arrows.
+    return Kind == 88 || Kind == 89;
+}
+
+bool TOutdoorAdverts::KindOffered(int Kind) const {
+    return Kind >= kFirstSiteKind && Kind <= kLastSiteKind && !(trafficArrows_ && arrowKind(Kind));
+}
+
+bool TOutdoorAdverts::ModuleOpened(bool TrafficArrows) {
+    trafficArrows_ = TrafficArrows;
+    hasFirms_ = false;
+    if (TDataModule3* data = host_.dataModule()) {
+        // A module without the table has no advertising either.
+        SqlQuery q(data->ADOConnection1);
+        q.setSql(QStringLiteral("SELECT 1 FROM baseNR_firms LIMIT 1"));
+        hasFirms_ = q.open() && !q.isEmpty();
+    }
+    Retranslate();
+    return hasFirms_;
+}
+
+void TOutdoorAdverts::Retranslate() {
+    const QSignalBlocker quiet(NR_types);
+    const QString arrows =
+        lang_.valueOr(u"nr_arrows", QStringLiteral("В этом городе так на карте показаны стрелки направлений "
+                                                   "движения: их включает кнопка «Направления движения»"));
+    for (int kind = kFirstSiteKind; kind <= kLastSiteKind; ++kind) {
+        QStandardItem* item = NR_types->item(kind - kFirstSiteKind);
+        item->setEnabled(KindOffered(kind));
+        item->setToolTip(KindOffered(kind) ? QString() : arrows);
+    }
+}
+
+void TOutdoorAdverts::showKinds(const std::vector<int>& Kinds) {
+    const QSignalBlocker quietBox(NR_showcheck);
+    const QSignalBlocker quietTypes(NR_types);
+    NR_showcheck->setChecked(true);
+    for (const int kind : Kinds) {
+        if (KindOffered(kind)) {
+            NR_types->item(kind - kFirstSiteKind)->setCheckState(Qt::Checked);
+        }
+    }
+}
+
+void TOutdoorAdverts::NR_set_filter(bool Flag) {
+    if (!Flag) {
+        const QSignalBlocker quietBox(NR_showcheck);
+        const QSignalBlocker quietTypes(NR_types);
+        NR_showcheck->setChecked(true);
+        for (int kind = kFirstSiteKind; kind <= kLastSiteKind; ++kind) {
+            NR_types->item(kind - kFirstSiteKind)
+                ->setCheckState(KindOffered(kind) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    ApplyNRFilter();
+}
+
+void TOutdoorAdverts::ApplyNRFilter() {
+    const bool shown = NR_showcheck->isChecked();
+    NR_typecombo->setEnabled(shown);
+    NR_typecombo->update();
+    if (!hasFirms_) {
+        return;
+    }
+    for (int kind = kFirstSiteKind; kind <= kLastSiteKind; ++kind) {
+        if (KindOffered(kind)) {
+            const QStandardItem* item = NR_types->item(kind - kFirstSiteKind);
+            map_.SetKindVisible(kind, shown && item->checkState() == Qt::Checked);
+        }
+    }
+    map_.RedrawSoon();
 }

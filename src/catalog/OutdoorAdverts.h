@@ -1,8 +1,8 @@
 // The outdoor-advertising page: the firms that own advertising sites, a row per firm address, with
 // their cards; a card's first link sinks every advertising site of the map to the bottom layers and
-// raises the firm's own above the map. The check box and the type list above the list stand for a
-// filter that does nothing yet. The list owns its rows and row state; the catalogue list's ids,
-// cards and history are never touched by it.
+// raises the firm's own above the map. The check box above the list shows or hides every site on
+// the map, the type list each of the six kinds. The list owns its rows and row state; the
+// catalogue list's ids, cards and history are never touched by it.
 #pragma once
 
 #include <QObject>
@@ -55,15 +55,27 @@ public:
     void NR_RichViewJump(const TListLink& Link);
     void NR_showcheckChange();
     void NR_typecomboChange();
-    // The filter the check box and the type list stand for; nothing yet.
-    void ApplyNRFilter() {}
-    // What the loader tells the filter of a module; nothing yet.
-    void NR_set_filter(bool /*Flag*/) {}
+    // The sites the map shows, as the check box and the type list say; one redraw follows. Only
+    // the kinds' visibility changes: raised and sunk sites keep their layers.
+    void ApplyNRFilter();
+    // Off (the loader's call for every module): every site shown, and the controls say so. On:
+    // the controls as they stand.
+    void NR_set_filter(bool Flag);
+    // The module just opened: whether it has advertising firms (the page is offered then; without
+    // them kinds 86 to 91 are not advertising and the filter leaves the map alone), and whether
+    // kinds 88 and 89 are its traffic arrows, whose own switch then keeps them.
+    bool ModuleOpened(bool TrafficArrows);
+    bool HasFirms() const { return hasFirms_; }
+    // The hint of the kinds not offered, in the interface language.
+    void Retranslate();
+    // Whether the type list's item for this kind is offered (not a kind of the traffic arrows).
+    bool KindOffered(int Kind) const;
 
-    // Every site of the map sinks, then the objects of firm Idf's sites rise; one redraw follows.
+    // Every site of the map sinks, then the objects of firm Idf's sites rise, and the filter lets
+    // their kinds through; one redraw follows.
     void ShowFirmSites(int Idf);
-    // The layers alone, without the redraw.
-    void RaiseFirmSites(int Idf);
+    // The layers alone, without the redraw; the indexes of the objects raised.
+    std::vector<int> RaiseFirmSites(int Idf);
     // The firms of rubric Idv in this list: its placed firms in their place order, then the rest
     // by name. No history record: the history covers only the catalogue list.
     void ListRubric(int Idv);
@@ -74,6 +86,12 @@ private:
     // The map object ids of a firm's sites, in stored order.
     std::vector<int> siteObjectIds(int Idf) const;
     void startList();
+    static bool arrowKind(int Kind);
+    // The check box on, and these kinds checked where they are offered; nothing applied yet.
+    void showKinds(const std::vector<int>& Kinds);
+
+    bool hasFirms_ = false;
+    bool trafficArrows_ = false;
 
     TCatalogHost& host_;
     const TLangMessages& lang_;

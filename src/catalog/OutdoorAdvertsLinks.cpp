@@ -83,12 +83,21 @@ std::vector<int> TOutdoorAdverts::siteObjectIds(int Idf) const {
 }
 
 void TOutdoorAdverts::ShowFirmSites(int Idf) {
-    RaiseFirmSites(Idf);
+    const std::vector<int> raised = RaiseFirmSites(Idf);
+    // Shown means shown: the filter lets the kinds of the firm's sites through again.
+    std::vector<int> kinds;
+    for (const int index : raised) {
+        kinds.push_back(map_.Objects()[std::size_t(index)].Kind);
+    }
+    if (hasFirms_ && !kinds.empty()) {
+        showKinds(kinds);
+        ApplyNRFilter();
+    }
     map_.RedrawMap();
     map_.update();
 }
 
-void TOutdoorAdverts::RaiseFirmSites(int Idf) {
+std::vector<int> TOutdoorAdverts::RaiseFirmSites(int Idf) {
     const std::vector<int> ids = siteObjectIds(Idf);
     // One pass over the objects: only the layer changes, never a frame, so the grid index stays.
     const TQobMapList& objects = map_.Objects();
@@ -99,13 +108,16 @@ void TOutdoorAdverts::RaiseFirmSites(int Idf) {
             SetObjectLayer(map_, i, kSunkLayer);
         }
     }
+    std::vector<int> raised;
     for (const int id : ids) {
         const int index = map_.FindObjectById(id);
         if (index >= 0) {
             SetObjectLayer(map_, index, kRaisedLayer);
+            raised.push_back(index);
         }
     }
     map_.RedrawPending = true;
+    return raised;
 }
 
 void TOutdoorAdverts::ListRubric(int Idv) {

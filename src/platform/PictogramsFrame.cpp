@@ -1,4 +1,5 @@
 // Frame button pictures and the program's own pin, as vector drawings on a 24 by 24 grid.
+#include "platform/BillboardIcon.h"
 #include "platform/PictogramDrawing.h"
 #include "platform/Pictograms.h"
 
@@ -57,6 +58,16 @@ void drawFlag(QPainter& p, QColor c, bool struck) {
         p.drawLine(QPointF(11, 14), QPointF(19, 20));
         p.drawLine(QPointF(19, 14), QPointF(11, 20));
     }
+}
+
+// A board on two posts, with two lines of text on it.
+void drawBillboard(QPainter& p, QColor c) {
+    p.drawRect(QRectF(3, 4, 18, 10));
+    p.drawLine(QPointF(8, 14), QPointF(8, 21));
+    p.drawLine(QPointF(16, 14), QPointF(16, 21));
+    p.setPen(roundCapPen(c, 1.6));
+    p.drawLine(QPointF(6.5, 7.5), QPointF(17.5, 7.5));
+    p.drawLine(QPointF(6.5, 10.5), QPointF(13.5, 10.5));
 }
 
 // Chevrons with a bar: fold the panel up or down, step back or forward.
@@ -141,16 +152,33 @@ void drawProgramPin(QPainter& p) {
 
 } // namespace
 
-QIcon FrameIcon(TFrameIcon kind, QColor colour) {
+namespace {
+
+// A frame button's icon at the sizes the frame uses, drawn in the ink or greyed when disabled.
+template <typename Draw> QIcon inkedIcon(QColor colour, Draw draw) {
     const QColor disabled(0xa0, 0xa8, 0xb0);
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
-        icon.addPixmap(gridPixmap(size, kButtonGrid, [&](QPainter& p) { drawIcon(p, kind, colour); }),
-                       QIcon::Normal);
-        icon.addPixmap(gridPixmap(size, kButtonGrid, [&](QPainter& p) { drawIcon(p, kind, disabled); }),
-                       QIcon::Disabled);
+        for (const auto& [mode, ink] :
+             {std::pair{QIcon::Normal, colour}, std::pair{QIcon::Disabled, disabled}}) {
+            icon.addPixmap(gridPixmap(size, kButtonGrid, [&](QPainter& p) { draw(p, ink); }), mode);
+        }
     }
     return icon;
+}
+
+} // namespace
+
+QIcon FrameIcon(TFrameIcon kind, QColor colour) {
+    return inkedIcon(colour, [kind](QPainter& p, QColor ink) { drawIcon(p, kind, ink); });
+}
+
+QIcon BillboardIcon(QColor colour) {
+    return inkedIcon(colour, [](QPainter& p, QColor ink) {
+        p.setPen(roundPen(ink, 2.0));
+        p.setBrush(Qt::NoBrush);
+        drawBillboard(p, ink);
+    });
 }
 
 QIcon ProgramIcon() {

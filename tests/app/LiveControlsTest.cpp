@@ -366,9 +366,10 @@ const std::map<QString, LiveRow> kLive = {
     {"RadioB_NP", {[](Ctx& c) { c.w.regionSearch().RadioB_Station->click(); },
                    [](Ctx& c) { return b(c.w.regionSearch().RadioB_NP->isChecked()); }}},
     {"RadioB_Station", {kNone, [](Ctx& c) { return b(c.w.regionSearch().RadioB_Station->isChecked()); }}},
-    // The extra page and the outdoor advertising: the page opens, the own descriptions go to the
+    // The extra page and the outdoor advertising: the pages open, the own descriptions go to the
     // search page, an unknown reserve object is told, the filter's check box turns.
     {"Button_Dop1", {kTransportPage, kMainPage}},
+    {"Button_NR", {kTransportPage, kMainPage}},
     {"Button8", {kTransportPage, kMainPage}},
     {"Button_SFind", {kNone, kMessages}},
     {"NR_showcheck", {kNone, [](Ctx& c) { return b(c.w.outdoorAdverts().NR_showcheck->isChecked()); }}},

@@ -1,5 +1,5 @@
 // The outdoor-advertising list: a row per firm address, its own cards, the firm's sites raised
-// above the map, filter controls that change nothing, and rubric links that stay in this list.
+// above the map, the filter of the sites' kinds, and rubric links that stay in this list.
 #include "CatalogFeatureFixture.h"
 
 #include "catalog/FirmList.h"
@@ -179,19 +179,53 @@ TEST_F(OutdoorAdverts, TheCardsSitesLinkRaisesTheFirmsSites) {
     EXPECT_EQ(layerOf(sites[8801]), TOutdoorAdverts::kSunkLayer);
 }
 
-TEST_F(OutdoorAdverts, TheCheckBoxAndTheTypeListChangeNothing) {
+// The filter changes what the map shows, never a layer or the list; showing a firm's sites lets
+// their kinds through again.
+TEST_F(OutdoorAdverts, TheFilterHidesKindsButKeepsLayersAndTheList) {
+    ASSERT_TRUE(adverts->ModuleOpened(false));
+    adverts->NR_set_filter(false);
     adverts->ShowAllNRInRV();
-    openCard(0);
+    adverts->NR_RichViewJump(openCard(0).links().front());
     const std::map<int, int> before = layers();
     const std::vector<int> rows = rowFirms();
+    adverts->NR_types->item(0)->setCheckState(Qt::Unchecked);
+    for (int kind = 86; kind <= 91; ++kind) {
+        EXPECT_EQ(map.KindVisible(kind), kind != 86) << kind;
+    }
     adverts->NR_showcheck->click();
-    QStandardItem* billboard = adverts->NR_types->item(0);
-    billboard->setCheckState(billboard->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    EXPECT_EQ(adverts->NR_types->rowCount(), 6);
+    for (int kind = 86; kind <= 91; ++kind) {
+        EXPECT_FALSE(map.KindVisible(kind)) << kind;
+    }
     EXPECT_EQ(layers(), before);
     EXPECT_EQ(rowFirms(), rows);
+    adverts->ShowFirmSites(kMoika);
+    EXPECT_TRUE(adverts->NR_showcheck->isChecked());
+    EXPECT_EQ(adverts->NR_types->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(map.KindVisible(86));
+    EXPECT_TRUE(map.KindVisible(87));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// Without advertising firms the kinds are not advertising: the filter leaves them as they are.
+// Where 88 and 89 are traffic arrows, their items are not offered and the filter leaves them too.
+TEST_F(OutdoorAdverts, TheFilterLeavesAloneWhatIsNotAdvertising) {
+    map.SetKindVisible(88, false);
+    ASSERT_TRUE(adverts->ModuleOpened(true));
+    adverts->NR_set_filter(false);
+    EXPECT_FALSE(map.KindVisible(88));
+    EXPECT_FALSE(adverts->NR_types->item(2)->isEnabled());
+    EXPECT_FALSE(adverts->NR_types->item(3)->isEnabled());
+    map.SetKindVisible(88, true);
+    adverts->NR_showcheck->click();
+    EXPECT_TRUE(map.KindVisible(88));
+    EXPECT_FALSE(map.KindVisible(86));
+
+    exec(module.Data.ADOConnection1, "DELETE FROM baseNR_firms", {});
+    EXPECT_FALSE(adverts->ModuleOpened(false));
+    adverts->NR_set_filter(false);
+    EXPECT_FALSE(map.KindVisible(86));
+    EXPECT_TRUE(adverts->NR_types->item(2)->isEnabled());
 }
 
 TEST_F(OutdoorAdverts, ARubricLinkListsItsFirmsHereAndLeavesTheHistoryAsItWas) {

@@ -1,6 +1,7 @@
 // The pictogram catalogue: every picture has its size and draws something; chosen pixels of a
 // few, and the cursors' hot spots.
 #include "platform/Pictograms.h"
+#include "platform/BillboardIcon.h"
 
 #include <QPixmap>
 
@@ -62,6 +63,13 @@ void addButtons(std::vector<PictogramCase>& rows) {
                             [=] { return iconImage(FrameIcon(TFrameIcon(k)), size, 1, QIcon::Disabled); },
                             size});
         }
+    }
+    for (const int side : {16, 24, 32, 48}) {
+        const QSize size(side, side);
+        rows.push_back(
+            {"Billboard" + std::to_string(side), [=] { return iconImage(BillboardIcon(), size, 1); }, size});
+        rows.push_back({"Billboard" + std::to_string(side) + "Disabled",
+                        [=] { return iconImage(BillboardIcon(), size, 1, QIcon::Disabled); }, size});
     }
     for (const int side : {16, 22, 32, 48, 64}) {
         const QSize size(side, side);

@@ -75,8 +75,19 @@ void addMetro(Plan& plan, const Grid& grid) {
     }
 }
 
-// Advertising sites beside the avenues; the catalogue gives each its owner.
+// Advertising sites beside the avenues, above the ground where the map shows them; the catalogue
+// gives each its owner. Each kind has a look of its own, so the type filter shows on the map.
 void addAdvertising(Plan& plan, const Grid& grid, Random& random) {
+    struct Look {
+        std::uint8_t Type;
+        float HalfW, HalfH;
+        TColor Pen, Brush;
+    };
+    // Billboard, firewall, pillar and city format, in the order of the kinds.
+    const Look looks[] = {{cPolygon, 5, 1.5f, rgb(160, 40, 120), rgb(240, 150, 210)},
+                          {cPolygon, 7, 1, rgb(40, 70, 160), rgb(150, 180, 240)},
+                          {cEllipse, 2, 2, rgb(180, 90, 20), rgb(250, 190, 120)},
+                          {cPolygon, 2, 1, rgb(30, 120, 60), rgb(150, 220, 160)}};
     int site = 0;
     for (int j = 0; j < grid.ny(); ++j) {
         if (!plan.Streets[size_t(grid.HStreet[size_t(j)])].Avenue) {
@@ -85,10 +96,14 @@ void addAdvertising(Plan& plan, const Grid& grid, Random& random) {
         const float y = grid.Y[size_t(j)] - grid.halfWidth(plan, true, j) - 3;
         for (int i = 0; i + 1 < grid.nx(); i += 2) {
             const float x = (grid.X[size_t(i)] + grid.X[size_t(i + 1)]) / 2 + float(random.range(-40, 40));
-            const int kind = Kind::AdvertisingKinds[site++ % 4];
-            plan.add(shape(kind, cPolygon, -63, {rgb(160, 40, 120), 0, 1, 0}, {rgb(240, 150, 210), 0},
-                           rectangle(x - 5, y - 1.5f, x + 5, y + 1.5f)));
-            plan.AdSites.push_back({plan.Items.back().Id, kind, 0, -1, int(plan.Items.size()) - 1});
+            const int k = site++ % 4;
+            const Look& look = looks[k];
+            plan.add(shape(Kind::AdvertisingKinds[k], look.Type, 1, {look.Pen, 0, 1, 0}, {look.Brush, 0},
+                           look.Type == cEllipse
+                               ? ellipseBox({x, y}, look.HalfW, look.HalfH)
+                               : rectangle(x - look.HalfW, y - look.HalfH, x + look.HalfW, y + look.HalfH)));
+            plan.AdSites.push_back(
+                {plan.Items.back().Id, Kind::AdvertisingKinds[k], 0, -1, int(plan.Items.size()) - 1});
         }
     }
 }

@@ -1,0 +1,7 @@
+// The picture of the outdoor-advertising button: a board on its posts, drawn like the frame's
+// other buttons.
+#pragma once
+
+#include "platform/Pictograms.h"
+
+QIcon BillboardIcon(QColor colour = QColor(kButtonInk));
