@@ -541,6 +541,8 @@ constexpr MessageRow kMessages[] = {
     {"rf_trams", "Texts", "rf_trams", ""},
     {"rf_transfer", "Texts", "rf_transfer", ""},
     {"about_ok", "Texts", "about_ok", ""},
+    {"map2_length", "Texts", "map2_length", ""},
+    {"map2_segment", "Texts", "map2_segment", ""},
 };
 
 } // namespace
