@@ -6,6 +6,7 @@
 #include "ModuleOpen.h"
 
 #include "app/MainFrame.h"
+#include "catalog/FirmListView.h"
 #include "map/Plentor.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"

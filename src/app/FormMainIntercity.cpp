@@ -29,8 +29,8 @@
 
 namespace {
 
-QToolButton* regionPageButton(const char* name, const QString& hint, QWidget* parent) {
-    QToolButton* b = frameToolButton(name, FrameIcon(TFrameIcon::Transport), hint, parent);
+QToolButton* regionPageButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent) {
+    QToolButton* b = frameToolButton(name, FrameIcon(icon), hint, parent);
     b->hide(); // shown for a region whose catalogue has the timetable
     return b;
 }
@@ -68,10 +68,11 @@ void TFormMain::buildIntercity() {
     secondMap_->PlaceClicked = [this](int Kind, int Id) {
         return (Kind == MapKind::RailwayStation ? *trainTimetable_ : *busTimetable_).PlacePicked(Id);
     };
-    Button_Poezd = regionPageButton("Button_Poezd", QStringLiteral("Поиск пути электропоезда по краю"),
-                                    frame().Panel_Top1);
-    Button_MTransport = regionPageButton(
-        "Button_MTransport", QStringLiteral("Поиск пути, маршрута автобуса по краю"), frame().Panel_Top1);
+    Button_Poezd = regionPageButton("Button_Poezd", TFrameIcon::Train,
+                                    QStringLiteral("Поиск пути электропоезда по краю"), frame().Panel_Top1);
+    Button_MTransport =
+        regionPageButton("Button_MTransport", TFrameIcon::Transport,
+                         QStringLiteral("Поиск пути, маршрута автобуса по краю"), frame().Panel_Top1);
     for (QToolButton* b : {Button_MTransport, Button_Poezd}) {
         frame().AddPageButton(b);
     }
@@ -103,6 +104,9 @@ bool TFormMain::loadSecondMap() {
         return false;
     }
     secondMapLoaded_ = true;
+    if (FormSmView) {
+        FormSmView->SmallPreView2->UpdatePreview(); // the mini-map's overview of it
+    }
     return true;
 }
 

@@ -186,8 +186,10 @@ void TIntercityPage::buildSearch(QWidget& page) {
     RzRadioButton2->setObjectName(QStringLiteral("RzRadioButton2"));
     RzRadioButton3 = new QRadioButton(QStringLiteral("По населенным пунктам"), g);
     RzRadioButton3->setObjectName(QStringLiteral("RzRadioButton3"));
-    RzRadioButton2->setGeometry(8, 16, 90, 20);
-    RzRadioButton3->setGeometry(100, 16, 165, 20);
+    // Each as wide as its text in the language shown, the second just after the first.
+    RzRadioButton2->setGeometry(8, 16, RzRadioButton2->sizeHint().width(), 20);
+    RzRadioButton3->setGeometry(RzRadioButton2->geometry().right() + 8, 16,
+                                RzRadioButton3->sizeHint().width(), 20);
     RzRadioButton3->setChecked(true);
     connect(RzRadioButton2, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton2Click);
     connect(RzRadioButton3, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton3Click);
