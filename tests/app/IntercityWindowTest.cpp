@@ -1,6 +1,7 @@
 // The intercity bus and train pages in the main window on the demo region, opened through the real
 // load screen and their toolbar buttons: a Sunday search by settlements against the catalogue's
-// rows, a route's markers on the map in view, and the buttons of modules without a timetable.
+// rows, a route's markers on the map in view, its distances in the interface language, and the
+// buttons of modules without a timetable.
 #include "DemoWindow.h"
 #include "ModuleFixture.h"
 
@@ -11,10 +12,13 @@
 #include "catalog/TransportRows.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
+#include "mapui/MapStatus.h"
 #include "mapui/SecondMap.h"
+#include "platform/IniFile.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -340,4 +344,27 @@ TEST_F(IntercityWindow, ButtonsShowOnlyForARegionWithRunsAndTheirStops) {
         // Between the loads the region's catalogue is closed.
         ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
     }
+}
+
+TEST_F(IntercityWindow, TheSecondMapsDistancesAreWrittenInTheInterfaceLanguage) {
+    openRegion();
+    QTest::mouseClick(main.Button_MTransport, Qt::LeftButton);
+    ASSERT_TRUE(main.Map2->isVisible());
+    main.N22Click();
+    // What the measure tool reports on the map in view: metres, written as kilometres.
+    main.Map2->OnMeasure(main.Map2, 12345, 2500);
+    for (const auto& [language, locale] :
+         {std::pair{"ukr", QLocale::Ukrainian}, std::pair{"rus", QLocale::Russian}}) {
+        SCOPED_TRACE(language);
+        QLatin1String(language) == QLatin1String("ukr") ? main.N24Click() : main.N22Click();
+        const IniFile file(main.ProgramDir + QStringLiteral("DataA/%1.ini").arg(QLatin1String(language)));
+        const QLocale numbers(locale);
+        EXPECT_EQ(main.mapStatus().StatusPane2->text(),
+                  file.readString(u"Texts", u"map2_length", QStringLiteral("?")) + ' ' +
+                      numbers.toString(12.345, 'f', 2) + " км.");
+        EXPECT_EQ(main.mapStatus().StatusPane3->text(),
+                  file.readString(u"Texts", u"map2_segment", QStringLiteral("?")) + ' ' +
+                      numbers.toString(2.5, 'f', 2) + " км.");
+    }
+    EXPECT_EQ(main.mapStatus().StatusPane2->text(), QStringLiteral("Расстояние: 12,35 км."));
 }
