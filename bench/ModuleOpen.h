@@ -7,10 +7,27 @@
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <memory>
+
+// A copy of a program folder, so that what a benchmark opens writes nothing into the build's.
+inline bool copyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class TBenchModuleOpen {
 public:

@@ -7,7 +7,6 @@
 #include "map/Plentor.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,18 +17,6 @@
 namespace {
 
 const QString kCity = QStringLiteral("Красноярск");
-
-bool copyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The module's notes replaced by `Count` notes over the middle of its map, every fifth one a
 // scalable picture.

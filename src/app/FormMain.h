@@ -134,7 +134,7 @@ public:
 
     // ---- Controls ----
     TPlentor* Map = nullptr;  // the city map
-    TPlentor* Map2 = nullptr; // the second map control, kept hidden
+    TPlentor* Map2 = nullptr; // the second map control: in Map's place while a timetable page is open
 
     // Shows a message to the user; tests replace it.
     std::function<void(const QString&)> ShowMessage;
@@ -295,6 +295,9 @@ public:
 
     // Progress, when given, gets the load screen's bar position once the file is deciphered.
     TModuleFileResult DecryptMap(const QString& FileName, const std::function<void(int)>& Progress = {});
+    // The deciphered and unpacked map file; none when it cannot be read.
+    std::optional<QByteArray> readMapFile(const QString& FileName,
+                                          const std::function<void(int)>& Progress = {});
     TModuleFileResult DecryptSuperTree1(const QString& FileName);
     TModuleFileResult DecryptSuperTree2(const QString& FileName);
 
@@ -571,7 +574,8 @@ public:
     void Timer14Timer();
 
     // ---- Intercity buses and suburban trains with the second map (app/FormMainIntercity.cpp
-    // forwards to mapui/IntercityPage.h and mapui/SecondMap.h); their toolbar buttons stay hidden ----
+    // forwards to mapui/IntercityPage.h and mapui/SecondMap.h); their buttons show in a region
+    // with a timetable, and the second map takes the main map's place while their page is open ----
     TIntercityPage& busTimetable() const { return *busTimetable_; }
     TIntercityPage& trainTimetable() const { return *trainTimetable_; }
     TSecondMap& secondMap() const { return *secondMap_; }
@@ -915,6 +919,11 @@ private:
     std::unique_ptr<TIntercityPage> trainTimetable_;
     void buildIntercity();
     void clearIntercity();
+    void showIntercityButtons(bool City);
+    // The region's map read into the second map once per module; false (the user told) when not.
+    bool loadSecondMap();
+    bool secondMapLoaded_ = false;
+    void showTimetableMap(int Page);
 
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).

@@ -10,7 +10,8 @@
 
 #include <QTreeWidget>
 
-TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::function<void(int)>& Progress) {
+std::optional<QByteArray> TFormMain::readMapFile(const QString& FileName,
+                                                 const std::function<void(int)>& Progress) {
     std::optional<QByteArray> archive =
         ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
     if (archive && Progress) {
@@ -21,6 +22,11 @@ TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::func
         mapFile = UnZipMapStream(*archive);
         archive.reset();
     }
+    return mapFile;
+}
+
+TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::function<void(int)>& Progress) {
+    const std::optional<QByteArray> mapFile = readMapFile(FileName, Progress);
     // Whatever fails, the previous module's map must not stay in the control.
     if (!mapFile) {
         Map->ClearMap();

@@ -1,13 +1,20 @@
 // The main window's intercity bus and suburban train timetables and the second map control: the
-// pages built on their tabs, their hidden toolbar buttons, and the handler names forwarded to the
-// features that own them.
+// pages built on their tabs, their toolbar buttons shown for a region with timetables, the second
+// map shown in the main map's place while a timetable page is open, and the handler names
+// forwarded to the features that own them.
 #include "app/FormMain.h"
 
+#include "app/AppDialogs.h"
+#include "app/FormSmView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/DataModule.h"
+#include "catalog/IntercityData.h"
 #include "catalog/MainPage.h"
 #include "map/Plentor.h"
+#include "map/SmallPreView.h"
 #include "mapui/IntercityPage.h"
+#include "mapui/MainMapOptions.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapStatus.h"
@@ -22,20 +29,24 @@
 
 namespace {
 
-QToolButton* hiddenPageButton(const char* name, const QString& hint, QWidget* parent) {
-    QToolButton* b = frameToolButton(name, FrameIcon(TFrameIcon::Transport), hint, parent);
-    b->hide(); // nothing shows it
+QToolButton* regionPageButton(const char* name, TFrameIcon icon, const QString& hint, QWidget* parent) {
+    QToolButton* b = frameToolButton(name, FrameIcon(icon), hint, parent);
+    b->hide(); // shown for a region whose catalogue has the timetable
     return b;
 }
 
 } // namespace
 
 void TFormMain::buildIntercity() {
+    // The timetable's map is looked at as the main map is: no editing, the same drawing.
+    MainMapOptions::apply(*Map2);
+    // A route's markers show at every scale, however far out the region is seen.
+    Map2->Options().SetMinScaleIcon(0);
+    Map2->SetQobMapIcon(QobIcon1);
     secondMap_ = std::make_unique<TSecondMap>(*Map2, *this);
     secondMap_->BlinkTime = [this] { return Appearance.BlinkTime; };
-    secondMap_->ShowMeasure = [this](const QString& Length, const QString& Segment) {
-        mapStatus_->StatusPane2->setText(Length);
-        mapStatus_->StatusPane3->setText(Segment);
+    secondMap_->ShowMeasure = [this](double Length, double Segment) {
+        mapStatus_->Map2Measure(Length, Segment);
     };
     // The fragment's corners are the ones the printing reads, shared with the city map.
     secondMap_->PrintFragment = [this](TQobMapPoint Start, TQobMapPoint End) {
@@ -57,20 +68,86 @@ void TFormMain::buildIntercity() {
     secondMap_->PlaceClicked = [this](int Kind, int Id) {
         return (Kind == MapKind::RailwayStation ? *trainTimetable_ : *busTimetable_).PlacePicked(Id);
     };
-    Button_Poezd = hiddenPageButton("Button_Poezd", QStringLiteral("Поиск пути электропоезда по краю"),
-                                    frame().Panel_Top1);
-    Button_MTransport = hiddenPageButton(
-        "Button_MTransport", QStringLiteral("Поиск пути, маршрута автобуса по краю"), frame().Panel_Top1);
+    Button_Poezd = regionPageButton("Button_Poezd", TFrameIcon::Train,
+                                    QStringLiteral("Поиск пути электропоезда по краю"), frame().Panel_Top1);
+    Button_MTransport =
+        regionPageButton("Button_MTransport", TFrameIcon::Transport,
+                         QStringLiteral("Поиск пути, маршрута автобуса по краю"), frame().Panel_Top1);
     for (QToolButton* b : {Button_MTransport, Button_Poezd}) {
         frame().AddPageButton(b);
     }
     connect(Button_MTransport, &QToolButton::clicked, this, &TFormMain::Button_MTransportClick);
     connect(Button_Poezd, &QToolButton::clicked, this, &TFormMain::Button_PoezdClick);
+    // Whichever control turns the page, the map in view is the page's.
+    connect(frame().PageControl_Main, &QTabWidget::currentChanged, this, &TFormMain::showTimetableMap);
+}
+
+void TFormMain::showIntercityButtons(bool City) {
+    const auto has = [&](TIntercityKind kind) {
+        return !City && data_ && IntercityData(data_->ADOConnection1, kind).HasTimetable();
+    };
+    Button_MTransport->setVisible(has(TIntercityKind::Bus));
+    Button_Poezd->setVisible(has(TIntercityKind::Train));
+}
+
+bool TFormMain::loadSecondMap() {
+    if (secondMapLoaded_) {
+        return true;
+    }
+    const QString file = OpenModule.Path + QStringLiteral(".qem");
+    const std::optional<QByteArray> bytes = readMapFile(file);
+    const TMapLoadStatus status =
+        bytes ? Map2->LoadFromStream(QByteArrayView(*bytes)).Status : TMapLoadStatus::ReadFailed;
+    if (status != TMapLoadStatus::Ok && status != TMapLoadStatus::Damaged) {
+        Map2->ClearMap();
+        ShowMessage(ReadErrorText(file));
+        return false;
+    }
+    secondMapLoaded_ = true;
+    if (FormSmView) {
+        FormSmView->SmallPreView2->UpdatePreview(); // the mini-map's overview of it
+    }
+    return true;
+}
+
+void TFormMain::showTimetableMap(int Page) {
+    bool timetable =
+        (Page == PageMTransport || Page == PagePoezd) && OpenModule.IsOpen() && !OpenModule.IsCity();
+    const bool first = timetable && !secondMapLoaded_;
+    if (timetable && !loadSecondMap()) {
+        timetable = false; // the user was told; the main map stays
+    }
+    Map2->setHidden(!timetable);
+    Map->setHidden(timetable);
+    if (FormSmView) {
+        FormSmView->SmallPreView2->setHidden(!timetable);
+        FormSmView->SmallPreView->setHidden(timetable);
+    }
+    if (!timetable) {
+        return;
+    }
+    // What the user switched off on the main map (coverage, logos, arrows) stays off here too.
+    constexpr int kKinds = 1024;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        Map2->SetKindBit(kind, Map->KindVisible(kind));
+    }
+    Map2->SetFilter(Map->Filter()); // and drawn anew
+    if (first) {
+        // It opens where the user was looking.
+        const TQobMapPoint centre = Map->GetCenter();
+        Map2->CenterAt(centre.X, centre.Y, Map->Scale());
+    }
+    Map2->RedrawSoon();
 }
 
 void TFormMain::clearIntercity() {
     busTimetable_->Clear();
     trainTimetable_->Clear();
+    // The next module's timetable map is read when its page first opens.
+    Map2->ClearMap();
+    secondMap_->Map2AfterLoad(); // nothing of it is a route's now
+    secondMapLoaded_ = false;
+    showTimetableMap(-1);
 }
 
 namespace {

@@ -198,6 +198,7 @@ void TFormMain::showModuleControls(const TLoadedModule& Loaded) {
     }
     frame().Button_LAN->setVisible(city && Loaded.Module.HasNetworks);
     frame().Button_MFind->setVisible(!city);
+    showIntercityButtons(city);
     mapLayers_->Button_3D->setVisible(city);
     mapLayers_->Button_Naprav->setVisible(city && Loaded.Module.Traits.TrafficDirections);
     mapLayers_->Button_megafon->setVisible(!city);

@@ -92,7 +92,6 @@ void TFormMain::setMapNumberLocale(const QLocale& Locale) {
     Map->SetNumberLocale(Locale);
     Map2->SetNumberLocale(Locale);
     mapStatus().NumberLocale = Locale;
-    secondMap().NumberLocale = Locale;
 }
 
 void TFormMain::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {

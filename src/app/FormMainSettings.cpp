@@ -177,16 +177,19 @@ void TFormMain::applyAppearance() {
     const TAppearance& a = Appearance;
     ListColor1 = a.ListColor1;
     ListColor2 = a.ListColor2;
-    Map->SetBackgroundColor(a.BackgroundColor);
     TimerBlink->setInterval(a.BlinkTime * 1000);
-    tQobMapOptions& o = Map->Options();
-    o.SetObjectView(10 - a.Detail);
-    o.SetView3DAngle(a.Angle3D);
-    o.SetmpNumberDomBold(OptIni.BoldHouseNumbers);
-    o.SetAntiAliasing(a.AntiAliasingMode());
-    o.SetMinScaleAddress(a.MinScaleAddress);
-    o.SetMinScale3D(float(a.MinScale3D));
-    Map->SetScaleFind(a.ScaleFind);
+    // The timetable's map looks as the main map does.
+    for (TPlentor* map : {Map, Map2}) {
+        map->SetBackgroundColor(a.BackgroundColor);
+        tQobMapOptions& o = map->Options();
+        o.SetObjectView(10 - a.Detail);
+        o.SetView3DAngle(a.Angle3D);
+        o.SetmpNumberDomBold(OptIni.BoldHouseNumbers);
+        o.SetAntiAliasing(a.AntiAliasingMode());
+        o.SetMinScaleAddress(a.MinScaleAddress);
+        o.SetMinScale3D(float(a.MinScale3D));
+        map->SetScaleFind(a.ScaleFind);
+    }
     PaintFormColour(formColourWidgets(TFormColourSet::Closing), toQColor(a.FormColor));
     ClickedObjectColor = a.ClickedColor;
 }

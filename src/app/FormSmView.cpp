@@ -15,6 +15,8 @@ TFormSmView::TFormSmView(QWidget* parent)
     SmallPreView->SetColor(0xFFFFFF);
     SmallPreView2 = new TSmallPreView(this);
     SmallPreView2->setObjectName(QStringLiteral("SmallPreView2"));
+    SmallPreView2->SetObjectView(1);
+    SmallPreView2->SetColor(0xFFFFFF);
     SmallPreView2->hide();
     setMinimumSize(60, 60);
     resize(220, 220);

@@ -26,6 +26,14 @@ bool IntercityData::open(SqlQuery& q) {
     return false;
 }
 
+bool IntercityData::HasTimetable() {
+    error_.clear();
+    SqlQuery q(connection_);
+    q.setSql(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1) AND EXISTS (SELECT 1 FROM %2) AS H")
+                 .arg(runs_, stops_));
+    return open(q) && !q.eof() && q.fieldByName(u"H").asInteger() != 0;
+}
+
 QStringList IntercityData::distinctValues(const QString& table, const QString& column, const QString& text) {
     error_.clear();
     SqlQuery q(connection_);

@@ -39,6 +39,9 @@ public:
     // Why the last query failed; empty when it ran.
     const QString& errorString() const { return error_; }
 
+    // The module has runs with their stops; false too where it has not the tables.
+    bool HasTimetable();
+
     // The distinct settlement or station names that contain `text`, in any case.
     QStringList NamesContaining(const QString& text);
     // The distinct bus numbers that contain `text`.

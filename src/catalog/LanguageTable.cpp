@@ -543,6 +543,8 @@ constexpr MessageRow kMessages[] = {
     {"rf_transfer", "Texts", "rf_transfer", ""},
     {"about_ok", "Texts", "about_ok", ""},
     {"nr_arrows", "Texts", "nr_arrows", ""},
+    {"map2_length", "Texts", "map2_length", ""},
+    {"map2_segment", "Texts", "map2_segment", ""},
 };
 
 } // namespace

@@ -164,14 +164,15 @@ void TIntercityPage::buildSearch(QWidget& page) {
     auto* to = new QLabel(bus ? QStringLiteral("Куда") : QStringLiteral("На станцию"), g);
     to->setObjectName(bus ? QStringLiteral("Label_MTo") : QStringLiteral("Label_PTo"));
     auto* date = new QLabel(QStringLiteral("Дата"), g);
-    from->setGeometry(8, 44, 70, 20);
-    FromBox->Edit->setGeometry(80, 42, 160, 22);
+    // The labels leave room for "На станцию" and its Ukrainian text.
+    from->setGeometry(8, 44, 82, 20);
+    FromBox->Edit->setGeometry(92, 42, 148, 22);
     PickFrom->setGeometry(242, 42, 24, 22);
-    to->setGeometry(8, 70, 70, 20);
-    ToBox->Edit->setGeometry(80, 68, 160, 22);
+    to->setGeometry(8, 70, 82, 20);
+    ToBox->Edit->setGeometry(92, 68, 148, 22);
     PickTo->setGeometry(242, 68, 24, 22);
-    date->setGeometry(8, 96, 70, 20);
-    DateTimePicker->setGeometry(80, 94, 120, 22);
+    date->setGeometry(8, 96, 82, 20);
+    DateTimePicker->setGeometry(92, 94, 120, 22);
     placeControls_ = {from, to, date, FromBox->Edit, ToBox->Edit, PickFrom, PickTo, DateTimePicker};
     if (!bus) {
         // The train page searches by stations only; its boxes start where the bus page's modes are.
@@ -186,8 +187,10 @@ void TIntercityPage::buildSearch(QWidget& page) {
     RzRadioButton2->setObjectName(QStringLiteral("RzRadioButton2"));
     RzRadioButton3 = new QRadioButton(QStringLiteral("По населенным пунктам"), g);
     RzRadioButton3->setObjectName(QStringLiteral("RzRadioButton3"));
-    RzRadioButton2->setGeometry(8, 16, 90, 20);
-    RzRadioButton3->setGeometry(100, 16, 165, 20);
+    // Each as wide as its text in the language shown, the second just after the first.
+    RzRadioButton2->setGeometry(8, 16, RzRadioButton2->sizeHint().width(), 20);
+    RzRadioButton3->setGeometry(RzRadioButton2->geometry().right() + 8, 16,
+                                RzRadioButton3->sizeHint().width(), 20);
     RzRadioButton3->setChecked(true);
     connect(RzRadioButton2, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton2Click);
     connect(RzRadioButton3, &QRadioButton::clicked, this, &TIntercityPage::RzRadioButton3Click);

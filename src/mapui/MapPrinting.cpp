@@ -133,6 +133,11 @@ TPlentor& TMapPrinting::mapOf(const QString& Which) const {
     return Which == QLatin1String("map2") ? map2_ : map_;
 }
 
+TPlentor& TMapPrinting::shownMap() const {
+    // The second map stands in the main map's place while it is shown.
+    return map2_.isHidden() ? map_ : map2_;
+}
+
 MapPrintPage::THeader TMapPrinting::Header() const {
     return {Image_LogoPrintSave, QStringLiteral("Интерактивная справочная система Quelto"),
             QStringLiteral("Quelto: Разработка программного обеспечения, web-приложений, ГИС-систем."),
@@ -140,7 +145,7 @@ MapPrintPage::THeader TMapPrinting::Header() const {
 }
 
 QImage TMapPrinting::StampedView() {
-    QImage view = map_.RenderedBuffer().convertToFormat(QImage::Format_RGB32);
+    QImage view = shownMap().RenderedBuffer().convertToFormat(QImage::Format_RGB32);
     view.detach();
     stampOn(view, Image_LogoPrintSave, QPoint(0, 0), [](QRgb) { return true; });
     stampOn(view, Image2, QPoint(340, 570), [](QRgb c) { return (c & 0xFFFFFFu) != 0xFFFFFFu; });
@@ -216,7 +221,7 @@ void TMapPrinting::PrintSelect(const QString& Which) {
 }
 
 void TMapPrinting::PrintCurrentMap() {
-    const QImage view = map_.RenderedBuffer().copy();
+    const QImage view = shownMap().RenderedBuffer().copy();
     if (prepareDialog() && !PrintPage(view)) {
         showText(QStringLiteral("err_print"));
     }

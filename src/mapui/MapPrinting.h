@@ -65,6 +65,8 @@ private:
     // The printer made ready, then the print dialog: true when the user prints.
     bool prepareDialog();
     TPlentor& mapOf(const QString& Which) const;
+    // The map in view: the second one while it is shown.
+    TPlentor& shownMap() const;
 
     QWidget& window_;
     TPlentor& map_;

@@ -169,12 +169,22 @@ void TMapStatus::MapMeasure(double Dlina, double LastSegment) {
                          QStringLiteral(" м."));
     StatusPane3->setText(lang_.value(u"segment") + NumberLocale.toString(LastSegment, 'f', 2) +
                          QStringLiteral(" м."));
-    measured_ = {Dlina, LastSegment};
+    measured_ = {Dlina, LastSegment, false};
+}
+
+void TMapStatus::Map2Measure(double Dlina, double LastSegment) {
+    const auto km = [this](double metres) {
+        return QLatin1Char(' ') + NumberLocale.toString(metres / 1000, 'f', 2) + QStringLiteral(" км.");
+    };
+    StatusPane2->setText(lang_.valueOr(u"map2_length", QStringLiteral("Расстояние:")) + km(Dlina));
+    StatusPane3->setText(lang_.valueOr(u"map2_segment", QStringLiteral("Сегмент:")) + km(LastSegment));
+    measured_ = {Dlina, LastSegment, true};
 }
 
 void TMapStatus::Retranslate() {
     if (measured_) {
-        MapMeasure(measured_->first, measured_->second);
+        const TMeasured m = *measured_;
+        m.SecondMap ? Map2Measure(m.Length, m.Segment) : MapMeasure(m.Length, m.Segment);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QPoint>
 
 #include <optional>
-#include <utility>
 
 class QAbstractButton;
 class QComboBox;
@@ -46,6 +45,8 @@ public:
     // Shows the object named in the status line again.
     void StatusPane1Click();
     void MapMeasure(double Dlina, double LastSegment);
+    // A measure on the second map, in kilometres.
+    void Map2Measure(double Dlina, double LastSegment);
     // The measured lengths shown again in the language just applied.
     void Retranslate();
     // The measure tool was left: its distances go with it.
@@ -66,8 +67,13 @@ public:
     void Image_infoClick();
 
 private:
-    // The last lengths measured, so a language switch can write them again.
-    std::optional<std::pair<double, double>> measured_;
+    // The last lengths measured and on which map, so a language switch can write them again.
+    struct TMeasured {
+        double Length = 0;
+        double Segment = 0;
+        bool SecondMap = false;
+    };
+    std::optional<TMeasured> measured_;
     void buildPanes(QWidget& BottomPanel);
     void buildHint(QWidget& Window);
     void buildInfo(TPlentor& Map, QWidget& InfoPanel);

@@ -2,6 +2,7 @@
 #include "mapui/SecondMap.h"
 
 #include "catalog/CatalogSettings.h"
+#include "catalog/OpenModule.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 #include <QToolTip>
@@ -68,9 +68,14 @@ TSecondMap::~TSecondMap() {
     map.OnAfterLocate = nullptr;
 }
 
+double TSecondMap::lowest() const {
+    // A region's map is seen whole far below scale 1: there the region's own floor holds.
+    return host_.openModule().IsCity() ? kLowest : std::min(kLowest, host_.mapSettings().MinMapScale);
+}
+
 void TSecondMap::keepInLimits() {
     const double s = map_.Scale();
-    const double kept = std::clamp(s, kLowest, kHighest);
+    const double kept = std::clamp(s, lowest(), kHighest);
     if (kept != s) {
         map_.SetScale(kept);
     }
@@ -78,7 +83,7 @@ void TSecondMap::keepInLimits() {
 
 void TSecondMap::Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     TPlentor& map = map_;
-    if (TMapHandlers::KeyZoomOrMove(map, Key, Shift, LastMousePoint, true)) {
+    if (TMapHandlers::KeyZoomOrMove(map, Key, Shift, LastMousePoint, host_.openModule().IsCity())) {
         keepInLimits();
         return;
     }
@@ -137,19 +142,15 @@ void TSecondMap::Map2MouseLeave() {
 void TSecondMap::Map2MouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
     const TMapUiSettings settings = host_.mapSettings();
     Handled = TMapHandlers::WheelZoomAt(map_, WheelZoom, WheelDelta,
-                                        {settings.ScrollStep, settings.InvertWheel, kLowest, kWheelFactor},
+                                        {settings.ScrollStep, settings.InvertWheel, lowest(), kWheelFactor},
                                         LastMousePoint);
     keepInLimits();
 }
 
 void TSecondMap::Map2Measure(double Dlina, double LastSegment) {
-    if (!ShowMeasure) {
-        return;
+    if (ShowMeasure) {
+        ShowMeasure(Dlina, LastSegment);
     }
-    ShowMeasure(QStringLiteral("Расстояние: ") + NumberLocale.toString(Dlina / 1000, 'f', 2) +
-                    QStringLiteral(" км."),
-                QStringLiteral("Сегмент: ") + NumberLocale.toString(LastSegment / 1000, 'f', 2) +
-                    QStringLiteral(" км."));
 }
 
 void TSecondMap::Map2AfterLoad() {
@@ -247,6 +248,8 @@ int TSecondMap::ShowRoute(const std::vector<int>& PlaceIds) {
     }
     if (!markers.empty()) {
         map.ShowObjects(markers, -1);
+        // The fitting scale puts the outermost stops on the edges: their markers are drawn whole.
+        map.SetScale(std::max(lowest(), map.Scale() / kRouteMargin));
     }
     map.RedrawSoon();
     return int(markers.size());

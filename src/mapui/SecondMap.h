@@ -1,13 +1,12 @@
-// The second map control: its keys, wheel and mouse follow the rules of the city map (its own
-// limits: scale 1 to 300, wheel steps of 1.5), its popup takes away the routes drawn on it, a
-// settlement or station is shown blinking on it and a run's stops are marked on it.
+// The second map control: its keys, wheel and mouse follow the rules of the main map (its own
+// limits: scale 1, or a region's smallest scale, to 300; wheel steps of 1.5), its popup takes away the routes
+// drawn on it, a settlement or station is shown blinking on it and a run's stops are marked on it.
 #pragma once
 
 #include "map/MapObject.h"
 #include "mapui/MapRightDrag.h"
 #include "mapui/MapScaleRules.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QPoint>
 
@@ -28,6 +27,8 @@ public:
     static constexpr double kWheelFactor = 1.5;
     // The marker of a stop: a note with the first icon of the built-in library.
     static constexpr int kMarkerLayer = 57;
+    // A route is shown this much farther out than the scale that just fits its stops.
+    static constexpr double kRouteMargin = 1.25;
 
     TSecondMap(TPlentor& Map2, TMapUiHost& Host, QObject* parent = nullptr);
     ~TSecondMap() override;
@@ -47,8 +48,8 @@ public:
     // Prints the fragment selected on this map between these corners.
     std::function<void(TQobMapPoint Start, TQobMapPoint End)> PrintFragment;
     TQobMapPoint PrintAreaStart;
-    // The measured length and last segment, as the status line shows them.
-    std::function<void(const QString& Length, const QString& Segment)> ShowMeasure;
+    // The measured length and last segment in metres, for the status line.
+    std::function<void(double Length, double Segment)> ShowMeasure;
 
     void Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void Map2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -58,8 +59,6 @@ public:
     void Map2MouseEnter();
     void Map2MouseLeave();
     void Map2Measure(double Dlina, double LastSegment);
-    // The format of the numbers written for it: the interface language's.
-    QLocale NumberLocale;
     void Map2AfterLoad();
     // A drag is told from a click by the pointer's movement, not by what was painted since the
     // press: nothing to do.
@@ -76,6 +75,8 @@ public:
     int ShowRoute(const std::vector<int>& PlaceIds);
 
 private:
+    // Scale 1 in a city; a region's map goes down to the region's smallest scale.
+    double lowest() const;
     void keepInLimits();
 
     TPlentor& map_;

@@ -19,6 +19,7 @@ enum class TFrameIcon {
     Close,
     FlagsShow, // a flag on its pole: the list's flags on the map
     FlagsHide, // a flag struck out: every flag taken off
+    Train,     // a suburban train's front on its rails
 };
 
 // Pictures of the result lists: the numbers of the first image list, and the page hotspot.

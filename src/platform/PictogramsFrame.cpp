@@ -17,16 +17,29 @@ void drawCatalog(QPainter& p, QColor c) {
     }
 }
 
+// A vehicle's front: its two lamps at height y, x off the middle, and its left leg (a wheel or a
+// rail) with the right one mirrored.
+void drawFront(QPainter& p, QColor c, double y, double x, double radius, QLineF leftLeg) {
+    p.setBrush(c);
+    p.drawEllipse(QPointF(12 - x, y), radius, radius);
+    p.drawEllipse(QPointF(12 + x, y), radius, radius);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(leftLeg);
+    p.drawLine(QLineF(24 - leftLeg.x1(), leftLeg.y1(), 24 - leftLeg.x2(), leftLeg.y2()));
+}
+
 void drawBus(QPainter& p, QColor c) {
     p.drawRoundedRect(QRectF(4, 3.5, 16, 15), 3, 3);
     p.drawLine(QPointF(4, 12), QPointF(20, 12));
     p.drawLine(QPointF(8, 6.5), QPointF(16, 6.5));
-    p.setBrush(c);
-    p.drawEllipse(QPointF(8, 15.2), 1.2, 1.2);
-    p.drawEllipse(QPointF(16, 15.2), 1.2, 1.2);
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(7, 18.5), QPointF(7, 21));
-    p.drawLine(QPointF(17, 18.5), QPointF(17, 21));
+    drawFront(p, c, 15.2, 4, 1.2, QLineF(7, 18.5, 7, 21));
+}
+
+void drawTrain(QPainter& p, QColor c) {
+    p.drawRoundedRect(QRectF(6, 2.5, 12, 15), 4, 4);
+    p.drawRect(QRectF(8.5, 5.5, 7, 4.5));
+    drawFront(p, c, 14, 2.5, 1.1, QLineF(8.5, 17.5, 6, 21.5));
+    p.drawLine(QPointF(4, 21.5), QPointF(20, 21.5));
 }
 
 void drawNetwork(QPainter& p, QColor c) {
@@ -107,6 +120,9 @@ void drawIcon(QPainter& p, TFrameIcon kind, QColor c) {
         break;
     case TFrameIcon::Transport:
         drawBus(p, c);
+        break;
+    case TFrameIcon::Train:
+        drawTrain(p, c);
         break;
     case TFrameIcon::Favourites:
         p.setPen(roundPen(c, 1.2));

@@ -112,7 +112,8 @@ const std::vector<OptionRow> kMainMap = {
 TEST(MainMapOptions, TheWindowsMapDrawsItsGuideGridInRed) {
     const auto w = std::make_unique<TFormMain>();
     EXPECT_EQ(w->Map->GuideColor(), clRed);
-    EXPECT_EQ(w->Map2->GuideColor(), clSilver);
+    // The timetables' map stands in its place and looks as it does.
+    EXPECT_EQ(w->Map2->GuideColor(), clRed);
 }
 
 TEST(MainMapOptions, TheWindowsMapStartsWithTheCityMapsOptionsAndPrintSettings) {

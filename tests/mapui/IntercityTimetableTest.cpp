@@ -314,6 +314,7 @@ TEST_F(IntercityTimetable, SecondMapScaleRules) {
         int Skip;
         int Events;
         double Expected;
+        bool Region = false; // else a city's limits
     };
     const Case cases[] = {
         {"wheel away zooms out by 1.5", 9, 120, 0, false, 0, 1, 6},
@@ -328,9 +329,17 @@ TEST_F(IntercityTimetable, SecondMapScaleRules) {
         {"Page Up at 1 stays", 1, 0, Qt::Key_PageUp, false, 0, 1, 1},
         {"Page Down multiplies by 1.5", 10, 0, Qt::Key_PageDown, false, 0, 1, 15},
         {"Page Down at the top stays", 300, 0, Qt::Key_PageDown, false, 0, 1, 300},
+        // A region's map is seen whole far below scale 1.
+        {"a region: out below 1", 0.9, 120, 0, false, 0, 1, 0.6, true},
+        {"a region: never below its smallest scale", 0.006, 120, 0, false, 0, 1, 0.005, true},
+        {"a region: Page Up divides below 4", 3, 0, Qt::Key_PageUp, false, 0, 1, 2, true},
+        {"a region: never in above 300", 250, -120, 0, false, 0, 1, 300, true},
     };
+    host.Settings.MinMapScale = 0.005;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        host.Module = TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Край"),
+                                       c.Region ? TModuleKind::Region : TModuleKind::City);
         map2->SetScale(c.Start);
         second->WheelZoom = TWheelZoom();
         host.Settings.InvertWheel = c.Invert;

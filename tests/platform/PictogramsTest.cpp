@@ -46,7 +46,7 @@ const std::vector<NamedIcon>& library(int which) {
 constexpr QRgb kKey = 0xff000000 | kIconKey;
 const char* const kFrameNames[] = {"Catalog", "Search",    "Transport", "Favourites", "Network",
                                    "FoldUp",  "FoldDown",  "Back",      "Forward",    "Print",
-                                   "Close",   "FlagsShow", "FlagsHide"};
+                                   "Close",   "FlagsShow", "FlagsHide", "Train"};
 const char* const kToolNames[] = {"Pick",        "DragMap", "Lens",     "Measure",   "WholeMap", "RotateLeft",
                                   "RotateRight", "MiniMap", "Houses3D", "Smoothing", "Arrows",   "Coverage"};
 const char* const kDirectionNames[] = {"Left",   "Up",      "Right",     "Down",
@@ -54,7 +54,7 @@ const char* const kDirectionNames[] = {"Left",   "Up",      "Right",     "Down",
 const char* const kTransportNames[] = {"Stop", "Bus", "Trolleybus", "Tram"};
 
 void addButtons(std::vector<PictogramCase>& rows) {
-    for (int k = 0; k <= int(TFrameIcon::FlagsHide); ++k) {
+    for (int k = 0; k <= int(TFrameIcon::Train); ++k) {
         for (const int side : {16, 24, 32, 48}) {
             const std::string name = std::string("Frame") + kFrameNames[k] + std::to_string(side);
             const QSize size(side, side);

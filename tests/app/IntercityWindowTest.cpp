@@ -1,0 +1,370 @@
+// The intercity bus and train pages in the main window on the demo region, opened through the real
+// load screen and their toolbar buttons: a Sunday search by settlements against the catalogue's
+// rows, a route's markers on the map in view, its distances in the interface language, and the
+// buttons of modules without a timetable.
+#include "DemoWindow.h"
+#include "ModuleFixture.h"
+
+#include "app/MainFrame.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmListView.h"
+#include "catalog/MainPage.h"
+#include "catalog/TransportRows.h"
+#include "mapui/IntercityBox.h"
+#include "mapui/IntercityPage.h"
+#include "mapui/MapStatus.h"
+#include "mapui/SecondMap.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// A run of the catalogue: its number, its days and its stops in their order.
+struct TRun {
+    int Id = 0;
+    QString Number;
+    QStringList Days;
+    std::vector<int> Stops;
+};
+
+class IntercityWindow : public DemoWindow {
+protected:
+    QString regionFile() const { return main.ProgramDir + QStringLiteral("DataA/") + kRegion + ".dat"; }
+
+    void openRegion() {
+        ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
+        main.resize(1200, 800);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    }
+
+    // The bus runs as the catalogue has them, read apart from the program, in table order.
+    std::vector<TRun> busRuns() const {
+        std::vector<TRun> runs;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("truth"));
+            db.setDatabaseName(regionFile());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT IDM, Nomer, DniNed FROM baseMMarsh ORDER BY rowid")));
+            while (q.next()) {
+                runs.push_back(
+                    {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString().split(u','), {}});
+            }
+            for (TRun& run : runs) {
+                EXPECT_TRUE(q.exec(
+                    QStringLiteral("SELECT IDNP FROM baseMMNP WHERE IDM = %1 ORDER BY Mesto").arg(run.Id)));
+                while (q.next()) {
+                    run.Stops.push_back(q.value(0).toInt());
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("truth"));
+        return runs;
+    }
+    QString settlementName(int id) const {
+        QString name;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("truth"));
+            db.setDatabaseName(regionFile());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT NameNP FROM baseNP WHERE IDNP = %1").arg(id)) &&
+                        q.next());
+            name = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("truth"));
+        return name;
+    }
+    static bool goesFromTo(const TRun& run, int from, int to) {
+        const auto a = std::find(run.Stops.begin(), run.Stops.end(), from);
+        return a != run.Stops.end() && std::find(a + 1, run.Stops.end(), to) != run.Stops.end();
+    }
+
+    // The ids the list's number rows hold, in list order.
+    static std::vector<int> listedRuns(const TIntercityPage& page) {
+        std::vector<int> ids;
+        for (int r = 0; r < page.Rows.count(); ++r) {
+            for (const QString& id : page.Rows.key(r).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                ids.push_back(id.toInt());
+            }
+        }
+        return ids;
+    }
+    static void clickRow(TIntercityPage& page, int row) {
+        page.RichView->doItemsLayout();
+        const QRect rect = page.RichView->visualRect(page.Table->index(row));
+        ASSERT_FALSE(rect.isEmpty());
+        QTest::mouseClick(page.RichView->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(4, 6));
+    }
+};
+
+QDate nextSunday() {
+    QDate d = QDate::currentDate();
+    while (d.dayOfWeek() != 7) {
+        d = d.addDays(1);
+    }
+    return d;
+}
+
+} // namespace
+
+TEST_F(IntercityWindow, ASundayBusSearchListsTheCataloguesRunsAndMarksARouteOnTheMapInView) {
+    openRegion();
+    ASSERT_FALSE(main.Button_MTransport->isHidden());
+    ASSERT_FALSE(main.Button_Poezd->isHidden());
+    EXPECT_TRUE(main.Map2->isHidden());
+
+    QTest::mouseClick(main.Button_MTransport, Qt::LeftButton);
+    EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageMTransport));
+    EXPECT_TRUE(main.Button_MTransport->isChecked());
+    EXPECT_FALSE(main.frame().Button_MFind->isChecked());
+    // The region's map in the main map's place.
+    EXPECT_TRUE(main.Map2->isVisible());
+    EXPECT_TRUE(main.Map->isHidden());
+    EXPECT_EQ(main.Map2->geometry(), main.Map->geometry());
+    EXPECT_EQ(main.Map2->ObjectCount(), main.secondMap().LoadedObjectCount);
+    EXPECT_GT(main.Map2->ObjectCount(), 10);
+
+    // Two settlements with runs between them on a Sunday and on other days only.
+    const std::vector<TRun> runs = busRuns();
+    int from = 0, to = 0, best = 0;
+    std::set<std::pair<int, int>> pairs;
+    for (const TRun& run : runs) {
+        for (std::size_t a = 0; a < run.Stops.size(); ++a) {
+            for (std::size_t b = a + 1; b < run.Stops.size(); ++b) {
+                pairs.insert({run.Stops[a], run.Stops[b]});
+            }
+        }
+    }
+    for (const auto& [a, b] : pairs) {
+        int sunday = 0, other = 0;
+        for (const TRun& run : runs) {
+            if (goesFromTo(run, a, b)) {
+                (run.Days.contains(QStringLiteral("7")) ? sunday : other) += 1;
+            }
+        }
+        if (other > 0 && sunday > best) {
+            best = sunday;
+            from = a;
+            to = b;
+        }
+    }
+    ASSERT_GT(best, 0) << "the demo has no pair with runs on a Sunday and on other days";
+    std::vector<int> expected;
+    std::set<QString> numbers;
+    for (const TRun& run : runs) {
+        if (goesFromTo(run, from, to) && run.Days.contains(QStringLiteral("7"))) {
+            expected.push_back(run.Id);
+            numbers.insert(run.Number);
+        }
+    }
+
+    TIntercityPage& bus = main.busTimetable();
+    EXPECT_TRUE(bus.RzRadioButton3->isChecked());
+    bus.FromBox->Edit->setText(settlementName(from).toLower());
+    bus.ToBox->Edit->setText(settlementName(to));
+    bus.DateTimePicker->setDate(nextSunday());
+    QTest::mouseClick(bus.Button_Find, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(listedRuns(bus), expected);
+    std::set<QString> shown;
+    for (int r = 0; r < bus.Rows.count(); ++r) {
+        const QString text = bus.Rows.row(r).plainText();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("Автобус № "))) << text.toStdString();
+        shown.insert(text.section(u'\n', 0, 0).mid(10));
+    }
+    EXPECT_EQ(shown, numbers);
+
+    // The first number opens its runs; the first run's "Показать маршрут" marks its stops.
+    clickRow(bus, 0);
+    ASSERT_GT(bus.Rows.count(), 1);
+    ASSERT_TRUE(bus.Rows.key(1).startsWith(u'p'));
+    const int run = bus.Rows.key(1).mid(1).toInt();
+    const std::vector<TTransportItem> links = bus.Rows.row(1).links();
+    const auto route =
+        std::find_if(links.begin(), links.end(), [](const TTransportItem& l) { return l.Route; });
+    ASSERT_NE(route, links.end());
+    bus.RichView->doItemsLayout();
+    const QRect link = bus.RichView->linkRect(1, int(route - links.begin()));
+    ASSERT_TRUE(link.isValid());
+    QTest::mouseClick(bus.RichView->viewport(), Qt::LeftButton, {}, link.center());
+
+    const TRun& truth = *std::find_if(runs.begin(), runs.end(), [&](const TRun& r) { return r.Id == run; });
+    TPlentor& map2 = *main.Map2;
+    const int loaded = main.secondMap().LoadedObjectCount;
+    ASSERT_EQ(map2.ObjectCount() - loaded, int(truth.Stops.size()));
+    std::vector<QPoint> points;
+    for (std::size_t k = 0; k < truth.Stops.size(); ++k) {
+        const TQOBMapObjectMem& marker = map2.Objects()[std::size_t(loaded) + k];
+        EXPECT_EQ(marker.ObjectType, cZametka);
+        EXPECT_EQ(marker.Layer, TSecondMap::kMarkerLayer);
+        ASSERT_TRUE(marker.Data);
+        const TQOBMapZametka note = unpackNoteBlock(QByteArrayView(marker.Data->Block));
+        // On the stop's settlement.
+        const int stop = map2.FindObjectById(truth.Stops[k]);
+        ASSERT_GE(stop, 0);
+        QRectF frame;
+        for (const TQobMapPoint& p : map2.Objects()[std::size_t(stop)].Frame) {
+            frame |= QRectF(p.X, p.Y, 0.001, 0.001);
+        }
+        EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(QPointF(note.X, note.Y))) << k;
+        float x = note.X, y = note.Y;
+        map2.MapToScreen(x, y);
+        points.push_back(QPoint(int(x), int(y)));
+        // Every stop is in view, clear of its edges.
+        EXPECT_TRUE(map2.rect().adjusted(16, 16, -16, -16).contains(points.back())) << k;
+    }
+    // The markers are drawn where the user looks: the view differs there from the view without them.
+    map2.RedrawMap();
+    const QImage marked = map2.grab().toImage();
+    main.secondMap().MenuItem5->trigger();
+    EXPECT_EQ(map2.ObjectCount(), loaded);
+    map2.RedrawMap();
+    const QImage plain = map2.grab().toImage();
+    ASSERT_EQ(marked.size(), plain.size());
+    for (const QPoint& p : points) {
+        int changed = 0;
+        for (int dy = -24; dy <= 24; ++dy) {
+            for (int dx = -24; dx <= 24; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                changed += marked.rect().contains(q) && marked.pixel(q) != plain.pixel(q) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(changed, 20) << p.x() << "," << p.y();
+    }
+
+    // The region search gives the main map back.
+    QTest::mouseClick(main.frame().Button_MFind, Qt::LeftButton);
+    EXPECT_TRUE(main.Map->isVisible());
+    EXPECT_TRUE(main.Map2->isHidden());
+}
+
+TEST_F(IntercityWindow, TheTrainPageOpensOnTheSameMapAndFindsTheTrainsOfTheDay) {
+    openRegion();
+    QTest::mouseClick(main.Button_Poezd, Qt::LeftButton);
+    EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), int(PagePoezd));
+    EXPECT_TRUE(main.Button_Poezd->isChecked());
+    EXPECT_TRUE(main.Map2->isVisible());
+    EXPECT_TRUE(main.Map->isHidden());
+
+    std::vector<std::pair<int, QString>> trains; // id, days
+    QString first, last;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("truth"));
+        db.setDatabaseName(regionFile());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT IDP, DniNed, PunktOtpr, PunktNazn FROM basePoezd ORDER BY rowid")));
+        ASSERT_TRUE(q.next());
+        first = q.value(2).toString();
+        last = q.value(3).toString();
+        do {
+            if (q.value(2).toString() == first) {
+                trains.push_back({q.value(0).toInt(), q.value(1).toString()});
+            }
+        } while (q.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("truth"));
+    TIntercityPage& train = main.trainTimetable();
+    for (const QDate& day : {nextSunday(), nextSunday().addDays(1)}) {
+        SCOPED_TRACE(day.toString().toStdString());
+        std::vector<int> expected;
+        for (const auto& [id, days] : trains) {
+            if (days.split(u',').contains(QString::number(day.dayOfWeek()))) {
+                expected.push_back(id);
+            }
+        }
+        train.FromBox->Edit->setText(first);
+        train.ToBox->Edit->setText(last);
+        train.DateTimePicker->setDate(day);
+        QTest::mouseClick(train.Button_Find, Qt::LeftButton);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(listedRuns(train), expected);
+    }
+    // A station of the list is shown on the map in view.
+    const int trainsListed = train.Rows.count();
+    clickRow(train, 0);
+    QTRY_VERIFY(train.Rows.count() > trainsListed);
+    ASSERT_TRUE(train.Rows.key(1).isEmpty()); // a station's row
+    const std::vector<TTransportItem> links = train.Rows.row(1).links();
+    ASSERT_FALSE(links.empty());
+    ASSERT_FALSE(links.front().Route);
+    train.Jump(links.front());
+    const int station = main.Map2->FindObjectById(links.front().Tag);
+    ASSERT_GE(station, 0);
+    EXPECT_EQ(main.Map2->BlinkObjects(), std::vector<int>{station});
+}
+
+TEST_F(IntercityWindow, ButtonsShowOnlyForARegionWithRunsAndTheirStops) {
+    struct Case {
+        const char* Name;
+        QString Module;
+        TModuleKind Kind;
+        QStringList Change; // statements on the region's catalogue before the load
+        bool Bus;
+        bool Train;
+    };
+    const Case cases[] = {
+        {"the demo region", kRegion, TModuleKind::Region, {}, true, true},
+        {"a city", kCity, TModuleKind::City, {}, false, false},
+        {"trains without stops", kRegion, TModuleKind::Region, {"DELETE FROM basePNPP"}, true, false},
+        {"no bus tables either",
+         kRegion,
+         TModuleKind::Region,
+         {"DROP TABLE baseMMarsh", "DROP TABLE baseMMNP"},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.Change.isEmpty()) {
+            ModuleFixture::Exec(regionFile(), c.Change);
+        }
+        ASSERT_TRUE(runLoad(c.Module, c.Kind)) << messages.join('\n').toStdString();
+        EXPECT_EQ(!main.Button_MTransport->isHidden(), c.Bus);
+        EXPECT_EQ(!main.Button_Poezd->isHidden(), c.Train);
+        EXPECT_TRUE(main.Map2->isHidden());
+        EXPECT_EQ(main.Map2->ObjectCount(), 0); // read when a page first opens
+        // Between the loads the region's catalogue is closed.
+        ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
+    }
+}
+
+TEST_F(IntercityWindow, TheSecondMapsDistancesAreWrittenInTheInterfaceLanguage) {
+    openRegion();
+    QTest::mouseClick(main.Button_MTransport, Qt::LeftButton);
+    ASSERT_TRUE(main.Map2->isVisible());
+    main.N22Click();
+    // What the measure tool reports on the map in view: metres, written as kilometres.
+    main.Map2->OnMeasure(main.Map2, 12345, 2500);
+    for (const auto& [language, locale] :
+         {std::pair{"ukr", QLocale::Ukrainian}, std::pair{"rus", QLocale::Russian}}) {
+        SCOPED_TRACE(language);
+        QLatin1String(language) == QLatin1String("ukr") ? main.N24Click() : main.N22Click();
+        const IniFile file(main.ProgramDir + QStringLiteral("DataA/%1.ini").arg(QLatin1String(language)));
+        const QLocale numbers(locale);
+        EXPECT_EQ(main.mapStatus().StatusPane2->text(),
+                  file.readString(u"Texts", u"map2_length", QStringLiteral("?")) + ' ' +
+                      numbers.toString(12.345, 'f', 2) + " км.");
+        EXPECT_EQ(main.mapStatus().StatusPane3->text(),
+                  file.readString(u"Texts", u"map2_segment", QStringLiteral("?")) + ' ' +
+                      numbers.toString(2.5, 'f', 2) + " км.");
+    }
+    EXPECT_EQ(main.mapStatus().StatusPane2->text(), QStringLiteral("Расстояние: 12,35 км."));
+}
