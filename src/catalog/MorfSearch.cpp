@@ -180,11 +180,13 @@ void SearchEngine::AddDocument(const QString& Text, int RecordNo, int Idf) {
             addPosting(form, index, position);
         }
     });
+    documentIds_.emplace_back(RecordNo, Idf);
     documents_.push_back(std::move(document));
 }
 
 void SearchEngine::ClearDocuments() {
     documents_.clear();
+    documentIds_.clear();
     for (std::vector<TPosting>& list : postings_) {
         list.clear();
     }
@@ -227,6 +229,7 @@ bool SearchEngine::LoadIndex(const TWordIndexData& Data) {
     for (const TSearchDocument& kept : Data.Documents) {
         const auto index = static_cast<std::uint32_t>(documents_.size());
         TSearchDocument& d = documents_.emplace_back(kept);
+        documentIds_.emplace_back(d.RecordNo, d.IDF);
         for (TSearchWord& word : d.Words) {
             word.Form = ids[static_cast<std::size_t>(word.Form)];
             addPosting(word.Form, index, word.Number);

@@ -110,6 +110,8 @@ private:
     // The form id of each distinct document word seen (-1: no form), so that the dictionary is
     // asked once per word rather than once per occurrence.
     QHash<QByteArray, int> documentWords_;
+    // The record number and firm of each document, packed for the hits of a search.
+    std::vector<std::pair<int, int>> documentIds_;
     // Form id -> the documents with a word of that form, in document order, each once.
     std::vector<TPostings> postings_;
 };

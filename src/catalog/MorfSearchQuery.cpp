@@ -47,6 +47,12 @@ std::span<const P> uniteAll(const std::vector<std::span<const P>>& lists, std::v
 // The first entry of `list` at or after `from` whose document is not before `document`: a
 // galloping search, so that a long list is crossed in steps when a short one leads.
 template <typename P> std::size_t seek(std::span<const P> list, std::size_t from, std::uint32_t document) {
+    // Lists of about one length meet within a few steps.
+    for (const std::size_t near = std::min(list.size(), from + 8); from < near; ++from) {
+        if (list[from].Document >= document) {
+            return from;
+        }
+    }
     std::size_t lo = from;
     std::size_t hi = from;
     std::size_t step = 1;
@@ -99,8 +105,8 @@ void SearchEngine::Search(const QString& Query, const QString& Operator) {
         return;
     }
     const auto hit = [this](const TPosting& p) {
-        const TSearchDocument& d = documents_[p.Document];
-        results_.push_back({d.RecordNo, d.IDF, p.Position});
+        const auto& [recordNo, idf] = documentIds_[p.Document];
+        results_.push_back({recordNo, idf, p.Position});
     };
     TPostings scratch;
     if (Operator.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0) {
