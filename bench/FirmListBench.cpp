@@ -10,6 +10,7 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FirmRowBuilder.h"
+#include "catalog/MorfSearch.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "map/Plentor.h"
@@ -25,7 +26,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -153,6 +158,50 @@ void BM_QuickSearchNameTwoLetters(benchmark::State& state) {
     state.counters["rows"] = main.FirmLists().CatalogTable->count();
 }
 BENCHMARK(BM_QuickSearchNameTwoLetters)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The word search of the goods mode over the city's own firm texts: two words with AND and with
+// OR, made of the words the most firms have (the longest lists to walk), as the user types them.
+void BM_WordSearchTwoWords(benchmark::State& state) {
+    LargeCity* c = city(state);
+    if (!c) {
+        return;
+    }
+    SearchEngine& engine = *c->main.WordSearch;
+    std::map<int, std::pair<int, QString>> firmsOfForm; // form -> (firms, text)
+    for (const TSearchDocument& d : engine.Documents()) {
+        std::set<int> forms;
+        for (const TSearchWord& w : d.Words) {
+            if (forms.insert(w.Form).second) {
+                auto& [firms, text] = firmsOfForm[w.Form];
+                ++firms;
+                text = engine.WordText(w);
+            }
+        }
+    }
+    std::vector<std::pair<int, QString>> common;
+    for (const auto& [form, entry] : firmsOfForm) {
+        common.push_back(entry);
+    }
+    std::sort(common.begin(), common.end(), std::greater<>());
+    QStringList queries;
+    for (std::size_t i = 0; i + 1 < std::min<std::size_t>(common.size(), 9); ++i) {
+        queries << common[i].second + u' ' + common[i + 1].second;
+    }
+    if (queries.isEmpty()) {
+        state.SkipWithError("no indexed words");
+        return;
+    }
+    const QString op = state.range(0) == 0 ? QStringLiteral("AND") : QStringLiteral("OR");
+    int i = 0;
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        engine.Search(queries[i++ % queries.size()], op);
+        hits += engine.FoundCount();
+    }
+    state.counters["hits"] = benchmark::Counter(double(hits), benchmark::Counter::kAvgIterations);
+    state.counters["firms of the commonest word"] = common.front().first;
+}
+BENCHMARK(BM_WordSearchTwoWords)->Arg(0)->Arg(1)->ArgName("or")->Unit(benchmark::kMillisecond);
 
 // The alternative not taken: every row a cell of one table in one document.
 void BM_OneTextTable10000(benchmark::State& state) {

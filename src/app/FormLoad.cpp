@@ -88,7 +88,9 @@ TFormLoad::TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lan
     connect(&Timer1, &QTimer::timeout, this, &TFormLoad::Timer1Timer);
 }
 
-TFormLoad::~TFormLoad() = default;
+TFormLoad::~TFormLoad() {
+    dropWordIndexBuild();
+}
 
 void TFormLoad::FormCreate() {
     folders_ = host_.runFolders();
@@ -168,6 +170,7 @@ void TFormLoad::StartLoad(const QString& name, TModuleKind kind) {
     cancelAsked_ = false;
     ProgressBar->setValue(0);
     Button_Next->hide();
+    dropWordIndexBuild();
     steps_.clear();
     StepTimes.clear();
     next_ = 0;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -159,7 +160,12 @@ private:
     void stepLists(bool city);
     void stepIconLibraries();
     void stepTownAsStreet();
+    // The word index is built (or read back) on a thread of its own from the catalogue's
+    // connection onwards, beside the map and the other steps; its step waits for it.
+    void startWordIndex();
     void stepWordIndex();
+    // Waits for a build under way and forgets it, whatever its outcome.
+    void dropWordIndexBuild();
     void stepLoadPicture();
     void stepSportNotes();
     void stepDone();
@@ -175,6 +181,7 @@ private:
     TRunFolders folders_;
     TLoadedModule loaded_;
     std::vector<TStep> steps_;
+    std::future<void> wordIndexBuild_;
     std::size_t next_ = 0;
     bool failed_ = false;
     // A step is running; a close asked for meanwhile waits for its end.

@@ -8,7 +8,6 @@
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchQueries.h"
 #include "catalog/RouteFinder.h"
-#include "catalog/WordIndexCache.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
 #include "mapui/RouteFinderPanel.h"
@@ -145,6 +144,7 @@ void TFormLoad::closeHalfOpenModule() {
     if (TQobIcon* icons = map_.QobMapIcon()) {
         icons->Clear();
     }
+    dropWordIndexBuild();
     if (SearchEngine* index = host_.wordIndex()) {
         index->ClearDocuments();
     }
@@ -161,8 +161,10 @@ void TFormLoad::addSteps() {
     const QString workFolder = lang_.value(u"work_folder");
     addStep(-1, workFolder.isEmpty() ? QStringLiteral("Рабочая папка программы") : workFolder,
             [this] { stepWorkFolder(); });
-    addStep(-1, QStringLiteral("DataA/") + module.Name + QStringLiteral(".dat, .udb"),
-            [this] { InitLoadScreen(); });
+    addStep(-1, QStringLiteral("DataA/") + module.Name + QStringLiteral(".dat, .udb"), [this] {
+        InitLoadScreen();
+        startWordIndex();
+    });
     addStep(-1, QStringLiteral("baseDistrict"), [this] { stepDistrictBox(); });
     addStep(-1, QStringLiteral("baseSin"), [this] {
         stepTableNames();
@@ -452,38 +454,6 @@ void TFormLoad::stepTownAsStreet() {
             map_.PostObject();
         }
     }
-}
-
-void TFormLoad::stepWordIndex() {
-    SearchEngine* index = host_.wordIndex();
-    if (!index) {
-        return;
-    }
-    // The index is kept in the user's folder between loads; without that folder it is only built.
-    const QString catalogue = loaded_.Module.CatalogueFile();
-    TWordIndexCache cache(
-        folders_.User.isEmpty()
-            ? QString()
-            : TWordIndexCache::FileFor(folders_.User + QStringLiteral("wordindex/"), catalogue),
-        catalogue);
-    if (cache.FillUnchanged(*index)) {
-        return;
-    }
-    SqlQuery& q = data_.Query1;
-    // Only the columns the index reads: the firms' pictures stay in the database.
-    q.setSql(QStringLiteral("SELECT IDF, keywords, DopInfo FROM baseFirm"));
-    q.setForwardOnly(true);
-    const bool opened = q.open();
-    q.setForwardOnly(false);
-    if (!opened) {
-        throw TLoadDatabaseError(q.errorString());
-    }
-    for (; !q.eof(); q.next()) {
-        cache.AddRow(q.fieldByName(u"keywords").asString(), q.fieldByName(u"DopInfo").asString(),
-                     q.fieldByName(u"IDF").asInteger());
-    }
-    q.close();
-    cache.Fill(*index);
 }
 
 void TFormLoad::stepLoadPicture() {

@@ -20,6 +20,7 @@ void TFormMain::Button_BizClick() {
 }
 
 void TFormMain::ConnectNotebookSteps(TLoadHooks& Hooks) {
-    Hooks.BuildSeminarsPage = [this] { notebook_->BuildSeminarsPage(); };
-    Hooks.LoadAfisha = [this] { notebook_->LoadAfisha(); };
+    // The notebook reads the module when it is first opened, not while the user waits for the map.
+    Hooks.BuildSeminarsPage = [this] { notebook_->BuildSeminarsPageWhenShown(); };
+    Hooks.LoadAfisha = [this] { notebook_->LoadAfishaWhenShown(); };
 }

@@ -189,7 +189,12 @@ void TFormAfisha::showEvent(QShowEvent* event) {
 }
 
 void TFormAfisha::FormShow() {
-    InsertDay();
+    // Pages built now begin with today's day view.
+    const bool waiting = pagesWaiting_;
+    BuildWaitingPages();
+    if (!waiting) {
+        InsertDay();
+    }
     LoadAfishaBanners();
     showPage(PageSeminars, host_.openModule().Traits.Seminars);
     fitToScreen();

@@ -61,12 +61,16 @@ public:
     QPushButton* Button1 = nullptr;      // "Печать"
     QPushButton* SpeedButton1 = nullptr; // "Закрыть"
 
-    // The theatre pages of the last LoadAfisha, in the theatres' order.
+    // The theatre pages of the last LoadAfisha, in the theatres' order; the pages of a module
+    // loaded since are built first.
     struct TTheatrePage {
         QWidget* Page = nullptr;
         QTextBrowser* View = nullptr;
     };
-    const std::vector<TTheatrePage>& theatrePages() const { return theatrePages_; }
+    const std::vector<TTheatrePage>& theatrePages() {
+        BuildWaitingPages();
+        return theatrePages_;
+    }
 
     // The print dialog, preset to pages 1 .. PageCount; true when the user asked to print. Tests
     // replace it.
@@ -79,6 +83,12 @@ public:
     void InsertDay();
     // The seminars of the module, as the loader builds them.
     void BuildSeminarsPage();
+    // A module was loaded: its pages (and with `Seminars` its seminars) are built when the
+    // notebook is first shown, since most users never open it.
+    void LoadAfishaWhenShown() { pagesWaiting_ = true; }
+    void BuildSeminarsPageWhenShown() { seminarsWaiting_ = true; }
+    // Builds what waits for the first showing.
+    void BuildWaitingPages();
     // After a language switch: every page again in the new words.
     void Retranslate();
     void LoadAfishaBanners();
@@ -118,5 +128,7 @@ private:
     const std::array<QString, 6>& words_;
     QWidget* owner_;
     std::vector<TTheatrePage> theatrePages_;
+    bool pagesWaiting_ = false;
+    bool seminarsWaiting_ = false;
     std::unique_ptr<QPrinter> printer_;
 };

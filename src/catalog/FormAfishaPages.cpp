@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kWhat = QStringLiteral("не удалось прочитать бизнес блокнот");
@@ -77,7 +79,17 @@ void TFormAfisha::buildTheatrePages(const std::vector<TNotebookTheatre>& Theatre
     }
 }
 
+void TFormAfisha::BuildWaitingPages() {
+    if (std::exchange(pagesWaiting_, false)) {
+        LoadAfisha();
+    }
+    if (std::exchange(seminarsWaiting_, false)) {
+        BuildSeminarsPage();
+    }
+}
+
 void TFormAfisha::LoadAfisha() {
+    pagesWaiting_ = false;
     {
         // Today's day view once, not once more for the calendar's own signal.
         const QSignalBlocker quiet(PlannerCalendar1);
@@ -132,6 +144,7 @@ void TFormAfisha::LoadAfisha() {
 }
 
 void TFormAfisha::BuildSeminarsPage() {
+    seminarsWaiting_ = false;
     NotebookPages::Clear(*RichView1->document());
     const std::unique_ptr<TNotebookData> notebook = data();
     std::vector<TNotebookSeminar> seminars;

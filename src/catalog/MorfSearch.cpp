@@ -158,6 +158,16 @@ int SearchEngine::documentForm(QByteArrayView word) {
     return form;
 }
 
+void SearchEngine::addPosting(int form, std::uint32_t document, int position) {
+    TPostings& list = postings_[static_cast<std::size_t>(form)];
+    if (!list.empty() && list.back().Document == document) {
+        // A later word of the same document; a kept index may hold its words in any order.
+        list.back().Position = std::max(list.back().Position, position);
+    } else {
+        list.push_back({document, position});
+    }
+}
+
 void SearchEngine::AddDocument(const QString& Text, int RecordNo, int Idf) {
     TSearchDocument document;
     document.RecordNo = RecordNo;
@@ -167,14 +177,16 @@ void SearchEngine::AddDocument(const QString& Text, int RecordNo, int Idf) {
         const int form = documentForm(word);
         if (form >= 0) {
             document.Words.push_back({position, form});
-            postings_[static_cast<std::size_t>(form)].push_back({index, position});
+            addPosting(form, index, position);
         }
     });
+    documentIds_.emplace_back(RecordNo, Idf);
     documents_.push_back(std::move(document));
 }
 
 void SearchEngine::ClearDocuments() {
     documents_.clear();
+    documentIds_.clear();
     for (std::vector<TPosting>& list : postings_) {
         list.clear();
     }
@@ -217,9 +229,10 @@ bool SearchEngine::LoadIndex(const TWordIndexData& Data) {
     for (const TSearchDocument& kept : Data.Documents) {
         const auto index = static_cast<std::uint32_t>(documents_.size());
         TSearchDocument& d = documents_.emplace_back(kept);
+        documentIds_.emplace_back(d.RecordNo, d.IDF);
         for (TSearchWord& word : d.Words) {
             word.Form = ids[static_cast<std::size_t>(word.Form)];
-            postings_[static_cast<std::size_t>(word.Form)].push_back({index, word.Number});
+            addPosting(word.Form, index, word.Number);
         }
     }
     return true;

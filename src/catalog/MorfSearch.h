@@ -87,14 +87,17 @@ public:
     std::vector<TWordEntry> ParseText(const QString& Text, TParseMode Mode);
 
 private:
+    // A document that holds a form, with the position of its last word of that form.
     struct TPosting {
         std::uint32_t Document;
         int Position;
     };
+    using TPostings = std::vector<TPosting>;
 
     void WordForms(QByteArrayView Word, int Position, TParseMode Mode, std::vector<TWordEntry>& Entries);
     int documentForm(QByteArrayView word);
     int internForm(const QByteArray& form);
+    void addPosting(int form, std::uint32_t document, int position);
 
     WordFormLibrary library_;
     int foundCount_ = 0;
@@ -107,6 +110,8 @@ private:
     // The form id of each distinct document word seen (-1: no form), so that the dictionary is
     // asked once per word rather than once per occurrence.
     QHash<QByteArray, int> documentWords_;
-    // Form id -> (document, position) of every document word with that form, in document order.
-    std::vector<std::vector<TPosting>> postings_;
+    // The record number and firm of each document, packed for the hits of a search.
+    std::vector<std::pair<int, int>> documentIds_;
+    // Form id -> the documents with a word of that form, in document order, each once.
+    std::vector<TPostings> postings_;
 };

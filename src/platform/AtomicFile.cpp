@@ -102,7 +102,25 @@ bool TAtomicFile::fail(const QString& reason) {
     return false;
 }
 
+namespace {
+
+// The file holds exactly these bytes already.
+bool holds(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) {
+        return false;
+    }
+    return file.readAll() == bytes;
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    // Settings are saved at every module switch, mostly unchanged: a file that already holds the
+    // bytes is left as it is, which spares the switch the waits for the disk.
+    if (holds(path, bytes)) {
+        return true;
+    }
     TAtomicFile file(path);
     if (file.open() && file.write(bytes) && file.commit()) {
         return true;

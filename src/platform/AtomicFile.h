@@ -40,5 +40,5 @@ private:
 };
 
 // Writes `bytes` as the whole new content of `path`. False when it cannot, with the reason in
-// `error`; the file then keeps its old content.
+// `error`; the file then keeps its old content. A file that already holds `bytes` is not touched.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -2,6 +2,7 @@
 // button opens it with every page, and a language switch writes its pages again.
 #include "DemoWindow.h"
 
+#include "app/FormMain.h"
 #include "app/MainFrame.h"
 #include "catalog/FormAfisha.h"
 
@@ -59,6 +60,65 @@ TEST_F(NotebookWindow, TheToolbarButtonOpensTheNotebookWithTheSeminarsOfItsCity)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(seminars);
     EXPECT_FALSE(main.notebook().isVisible());
+}
+
+// Every text the notebook shows: its tabs, its views and each theatre's page.
+QStringList shownTexts(TFormAfisha& n) {
+    QStringList texts;
+    for (int i = 0; i < n.RzPageControlMain->count(); ++i) {
+        texts << n.RzPageControlMain->tabText(i) + (n.RzPageControlMain->isTabVisible(i) ? "+" : "-");
+    }
+    for (QTextBrowser* view : {n.RichView2, n.RichView_M, n.RichView_H, n.RichView1, n.RichView3}) {
+        texts << view->toHtml();
+    }
+    for (int i = 0; i < n.RzPageControl2->count(); ++i) {
+        texts << n.RzPageControl2->tabText(i)
+              << n.RzPageControl2->widget(i)->findChild<QTextBrowser*>()->toHtml();
+    }
+    texts << QString::number(n.RzPageControl2->currentIndex())
+          << n.PlannerCalendar1->selectedDate().toString();
+    return texts;
+}
+
+// What the notebook shows when it is opened, as the toolbar button opens it.
+QStringList shownWhenOpened(TFormMain& main) {
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TFormAfisha*>(QApplication::activeModalWidget())) {
+            texts = shownTexts(*dialog);
+            dialog->SpeedButton1->click();
+        }
+    });
+    main.frame().Button_Biz->click();
+    return texts;
+}
+
+// The pages are read when the notebook is first opened, not while the module loads, and they
+// are then what building them at the load showed, after a switch to another module too.
+TEST_F(NotebookWindow, ThePagesAreBuiltWhenTheNotebookIsFirstOpened) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    main.show();
+    TFormAfisha& n = main.notebook();
+    EXPECT_EQ(n.RzPageControl2->count(), 0);
+    EXPECT_TRUE(n.RichView_M->toPlainText().isEmpty());
+    const QStringList opened = shownWhenOpened(main);
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(n.RzPageControl2->count(), 5);
+    // The pages as the load used to build them.
+    n.LoadAfisha();
+    n.BuildSeminarsPage();
+    EXPECT_EQ(shownTexts(n), opened);
+
+    // Another module and back: the pages wait again and show the module opened last.
+    ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region));
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    main.show();
+    n.RichView_M->clear();
+    const QStringList again = shownWhenOpened(main);
+    n.LoadAfisha();
+    n.BuildSeminarsPage();
+    EXPECT_EQ(shownTexts(n), again);
+    EXPECT_EQ(again, opened);
 }
 
 TEST_F(NotebookWindow, ALanguageSwitchWritesThePagesInTheNewLanguage) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray kOld(159, 'o');
@@ -47,6 +49,23 @@ TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(files(), QStringList{"datalist.edf"});
     EXPECT_TRUE(writeFileAtomically(target(), QByteArray()));
     EXPECT_EQ(QFileInfo(target()).size(), 0);
+}
+
+// Writing what the file already holds leaves the file itself alone: the same inode and time.
+TEST_F(AtomicFileTest, AFileThatHoldsTheBytesAlreadyIsNotWrittenAgain) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(target()).constData(), &before), 0);
+    EXPECT_TRUE(writeFileAtomically(target(), kOld));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(target()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(readAll(target()), kOld);
+    // Other bytes of the same length are written.
+    QByteArray other = kOld;
+    other[0] = other[0] == 'x' ? 'y' : 'x';
+    EXPECT_TRUE(writeFileAtomically(target(), other));
+    EXPECT_EQ(readAll(target()), other);
+    EXPECT_EQ(files(), QStringList{"datalist.edf"});
 }
 
 // How much room the disk has left, and how much is written.
