@@ -12,17 +12,15 @@
 
 std::optional<QByteArray> TFormMain::readMapFile(const QString& FileName,
                                                  const std::function<void(int)>& Progress) {
-    std::optional<QByteArray> archive =
+    const std::optional<QByteArray> archive =
         ReadEncipheredFile(FileName, AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
-    if (archive && Progress) {
+    if (!archive) {
+        return std::nullopt;
+    }
+    if (Progress) {
         Progress(40);
     }
-    std::optional<QByteArray> mapFile;
-    if (archive) {
-        mapFile = UnZipMapStream(*archive);
-        archive.reset();
-    }
-    return mapFile;
+    return UnZipMapStream(*archive);
 }
 
 TModuleFileResult TFormMain::DecryptMap(const QString& FileName, const std::function<void(int)>& Progress) {
