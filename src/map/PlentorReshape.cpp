@@ -128,7 +128,7 @@ void TPlentorCore::ReshapeEachObject(const TShapeChange& Change) {
     }
     const auto addressKept = std::make_unique<const TAddressKept>(doc);
     // The others change in place on all cores, as a post would store them.
-    ParallelParts::run(everyPost ? 0 : n, 4096, [&](int begin, int end) {
+    ParallelParts::runChunks(everyPost ? 0 : n, 2048, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             TQOBMapObjectMem& o = doc.Objects[std::size_t(i)];
             TOutcome& out = outcome[std::size_t(i)];

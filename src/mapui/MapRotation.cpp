@@ -33,12 +33,15 @@ void TMapRotation::Rotate(TPlentorCore& map, double Angle, float CX, float CY) {
         for (int i = 0; i < n; ++i) {
             order[std::size_t(i)] = {map.Objects()[std::size_t(i)].ID, i};
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        // Objects mostly stand in the order of their ids already.
+        if (!std::is_sorted(order.begin(), order.end(), byId)) {
+            std::stable_sort(order.begin(), order.end(), byId);
+        }
         saved_.assign(std::size_t(n), {});
         slotOf.assign(std::size_t(n), -1);
         keepsOwn.assign(std::size_t(n), 0);
-        ParallelParts::run(n, 4096, [&](int begin, int end) {
+        ParallelParts::runChunks(n, 2048, [&](int begin, int end) {
             for (int k = begin; k < end; ++k) {
                 const int i = order[std::size_t(k)].second;
                 const TQOBMapObjectMem& o = map.Objects()[std::size_t(i)];

@@ -110,6 +110,12 @@ TEST_F(DemoTurn, TheButtonsGiveTheMapThatPostingEveryObjectGives) {
         SCOPED_TRACE("turn " + std::to_string(++n));
         maptest::expectSameMap(map, reference);
     }
+    // The turns moved the map: it is not compared with itself.
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        moved += maptest::sameBits(map.Objects()[i].Center, before[i].Center) ? 0 : 1;
+    }
+    EXPECT_GT(moved, map.ObjectCount() * 9 / 10);
     tools.Button_CityAll->click();
     putBackEach(reference, before, steps);
     reference.RedrawPending = map.RedrawPending;
