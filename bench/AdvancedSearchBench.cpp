@@ -1,7 +1,7 @@
-// The advanced search on the large demo city (about 200,000 map objects, 50,000 firms), through
-// the main window's own panel: the district filter of a district, a search by name and street to
-// the list ready, the capture of a region of 15,000 objects, and the region search of 700
-// addresses.
+// What the user waits for in the advanced search on the large demo city (about 200,000 map
+// objects, 50,000 firms), through the main window's own panel: a district chosen for the district
+// filter, a search by name and street until the list is ready, a region of 15,000 objects
+// captured on the map, and the region search of its 700 addresses.
 #include "LargeCity.h"
 
 #include "catalog/AdvancedSearch.h"

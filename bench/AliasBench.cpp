@@ -1,5 +1,5 @@
-// The synonym table rebuilt from the firms' aliases on the large demo city (50,000 firms), as the
-// developer phrase of the telephone search runs it.
+// What the developer waits for when the developer phrase of the telephone search rebuilds the
+// synonym table from the firms' aliases of the large demo city (50,000 firms).
 #include "LargeCity.h"
 
 #include <benchmark/benchmark.h>

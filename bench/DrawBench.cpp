@@ -1,6 +1,7 @@
-// Painting speed: 10,000 polygons and 10,000 labels into a 1920 x 1080 picture through the
-// object painter and the QPainter engine, on the plain and on the smooth path; and one huge
-// turned label.
+// What painting costs a view that the user fills with objects: 10,000 polygons and 10,000 labels
+// painted into a 1920 x 1080 picture through the object painter and the QPainter engine, on the
+// plain and on the smooth path; and one huge turned label, as a zoom deep into a street name
+// paints it.
 #include "map/ObjectPainter.h"
 #include "map/PainterDrawEngine.h"
 

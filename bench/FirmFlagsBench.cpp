@@ -1,6 +1,6 @@
-// Speed of the flags of a list on the large demo city (50,000 firms, 200,000 map objects), in the
-// main window: "Показать на карте список" for a catalogue list of 400 firms (the address query,
-// the house of each address found on the map, the flags appended), and "Убрать флаги" after it.
+// What the user waits for in the main window on the large demo city (50,000 firms, 200,000 map
+// objects) after "Показать на карте список" for a catalogue list of 400 firms (the address query,
+// the house of each address found on the map, the flags appended), and after "Убрать флаги".
 #include "LargeCity.h"
 
 #include "catalog/CatalogData.h"

@@ -1,7 +1,8 @@
-// Speed of the firm lists and the quick search on the large demo city (50,000 firms): listing
-// 10,000 firms (query, rows, the view laid out and painted), opening a card, and the quick search
-// from Enter to the list and the blinking map, by street and house and by two letters of a name.
-// For comparison, the same 10,000 rows as one rich-text table laid out at once.
+// What the user waits for in the firm lists and the quick search on the large demo city (50,000
+// firms): a list of 10,000 firms opened (query, rows, the view laid out and painted), a card
+// opened, and the quick search from Enter to the list and the blinking map, by street and house
+// and by two letters of a name. For comparison, the same 10,000 rows as one rich-text table laid
+// out at once.
 #include "LargeCity.h"
 
 #include "catalog/CatalogData.h"

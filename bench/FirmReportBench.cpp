@@ -1,6 +1,6 @@
-// Speed of the printed firm list on the large demo city: collecting the report of its largest
-// list (10,000 firms) from the catalogue, laying out every page of it, and the preview of 1,000
-// firms shown from "Печать \ Отчет" until its pages are drawn.
+// What the user waits for when printing a firm list of the large demo city from "Печать \ Отчет":
+// the report of its largest list (10,000 firms) collected from the catalogue, every page of it
+// laid out, and the preview of 1,000 firms until its pages are drawn.
 #include "LargeCity.h"
 
 #include "catalog/FirmList.h"

@@ -2,12 +2,10 @@
 #include "LargeCity.h"
 
 #include "app/MainFrame.h"
-#include "catalog/MorfSearch.h"
 #include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFrame>
 
@@ -18,28 +16,21 @@ QString largeProgramDir() {
     return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(QUELTO_LARGE_PROGRAM_DIR) : dir) + u'/';
 }
 
-LargeCity::LargeCity(QSize window, TModuleKind kind) {
+LargeCity::LargeCity(QSize window, TModuleKind kind)
+    : opened_(largeProgramDir()) {
     const QString dir = largeProgramDir();
-    if (!QFile::exists(dir + QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"))) {
-        failure = QStringLiteral("no large demo city: build the target quelto_demo_large");
-        return;
+    for (const QString& file :
+         {QStringLiteral("DataA/") + kLargeCityName + QStringLiteral(".dat"), QStringLiteral("zal.mcr")}) {
+        if (!QFile::exists(dir + file)) {
+            failure =
+                QStringLiteral("no large demo city in a program folder (%1 is missing): build the target "
+                               "quelto_demo_large")
+                    .arg(file);
+            return;
+        }
     }
-    main.ProgramDir = dir;
-    main.TempDir = dir + QStringLiteral("bench-temp/");
-    main.UserDataDir = dir + QStringLiteral("bench-user/");
-    main.ShowMessage = [this](const QString& text) { failure = text; };
-    main.WordSearch = std::make_unique<SearchEngine>(dir + QStringLiteral("zal.mcr"), [](const QString&) {});
-    main.LoadCityFile();
-    load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
-    main.ConnectNotebookSteps(load.Hooks);
-    main.ConnectListSteps(load.Hooks);
-    QEventLoop loop;
-    QObject::connect(&load, &TFormLoad::Finished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    load.StartLoad(kLargeCityName, kind);
-    loop.exec();
+    loaded = opened_.open(kLargeCityName, kind);
+    failure = opened_.failure;
     main.resize(window);
     main.show();
     main.frame().Panel_Right->show();

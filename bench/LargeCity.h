@@ -1,11 +1,11 @@
 // The large demo city opened by the module loader in a shown main window, as the user has it:
-// shared by the benchmarks that measure the program on it.
-// The city is written by: cmake --build <build> --target quelto_demo_large
+// the main window made over the large city's program folder as the program makes it (the
+// folder's dictionary "zal.mcr" and settings included), shared by the benchmarks that run on it.
+// The city and its program folder are written by: cmake --build <build> --target quelto_demo_large
 #pragma once
 
-#include "app/FormLoad.h"
-#include "app/FormMain.h"
-#include "catalog/DataModule.h"
+#include "ModuleOpen.h"
+
 #include "map/Plentor.h"
 
 #include <QSize>
@@ -26,9 +26,13 @@ public:
     LargeCity(const LargeCity&) = delete;
     LargeCity& operator=(const LargeCity&) = delete;
 
-    TDataModule3 data;
-    TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main};
+private:
+    TBenchModuleOpen opened_;
+
+public:
+    TDataModule3& data = opened_.data;
+    TFormMain& main = opened_.main;
+    TFormLoad& load = opened_.load;
     bool loaded = false;
     QString failure; // why it did not open
 };

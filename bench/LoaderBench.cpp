@@ -1,6 +1,7 @@
-// Speed of opening a module: the whole load of the large demo city, from the load screen's start
-// to "Поехали:-)", with each step's share reported as a counter (milliseconds): the first open of
-// a catalogue, which builds its word index, and the opens after it, which read the kept index.
+// What the user waits for when opening a module from the module menu: the whole load of the
+// large demo city, from the load screen's start to "Поехали:-)", with each step's share reported
+// as a counter (milliseconds): the first open of a catalogue, which builds its word index, and the
+// opens after it, which read the kept index.
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #include "LargeCity.h"
 #include "ModuleOpen.h"

@@ -1,11 +1,11 @@
-// Rendering speed of the main window's own map on the large demo city, at 1920 x 1080, with the
-// options and hooks the main window gives it: the densest street view at the find scale, the
-// densest view at scale 43 where house numbers are thickest, a 3D view at scale 35 and the whole
-// city, each on the plain and the smooth path; and one step of a live setting of the options
-// window (detail, 3D angle, smoothing) with the render of the paint after it. A heavy view besides,
-// beyond what the window allows (it shows house numbers from scale 35 only): the densest window
-// that draws about 5,000 objects, with every house numbered, as the numbers were thickest before
-// the city was drawn in decimetres.
+// What the user waits for when the main window's own map of the large demo city is drawn at
+// 1920 x 1080, with the options and hooks the main window gives it: the densest street view at the
+// find scale (where an address search shows a house), the densest view at scale 43 where house
+// numbers are thickest, a 3D view at scale 35 and the whole city, each on the plain and the smooth
+// path; and one step of a live setting of the options window (detail, 3D angle, smoothing) with the
+// render of the paint after it. A heavy view besides, beyond what the window allows (it shows house
+// numbers from scale 35 only): the densest window that draws about 5,000 objects, with every house
+// numbered, as the numbers were thickest before the city was drawn in decimetres.
 #include "LargeCity.h"
 
 #include "app/FormOptions.h"

@@ -1,5 +1,5 @@
-// Speed of the main window's map on the large demo city opened by the loader: a click on a house,
-// from the press to its hint, status line and firm list shown, and one wheel zoom step with its
+// What the user waits for on the main window's map of the large demo city: a click on a house,
+// from the press to its hint, status line and firm list shown, and one wheel notch with its
 // render.
 #include "LargeCity.h"
 
@@ -144,20 +144,6 @@ void BM_WheelZoomStep(benchmark::State& state) {
     state.counters["visible"] = map.isVisible() ? 1 : 0;
 }
 BENCHMARK(BM_WheelZoomStep)->Arg(3)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// Turning the whole city by 45 degrees and back with the whole-map button.
-void BM_TurnAndWholeMap(benchmark::State& state) {
-    LargeCity* c = largeCity(state);
-    if (!c) {
-        return;
-    }
-    for (auto _ : state) {
-        c->main.Button_Rotate1Click();
-        c->main.Button_CityAllClick();
-        benchmark::DoNotOptimize(c->main.Map->RenderedBuffer().constBits());
-    }
-}
-BENCHMARK(BM_TurnAndWholeMap)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

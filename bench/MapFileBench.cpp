@@ -1,4 +1,5 @@
-// Speed of loading and saving a city map of 200,000 objects from and to memory.
+// What the map file costs the user when a module opens and when its map is saved: a city map of
+// 200,000 objects read from memory and written to memory.
 #include "map/MapFileReader.h"
 #include "map/PlentorCore.h"
 #include "platform/Cp1251.h"

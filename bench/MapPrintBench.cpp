@@ -1,6 +1,7 @@
-// Map pictures on the large demo city as the main window makes them: a 3,000 x 2,000-unit
-// fragment of the centre exported at its print scale in 4 bits, the same fragment printed whole to
-// a PDF page, and the shown 1920 x 1080 view saved as a stamped picture.
+// What the user waits for when saving or printing map pictures of the large demo city from the
+// main window: a 3,000 x 2,000-unit fragment of the centre exported at its print scale in 4 bits,
+// the same fragment printed whole to a PDF page, and the shown 1920 x 1080 view saved as a stamped
+// picture.
 #include "LargeCity.h"
 
 #include "map/BmpWriter.h"

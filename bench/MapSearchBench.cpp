@@ -1,5 +1,6 @@
-// Searches on a generated city of 200,000 objects: by id, by address, by point with the grid
-// index off and on, and dictionary names by id.
+// What the map's searches cost what the user does, on a generated city of 200,000 objects: a
+// search by id (a route, a station, a note shown), by address (an address search), by point with
+// the grid index off and on (a click), and dictionary names by id (a hint).
 #include "CityMapGenerator.h"
 
 #include <benchmark/benchmark.h>

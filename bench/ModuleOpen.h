@@ -1,9 +1,11 @@
-// A module opened by the loader as the module menu does, in a main window of its own over a
-// program folder: shared by the benchmarks that measure whole opens.
+// The main window made over a program folder as the program makes it at its start (the folder's
+// dictionary "zal.mcr" for the word search, its settings, the loader's steps), and a module opened
+// by the loader as the module menu opens it: shared by every benchmark that runs the program.
 #pragma once
 
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
+#include "app/FormOptions.h"
 #include "catalog/DataModule.h"
 #include "catalog/MorfSearch.h"
 
@@ -31,19 +33,23 @@ inline bool copyFolder(const QString& from, const QString& to) {
 
 class TBenchModuleOpen {
 public:
+    // The run's working and user folders go below the program folder, so that a benchmark leaves
+    // the user's own alone. Banners stand still: their timer would run into the figures.
     explicit TBenchModuleOpen(const QString& ProgramDir) {
         main.ProgramDir = ProgramDir;
         main.TempDir = ProgramDir + QStringLiteral("bench-temp/");
         main.UserDataDir = ProgramDir + QStringLiteral("bench-user/");
         main.ShowMessage = [this](const QString& text) { failure = text; };
-        main.WordSearch =
-            std::make_unique<SearchEngine>(ProgramDir + QStringLiteral("zal.mcr"), [](const QString&) {});
+        main.FormCreate();
+        main.WordSearch = std::make_unique<SearchEngine>(ProgramDir + QStringLiteral("zal.mcr"),
+                                                         [this](const QString& text) { failure = text; });
         main.LoadCityFile();
-        // The loader's hooks as the program sets them: the notes are put on the map too.
         load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
         load.Hooks.ImportNotesFile = [this](const QString& file) { return main.ImportZametkaFile(file); };
         main.ConnectNotebookSteps(load.Hooks);
         main.ConnectListSteps(load.Hooks);
+        load.FormCreate();
+        main.options().FormCreate(main.SetIniFile());
     }
 
     // Opens the module and waits for the load's end; false with `failure` saying why.

@@ -1,6 +1,7 @@
-// The main window's map tools under the mouse on the large demo city at 1920 x 1080: one move of
-// a region outline over a district-sized region, one step of an object dragged at street level
-// (editing switched on, as a host that edits has it) and one step of dragging the map there.
+// What the user waits for with the main window's map tools under the mouse on the large demo city
+// at 1920 x 1080: one move of a region outline over a district-sized region, one step of an object
+// dragged at street level (editing switched on, as a host that edits has it) and one step of
+// dragging the map there.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

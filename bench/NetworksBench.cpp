@@ -1,8 +1,8 @@
-// The computer networks on the large demo city, through the main window's own page and map: a
-// network of 5,000 houses added to the catalogue (and taken away again), its houses shown from the
-// card's link to the framed and redrawn map, a street-level render with those houses drawn in the
-// network's colour against one without, and the region search over 8,000 objects from the
-// finished region to the message.
+// What the user waits for with the computer networks on the large demo city, through the main
+// window's own page and map: a network of 5,000 houses added to the catalogue (and taken away
+// again), its houses shown from the card's link to the framed and redrawn map, a street-level
+// render with those houses drawn in the network's colour against one without, and the region
+// search over 8,000 objects from the finished region to the message.
 #include "LargeCity.h"
 
 #include "catalog/FirmList.h"

@@ -1,6 +1,6 @@
-// Speed of the business notebook on the large demo city (40 theatres of 200 performances, 1,000
-// events, 400 holidays, a year of name days): every page built, as the module load and a language
-// switch build them, and the day view of a chosen day.
+// What the user waits for from the business notebook of the large demo city (40 theatres of 200
+// performances, 1,000 events, 400 holidays, a year of name days): every page built, as the module
+// load and a language switch build them, and the day view after a day is chosen.
 // The city is written by: cmake --build <build> --target quelto_demo_large
 #include "LargeCity.h"
 

@@ -1,6 +1,6 @@
-// Notes on the large demo city opened by the loader: putting 1,000 notes of 20 groups on the map
-// again (the old note objects taken off, the new ones put on, their ids written), as every filter
-// click, save and delete of the notes page does.
+// What the user waits for at every filter click, save and delete of the notes page on the large
+// demo city: 1,000 notes of 20 groups put on the map again (the old note objects taken off, the new
+// ones put on, their ids written).
 #include "LargeCity.h"
 
 #include "platform/SqlConnection.h"

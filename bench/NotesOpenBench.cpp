@@ -1,6 +1,7 @@
-// Opening a module with many notes: the demo city opened by the loader, as the module menu does,
-// with no notes and with 20,000 notes in 20 groups that the open puts on the map; the difference
-// is what the notes cost the user at every open. Runs on a copy of the build's program folder.
+// What the user's notes add to opening a module from the module menu: the demo city opened by the
+// loader with no notes and with 20,000 notes in 20 groups that the open puts on the map; the
+// difference is what the notes cost the user at every open. Runs on a copy of the build's program
+// folder.
 #include "LargeCity.h"
 #include "ModuleOpen.h"
 

@@ -1,7 +1,8 @@
-// The overlays of the main window's map on the large demo city at 1920 x 1080: a paint with
-// only the buffer, a paint with every overlay on (a 50-point measure line, the labelled guide
-// grid at step 50, three objects selected by region with the handles of one, the lens band), and
-// a lens move, which repaints only what the old and the new band cover.
+// What the user waits for when the main window's map of the large demo city at 1920 x 1080 is
+// painted with its overlays: a paint with only the buffer, a paint with every overlay on (a
+// 50-point measure line, the labelled guide grid at step 50, three objects selected by region with
+// the handles of one, the lens band), and a lens move, which repaints only what the old and the
+// new band cover.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

@@ -1,6 +1,6 @@
-// The mini-map on the large demo city as the main window has it, at 300 x 300: the whole city
-// rendered into the overview (once per request, however many come in one turn), the frame drawn
-// after a scroll step, and the traffic arrows set after a load.
+// What the user waits for in the mini-map of the large demo city as the main window has it, at
+// 300 x 300: the whole city rendered into the overview (once per request, however many come in one
+// turn), the frame drawn after a scroll step, and the traffic arrows set after a load.
 #include "LargeCity.h"
 
 #include "app/FormSmView.h"

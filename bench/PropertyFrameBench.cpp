@@ -1,6 +1,7 @@
-// Speed of one change in the property frame on the large demo city: the frame linked to the main
-// window's map, a house near the middle in its edit buffer at the find scale, and its transparency
-// changed, which writes the object back, posts it and redraws where it was and is.
+// What the user waits for after one change in the property frame on the large demo city: the frame
+// linked to the main window's map, a house near the middle in its edit buffer at the find scale,
+// and its transparency changed, which writes the object back, posts it and redraws where it was and
+// is.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

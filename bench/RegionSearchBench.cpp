@@ -1,7 +1,7 @@
-// The region search on the large demo city (about 200,000 map objects) opened as a region module,
-// through the main window's own handlers: a keystroke after the second letter, from the change of
-// the box to the filled drop-down, and the search, from Enter to the object centred and blinking
-// on the painted map.
+// What the user waits for in the region search of the large demo city (about 200,000 map objects)
+// opened as a region module, through the main window's own handlers: a keystroke after the second
+// letter, from the change of the box to the filled drop-down, and the search, from Enter to the
+// object centred and blinking on the painted map.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

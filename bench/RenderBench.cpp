@@ -1,6 +1,6 @@
-// Rendering speed of the map window on the generated city of 200,000 objects (40 x 40 km) into a
-// 1920 x 1080 buffer, on the plain and on the smooth path: full renders at street level, in 3D
-// and of the whole city, a scroll step of 20 pixels and a blink tick; and the street-level view
+// What the user waits for when a map window draws a city: the generated city of 200,000 objects
+// (40 x 40 km) rendered into a 1920 x 1080 buffer, on the plain and on the smooth path, at street
+// level, in 3D and whole, a scroll step of 20 pixels and a blink tick; and the street-level view
 // drawn by a renderer of its own into a picture, as an export draws it. Every benchmark runs on
 // the city as generated and on one with a denser centre (about 5,000 objects in a street-level
 // view of it); the counters say what was drawn.
@@ -21,10 +21,12 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// One map window per city, kept for all benchmarks (generating a city takes a while).
+// One map window per city, kept for all benchmarks (generating a city takes a while) and closed
+// before the application: a window may not outlive it.
+std::map<bool, std::unique_ptr<TPlentor>> cities;
+
 TPlentor& city(bool dense) {
-    static std::map<bool, std::unique_ptr<TPlentor>> maps;
-    std::unique_ptr<TPlentor>& map = maps[dense];
+    std::unique_ptr<TPlentor>& map = cities[dense];
     if (!map) {
         map = std::make_unique<TPlentor>();
         map->resize(kWidth, kHeight);
@@ -178,5 +180,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    cities.clear();
     return 0;
 }

@@ -1,6 +1,7 @@
-// Speed of the rubric tree and of Back and Forward on the large demo city (about 3,000 rubrics and
-// 50,000 firms): both trees rebuilt from the catalogue, one filter keystroke, a rubric of about 500
-// firms chosen to its list painted, and Back to a record of 10,000 firms.
+// What the user waits for in the rubric tree and with Back and Forward on the large demo city
+// (about 3,000 rubrics and 50,000 firms): both trees rebuilt from the catalogue, one filter
+// keystroke, a rubric of about 500 firms chosen to its list painted, and Back to a record of 10,000
+// firms.
 #include "LargeCity.h"
 
 #include "app/MainFrame.h"

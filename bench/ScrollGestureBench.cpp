@@ -1,7 +1,7 @@
-// One tick of the main window's scrolling gestures on the large demo city at 1920 x 1080 at
-// street level: an edge scroll step and a middle-button pan step, each the shift of one display
-// frame at the top speed with the strip that comes into view rendered, and the repaint that
-// shows it.
+// What the user waits for at each tick of the main window's scrolling gestures on the large demo
+// city at 1920 x 1080 at street level: an edge scroll step and a middle-button pan step, each the
+// shift of one display frame at the top speed with the strip that comes into view rendered, and
+// the repaint that shows it.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

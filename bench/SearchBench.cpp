@@ -1,5 +1,6 @@
-// Speed of the catalogue's word index: indexing 50,000 firms of about 20 words (dictionary load
-// included) and two-word searches over that index.
+// What the user waits for from the catalogue's word index: 50,000 firms of about 20 words indexed
+// (the dictionary's load included), as the first open of a catalogue indexes them, and two-word
+// searches typed into that index.
 #include "catalog/MorfSearch.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-// Speed of the extra page and the outdoor advertising on the large demo city (200,000 map objects,
-// 50,000 firms), in the main window: a card's link that raises a firm's advertising sites (the
-// layer pass alone, and with the one render it asks for), a station shown from the extra page, a
-// reserve object found by its name, and the render after either.
+// What the user waits for with the extra page and the outdoor advertising on the large demo city
+// (200,000 map objects, 50,000 firms), in the main window: a card's link that raises a firm's
+// advertising sites (the layer pass alone, and with the one render it asks for), a station shown
+// from the extra page, a reserve object found by its name, and the render after either.
 #include "LargeCity.h"
 
 #include "catalog/OutdoorAdverts.h"

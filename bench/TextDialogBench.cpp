@@ -1,6 +1,6 @@
-// A keystroke in the map's text dialog on the large demo city at 1920 x 1080 at street level:
-// the text posted, the old and the new frame of it rendered and shown. Beside it, for scale, the
-// whole view rendered and shown once.
+// What the user waits for at a keystroke in the map's text dialog on the large demo city at
+// 1920 x 1080 at street level: the text posted, the old and the new frame of it rendered and shown.
+// Beside it, for scale, the whole view rendered and shown once.
 #include "LargeCity.h"
 
 #include "map/Plentor.h"

@@ -1,6 +1,7 @@
-// City transport on the large demo city (about 2,000 stops, 300 route directions), through the main
-// window's own handlers: a keystroke in the stop and route boxes, the routes through a stop, drawing
-// a route on the map, the route finder from its button to the list, and its transfer search alone.
+// What the user waits for with city transport on the large demo city (about 2,000 stops, 300
+// route directions), through the main window's own handlers: a keystroke in the stop and route
+// boxes, the routes through a stop, drawing a route on the map, the route finder from its button to
+// the list, and its transfer search alone.
 #include "LargeCity.h"
 
 #include "catalog/RouteFinder.h"

@@ -271,6 +271,18 @@ void TQobMapIndex::Rebuild() {
     }
 }
 
+void TQobMapIndex::Refill() {
+    if (!enabled_) {
+        return;
+    }
+    for (std::vector<std::int32_t>& cell : cells_) {
+        cell.clear();
+    }
+    for (int i = 0; i < int(list_.size()); ++i) {
+        AddObject(i);
+    }
+}
+
 const std::vector<std::int32_t>& TQobMapIndex::cell(int column, int row) const {
     return cells_[size_t(column) * rows_ + row];
 }

@@ -45,6 +45,9 @@ public:
     void SetCellSize(int width, int height);
     void Enable(bool on);
     void Rebuild();
+    // Every cell again from the frames as they are now, as taking every object out and entering
+    // it again one by one would leave them; the last result stays.
+    void Refill();
 
     bool enabled() const { return enabled_; }
     int cellWidth() const { return cellWidth_; }

@@ -250,3 +250,9 @@ const NamedIdList& builtInKindList() {
     };
     return kinds;
 }
+
+bool TQOBMapObjectMem::holdsShapeAlone() const {
+    return !Data || (Data.use_count() == 1 &&
+                     std::all_of(Data->Children.begin(), Data->Children.end(),
+                                 [](const TQOBMapObjectMem& c) { return c.holdsShapeAlone(); }));
+}

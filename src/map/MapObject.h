@@ -162,6 +162,9 @@ struct TQOBMapObjectMem {
     TQOBMapObjectMem plainCopy() const;
     // A copy with copies of every block, a group's children recursively.
     TQOBMapObjectMem deepCopy() const;
+    // No other record holds this record's shape data or its children's: a change of it is seen
+    // nowhere else.
+    bool holdsShapeAlone() const;
 };
 
 // The text record of the interface.

@@ -248,6 +248,13 @@ public:
     void EditObject(int Index);
     void PostObject();
     void CloneObject(int DX, int DY);
+    // Changes the shape of every object as editing it, applying Change to the buffer and posting
+    // it would, one object after another: the same frames, addresses, dictionaries, tables,
+    // linked maps and buffer in the end (PlentorReshape.cpp). Change may alter only the shape
+    // data, the frame, the centre and the node count of the object it is given, and runs for
+    // several objects at once on other threads, so it touches nothing else.
+    using TShapeChange = std::function<void(TQOBMapObjectMem& Object, int Index)>;
+    void ReshapeEachObject(const TShapeChange& Change);
 
     // ---- Shape data of the buffer and of any record (PlentorShapeData.cpp) ----
     bool GetPixel(int Index, float& X, float& Y) const;
@@ -331,6 +338,8 @@ public:
     // Moves and turns (degrees, counter-clockwise on the screen) leave the frame to the post.
     void OffsetObject(TQOBMapObjectMem& Object, float DX, float DY);
     void RotateObject(TQOBMapObjectMem& Object, double Angle, float CX, float CY);
+    // RotateObject without the redraw flag: it touches nothing but the object.
+    static void TurnObject(TQOBMapObjectMem& Object, double Angle, float CX, float CY);
     static void ResetObjectCentre(TQOBMapObjectMem& Object);
     void MoveEditObject(float DX, float DY);
     void RotateEditObject(double Angle);
@@ -493,6 +502,13 @@ protected:
     tQobMapPrinterSettings printerSettings_;
 
 private:
+    // A post of this buffer stores nothing: it has no nodes, or it is a text without characters.
+    static bool postsNothing(const TQOBMapObjectMem& Buffer);
+    // Change applied to a stored object as a post would store it. False, with the changed frame's
+    // corners 0 and 2, when a post would store nothing: the object keeps its frame, centre, count
+    // and data, while what Change wrote into its blocks stays, as for a refused post.
+    bool changeStored(TQOBMapObjectMem& Object, int Index, const TShapeChange& Change, TQobMapPoint& Corner0,
+                      TQobMapPoint& Corner2) const;
     void setAddressFromBuffer();
     void postNewObject();
     // View. layoutScale_ is the scale the window is laid out with: it follows scale_ only after

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isEmptyText(const TQOBMapObjectMem& object) {
-    return object.ObjectType == cText && (!object.Data || unpackTextBlock(object.Data->Block).Text.isEmpty());
-}
-
 // Cuts the blocks loose from a record whose blocks now belong to another record.
 void detachBlocks(TQOBMapObjectMem& record) {
     record.Data.reset();
@@ -23,6 +19,11 @@ void detachBlocks(TQOBMapObjectMem& record) {
 }
 
 } // namespace
+
+bool TPlentorCore::postsNothing(const TQOBMapObjectMem& Buffer) {
+    return Buffer.Count == 0 || (Buffer.ObjectType == cText &&
+                                 (!Buffer.Data || unpackTextBlock(Buffer.Data->Block).Text.isEmpty()));
+}
 
 void TPlentorCore::AppendObject() {
     CurrentObject = TQOBMapObjectMem();
@@ -119,7 +120,7 @@ void TPlentorCore::PostObject() {
         return;
     }
     fire(OnBeforePostObject);
-    if (CurrentObject.Count != 0 && !isEmptyText(CurrentObject)) {
+    if (!postsNothing(CurrentObject)) {
         TMapDocument& doc = *document_;
         const bool existing = doc.validIndex(CurrentIndex);
         const TCellRange oldCells = existing ? doc.Index.ObjectCells(CurrentIndex) : TCellRange();

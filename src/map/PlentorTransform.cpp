@@ -70,6 +70,10 @@ void TPlentorCore::RotateObject(TQOBMapObjectMem& Object, double Angle, float CX
     RedrawPending = true;
 }
 
+void TPlentorCore::TurnObject(TQOBMapObjectMem& Object, double Angle, float CX, float CY) {
+    rotateRecord(Object, Angle, CX, CY);
+}
+
 void TPlentorCore::ResetObjectCentre(TQOBMapObjectMem& Object) {
     const TQobMapPoint* f = Object.Frame;
     if (Object.ObjectType == cText || Object.ObjectType == cZametka) {

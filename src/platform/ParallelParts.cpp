@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 
 namespace ParallelParts {
@@ -32,6 +33,21 @@ void run(int count, int grain, const std::function<void(int begin, int end)>& pa
     }
     part(0, std::min(count, size));
     done.wait();
+}
+
+void runChunks(int count, int chunk, const std::function<void(int begin, int end)>& part) {
+    if (count <= 0) {
+        return;
+    }
+    chunk = std::max(chunk, 1);
+    const int chunks = (count + chunk - 1) / chunk;
+    std::atomic<int> next = 0;
+    const auto take = [&](int, int) {
+        for (int k = next++; k < chunks; k = next++) {
+            part(k * chunk, std::min(count, (k + 1) * chunk));
+        }
+    };
+    run(chunks, 1, take);
 }
 
 } // namespace ParallelParts

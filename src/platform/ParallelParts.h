@@ -10,4 +10,8 @@ namespace ParallelParts {
 // the first part itself, so a small range costs no thread at all.
 void run(int count, int grain, const std::function<void(int begin, int end)>& part);
 
+// The same with the range cut into parts of `chunk` items that the threads take one after another
+// as they get free, so that a thread the machine keeps waiting holds up one part, not a share.
+void runChunks(int count, int chunk, const std::function<void(int begin, int end)>& part);
+
 } // namespace ParallelParts
