@@ -1,4 +1,4 @@
-// Line masks: drawn once by QPainter, checked, and laid into pictures with QPainter's blending.
+// Line masks: drawn by QPainter, checked, and laid into pictures with QPainter's blending.
 #include "map/LineMasks.h"
 
 #include <QHashFunctions>
@@ -37,9 +37,32 @@ size_t qHash(const LineMasks::Key& key, size_t seed) {
                       key.Horizontal, key.Forward);
 }
 
+size_t qHash(const LineMasks::PlacedKey& key, size_t seed) {
+    return qHashMulti(seed, key.A.x(), key.A.y(), key.B.x(), key.B.y(), key.Width, key.ShiftX, key.ShiftY,
+                      key.Picture.width(), key.Picture.height(), key.Cap, key.Join, key.Cosmetic);
+}
+
+LineMasks::LineMasks() = default;
+LineMasks::~LineMasks() = default;
+
 void LineMasks::clear() {
+    finish();
     masks_.clear();
+    placed_.clear();
     bytes_ = 0;
+}
+
+void LineMasks::finish() {
+    scratchPainter_.reset();
+}
+
+void LineMasks::keep(qsizetype size) {
+    if (bytes_ + size > kBudget) {
+        masks_.clear();
+        placed_.clear();
+        bytes_ = 0;
+    }
+    bytes_ += size;
 }
 
 LineMasks::Mask LineMasks::drawMask(const Key& key, const QPen& pen) {
@@ -68,12 +91,13 @@ LineMasks::Mask LineMasks::drawMask(const Key& key, const QPen& pen) {
         return picture;
     };
     const QImage coverage = drawn(0, Qt::white);
-    const QImage complement = key.Cosmetic ? drawn(0xFFFFFFFFu, Qt::black) : QImage();
+    // QPainter's thin lines (up to a pixel wide) are stepped, not filled.
+    const bool thin = key.Cosmetic || key.Width <= 1;
+    const QImage complement = thin ? drawn(0xFFFFFFFFu, Qt::black) : QImage();
     m.Coverage.resize(std::size_t(m.Columns) * std::size_t(m.Rows));
     for (int y = 0; y < m.Rows; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-        const auto* other =
-            key.Cosmetic ? reinterpret_cast<const QRgb*>(complement.constScanLine(y)) : nullptr;
+        const auto* other = thin ? reinterpret_cast<const QRgb*>(complement.constScanLine(y)) : nullptr;
         for (int x = 0; x < m.Columns; ++x) {
             const std::uint32_t c = qBlue(row[x]);
             if (qAlpha(row[x]) != int(c) || qRed(row[x]) != int(c) ||
@@ -112,29 +136,31 @@ const LineMasks::Mask& LineMasks::mask(const Key& key, const QPen& pen) {
         return *it;
     }
     Mask m = drawMask(key, pen);
-    const qsizetype size = qsizetype(m.Coverage.size()) + qsizetype(sizeof(Mask));
-    if (bytes_ + size > kBudget) {
-        clear();
-    }
-    bytes_ += size;
+    keep(qsizetype(m.Coverage.size()) + qsizetype(sizeof(Mask) + sizeof(Key)));
     return *masks_.insert(key, std::move(m));
 }
 
 bool LineMasks::draw(QImage& image, const QRect& clip, QPoint a, QPoint b, const QPen& pen, QPointF shift) {
-    const bool horizontal = a.y() == b.y();
-    if (a == b || (!horizontal && a.x() != b.x()) ||
+    if (a == b ||
         (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)) {
         return false;
     }
-    const QColor colour = pen.color();
-    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || colour.alpha() != 255) {
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
+        pen.color().alpha() != 255) {
         return false;
     }
     // The round ends of a two-pixel pen come out a level or so apart by where they lie (their
-    // curves sit on a step of QPainter's flattening): such lines are left to QPainter.
-    if (pen.capStyle() == Qt::RoundCap && pen.widthF() == 2) {
-        return false;
+    // curves sit on a step of QPainter's flattening), like the pixels of slanted lines.
+    const bool anywhere = a.x() == b.x() || a.y() == b.y();
+    if (anywhere && !(pen.capStyle() == Qt::RoundCap && pen.widthF() == 2)) {
+        return drawAlongAxis(image, clip, a, b, pen, shift);
     }
+    return drawPlaced(image, clip, a, b, pen, shift);
+}
+
+bool LineMasks::drawAlongAxis(QImage& image, const QRect& clip, QPoint a, QPoint b, const QPen& pen,
+                              QPointF shift) {
+    const bool horizontal = a.y() == b.y();
     const int length = horizontal ? std::abs(b.x() - a.x()) : std::abs(b.y() - a.y());
     const QPointF whole(std::floor(shift.x()), std::floor(shift.y()));
     Key key;
@@ -168,7 +194,7 @@ bool LineMasks::draw(QImage& image, const QRect& clip, QPoint a, QPoint b, const
     // last; the body between takes the middle step.
     const int middle = m.Margin + key.Length / 2;
     const auto step = [&](int s) { return s <= middle ? s : (s >= middle + stretch ? s - stretch : middle); };
-    const QRgb ink = colour.rgba();
+    const QRgb ink = pen.color().rgba();
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -200,6 +226,148 @@ bool LineMasks::draw(QImage& image, const QRect& clip, QPoint a, QPoint b, const
         }
         for (int s = std::max(from, middle + std::max(1, stretch)); s <= to; ++s) {
             put(at[s - from], ink, cover[s - stretch]);
+        }
+    }
+    return true;
+}
+
+LineMasks::Placed LineMasks::drawPlacedMask(const PlacedKey& key, const QPen& pen) {
+    Placed placed;
+    if (scratch_.size() != key.Picture) {
+        finish();
+        scratch_ = QImage(key.Picture, QImage::Format_ARGB32_Premultiplied);
+        scratch_.fill(0);
+    }
+    const double reach = std::max(0.5, key.Width / 2) + 3;
+    const QRect around = QRectF(QPointF(key.A), QPointF(key.B))
+                             .normalized()
+                             .translated(key.ShiftX, key.ShiftY)
+                             .adjusted(-reach, -reach, reach, reach)
+                             .toAlignedRect();
+    const QRect box = around & scratch_.rect();
+    if (box.isEmpty()) {
+        placed.Usable = true;
+        return placed;
+    }
+    if (!scratchPainter_) {
+        scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+        scratchPainter_->setRenderHint(QPainter::Antialiasing);
+    }
+    QPainter& p = *scratchPainter_;
+    p.setTransform(QTransform::fromTranslate(key.ShiftX, key.ShiftY));
+    auto* bits = reinterpret_cast<QRgb*>(scratch_.bits());
+    const qsizetype stride = scratch_.bytesPerLine() / 4;
+    const auto fillBox = [&](QRgb ground) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            std::fill(bits + y * stride + box.left(), bits + y * stride + box.right() + 1, ground);
+        }
+    };
+    const QPoint line[2] = {key.A, key.B};
+    const auto drawn = [&](QRgb ground, const QColor& ink) {
+        fillBox(ground);
+        QPen inked = pen;
+        inked.setColor(ink);
+        p.setPen(inked);
+        p.drawPolyline(line, 2);
+    };
+    // White on clear gives the coverage, black on white its complement (for thin lines, whose
+    // pixels QPainter might lay twice).
+    drawn(0, Qt::white);
+    std::vector<std::uint8_t> coverage(std::size_t(box.width()) * std::size_t(box.height()));
+    bool sound = true;
+    for (int y = box.top(); y <= box.bottom() && sound; ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb c = bits[y * stride + x];
+            // The margin stays clear, but where the picture ends.
+            const bool edge =
+                (x == around.left() || x == around.right() || y == around.top() || y == around.bottom());
+            if (qAlpha(c) != qBlue(c) || qRed(c) != qBlue(c) || (edge && c != 0)) {
+                sound = false;
+                break;
+            }
+            coverage[std::size_t(y - box.top()) * box.width() + (x - box.left())] = std::uint8_t(qBlue(c));
+            if (c != 0) {
+                placed.Ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (sound && (key.Cosmetic || key.Width <= 1)) {
+        drawn(0xFFFFFFFFu, Qt::black);
+        for (int y = box.top(); y <= box.bottom() && sound; ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const std::uint8_t c = coverage[std::size_t(y - box.top()) * box.width() + (x - box.left())];
+                if (qBlue(bits[y * stride + x]) != 255 - c) {
+                    sound = false;
+                    break;
+                }
+            }
+        }
+    }
+    fillBox(0);
+    if (!sound) {
+        return placed;
+    }
+    // Only the inked rectangle is kept.
+    placed.Coverage.reserve(std::size_t(placed.Ink.width()) * std::size_t(placed.Ink.height()));
+    for (int y = placed.Ink.top(); y <= placed.Ink.bottom(); ++y) {
+        const auto* row =
+            &coverage[std::size_t(y - box.top()) * box.width() + (placed.Ink.left() - box.left())];
+        placed.Coverage.insert(placed.Coverage.end(), row, row + placed.Ink.width());
+    }
+    placed.Usable = true;
+    return placed;
+}
+
+bool LineMasks::drawPlaced(QImage& image, const QRect& clip, QPoint a, QPoint b, const QPen& pen,
+                           QPointF shift) {
+    // Short lines only, on a picture no larger than a screen: their masks are drawn on a picture
+    // of the target's size, where QPainter's arithmetic meets the same numbers.
+    if (std::abs(b.x() - a.x()) > kPlacedReach || std::abs(b.y() - a.y()) > kPlacedReach ||
+        image.width() > 4096 || image.height() > 4096) {
+        return false;
+    }
+    PlacedKey key;
+    key.A = a;
+    key.B = b;
+    key.Width = pen.widthF();
+    key.ShiftX = shift.x();
+    key.ShiftY = shift.y();
+    key.Picture = image.size();
+    key.Cap = std::uint8_t(pen.capStyle() >> 4);
+    key.Join = std::uint8_t(pen.joinStyle() >> 6);
+    key.Cosmetic = pen.isCosmetic();
+    const bool thin = key.Cosmetic || key.Width <= 1;
+    // A thin line a clip cuts is stepped from where the clip cuts it.
+    if (thin && clip != image.rect()) {
+        const double reach = 4;
+        const QRect around = QRectF(QPointF(a), QPointF(b))
+                                 .normalized()
+                                 .translated(shift)
+                                 .adjusted(-reach, -reach, reach, reach)
+                                 .toAlignedRect();
+        if (!clip.contains(around & image.rect())) {
+            return false;
+        }
+    }
+    auto it = placed_.constFind(key);
+    if (it == placed_.constEnd()) {
+        Placed m = drawPlacedMask(key, pen);
+        keep(qsizetype(m.Coverage.size()) + qsizetype(sizeof(Placed) + sizeof(PlacedKey)));
+        it = placed_.insert(key, std::move(m));
+    }
+    const Placed& m = *it;
+    if (!m.Usable) {
+        return false;
+    }
+    const QRect area = m.Ink & clip & image.rect();
+    const QRgb ink = pen.color().rgba();
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* row = bits + y * stride;
+        const std::uint8_t* cover = &m.Coverage[std::size_t(y - m.Ink.top()) * m.Ink.width()];
+        for (int x = area.left(); x <= area.right(); ++x) {
+            put(row[x], ink, cover[x - m.Ink.left()]);
         }
     }
     return true;

@@ -129,6 +129,7 @@ void PainterDrawEngine::SetSmoothingMode(std::uint8_t Mode) {
 
 void PainterDrawEngine::SetCanvas(QPainter* Canvas) {
     painter_ = Canvas;
+    lineMasks_.finish();
     if (painter_) {
         base_ = painter_->worldTransform();
         offset_ = QTransform::fromTranslate(0.5, 0.5) * base_;

@@ -91,8 +91,6 @@ TEST(LineMasks, LayQPaintersOwnPixelsForLinesAlongAnAxis) {
 TEST(LineMasks, LeaveToQPainterWhatTheyCannotLayExactly) {
     std::mt19937 rng(3);
     const QImage ground = noise(rng);
-    QPen round(Qt::red, 2);
-    round.setCapStyle(Qt::RoundCap);
     QPen dashed(Qt::red, 4, Qt::DashLine);
     QPen translucent(QColor(255, 0, 0, 128), 4);
     QPen solid(Qt::red, 4);
@@ -102,9 +100,8 @@ TEST(LineMasks, LeaveToQPainterWhatTheyCannotLayExactly) {
         QImage::Format Format;
     };
     const Refused refused[] = {
-        {{10, 10}, {60, 40}, solid, QImage::Format_RGB32},       // slanted
+        {{10, 10}, {160, 40}, solid, QImage::Format_RGB32},      // long and slanted
         {{10, 10}, {10, 10}, solid, QImage::Format_RGB32},       // a dot
-        {{10, 10}, {60, 10}, round, QImage::Format_RGB32},       // its ends differ by where they lie
         {{10, 10}, {60, 10}, dashed, QImage::Format_RGB32},      // dashes
         {{10, 10}, {60, 10}, translucent, QImage::Format_RGB32}, // blended by its alpha
         {{10, 10}, {60, 10}, solid, QImage::Format_ARGB32},      // not premultiplied
@@ -161,4 +158,50 @@ TEST(PainterDrawEngine, WideLinesRunningFarBeyondThePictureLookAsWhenDrawnWhole)
         const QRect clip = k % 4 == 1 ? QRect(40, 30, 150, 100) : QRect();
         EXPECT_EQ(draw(true, clip), draw(false, clip)) << "line " << k << ", width " << width;
     }
+}
+
+// Two-pixel round ends and slanted lines come out a little differently by where they lie: their
+// masks are kept where they were drawn, and give QPainter's pixels there the first time and after.
+TEST(LineMasks, KeepTheMaskOfALineWhosePixelsDependOnWhereItLies) {
+    std::mt19937 rng(5);
+    const QImage ground = noise(rng);
+    LineMasks masks;
+    int laid = 0;
+    for (int k = 0; k < 400; ++k) {
+        const bool roundEnds = k % 2 == 0;
+        QPen pen(anyColour(rng), roundEnds ? 2 : int(rng() % 6));
+        pen.setCapStyle(roundEnds || k % 3 ? Qt::RoundCap : Qt::SquareCap);
+        const QPoint a(int(rng() % 340) - 20, int(rng() % 240) - 20);
+        const int along = int(rng() % 41) - 20;
+        const QPoint d = roundEnds ? (k % 4 == 0 ? QPoint(along, 0) : QPoint(0, along))
+                                   : QPoint(int(rng() % 121) - 60, int(rng() % 121) - 60);
+        if (d.isNull()) {
+            continue;
+        }
+        const QPoint line[2] = {a, a + d};
+        const QPointF shift = k % 7 == 0 ? QPointF(10.5, -3.5) : QPointF(0.5, 0.5);
+        const QRect clip = k % 5 == 1 ? QRect(int(rng() % 150), int(rng() % 100), 120, 80) : ground.rect();
+        QImage expected = ground;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setClipRect(clip);
+            p.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+            p.setPen(pen);
+            p.drawPolyline(line, 2);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage img = ground;
+            if (!masks.draw(img, clip, line[0], line[1], pen, shift)) {
+                // Only a thin line that the clip cuts is QPainter's.
+                EXPECT_TRUE(pen.widthF() <= 1 && clip != ground.rect()) << k;
+                EXPECT_EQ(img, ground);
+                break;
+            }
+            ASSERT_EQ(img, expected) << "line " << k << ", width " << pen.widthF() << ", pass " << pass;
+            ++laid;
+        }
+    }
+    masks.finish();
+    EXPECT_GT(laid, 600);
 }
