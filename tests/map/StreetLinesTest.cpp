@@ -27,6 +27,19 @@ QColor anyColour(std::mt19937& rng) {
     return QColor(int(rng() % 256), int(rng() % 256), int(rng() % 256));
 }
 
+// The line as QPainter draws it, antialiased, through the clip and under the translation.
+QImage painted(const QImage& ground, const QRect& clip, const QPoint (&line)[2], const QPen& pen,
+               QPointF shift) {
+    QImage img = ground;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(clip);
+    p.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+    p.setPen(pen);
+    p.drawPolyline(line, 2);
+    return img;
+}
+
 struct PenCase {
     int Width;
     Qt::PenCapStyle Cap;
@@ -61,15 +74,7 @@ TEST(LineMasks, LayQPaintersOwnPixelsForLinesAlongAnAxis) {
                         const QPoint line[2] = {a, a + direction * length};
                         const QRect clip =
                             k == 0 ? ground.rect() : QRect(int(rng() % 150), int(rng() % 100), 120, 80);
-                        QImage expected = ground;
-                        {
-                            QPainter p(&expected);
-                            p.setRenderHint(QPainter::Antialiasing);
-                            p.setClipRect(clip);
-                            p.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
-                            p.setPen(pen);
-                            p.drawPolyline(line, 2);
-                        }
+                        const QImage expected = painted(ground, clip, line, pen, shift);
                         QImage laid = ground;
                         ASSERT_TRUE(masks.draw(laid, clip, line[0], line[1], pen, shift))
                             << c.Width << " " << c.Cap;
@@ -181,15 +186,7 @@ TEST(LineMasks, KeepTheMaskOfALineWhosePixelsDependOnWhereItLies) {
         const QPoint line[2] = {a, a + d};
         const QPointF shift = k % 7 == 0 ? QPointF(10.5, -3.5) : QPointF(0.5, 0.5);
         const QRect clip = k % 5 == 1 ? QRect(int(rng() % 150), int(rng() % 100), 120, 80) : ground.rect();
-        QImage expected = ground;
-        {
-            QPainter p(&expected);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setClipRect(clip);
-            p.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
-            p.setPen(pen);
-            p.drawPolyline(line, 2);
-        }
+        const QImage expected = painted(ground, clip, line, pen, shift);
         for (int pass = 0; pass < 2; ++pass) {
             QImage img = ground;
             if (!masks.draw(img, clip, line[0], line[1], pen, shift)) {
