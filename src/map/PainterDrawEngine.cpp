@@ -1,6 +1,7 @@
 // The QPainter drawing engine: both profiles of every operation.
 #include "map/PainterDrawEngine.h"
 
+#include "map/LineMasks.h"
 #include "map/PlainRaster.h"
 #include "map/SmoothLines.h"
 
@@ -128,6 +129,7 @@ void PainterDrawEngine::SetSmoothingMode(std::uint8_t Mode) {
 
 void PainterDrawEngine::SetCanvas(QPainter* Canvas) {
     painter_ = Canvas;
+    lineMasks_.finish();
     if (painter_) {
         base_ = painter_->worldTransform();
         offset_ = QTransform::fromTranslate(0.5, 0.5) * base_;
@@ -378,6 +380,14 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
     const QPen& pen = drawingPen();
     QImage* image = nullptr;
     QRect clip;
+    if (lineShortcuts_ && Points.size() == 2 && penSolid_ && antialiased() && painter_->opacity() == 1) {
+        // A street piece: QPainter's own pixels for it, laid from a mask it drew once.
+        QPointF shift;
+        image = rasterTarget(Points, clip, shift);
+        if (image && lineMasks_.draw(*image, clip, Points[0], Points[1], pen, shift)) {
+            return;
+        }
+    }
     if (Points.size() > 1 && penSolid_ && plainTarget(Points, image, clip)) {
         if (pen.widthF() <= 1) {
             raster_.polyline(*image, clip, Points, false, pen.color().rgb());
@@ -389,7 +399,40 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
         }
     }
     painter_->setPen(pen);
+    if (lineShortcuts_ && pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1) {
+        strokeSeen(Points, pen);
+        return;
+    }
     painter_->drawPolyline(Points.data(), int(Points.size()));
+}
+
+void PainterDrawEngine::strokeSeen(std::span<const QPoint> points, const QPen& pen) {
+    // A wide solid line is filled as one outline: the pieces lying wholly outside the picture,
+    // with their caps and joins, add nothing to any pixel that can be seen, and are left out (a
+    // bus route crosses a street view with a few of its pieces and runs thousands of pixels
+    // beyond it with the rest).
+    const QRectF visible = visibleArea(pen);
+    QPainterPath seen;
+    bool cut = false;
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QRectF box = QRectF(QPointF(points[i - 1]), QPointF(points[i])).normalized();
+        if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(visible)) {
+            cut = true;
+            open = false;
+            continue;
+        }
+        if (!open) {
+            seen.moveTo(points[i - 1]);
+            open = true;
+        }
+        seen.lineTo(points[i]);
+    }
+    if (!cut) {
+        painter_->drawPolyline(points.data(), int(points.size()));
+    } else if (!seen.isEmpty()) {
+        painter_->strokePath(seen, pen);
+    }
 }
 
 void PainterDrawEngine::PolyBezier(std::span<const QPoint> Points) {

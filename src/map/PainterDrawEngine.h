@@ -4,6 +4,7 @@
 #pragma once
 
 #include "map/DrawEngine.h"
+#include "map/LineMasks.h"
 #include "map/MapFonts.h"
 #include "map/PlainRaster.h"
 #include "map/TurnedLabels.h"
@@ -40,10 +41,11 @@ public:
     void SetSmoothingMode(std::uint8_t Mode);
     std::uint8_t SmoothingMode() const { return profile_.SmoothingMode; }
     const DrawProfile& Profile() const { return profile_; }
-    // Drops the cached fonts and label pictures.
+    // Drops the cached fonts, label pictures and line masks.
     void ClearCaches() {
         fonts_.clear();
         labels_.clear();
+        lineMasks_.clear();
     }
     MapFonts& Fonts() { return fonts_; }
     // Bytes the kept label pictures take.
@@ -52,6 +54,12 @@ public:
     // measured and shaped anew (the picture is the same).
     void SetTextLayoutCache(bool On) { layoutCache_ = On; }
     bool TextLayoutCache() const { return layoutCache_; }
+
+    // Street pieces are laid from kept masks of QPainter's own pixels and wide lines stroked only
+    // where they can be seen; off, QPainter draws every line whole (the picture is the same).
+    void SetLineShortcuts(bool On) { lineShortcuts_ = On; }
+    bool LineShortcuts() const { return lineShortcuts_; }
+    qsizetype LineMaskBytes() const { return lineMasks_.bytes(); }
 
     int ScreenDpi() const override { return dpi_; }
 
@@ -87,6 +95,8 @@ private:
     // Smooth path: a polygon with an opaque solid outline, its fill (if any, opaque) written
     // directly, and a thin outline too; false leaves it to QPainter.
     bool smoothPolygon(std::span<const QPoint> points, const QPen& pen);
+    // A wide solid line without its pieces that cannot be seen.
+    void strokeSeen(std::span<const QPoint> points, const QPen& pen);
     // What of the picture can be seen, in the painter's coordinates, with room for the pen.
     QRectF visibleArea(const QPen& pen) const;
     bool antialiased() const { return profile_.Smooth && smoothingAntialiases(profile_.SmoothingMode); }
@@ -116,7 +126,9 @@ private:
     int dpi_ = 96;
     MapFonts fonts_;
     TurnedLabels labels_;
+    LineMasks lineMasks_;
     bool layoutCache_ = true;
+    bool lineShortcuts_ = true;
 };
 
 // The engine of a map control goes by this name.
