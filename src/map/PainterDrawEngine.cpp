@@ -399,7 +399,10 @@ void PainterDrawEngine::Polyline(std::span<const QPoint> Points) {
         }
     }
     painter_->setPen(pen);
-    if (lineShortcuts_ && pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1) {
+    // A recording has no extent yet: nothing of it lies outside.
+    const QPaintDevice* device = painter_->device();
+    if (lineShortcuts_ && pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1 && device &&
+        device->devType() != QInternal::Picture) {
         strokeSeen(Points, pen);
         return;
     }
