@@ -51,7 +51,7 @@ const WeightTable& weights() {
     return table;
 }
 
-Weight foldedWeight(char32_t c) {
+Weight weightOf(char32_t c) {
     const char32_t f = QChar::toCaseFolded(c);
     if (f >= 0x430 && f < 0x490) {
         return weights().cyrillic[f - 0x430];
@@ -60,24 +60,6 @@ Weight foldedWeight(char32_t c) {
         return weights().ghe;
     }
     return {std::uint32_t(f) << 8, std::uint32_t(f) << 8};
-}
-
-// The weights of the Latin and Cyrillic blocks worked out once: names are made of them, and the
-// sort of a long list asks for them millions of times.
-constexpr char32_t kTabled = 0x500;
-
-struct TabledWeights {
-    std::array<Weight, kTabled> of{};
-    TabledWeights() {
-        for (char32_t c = 0; c < kTabled; ++c) {
-            of[c] = foldedWeight(c);
-        }
-    }
-};
-
-Weight weightOf(char32_t c) {
-    static const TabledWeights tabled;
-    return c < kTabled ? tabled.of[c] : foldedWeight(c);
 }
 
 // Next code point of UTF-8 text; a byte that starts no valid sequence stands for itself in the
