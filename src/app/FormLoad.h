@@ -5,6 +5,7 @@
 #include "app/LoadHost.h"
 #include "app/LoadedModule.h"
 #include "catalog/PageHost.h"
+#include "platform/SqlQuery.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -174,6 +175,8 @@ private:
     TPlentor& map_;
     const TLangMessages& lang_;
     TLoadHost& host_;
+    // What the steps read from the catalogue (and the marks they write back), on its connection.
+    SqlQuery query_;
     // The module ShowModal loads once the screen is up.
     QString chosenName_;
     TModuleKind chosenKind_ = TModuleKind::None;

@@ -388,10 +388,6 @@ public:
     std::function<void(bool Visible)> ShowWaiting;     // the waiting window of a long query
     std::function<void(int Phrase)> OnDeveloperPhrase; // 0 the developer command, 1 the alias rebuild
     // The features' handlers and methods, forwarded under their names for the rest of the window.
-    void StartList(TFirmList& Table, TFirmListView* View);
-    void FinishList(TFirmList& Table, TFirmListView* View);
-    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
-    void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
     QString CurrentListIds() const;
     std::vector<int> CurrentListIdValues() const;
     void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
@@ -876,10 +872,6 @@ private:
     void printAreaCancelled() override;
     const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
-    void startCatalogList() override;
-    void appendCatalogFromQuery() override;
-    void finishCatalogList() override;
-    void openCatalogRow(int Row) override;
     void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override;
     void clearCatalogFlags() override;
     void showDatabaseError(const QString& What, const QString& Error) override;

@@ -60,18 +60,6 @@ void TFormMain::buildCatalog() {
 
 // ---- Forwards ----
 
-void TFormMain::StartList(TFirmList& Table, TFirmListView* View) {
-    firmLists_->StartList(Table, View);
-}
-void TFormMain::FinishList(TFirmList& Table, TFirmListView* View) {
-    firmLists_->FinishList(Table, View);
-}
-void TFormMain::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight) {
-    firmLists_->CreateSPFirm(Table, TextBox, Highlight);
-}
-void TFormMain::CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row) {
-    firmLists_->CreateFirm(View, Table, Idf, Row);
-}
 QString TFormMain::CurrentListIds() const {
     return firmLists_->CurrentListIds();
 }

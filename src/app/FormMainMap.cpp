@@ -38,8 +38,9 @@ void TFormMain::buildMapControls() {
     regionSearch_ = std::make_unique<TRegionSearch>(map, *this, LangMessages, *frame().Tab_MFind);
     mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *mapStatus_, *mapTools_, *mapPopup_,
                                                   *mapHighlights_, *transportPage_);
-    mapClick_ = std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_,
-                                                *mapHighlights_, *transportPage_, *routeFinderPanel_);
+    mapClick_ =
+        std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_, *mapHighlights_,
+                                        *transportPage_, *routeFinderPanel_, *firmLists_);
     notesPage_ = std::make_unique<TNotesPage>(map, *this, LangMessages, *mapHandlers_, *mapTools_, *mapPopup_,
                                               *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);

@@ -47,7 +47,7 @@ void TNewBuildings::listRubric() {
     if (!data) {
         return;
     }
-    SqlQuery& query = data->query_zastroy;
+    SqlQuery& query = query_.on(*data);
     TNewBuildingsData(data->ADOConnection1)
         .prepareRubric(query, host_.openModule().Traits.LeadNewBuildingFirm);
     if (!query.open()) {
@@ -66,7 +66,7 @@ bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
     if (!data || FirmIds.empty()) {
         return false;
     }
-    SqlQuery& query = data->query_zastroy;
+    SqlQuery& query = query_.on(*data);
     TNewBuildingsData(data->ADOConnection1).prepareFirms(query, FirmIds);
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список новостроек"),

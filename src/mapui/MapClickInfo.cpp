@@ -25,7 +25,8 @@ const QString kDistrictPrefix = QStringLiteral("Район: ");
 
 TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang,
                              TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
-                             TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent)
+                             TTransportPage& Transport, TRouteFinderPanel& RouteFinder, TFirmLists& Lists,
+                             QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
@@ -34,7 +35,8 @@ TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessage
     , status_(Status)
     , highlights_(Highlights)
     , transport_(Transport)
-    , routeFinder_(RouteFinder) {
+    , routeFinder_(RouteFinder)
+    , lists_(Lists) {
     map_.OnAfterLocate = [this](TPlentorCore*, bool Value) { MapAfterLocate(Value); };
 }
 
@@ -122,7 +124,7 @@ void TMapClickInfo::explainClick(const TMapClick& Click) {
         emit noteClicked(o.ID);
     }
     if (o.Kind == MapKind::FirmFlag) {
-        queries.prepareFlagFirms(dm->Query_Firm, note.Text);
+        queries.prepareFlagFirms(listQuery_.on(*dm), note.Text);
         if (isCity()) {
             host_.setCurrentPage(PageCatalogPoisk);
         }
@@ -222,7 +224,7 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
         status_.SetMapStatus(lang_.value(u"t55"));
     }
     status_.StatusPane1Tag = o.ID;
-    SqlQuery& q = host_.dataModule()->query_zastroy;
+    SqlQuery& q = buildingsQuery_.on(*host_.dataModule());
     Queries.prepareNewBuildings(q, address.Street, address.House);
     if (!q.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось прочитать сведения о новостройках"),

@@ -2,6 +2,7 @@
 // lists, highlights and stop in the transport list follow once the mouse event has returned.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
 #include "map/MapObject.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include <vector>
 
+class TFirmLists;
 class TLangMessages;
 
 // The floors of a house Height map units high on a map of that scale number (3 metres a floor).
@@ -26,10 +28,11 @@ class TTransportPage;
 class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
-    // Takes the map's locate event. Handlers give the keys and note mode of the press.
+    // Takes the map's locate event. Handlers give the keys and note mode of the press; the firms
+    // of a click go to the catalogue list of Lists.
     TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
                   TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
-                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+                  TRouteFinderPanel& RouteFinder, TFirmLists& Lists, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -63,6 +66,7 @@ private:
     void highlightDistrictUnder(const TMapClick& Click);
     void highlightDistrict(int Index, const QString& Name, int Id);
     void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
+    // Lists the firms of listQuery_, set by the caller, in the catalogue list.
     void buildClickList(bool pressFirst);
     bool isCity() const;
     void redrawSoon();
@@ -75,5 +79,9 @@ private:
     TMapHighlights& highlights_;
     TTransportPage& transport_;
     TRouteFinderPanel& routeFinder_;
+    TFirmLists& lists_;
     int clickSerial_ = 0;
+    // The firms of a click (at an address, of a logo or a flag) and the new buildings at a house.
+    TFeatureQuery listQuery_;
+    TFeatureQuery buildingsQuery_;
 };

@@ -3,6 +3,8 @@
 #include "mapui/MapClickInfo.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
+#include "catalog/FirmLists.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ModulePages.h"
 #include "catalog/OpenModule.h"
@@ -19,21 +21,24 @@
 #include <vector>
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
-    SqlQuery& query = host_.dataModule()->Query_Firm;
-    host_.startCatalogList();
+    SqlQuery& query = listQuery_.on(*host_.dataModule());
+    TFirmList& table = *lists_.CatalogTable;
+    lists_.StartList(table, lists_.RichView_Catalog);
+    lists_.setFirmCount(0);
     if (!query.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось составить список фирм"), query.errorString());
         return;
     }
     if (query.isEmpty()) {
-        host_.finishCatalogList();
+        lists_.FinishList(table, lists_.RichView_Catalog);
         return;
     }
-    host_.appendCatalogFromQuery();
-    host_.finishCatalogList();
+    lists_.CreateSPFirm(table, query, nullptr, false);
+    query.close();
+    lists_.FinishList(table, lists_.RichView_Catalog);
     if (pressFirst) {
-        // The first firm's card opens.
-        host_.openCatalogRow(0);
+        // The first firm's card opens, as a left click on its row opens it.
+        lists_.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
     }
     host_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
@@ -42,7 +47,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     const int id = map_.CurrentObject.ID;
     if (isCity()) {
         host_.openPage(PageCatalogPoisk);
-        Queries.prepareLogoFirms(host_.dataModule()->Query_Firm, id);
+        Queries.prepareLogoFirms(listQuery_.on(*host_.dataModule()), id);
         host_.clearCatalogFlags();
         buildClickList(true);
         host_.unfoldRightPanel();
@@ -132,9 +137,10 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (id == host_.lastListedObjectId() || a.Street.isEmpty()) {
         return;
     }
-    host_.startCatalogList();
+    lists_.StartList(*lists_.CatalogTable, lists_.RichView_Catalog);
+    lists_.setFirmCount(0);
     host_.setLastListedObjectId(id);
-    SqlQuery& query = host_.dataModule()->Query_Firm;
+    SqlQuery& query = listQuery_.on(*host_.dataModule());
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
     } else if (!Queries.prepareHouseFirms(query, id, {a.Street, a.House, a.Street1, a.House1},

@@ -54,13 +54,6 @@ public:
     virtual QString tempDir() const = 0;
 
     // ---- The catalogue list ----
-    // Empties the catalogue list and its firm count.
-    virtual void startCatalogList() = 0;
-    // Appends a row per record of the firm query from its current record on.
-    virtual void appendCatalogFromQuery() = 0;
-    virtual void finishCatalogList() = 0;
-    // As a left click on the row: a firm's card opens.
-    virtual void openCatalogRow(int Row) = 0;
     virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
     // The flags of the catalogue list's addresses belong to the list before.
     virtual void clearCatalogFlags() = 0;

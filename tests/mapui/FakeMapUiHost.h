@@ -53,10 +53,6 @@ public:
     TMapUiSettings mapSettings() const override { return Settings; }
     QString tempDir() const override { return TempDir; }
 
-    void startCatalogList() override {}
-    void appendCatalogFromQuery() override {}
-    void finishCatalogList() override {}
-    void openCatalogRow(int) override {}
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
     void clearCatalogFlags() override {}
     void showDatabaseError(const QString& What, const QString& Error) override {
