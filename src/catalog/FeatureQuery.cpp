@@ -10,9 +10,3 @@ SqlQuery& TFeatureQuery::on(TDataModule3& Data) {
     }
     return *query_;
 }
-
-void TFeatureQuery::close() {
-    if (query_) {
-        query_->close();
-    }
-}

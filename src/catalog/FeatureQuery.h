@@ -15,8 +15,6 @@ public:
     // is closed with the data module's own tables at a module switch: it never keeps the old
     // database open nor gives its rows again.
     SqlQuery& on(TDataModule3& Data);
-    // Closes the query when there is one.
-    void close();
 
 private:
     std::optional<SqlQuery> query_;
