@@ -8,6 +8,7 @@
 #include "app/MainTrayHost.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
@@ -37,22 +38,16 @@ struct TFakeFrameHost : TMainFrameHost {
 
 struct TFakeMenuHost : TMainMenuHost {
     QStringList messages;
-    TOpenModule module;
-    QStringList addresses;
     TRecordingPages pages;
     QString folder = QStringLiteral("/prog/");
     TPageWindow& pageWindow() override { return pages.window(); }
     void showMessage(const QString& text) override { messages << text; }
-    const TOpenModule& openModule() const override { return module; }
     QString programDir() const override { return folder; }
-    const QStringList& feedbackAddresses() const override { return addresses; }
 };
 
 struct TFakeTrayHost : TMainTrayHost {
     bool wanted = false;
-    bool open = true;
     bool trayWanted() const override { return wanted; }
-    bool moduleOpen() const override { return open; }
 };
 
 class FrameFeatures : public ::testing::Test {
@@ -64,9 +59,10 @@ protected:
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
     TLangMessages lang;
+    TModuleSession session;
     TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, lang);
-    TMainTray* tray = new TMainTray(window, *map, trayHost);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
+    TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
 
 } // namespace
@@ -166,7 +162,7 @@ TEST_F(FrameFeatures, NoTipsWithoutAModuleAndTheFirstPaintSpendsTheRule) {
     int shown = 0;
     tray->PodskazAtStart = [] { return true; };
     tray->ShowPodskaz = [&] { ++shown; };
-    trayHost.open = false;
+    session.Leave();
     tray->FormPaint();
     tray->FormPaint();
     EXPECT_EQ(shown, 0);
