@@ -897,7 +897,6 @@ private:
     // window (FormMainFrame.cpp).
     void buildFrame();
     // What the frame, the menu and the tray ask of the window (FormMainFrame.cpp).
-    bool isCityModule() const override { return IsCityModule(); }
     void selectPickTool() override;
     QString programDir() const override { return ProgramDir; }
     bool trayWanted() const override;

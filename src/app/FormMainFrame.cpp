@@ -16,7 +16,7 @@
 #include <QToolButton>
 
 void TFormMain::buildFrame() {
-    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this);
+    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this, Session);
     tray_ = new TMainTray(*this, *Map, *this, Session);
     mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session, LangMessages);
     TMainFrame& f = *frame_;

@@ -30,9 +30,7 @@
 namespace {
 
 struct TFakeFrameHost : TMainFrameHost {
-    bool city = true;
     int pickToolAsked = 0;
-    bool isCityModule() const override { return city; }
     void selectPickTool() override { ++pickToolAsked; }
 };
 
@@ -52,6 +50,12 @@ struct TFakeTrayHost : TMainTrayHost {
 
 class FrameFeatures : public ::testing::Test {
 protected:
+    // A city is open unless a test says otherwise.
+    FrameFeatures() {
+        session.OpenModule =
+            TOpenModule::For(QStringLiteral("/prog/"), QStringLiteral("Город"), TModuleKind::City);
+    }
+
     QMainWindow window;
     TPlentor* map = new TPlentor(&window);
     TPlentor* map2 = new TPlentor(&window);
@@ -60,7 +64,7 @@ protected:
     TFakeTrayHost trayHost;
     TLangMessages lang;
     TModuleSession session;
-    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost);
+    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost, session);
     TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
     TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
@@ -77,7 +81,8 @@ TEST_F(FrameFeatures, TheCatalogueButtonEndsTheRegionCaptureThroughTheHost) {
 }
 
 TEST_F(FrameFeatures, ARegionModuleKeepsThePageOfTheTransportButton) {
-    frameHost.city = false;
+    session.OpenModule =
+        TOpenModule::For(QStringLiteral("/prog/"), QStringLiteral("Край"), TModuleKind::Region);
     frame->PageControl_Main->setCurrentIndex(PageIzbran);
     frame->Button_TransportClick();
     EXPECT_EQ(frame->PageControl_Main->currentIndex(), int(PageIzbran));
