@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/LoadHost.h"
-#include "app/LoadedModule.h"
+#include "catalog/LoadedModule.h"
 #include "catalog/PageHost.h"
 #include "platform/SqlQuery.h"
 
@@ -30,6 +30,7 @@ class QPushButton;
 class QTreeWidget;
 class TDataModule3;
 class TLangMessages;
+class TModuleSession;
 class TPageWindow;
 class TPlentor;
 
@@ -54,7 +55,7 @@ class TFormLoad : public QDialog, private TPageHost {
     Q_OBJECT
 public:
     TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
-              QWidget* parent = nullptr);
+              const TModuleSession& Session, QWidget* parent = nullptr);
     ~TFormLoad() override;
 
     // ---- Controls ----
@@ -175,6 +176,7 @@ private:
     TPlentor& map_;
     const TLangMessages& lang_;
     TLoadHost& host_;
+    const TModuleSession& session_;
     // What the steps read from the catalogue (and the marks they write back), on its connection.
     SqlQuery query_;
     // The module ShowModal loads once the screen is up.

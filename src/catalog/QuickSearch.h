@@ -16,6 +16,7 @@ class TCatalogHost;
 class TFirmLists;
 class TFoundOnMap;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 class TQuickSearchPage;
 enum class TQuickSearchMode;
@@ -24,8 +25,8 @@ class TQuickSearch : public QObject {
     Q_OBJECT
 public:
     // The page is made a child of `window`, which places it in its search group.
-    TQuickSearch(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
-                 TFirmLists& lists, TFoundOnMap& found);
+    TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session,
+                 const TLangMessages& lang, TPlentor& map, TFirmLists& lists, TFoundOnMap& found);
     ~TQuickSearch() override;
 
     TQuickSearchPage* QuickSearch = nullptr;
@@ -49,6 +50,7 @@ private:
     void noteOutcome(TQuickSearchMode Mode);
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TPlentor& map_;
     TFirmLists& lists_;

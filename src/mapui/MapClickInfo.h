@@ -21,6 +21,7 @@ class TMapHandlers;
 class TMapHighlights;
 class TMapStatus;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 class TRouteFinderPanel;
 class TTransportPage;
@@ -30,9 +31,10 @@ class TMapClickInfo : public QObject {
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press; the firms
     // of a click go to the catalogue list of Lists.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
-                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
-                  TRouteFinderPanel& RouteFinder, TFirmLists& Lists, QObject* parent = nullptr);
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+                  TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
+                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, TFirmLists& Lists,
+                  QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -73,6 +75,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;
