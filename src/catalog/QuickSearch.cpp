@@ -115,7 +115,9 @@ void TQuickSearch::Button_FINDClick() {
         (page.phoneText() == CatalogSettings::kDeveloperPhrase ||
          page.phoneText() == CatalogSettings::kAliasPhrase) &&
         !page.phoneText().contains(u'%')) {
-        host_.developerPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
+        if (OnDeveloperPhrase) {
+            OnDeveloperPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
+        }
         return;
     }
     if (const QString refused = refusal(); !refused.isEmpty()) {

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class TFoundObjects;
+class TMapListing;
 class TLangMessages;
 
 // The floors of a house Height map units high on a map of that scale number (3 metres a floor).
@@ -27,9 +29,10 @@ class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
-                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
-                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapListing& Listing,
+                  const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
+                  TMapHighlights& Highlights, TTransportPage& Transport, TRouteFinderPanel& RouteFinder,
+                  QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -69,6 +72,8 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    TFoundObjects& found_;
+    TMapListing& listing_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;

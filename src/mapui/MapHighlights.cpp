@@ -1,6 +1,7 @@
 // The marks the map draws: districts by scale, networks, the clicked street or house, blinking.
 #include "mapui/MapHighlights.h"
 
+#include "catalog/FoundObjects.h"
 #include "catalog/OpenModule.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
@@ -12,10 +13,12 @@
 #include <QBrush>
 #include <QPen>
 
-TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, TMapPopup& Popup, QObject* parent)
+TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapPopup& Popup,
+                               QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , found_(Found)
     , popup_(Popup) {
     map_.OnBlinkObject = [this](const TQOBMapObjectMem& O, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
         MapBlinkObject(O, Pen, Brush);
@@ -38,15 +41,15 @@ void TMapHighlights::MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint
         Pen.setColor(
             toQColor(HighlightedLanColor != 0 ? HighlightedLanColor : host_.mapSettings().FoundColor));
     }
-    const int street = host_.clickedStreetId();
-    if (host_.foundBlinking() || street < 0) {
+    const int street = found_.clickedStreetId();
+    if (found_.foundBlinking() || street < 0) {
         return;
     }
     const TAddressBlock* a = MapObject.address();
     if (!a || a->StreetId != street) {
         return;
     }
-    const QString& house = host_.clickedHouse();
+    const QString& house = found_.clickedHouse();
     if (house.isEmpty()) {
         Pen.setColor(toQColor(host_.mapSettings().ClickedColor));
         return;
@@ -79,7 +82,7 @@ void TMapHighlights::ScaleDistrictHighlight(double Scale) {
 }
 
 void TMapHighlights::TimerBlinkTimer() {
-    host_.stopFoundBlinking();
+    found_.stopFoundBlinking();
     map_.RedrawSoon();
 }
 

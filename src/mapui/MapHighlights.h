@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+class TFoundObjects;
 class QBrush;
 class QPen;
 class TMapPopup;
@@ -25,7 +26,8 @@ class TMapHighlights : public QObject {
     Q_OBJECT
 public:
     // Takes the map's paint and blink events; the popup's item takes the network away.
-    TMapHighlights(TPlentor& Map, TMapUiHost& Host, TMapPopup& Popup, QObject* parent = nullptr);
+    TMapHighlights(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapPopup& Popup,
+                   QObject* parent = nullptr);
     ~TMapHighlights() override;
 
     TMapDistricts MapDistricts; // the district objects, found after each load
@@ -61,6 +63,7 @@ public:
 private:
     TPlentor& map_;
     TMapUiHost& host_;
+    TFoundObjects& found_;
     TMapPopup& popup_;
     // The clicked house as stored on the map, kept while the house stays the same.
     QString clickedHouseText_;

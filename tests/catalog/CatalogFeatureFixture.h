@@ -43,6 +43,8 @@ protected:
         found = std::make_unique<TFoundOnMap>(map, blinkTimer, host);
         lists = std::make_unique<TFirmLists>(&window, host, lang, map, *found);
         search = std::make_unique<TQuickSearch>(&window, host, lang, map, *lists, *found);
+        lists->ShowCourtDistrict = [this](int Idf) { courts.push_back(Idf); };
+        search->OnDeveloperPhrase = [this](int Phrase) { phrases.push_back(Phrase); };
         previousShell = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
     }
 
@@ -95,5 +97,7 @@ protected:
     std::unique_ptr<TFirmLists> lists;
     std::unique_ptr<TQuickSearch> search;
     QList<QUrl> opened;
+    std::vector<int> courts;  // the firms whose court district the lists asked the map for
+    std::vector<int> phrases; // the developer phrases the quick search handed on
     TShellOpenHandler previousShell;
 };

@@ -42,8 +42,6 @@ public:
     QStringList FirmCounts;
     std::vector<std::pair<bool, bool>> HistoryButtons; // Back, Forward
     int FlagsHidingEnabled = 0;
-    std::vector<int> Phrases;
-    std::vector<int> Courts;
     TRecordingPages PageWindow; // the page window, with its own messages
 
     void showMessage(const QString& Text) override { Messages << Text; }
@@ -60,8 +58,6 @@ public:
     void enableFirmFlagsHiding(bool Enabled) override {
         FlagsHidingEnabled = Enabled ? FlagsHidingEnabled + 1 : 0;
     }
-    void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
-    void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 
     const TOpenModule& openModule() const override { return Module; }

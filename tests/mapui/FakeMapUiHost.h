@@ -1,8 +1,11 @@
-// A window for the map's features to ask without the main window: it answers from plain fields
-// and records the messages, pages and found objects it is asked for.
+// A window for the map's features to ask without the main window, with the catalogue's found
+// objects and list: it answers from plain fields and records the messages, pages and found objects
+// it is asked for.
 #pragma once
 
 #include "RecordingPages.h"
+#include "catalog/FoundObjects.h"
+#include "catalog/MapListing.h"
 #include "catalog/OpenModule.h"
 #include "mapui/MapUiHost.h"
 
@@ -10,7 +13,7 @@
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
 public:
     TOpenModule Module;
     TDataModule3* Data = nullptr;
