@@ -508,7 +508,6 @@ private:
     void showFirmCount(const QString& Text) override;
     bool catalogPanelVisible() const override;
     void enableHistoryButtons(bool Back, bool Forward) override;
-    void enableFirmFlagsHiding(bool Enabled) override;
     const TOpenModule& openModule() const override { return OpenModule; }
     QString tempDir() const override { return TempDir; }
     bool synonymTableExists() const override { return SynonymTableExists; }
@@ -608,7 +607,6 @@ private:
     void finishCatalogList() override;
     void openCatalogRow(int Row) override;
     void showDatabaseError(const QString& What, const QString& Error) override;
-    QString streetCaption() const override;
     // What the map handlers tell the parts of the window they do not know.
     void connectMapFeatures();
     // The map's features, in the order they are built (and taken down in reverse).

@@ -132,10 +132,6 @@ void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
     frame().Button_Redo->setEnabled(Forward);
 }
 
-void TFormMain::enableFirmFlagsHiding(bool Enabled) {
-    mapPopup_->N_PopMap_HideFirmFlag->setEnabled(Enabled);
-}
-
 TDataModule3* TFormMain::dataModule() const {
     return data_;
 }

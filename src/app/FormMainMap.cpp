@@ -6,6 +6,7 @@
 #include "app/MainMenu.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
+#include "catalog/QuickSearch.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
@@ -40,9 +41,9 @@ void TFormMain::buildMapControls() {
         std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, LangMessages, *frame().Tab_MFind);
     mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *foundOnMap_, *firmLists_, *mapStatus_,
                                                   *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_);
-    mapClick_ =
-        std::make_unique<TMapClickInfo>(map, *this, *foundOnMap_, *firmLists_, LangMessages, *mapHandlers_,
-                                        *mapStatus_, *mapHighlights_, *transportPage_, *routeFinderPanel_);
+    mapClick_ = std::make_unique<TMapClickInfo>(map, *this, *foundOnMap_, *firmLists_, *quickSearch_,
+                                                LangMessages, *mapHandlers_, *mapStatus_, *mapHighlights_,
+                                                *transportPage_, *routeFinderPanel_);
     notesPage_ = std::make_unique<TNotesPage>(map, *this, LangMessages, *mapHandlers_, *mapTools_, *mapPopup_,
                                               *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);
@@ -59,6 +60,9 @@ void TFormMain::buildMapControls() {
 // notes page connect to the features' signals (regionCaptureEnded, instrumentChanged, noteMoved)
 // where they are built.
 void TFormMain::connectMapFeatures() {
+    // The map menu takes the lists' flags away while any stand on the map.
+    connect(firmLists_.get(), &TFirmLists::firmFlagsShown, mapPopup_->N_PopMap_HideFirmFlag,
+            &QAction::setEnabled);
     connect(mapPopup_->N_PopMap_HideFirmFlag, &QAction::triggered, this,
             &TFormMain::N_PopMap_HideFirmFlagClick);
     // Items and buttons that click a main menu item are available exactly when that item is.

@@ -128,8 +128,3 @@ void TFormMain::openCatalogRow(int Row) {
 void TFormMain::showDatabaseError(const QString& What, const QString& Error) {
     reportDatabaseError(What, Error);
 }
-
-QString TFormMain::streetCaption() const {
-    // The street box of the search page names what it holds.
-    return quickSearch_->QuickSearch->Edit1->placeholderText();
-}

@@ -35,8 +35,6 @@ public:
     // The page the right panel shows.
     virtual TMainPage activePage() const = 0;
     virtual void enableHistoryButtons(bool Back, bool Forward) = 0;
-    // Flags stand on the map (or are gone): the map menu's command that takes them away follows.
-    virtual void enableFirmFlagsHiding(bool Enabled) = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
 

@@ -132,6 +132,10 @@ public:
     // the history go, since their firm ids name firms of the module before.
     void Clear();
 
+signals:
+    // Flags of the lists were put on the map (true) or all taken away (false).
+    void firmFlagsShown(bool Shown);
+
 private:
     TCatalogData catalogData() const;
     // The firm's page in the page window, when it has one.

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -106,6 +107,10 @@ QString TQuickSearch::refusal() const {
         return lang_.value(u"find_impos_adr");
     }
     return QString();
+}
+
+QString TQuickSearch::streetCaption() const {
+    return QuickSearch->Edit1->placeholderText();
 }
 
 void TQuickSearch::Button_FINDClick() {

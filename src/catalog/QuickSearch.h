@@ -33,6 +33,8 @@ public:
     std::function<void(int Phrase)> OnDeveloperPhrase;
 
     void Button_FINDClick();
+    // The caption of the street box, as the language file names it.
+    QString streetCaption() const;
 
 private:
     using TRestriction = std::optional<std::vector<int>>;

@@ -26,14 +26,15 @@ const QString kDistrictPrefix = QStringLiteral("Район: ");
 } // namespace
 
 TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapListing& Listing,
-                             const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
-                             TMapHighlights& Highlights, TTransportPage& Transport,
+                             const TQuickSearch& Search, const TLangMessages& Lang, TMapHandlers& Handlers,
+                             TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
                              TRouteFinderPanel& RouteFinder, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , found_(Found)
     , listing_(Listing)
+    , search_(Search)
     , lang_(Lang)
     , handlers_(Handlers)
     , status_(Status)

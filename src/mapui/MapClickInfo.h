@@ -22,6 +22,7 @@ class TMapHighlights;
 class TMapStatus;
 class TMapUiHost;
 class TPlentor;
+class TQuickSearch;
 class TRouteFinderPanel;
 class TTransportPage;
 
@@ -30,9 +31,9 @@ class TMapClickInfo : public QObject {
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press.
     TMapClickInfo(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapListing& Listing,
-                  const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
-                  TMapHighlights& Highlights, TTransportPage& Transport, TRouteFinderPanel& RouteFinder,
-                  QObject* parent = nullptr);
+                  const TQuickSearch& Search, const TLangMessages& Lang, TMapHandlers& Handlers,
+                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
+                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -74,6 +75,7 @@ private:
     TMapUiHost& host_;
     TFoundObjects& found_;
     TMapListing& listing_;
+    const TQuickSearch& search_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;

@@ -8,6 +8,7 @@
 #include "catalog/MapListing.h"
 #include "catalog/ModulePages.h"
 #include "catalog/OpenModule.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -90,7 +91,7 @@ void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queri
 void TMapClickInfo::explainStreet(const TMapClick& Click) {
     TPlentor& map = map_;
     const TAdres a = map.CurrentAddress;
-    const QString label = host_.streetCaption();
+    const QString label = search_.streetCaption();
     status_.ShowMapHint(label + u' ' + a.Street);
     status_.SetMapStatus(label + u' ' + a.Street);
     if (map.CurrentObject.ObjectType != cLine) {

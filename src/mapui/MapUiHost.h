@@ -62,6 +62,4 @@ public:
     virtual void openCatalogRow(int Row) = 0;
     // `What` failed, in the program's words, for the user; `Error` is the database's text, for the log.
     virtual void showDatabaseError(const QString& What, const QString& Error) = 0;
-    // The caption of the search page's street box, as the language file names it.
-    virtual QString streetCaption() const = 0;
 };

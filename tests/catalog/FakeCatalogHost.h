@@ -41,8 +41,7 @@ public:
     QStringList RubricTitles;
     QStringList FirmCounts;
     std::vector<std::pair<bool, bool>> HistoryButtons; // Back, Forward
-    int FlagsHidingEnabled = 0;
-    TRecordingPages PageWindow; // the page window, with its own messages
+    TRecordingPages PageWindow;                        // the page window, with its own messages
 
     void showMessage(const QString& Text) override { Messages << Text; }
     void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
@@ -54,9 +53,6 @@ public:
     int loadedObjectCount() const override { return LoadedObjectCount; }
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
-    }
-    void enableFirmFlagsHiding(bool Enabled) override {
-        FlagsHidingEnabled = Enabled ? FlagsHidingEnabled + 1 : 0;
     }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 

@@ -66,7 +66,6 @@ public:
         Messages << What;
         DatabaseErrors << Error;
     }
-    QString streetCaption() const override { return QStringLiteral("Улица"); }
 
     bool foundBlinking() const override { return Blinking; }
     void blinkFoundObjects(const std::vector<int>& Objects) override {
