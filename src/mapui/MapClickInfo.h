@@ -21,6 +21,7 @@ class TMapHandlers;
 class TMapHighlights;
 class TMapStatus;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 class TQuickSearch;
 class TRouteFinderPanel;
@@ -30,10 +31,10 @@ class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapListing& Listing,
-                  const TQuickSearch& Search, const TLangMessages& Lang, TMapHandlers& Handlers,
-                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
-                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
+                  TMapListing& Listing, const TQuickSearch& Search, const TLangMessages& Lang,
+                  TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
+                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -73,6 +74,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     TFoundObjects& found_;
     TMapListing& listing_;
     const TQuickSearch& search_;

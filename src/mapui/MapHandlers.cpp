@@ -5,7 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/MapListing.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapHighlights.h"
@@ -22,13 +22,15 @@
 
 #include <cmath>
 
-TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TFoundObjects& Found,
-                           TMapListing& Listing, TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup,
-                           TMapHighlights& Highlights, TTransportPage& Transport, QObject* parent)
+TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
+                           TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status,
+                           TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
+                           TTransportPage& Transport, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , map2_(Map2)
     , host_(Host)
+    , session_(Session)
     , found_(Found)
     , listing_(Listing)
     , status_(Status)
@@ -130,7 +132,7 @@ bool TMapHandlers::KeyZoomOrMove(TPlentor& map, int Key, Qt::KeyboardModifiers S
 
 void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     TPlentor& map = map_;
-    if (KeyZoomOrMove(map, Key, Shift, LastMousePoint, host_.openModule().IsCity())) {
+    if (KeyZoomOrMove(map, Key, Shift, LastMousePoint, session_.OpenModule.IsCity())) {
         return;
     }
     switch (Key) {
@@ -317,21 +319,20 @@ bool TMapHandlers::WheelZoomAt(TPlentor& map, TWheelZoom& Wheel, int Delta, cons
 
 void TMapHandlers::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
     const TMapUiSettings settings = host_.mapSettings();
-    Handled =
-        WheelZoomAt(map_, WheelZoom, WheelDelta,
-                    {settings.ScrollStep, settings.InvertWheel, settings.MinMapScale, MapScale::kWheelFactor},
-                    LastMousePoint);
+    Handled = WheelZoomAt(
+        map_, WheelZoom, WheelDelta,
+        {settings.ScrollStep, settings.InvertWheel, session_.Loaded.MinMapScale, MapScale::kWheelFactor},
+        LastMousePoint);
 }
 
 void TMapHandlers::MapChangeScale() {
     TPlentor& map = map_;
     const double s = map.Scale();
-    const TMapUiSettings settings = host_.mapSettings();
-    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= settings.LayerSwitchScale);
-    map.SetKindVisible(MapKind::AboveSwitch, s > settings.LayerSwitchScale);
+    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= session_.Loaded.LayerSwitchScale);
+    map.SetKindVisible(MapKind::AboveSwitch, s > session_.Loaded.LayerSwitchScale);
     map.Options().SetmpNumberDom(s >= MapScale::kHouseNumbersFrom);
     map.SetKindVisible(MapKind::LogoAboveScale, s > MapScale::kLogosAbove && status_.ComboBox_ScaleTag == 0);
-    const double clamped = MapScale::Clamped(s, settings.MinMapScale);
+    const double clamped = MapScale::Clamped(s, session_.Loaded.MinMapScale);
     if (clamped != s) {
         // The nested change runs these rules for the corrected scale.
         map.SetScale(clamped);

@@ -16,6 +16,7 @@ class TMapPopup;
 class TMapStatus;
 class TMapToolStrip;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 class TPlentorCore;
 class TTransportPage;
@@ -28,9 +29,10 @@ public:
     Q_ENUM(TViewKey)
 
     // Takes the map's key, mouse, scale, tool, load and measure events; Map2 follows Map's tools.
-    TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TFoundObjects& Found, TMapListing& Listing,
-                 TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
-                 TTransportPage& Transport, QObject* parent = nullptr);
+    TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
+                 TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status, TMapToolStrip& Tools,
+                 TMapPopup& Popup, TMapHighlights& Highlights, TTransportPage& Transport,
+                 QObject* parent = nullptr);
     ~TMapHandlers() override;
 
     QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
@@ -95,6 +97,7 @@ private:
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     TFoundObjects& found_;
     TMapListing& listing_;
     TMapStatus& status_;

@@ -2,7 +2,7 @@
 #include "mapui/MapHighlights.h"
 
 #include "catalog/FoundObjects.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapScaleRules.h"
@@ -13,11 +13,12 @@
 #include <QBrush>
 #include <QPen>
 
-TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapPopup& Popup,
-                               QObject* parent)
+TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                               TFoundObjects& Found, TMapPopup& Popup, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , found_(Found)
     , popup_(Popup) {
     map_.OnBlinkObject = [this](const TQOBMapObjectMem& O, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
@@ -93,12 +94,12 @@ void TMapHighlights::N_PopMap_HideLanClick() {
 }
 
 void TMapHighlights::resetDistricts() {
-    MapDistricts.Reset(map_, host_.openModule().IsCity());
+    MapDistricts.Reset(map_, session_.OpenModule.IsCity());
     HighlightedDistrict.On = false;
 }
 
 void TMapHighlights::highlightDistrict(int Index) {
-    const bool city = host_.openModule().IsCity();
+    const bool city = session_.OpenModule.IsCity();
     HighlightedDistrict = {Index, true};
     if (!city || map_.Scale() < MapScale::kDistrictHighlightBelow) {
         TMapDistricts::Highlight(map_, map_.Scale(),
@@ -113,7 +114,7 @@ void TMapHighlights::scaleChanged(double Scale) {
         ScaleDistrictHighlight(Scale);
     }
     if (Scale > MapScale::kDistrictHighlightBelow) {
-        if (MapDistricts.Reset(map_, host_.openModule().IsCity()) > 0) {
+        if (MapDistricts.Reset(map_, session_.OpenModule.IsCity()) > 0) {
             map_.RedrawSoon();
         }
         HighlightedDistrict.On = false;

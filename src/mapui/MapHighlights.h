@@ -17,6 +17,7 @@ class QBrush;
 class QPen;
 class TMapPopup;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 struct TQOBMapBrush;
 struct TQOBMapObjectMem;
@@ -26,8 +27,8 @@ class TMapHighlights : public QObject {
     Q_OBJECT
 public:
     // Takes the map's paint and blink events; the popup's item takes the network away.
-    TMapHighlights(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, TMapPopup& Popup,
-                   QObject* parent = nullptr);
+    TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
+                   TMapPopup& Popup, QObject* parent = nullptr);
     ~TMapHighlights() override;
 
     TMapDistricts MapDistricts; // the district objects, found after each load
@@ -63,6 +64,7 @@ public:
 private:
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     TFoundObjects& found_;
     TMapPopup& popup_;
     // The clicked house as stored on the map, kept while the house stays the same.

@@ -6,7 +6,7 @@
 #include "RecordingPages.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/MapListing.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
 
 #include <QStringList>
@@ -15,11 +15,11 @@
 
 class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
 public:
-    TOpenModule Module;
+    // The open module, handed to the features as the window hands its own.
+    TModuleSession Session;
     TDataModule3* Data = nullptr;
     QStringList KindNames;
     TMapUiSettings Settings;
-    QString TempDir;
 
     QStringList Messages;
     QStringList DatabaseErrors; // the database texts behind the messages
@@ -49,12 +49,9 @@ public:
     void printAreaSelected() override {}
     void printAreaCancelled() override {}
 
-    const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }
-    QString DistrictNameById(int) const override { return QString(); }
     const QStringList& kindNames() const override { return KindNames; }
     TMapUiSettings mapSettings() const override { return Settings; }
-    QString tempDir() const override { return TempDir; }
 
     void startCatalogList() override {}
     void appendCatalogFromQuery() override {}
