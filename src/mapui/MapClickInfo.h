@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class TFoundObjects;
+class TMapListing;
 class TLangMessages;
 
 // The floors of a house Height map units high on a map of that scale number (3 metres a floor).
@@ -21,6 +23,7 @@ class TMapStatus;
 class TMapUiHost;
 class TModuleSession;
 class TPlentor;
+class TQuickSearch;
 class TRouteFinderPanel;
 class TTransportPage;
 
@@ -28,7 +31,8 @@ class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
+                  TMapListing& Listing, const TQuickSearch& Search, const TLangMessages& Lang,
                   TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
                   TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
@@ -71,6 +75,9 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     const TModuleSession& session_;
+    TFoundObjects& found_;
+    TMapListing& listing_;
+    const TQuickSearch& search_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;

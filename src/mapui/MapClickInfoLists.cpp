@@ -3,9 +3,12 @@
 #include "mapui/MapClickInfo.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapListing.h"
 #include "catalog/ModulePages.h"
 #include "catalog/ModuleSession.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -35,7 +38,7 @@ void TMapClickInfo::buildClickList(bool pressFirst) {
         // The first firm's card opens.
         host_.openCatalogRow(0);
     }
-    host_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
+    listing_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
 
 void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Queries) {
@@ -43,7 +46,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     if (isCity()) {
         host_.openPage(PageCatalogPoisk);
         Queries.prepareLogoFirms(host_.dataModule()->Query_Firm, id);
-        host_.clearCatalogFlags();
+        listing_.clearCatalogFlags();
         buildClickList(true);
         host_.unfoldRightPanel();
     } else {
@@ -56,7 +59,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
             }
         }
     }
-    host_.setLastListedObjectId(-1);
+    listing_.setLastListedObjectId(-1);
     reloadClicked(Click);
 }
 
@@ -88,7 +91,7 @@ void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queri
 void TMapClickInfo::explainStreet(const TMapClick& Click) {
     TPlentor& map = map_;
     const TAdres a = map.CurrentAddress;
-    const QString label = host_.streetCaption();
+    const QString label = search_.streetCaption();
     status_.ShowMapHint(label + u' ' + a.Street);
     status_.SetMapStatus(label + u' ' + a.Street);
     if (map.CurrentObject.ObjectType != cLine) {
@@ -98,7 +101,7 @@ void TMapClickInfo::explainStreet(const TMapClick& Click) {
         const std::vector<int> pieces = map.FoundObjects;
         for (const int i : pieces) {
             map.EditObject(i);
-            host_.keepStreetPiece(i, map.CurrentObject.Layer);
+            found_.keepStreetPiece(i, map.CurrentObject.Layer);
             map.CurrentObject.Layer = 1;
             map.PostObject();
         }
@@ -109,7 +112,7 @@ void TMapClickInfo::explainStreet(const TMapClick& Click) {
 
 void TMapClickInfo::explainStop(const TMapClick& Click, TMapClickQueries& Queries) {
     const int id = map_.CurrentObject.ID;
-    host_.setLastListedObjectId(id);
+    listing_.setLastListedObjectId(id);
     const auto name = Queries.stopName(id);
     if (!name) {
         return;
@@ -129,11 +132,11 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     TPlentor& map = map_;
     const int id = map.CurrentObject.ID;
     const TAdres a = map.CurrentAddress;
-    if (id == host_.lastListedObjectId() || a.Street.isEmpty()) {
+    if (id == listing_.lastListedObjectId() || a.Street.isEmpty()) {
         return;
     }
     host_.startCatalogList();
-    host_.setLastListedObjectId(id);
+    listing_.setLastListedObjectId(id);
     SqlQuery& query = host_.dataModule()->Query_Firm;
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
@@ -145,10 +148,10 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (host_.currentPage() != PageCatalogPoisk) {
         host_.openPage(PageCatalogPoisk);
     }
-    host_.clearCatalogFlags();
+    listing_.clearCatalogFlags();
     buildClickList(false);
     // The list of this object was built: another action rebuilding the list resets this.
-    host_.setLastListedObjectId(id);
+    listing_.setLastListedObjectId(id);
 }
 
 void TMapClickInfo::highlightDistrictUnder(const TMapClick& Click) {
@@ -205,7 +208,7 @@ void TMapClickInfo::explainAddress(const TMapClick& Click, TMapClickQueries& Que
     if (kind == MapKind::Stop) {
         explainStop(Click, Queries);
     } else if (!ctrl) {
-        const int before = host_.lastListedObjectId();
+        const int before = listing_.lastListedObjectId();
         if (map.CurrentObject.ID == before || a.Street.isEmpty()) {
             return;
         }

@@ -1,0 +1,19 @@
+// What a click on the map asks of the catalogue list it fills: the map object whose firms it
+// listed last, the list's history and the flags of its addresses.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class TMapListing {
+public:
+    virtual ~TMapListing() = default;
+
+    // The map object whose firms were listed last; -1 lists them again on the next click.
+    virtual int lastListedObjectId() const = 0;
+    virtual void setLastListedObjectId(int Id) = 0;
+    virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
+    // The flags of the catalogue list's addresses belong to the list before.
+    virtual void clearCatalogFlags() = 0;
+};
