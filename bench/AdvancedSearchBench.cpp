@@ -83,7 +83,7 @@ void BM_SearchByNameAndStreet(benchmark::State& state) {
         search.ComboBox_MP_Adres->setEditText(streets[qsizetype(k % 4)]);
         search.ComboBox_MP_Firm->setEditText(names[qsizetype((k / 4) % 4)]);
         ++k;
-        main.Button_MegaPoiskClick();
+        main.advancedSearch().Button_MegaPoiskClick();
         rows += main.FirmLists().CatalogTable->count();
     }
     state.counters["rows (mean)"] = double(rows) / double(std::max<std::size_t>(k, 1));
@@ -151,7 +151,7 @@ void BM_RegionSearch700(benchmark::State& state) {
     qint64 rows = 0;
     std::size_t k = 0;
     for (auto _ : state) {
-        main.Button_MegaPoiskClick();
+        main.advancedSearch().Button_MegaPoiskClick();
         rows += main.FirmLists().CatalogTable->count();
         ++k;
     }

@@ -14,7 +14,7 @@ void BM_RebuildAliases(benchmark::State& state) {
     TFormMain& main = city->main;
     main.ShowMessage = [](const QString&) {};
     for (auto _ : state) {
-        if (!main.RebuildAliases()) {
+        if (!main.developerTools().RebuildAliases()) {
             state.SkipWithError("the aliases could not be rebuilt");
             break;
         }

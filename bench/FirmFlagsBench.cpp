@@ -3,6 +3,7 @@
 // the house of each address found on the map, the flags appended), and after "Убрать флаги".
 #include "LargeCity.h"
 
+#include "app/MainFrame.h"
 #include "catalog/CatalogData.h"
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmList.h"
@@ -21,7 +22,7 @@ LargeCity* city(benchmark::State& state) {
     static bool listed = false;
     if (c && !listed) {
         TFormMain& main = c->main;
-        main.Button_PoiskClick();
+        main.frame().Button_PoiskClick();
         SqlQuery q(main.dataModule()->ADOConnection1);
         q.setSql(
             "SELECT " + TCatalogData(main.dataModule()->ADOConnection1, nullptr).firmListColumns("f") +

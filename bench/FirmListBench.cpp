@@ -5,6 +5,7 @@
 // out at once.
 #include "LargeCity.h"
 
+#include "app/MainFrame.h"
 #include "catalog/CatalogData.h"
 #include "catalog/FirmCardBuilder.h"
 #include "catalog/FirmList.h"
@@ -40,7 +41,7 @@ LargeCity* city(benchmark::State& state) {
     LargeCity* c = largeCity(state);
     static bool searchPage = false;
     if (c && !searchPage) {
-        c->main.Button_PoiskClick();
+        c->main.frame().Button_PoiskClick();
         QCoreApplication::processEvents();
         searchPage = true;
     }
@@ -106,7 +107,7 @@ BENCHMARK(BM_ExpandCard)->Unit(benchmark::kMillisecond);
 
 // Enter, the list laid out and painted.
 void search(TFormMain& main) {
-    main.Button_FINDClick();
+    main.QuickSearch().Button_FINDClick();
     paint(main);
 }
 

@@ -90,7 +90,7 @@ NetworkCity* networkCity(benchmark::State& state) {
         TFirmList& list = *main.networks().LanTable;
         for (int r = 0; r < list.count(); ++r) {
             if (list.isFirmRow(r) && list.row(r).FirmId == kNetwork) {
-                main.RichView_LanRVMouseUp(r, Qt::LeftButton, Qt::ControlModifier);
+                main.networks().RichView_LanRVMouseUp(r, Qt::LeftButton, Qt::ControlModifier);
                 if (list.cardOpen(r) && !list.row(r + 1).Content.links().empty()) {
                     kept.showLink = list.row(r + 1).Content.links().front();
                 }
@@ -114,11 +114,11 @@ void BM_ShowNetworkHouses(benchmark::State& state) {
     }
     TFormMain& main = n->city->main;
     for (auto _ : state) {
-        main.RichView_LanJump(n->showLink);
+        main.networks().RichView_LanJump(n->showLink);
     }
     state.counters["houses"] = double(main.mapHighlights().HighlightedLanObjects.size());
     state.counters["scale"] = main.Map->Scale();
-    main.N_PopMap_HideLanClick();
+    main.mapHighlights().N_PopMap_HideLanClick();
 }
 BENCHMARK(BM_ShowNetworkHouses)->Unit(benchmark::kMillisecond);
 
@@ -130,9 +130,9 @@ void streetRender(benchmark::State& state, bool shown) {
     }
     TFormMain& main = n->city->main;
     TPlentor& map = *main.Map;
-    main.RichView_LanJump(n->showLink);
+    main.networks().RichView_LanJump(n->showLink);
     if (!shown) {
-        main.N_PopMap_HideLanClick();
+        main.mapHighlights().N_PopMap_HideLanClick();
     }
     const TQOBMapObjectMem& o = map.Objects()[std::size_t(n->houses.front())];
     map.CenterAt((o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2, map.ScaleFind());
@@ -143,10 +143,10 @@ void streetRender(benchmark::State& state, bool shown) {
     }
     for (const int i : n->houses) {
         widened += main.mapHighlights().LanDisplayOn &&
-                   main.IsHighlightedLanObject(map.Objects()[std::size_t(i)].ID);
+                   main.mapHighlights().IsHighlightedLanObject(map.Objects()[std::size_t(i)].ID);
     }
     state.counters["highlighted"] = widened;
-    main.N_PopMap_HideLanClick();
+    main.mapHighlights().N_PopMap_HideLanClick();
 }
 
 void BM_StreetRenderWithNetwork(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // ones put on, their ids written).
 #include "LargeCity.h"
 
+#include "mapui/NotesPage.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 
@@ -59,7 +60,7 @@ void removeNotes(LargeCity& city, int firstGroup, int firstNote) {
     SqlConnection& c = *city.data.QueryZametkaMap.connection();
     run(c, QStringLiteral("DELETE FROM Zametka WHERE ID >= :a"), {firstNote});
     run(c, QStringLiteral("DELETE FROM Group_zametka WHERE ID >= :a"), {firstGroup});
-    city.main.AddZametkaMapInMap();
+    city.main.notesPage().AddZametkaMapInMap();
 }
 
 void BM_AddZametkaMapInMap(benchmark::State& state) {
@@ -74,9 +75,9 @@ void BM_AddZametkaMapInMap(benchmark::State& state) {
         state.SkipWithError("the notes could not be written");
         return;
     }
-    city->main.AddZametkaMapInMap();
+    city->main.notesPage().AddZametkaMapInMap();
     for (auto _ : state) {
-        city->main.AddZametkaMapInMap();
+        city->main.notesPage().AddZametkaMapInMap();
     }
     removeNotes(*city, firstGroup, firstNote);
 }

@@ -4,6 +4,7 @@
 // object centred and blinking on the painted map.
 #include "LargeCity.h"
 
+#include "catalog/FoundOnMap.h"
 #include "map/Plentor.h"
 #include "mapui/RegionSearch.h"
 
@@ -68,11 +69,12 @@ void BM_RegionSearchToBlinking(benchmark::State& state) {
     std::size_t k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        static_cast<TMapUiHost&>(main).stopFoundBlinking();
+        main.FoundOnMap().stopFoundBlinking();
         main.regionSearch().RegionFind->setText(names[qsizetype(k++ % std::size_t(names.size()))]);
         main.regionSearch().Timer14->stop();
         state.ResumeTiming();
-        main.RegionFindKeyPress(Qt::Key_Return, QStringLiteral("\r"));
+        main.regionSearch().RegionFindKeyPress(main.regionSearch().RegionFind, Qt::Key_Return,
+                                               QStringLiteral("\r"));
         benchmark::DoNotOptimize(main.Map->grab());
         if (main.Map->FoundObjects.empty()) {
             state.SkipWithError("a name of the dictionary found no object");
@@ -80,7 +82,7 @@ void BM_RegionSearchToBlinking(benchmark::State& state) {
         }
     }
     state.counters["map objects"] = main.Map->ObjectCount();
-    static_cast<TMapUiHost&>(main).stopFoundBlinking();
+    main.FoundOnMap().stopFoundBlinking();
     main.regionSearch().Clear();
 }
 BENCHMARK(BM_RegionSearchToBlinking)->Unit(benchmark::kMillisecond);

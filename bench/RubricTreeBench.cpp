@@ -29,7 +29,7 @@ LargeCity* city(benchmark::State& state) {
     LargeCity* c = largeCity(state);
     static bool panel = false;
     if (c && !panel) {
-        c->main.Button_CatalClick();
+        c->main.frame().Button_CatalClick();
         QCoreApplication::processEvents();
         panel = true;
     }
@@ -110,7 +110,7 @@ void BM_LoadSuperTree(benchmark::State& state) {
     }
     const ExtraRubrics extra(c->data, int(state.range(0)));
     for (auto _ : state) {
-        c->main.LoadSuperTree();
+        c->main.rubricTree().LoadSuperTree();
         benchmark::DoNotOptimize(c->main.TreeView1->viewport()->grab());
     }
     state.counters["rubrics"] = nodeCount(*c->main.TreeView1);
@@ -124,7 +124,7 @@ void BM_FilterKeystroke(benchmark::State& state) {
         return;
     }
     const ExtraRubrics extra(c->data, int(state.range(0)));
-    c->main.LoadSuperTree();
+    c->main.rubricTree().LoadSuperTree();
     QComboBox& box = *c->main.frame().ComboBox_catalog;
     // A word many rubrics share, as a user looking for a kind of work types it.
     const QString name =
@@ -164,7 +164,7 @@ void BM_ChooseRubricOf500(benchmark::State& state) {
         return;
     }
     QTreeWidget& tree = *c->main.TreeView1;
-    c->main.LoadSuperTree();
+    c->main.rubricTree().LoadSuperTree();
     QTreeWidgetItem* leaf = rubricOfAbout500(c->main);
     if (!leaf) {
         state.SkipWithError("no rubric of about 500 firms");
@@ -196,13 +196,13 @@ void BM_BackToTenThousand(benchmark::State& state) {
     lists.StartList(*lists.CatalogTable, lists.RichView_Catalog);
     q.open();
     lists.CreateSPFirm(*lists.CatalogTable, q, nullptr, false);
-    main.RecordCatalogHistory(0, QStringLiteral("0"));
+    lists.CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     // A short list after it, which Back leaves for the long one.
     q.setSql("SELECT " + data.firmListColumns("f") + " FROM baseFirm f LIMIT 3");
     lists.StartList(*lists.CatalogTable, lists.RichView_Catalog);
     q.open();
     lists.CreateSPFirm(*lists.CatalogTable, q, nullptr, false);
-    main.RecordCatalogHistory(0, QStringLiteral("0"));
+    lists.CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     int rows = 0;
     for (auto _ : state) {
         main.Button_UndoClick();

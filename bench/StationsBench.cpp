@@ -4,6 +4,7 @@
 // from the extra page, a reserve object found by its name, and the render after either.
 #include "LargeCity.h"
 
+#include "app/MainFrame.h"
 #include "catalog/OutdoorAdverts.h"
 #include "catalog/StationsPage.h"
 #include "map/Plentor.h"
@@ -78,7 +79,7 @@ void BM_ShowStation(benchmark::State& state) {
         return;
     }
     TStationsPage& page = c->main.stationsPage();
-    c->main.Button_Dop1Click();
+    c->main.frame().Button_Dop1Click();
     if (page.ListView1->topLevelItemCount() == 0) {
         state.SkipWithError("the city has no stations");
         return;

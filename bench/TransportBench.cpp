@@ -112,12 +112,12 @@ void BM_StopAutocompleteKeystroke(benchmark::State& state) {
         return;
     }
     TFormMain& main = city->Main;
-    main.RadioB_Tr_OstClick();
+    main.transportPage().RadioB_Tr_OstClick();
     int k = 0;
     for (auto _ : state) {
         main.transportPage().Edit2->setText(
             city->Picked.StopPrefixes[k++ % city->Picked.StopPrefixes.size()]);
-        main.Edit2Change();
+        main.transportPage().Edit2Change();
     }
 }
 BENCHMARK(BM_StopAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
@@ -128,13 +128,13 @@ void BM_RouteAutocompleteKeystroke(benchmark::State& state) {
         return;
     }
     TFormMain& main = city->Main;
-    main.RadioB_Tr_MarshClick();
+    main.transportPage().RadioB_Tr_MarshClick();
     const QStringList typed{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("4"),
                             QStringLiteral("45")};
     int k = 0;
     for (auto _ : state) {
         main.transportPage().Edit7->setText(typed[k++ % typed.size()]);
-        main.Edit7Change();
+        main.transportPage().Edit7Change();
     }
 }
 BENCHMARK(BM_RouteAutocompleteKeystroke)->Unit(benchmark::kMillisecond);
@@ -148,10 +148,10 @@ void BM_RoutesThroughStop(benchmark::State& state) {
     TFormMain& main = city->Main;
     int k = 0;
     for (auto _ : state) {
-        main.ListStopInTransport(city->Picked.HubStops[k++ % city->Picked.HubStops.size()],
-                                 QStringLiteral("Остановка"));
+        main.transportPage().ListStopInTransport(city->Picked.HubStops[k++ % city->Picked.HubStops.size()],
+                                                 QStringLiteral("Остановка"));
         main.transportPage().Timer4->stop();
-        main.Timer4Timer();
+        main.transportPage().Timer4Timer();
     }
     state.counters["rows"] = main.transportPage().TransportRowsList.count();
     state.counters["stops"] = city->Picked.Stops;
@@ -168,14 +168,14 @@ void BM_DrawRoute(benchmark::State& state) {
     TFormMain& main = city->Main;
     int k = 0;
     for (auto _ : state) {
-        main.DrawRoute(city->Picked.RouteIds[k++ % city->Picked.RouteIds.size()]);
+        main.transportPage().DrawRoute(city->Picked.RouteIds[k++ % city->Picked.RouteIds.size()]);
         // The map renders on demand: the picture on the screen is part of drawing the route.
         benchmark::DoNotOptimize(main.Map->grab());
     }
     state.counters["map objects"] = main.Map->ObjectCount();
     state.counters["map width"] = main.Map->width();
     state.counters["map height"] = main.Map->height();
-    main.RestoreRouteHighlight();
+    main.transportPage().RestoreRouteHighlight();
 }
 BENCHMARK(BM_DrawRoute)->Unit(benchmark::kMillisecond);
 
@@ -197,7 +197,7 @@ void runFinder(benchmark::State& state, std::vector<std::pair<int, int>> Cases::
         main.routeFinderPanel().Edit_ost1->setText(QStringLiteral("Остановка: А"));
         main.routeFinderPanel().Edit_ost2->setProperty("Tag", to);
         main.routeFinderPanel().Edit_ost2->setText(QStringLiteral("Остановка: Б"));
-        main.SpeedButton2Click();
+        main.routeFinderPanel().SpeedButton2Click();
     }
     state.counters["rows"] = main.transportPage().TransportRowsList.count();
 }

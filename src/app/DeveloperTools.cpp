@@ -74,6 +74,14 @@ bool TDeveloperTools::writeFile(const QString& file, const QByteArray& bytes) {
     return false;
 }
 
+void TDeveloperTools::developerPhrase(int Phrase) {
+    if (Phrase == 0) {
+        Button13->click();
+    } else {
+        RebuildAliases();
+    }
+}
+
 bool TDeveloperTools::RebuildAliases() {
     TDataModule3* data = host_.developerData();
     QString error;

@@ -47,6 +47,9 @@ public:
     QString DeveloperFolder;
     QString developerPath(const QString& name) const;
 
+    // One of the phrases typed into the phone box of the quick search: 0 the rubric trees written,
+    // 1 the synonyms rebuilt.
+    void developerPhrase(int Phrase);
     // True when the synonyms were replaced; shows "DONE" or "Failed aliases".
     bool RebuildAliases();
     // False (with a message) when the data cannot be read or the file not written.

@@ -109,7 +109,8 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildNotebook(); // FormMainNotebook.cpp
     loading_ = std::make_unique<TFormLoading>();
     ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };
-    options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *Map, LangMessages, *this);
+    options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *foundOnMap_, *Map,
+                                              LangMessages, *this);
 }
 
 TFormMain::~TFormMain() {

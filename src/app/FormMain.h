@@ -154,12 +154,6 @@ public:
     // "iss", the module's name and its data date in the interface language: the window's title.
     QString ModuleCaption(const TOpenModule& Module) const;
 
-    // ---- Database password (FormMainSettings.cpp) ----
-    // Each character code c of the (at most 255 first) characters becomes
-    // ((c xor mask) + addend) mod 256 in Windows-1251.
-    static QString DescrambleString(const QString& Scrambled,
-                                    TScrambler Scrambler = DatabaseSettings::kScrambler);
-
     // ---- Settings files (FormMainSettings.cpp) ----
     // The folders of the run; each ends in '/'.
     QString ProgramDir;
@@ -264,10 +258,10 @@ public:
     void SCTimerTimer();
     // What the module menu asks of the window (FormMainModules.cpp).
     std::vector<TCity>& moduleList() override { return CityModules; }
-    QStringList loadModuleList() override { return LoadCityFile(); }
-    void saveModuleList() override { SaveCityFile(); }
+    QStringList loadModuleList() override;
+    void saveModuleList() override;
     QDateTime now() const override { return Clock(); }
-    void loadStartSettings() override { LoadSetIni(); }
+    void loadStartSettings() override;
     bool rememberModule() const override { return RememberModule; }
     bool setRememberModule(bool remember) override;
     void showUpdateButton(bool shown) override;
@@ -290,44 +284,16 @@ public:
     TModuleFileResult DecryptSuperTree1(const QString& FileName);
     TModuleFileResult DecryptSuperTree2(const QString& FileName);
 
-    // ---- Main window frame (app/MainFrame.h: panels, pages and page buttons, folding; MainMenu.h:
-    // the main menu, web pages, letters, help and printing; MainTray.h: the tray and the first
-    // paint). The window builds them and wires them in FormMainFrame.cpp. ----
+    // ---- Frame, main menu, tray: app/MainFrame.h, MainMenu.h, MainTray.h (FormMainFrame.cpp) ----
     TMainFrame& frame() const { return *frame_; }
     TMainMenu& mainMenu() const { return *mainMenu_; }
     TMainTray& tray() const { return *tray_; }
-    void WMSize();
-    void AddPageButton(QToolButton* button);
-    void PressPageButton(QToolButton* button);
-    void Button_CatalClick();
-    void Button_PoiskClick();
-    void Button_TransportClick();
-    void Button_IzbranClick();
-    void Button_LANClick();
-    void RzBmpButton2Click();
-    void Button_findHideClick();
-    void Button_HidePanelCatalClick();
-    void Button_HideInfoStreetClick();
     void SpeedButton1Click();
-    void Button14Click();
     // True for a city module, false for a region module or while none is open.
     bool IsCityModule() const;
-    QPoint MainMenuDropPoint() const;
     void Button_MenuClick();
     void Button9Click();
-    void N4Click();
-    void N_Help_programClick();
-    void N_Help_aboutClick();
-    void N_letter_mapClick();
-    void N_letter_baseClick();
-    void N_letter_progClick();
-    void N_letter_predlogClick();
-    void N_PrintMapClick();
-    void N_PrintFirmClick();
-    void N_InfoPanelClick();
     void AppMinimize();
-    void LMDTrayIcon1Click();
-    void FormPaint();
     // ---- What the module loader sets for the rest of the program (FormMainLoadedModule.cpp) ----
     TQobIcon* QobIcon1 = nullptr; // the module's icon libraries, shared by the maps
     // The city map's raster layer: disabled and without tiles, as no module brings any.
@@ -338,16 +304,14 @@ public:
     // What the loader asks of the window while it loads.
     TRunFolders runFolders() const override { return {ProgramDir, Session.TempDir, UserDataDir}; }
     const std::vector<TCity>& moduleList() const override { return CityModules; }
-    void showMessage(const QString& text) override { ShowMessage(text); }
-    QString settingsFile(const QString& relative) override { return SettingsFile(relative); }
+    void showMessage(const QString& text) override;
+    QString settingsFile(const QString& relative) override;
     // The page window of firm, network and banner pages and of the help, for every feature.
     TPageWindow& pageWindow() override { return *pageWindow_; }
     void leavePreviousModule() override;
     void saveModuleSettings() override;
-    void loadAppearance() override { LoadMapObr(); }
-    TModuleFileResult readModuleMap(const QString& file, const std::function<void(int)>& progress) override {
-        return DecryptMap(file, progress);
-    }
+    void loadAppearance() override;
+    TModuleFileResult readModuleMap(const QString& file, const std::function<void(int)>& progress) override;
     TModuleFileResult readRubricTrees(const QString& modulePath) override;
     void forgetModule() override;
     // The first show puts the window where "Opt.ini" kept it, on a screen there is.
@@ -356,200 +320,77 @@ public:
     void linkMiniMap() override;
     void showMiniMap() override;
 
-    // ---- The catalogue: firm lists and cards, their history, the quick search and what they
-    // found on the map (catalog/FirmLists*.cpp, CatalogHistory.cpp, QuickSearch.cpp,
-    // FoundOnMap.cpp; the forwards below and the window's part in app/FormMainCatalog.cpp) ----
+    // ---- Firm lists, quick search, found on map: catalog/FirmLists.h, QuickSearch.h, FoundOnMap.h
+    // (FormMainCatalog.cpp) ----
     TFirmLists& FirmLists() const { return *firmLists_; }
     TQuickSearch& QuickSearch() const { return *quickSearch_; }
     TFoundOnMap& FoundOnMap() const { return *foundOnMap_; }
-    // Work of parts not built yet that the catalogue asks for; each runs when set.
-    std::function<void(bool Visible)> ShowWaiting;     // the waiting window of a long query
-    std::function<void(int Phrase)> OnDeveloperPhrase; // 0 the developer command, 1 the alias rebuild
-    // The features' handlers and methods, forwarded under their names for the rest of the window.
-    QString CurrentListIds() const;
-    std::vector<int> CurrentListIdValues() const;
+    // The waiting window of a long query, for the catalogue; runs when set.
+    std::function<void(bool Visible)> ShowWaiting;
     void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    void RichView_CatalogJump(const TListLink& Link);
-    void RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    void RichView_IzbranJump(const TListLink& Link);
-    void SetFlagAtAddress(const QString& Address, const QString& IdList);
-    TUR* AddTUR(std::uint8_t Kind, const QString& Param);
-    void RecordCatalogHistory(std::uint8_t Kind, const QString& Param);
-    void Button_FINDClick();
     void Button_UndoClick();
     void Button_RedoClick();
-    void BlinkFoundObjects(const std::vector<int>& Objects);
-    void RestoreStreetPieces();
-    // ---- Favourites, flags of the lists, the special lists (catalog/Favourites.h,
-    // FirmListsFlags.cpp, FirmListsSpecial.cpp; the window's part in FormMainFavourites.cpp) ----
+    // ---- Favourites and the list buttons: catalog/Favourites.h (FormMainFavourites.cpp) ----
     TFavourites& favourites() const { return *favourites_; }
-    bool IsInIzbran(int CatalogRow) const;
-    void N1Click(int CatalogRow);
-    void N2Click(int FavouritesRow);
     void Button_SpisShowClick();
     void Button_SpisHideClick();
     void ShowTopBanners() override;
     // The rotating banner's firm, by the banner table's current record.
     void ImageViewClick();
-    // ---- The rotating and the fixed banner (app/BannerRotation.h, BannerPanel.h; the window's
-    // part in FormMainBanners.cpp) ----
+    // ---- Banners: app/BannerRotation.h, BannerPanel.h (FormMainBanners.cpp) ----
     TBannerRotation& bannerRotation() const { return *banners_; }
     TBannerPanel& bannerPanel() const { return *bannerPanel_; }
-    void Timer2Timer();
     // "Поехали:-)": the rotation starts from the banner the loader showed.
     void StartBannerRotation();
     // Lists the fixed banner's firm with its card open.
     void Baner_PanelClick();
     void ButtonSpecFirmClick();
-    // ---- Cards on the clipboard and printed firm lists (catalog/CardClipboard.h, CardCopy.h,
-    // FormPrintSp.h; the window's part in app/FormMainPrint.cpp) ----
+    // ---- Cards copied and lists printed: catalog/CardClipboard.h, FormPrintSp.h (FormMainPrint.cpp) ----
     TCardClipboard& cardClipboard() const { return *cardClipboard_; }
     TFormPrintSp& printDialog() const { return *printSp_; }
     void N_InBoofClick();
     void N_InBoofIZClick();
     void MenuItem2Click(int NetworkId);
-    QStringList BuildFirmCardText(const TFirmCard& Card, const std::vector<TCardKind>& Kinds) const;
-    QStringList BuildNetworkCardText(const TNetworkCard& Card) const;
-    // The card in every form at once (plain, HTML and RTF): the clipboard holds it or stays as it was.
-    void PutTextOnClipboard(const QStringList& Lines);
-    // ---- The business notebook (catalog/FormAfisha.h; the window's part in
-    // app/FormMainNotebook.cpp) ----
+    // ---- The business notebook: catalog/FormAfisha.h (FormMainNotebook.cpp) ----
     TFormAfisha& notebook() const { return *notebook_; }
     void Button_BizClick();
     // The loader's steps that fill the notebook: the seminars and every other page.
     void ConnectNotebookSteps(TLoadHooks& Hooks);
-    // ---- The data preparers' hidden commands (app/DeveloperTools.h; the forwards and the
-    // window's part in app/FormMainDeveloper.cpp) ----
+    // ---- The data preparers' hidden commands: app/DeveloperTools.h (FormMainDeveloper.cpp) ----
     TDeveloperTools& developerTools() const { return *developerTools_; }
-    bool RebuildAliases();
-    bool ExportMarshXml(const QString& FileName);
-    void Button1Click();
-    void Button7Click();
-    void Button13Click();
-    void Button16Click();
-    void Button17Click();
-    void Button18Click();
-    void Button20Click();
-    void Button21Click();
     void N14Click();
     void N15Click();
     void N18Click();
-    void Start_OpenCity(const QString& Name);
-    // ---- The rubric tree (catalog/RubricTree.h; the forwards and the window's part in
-    // app/FormMainRubrics.cpp) ----
+    // ---- The rubric tree: catalog/RubricTree.h (FormMainRubrics.cpp) ----
     TRubricTree& rubricTree() const { return *rubricTree_; }
-    bool LoadSuperTree();
-    void LoadSuperTreeFiltered();
-    void SetTreeNodeBold(QTreeWidgetItem* Node, bool Bold);
-    int FindNextRubricNode(const QString& Text) const;
-    void TreeView1Change();
-    void TreeView1Collapsing();
-    void TreeView1Collapsed();
-    void TreeView1Expanded();
-    void ComboBox_catalogChange();
-    void ComboBox_catalogKeyPress(QChar& Key);
-    void Button_PoiskINCatalogClick();
-    // ---- The advanced search, the region capture and the district filter
-    // (catalog/AdvancedSearch.h; the forwards and the window's part in
-    // app/FormMainAdvancedSearch.cpp) ----
+    // ---- The advanced search: catalog/AdvancedSearch.h (FormMainAdvancedSearch.cpp) ----
     TAdvancedSearch& advancedSearch() const { return *advancedSearch_; }
     void Button_MPShowClick();
-    void Button_MPHideClick();
-    void Button2Click();
-    void Check_MP_regionClick();
-    void Button_MP_SelectRegionClick();
     void MapAfterRegion(const std::vector<int>& SelectedObjects);
-    void Button_MegaPoiskClick();
-    void getIDFfromRaion(const QString& Name);
-    void HoldHintTimerTimer();
-    // ---- Own firm descriptions (catalog/OwnDescriptions.h; the forwards and the window's part
-    // in app/FormMainOwnDescriptions.cpp) ----
+    // ---- Own firm descriptions: catalog/OwnDescriptions.h (FormMainOwnDescriptions.cpp) ----
     TOwnDescriptions& ownDescriptions() const { return *ownDescriptions_; }
     void N_textZamClick();
     void N_textZam2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void RzBmpButton1Click();
-    void Button_AllFirmOpisClick();
     void Button8Click();
     void N20Click();
-    void Button6Click();
-    void SpeedButton3Click();
     void N16Click();
     void N17Click();
-    // ---- The extra page and the outdoor advertising (catalog/StationsPage.h, OutdoorAdverts.h;
-    // the forwards and the window's part in app/FormMainStations.cpp) ----
+    // ---- Extra page, outdoor adverts: catalog/StationsPage.h, OutdoorAdverts.h (FormMainStations.cpp) ----
     TStationsPage& stationsPage() const { return *stationsPage_; }
     TOutdoorAdverts& outdoorAdverts() const { return *outdoorAdverts_; }
-    void Button_Dop1Click();
-    void ListView1Change();
-    void ListView1DblClick();
-    void ListView1KeyPress(int Key);
-    void Button_DopSt1Click();
-    void Edit6Change();
-    void Timer16Timer();
-    bool Edit6KeyDown(int Key);
-    bool Edit6KeyPress(int Key, const QString& Typed);
-    void ComboBox4KeyPress(int Key);
-    void ComboBox4KeyUp(int Key);
-    void ComboBox4Select(const QString& Name);
-    void Button_SFindClick();
-    void ShowAllNRInRV();
-    void CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query);
-    void CreateFirm_NR(TFirmListView* View, TFirmList& Table, int Idf, int Row);
-    void NR_RichViewRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    void NR_RichViewJump(const TListLink& Link);
-    void NR_showcheckChange();
-    void NR_typecomboChange();
-    void ApplyNRFilter();
-    void NR_set_filter(bool Flag);
     // The toolbar button of the outdoor-advertising page, shown for modules with advertising firms.
     QToolButton* Button_NR = nullptr;
     void Button_NRClick(); // shows the page and lists every advertising firm
-    // ---- City transport (app/FormMainTransport.cpp forwards to mapui/TransportPage.h) ----
+    // ---- City transport and the route finder: mapui/TransportPage.h, RouteFinderPanel.h ----
     TTransportPage& transportPage() const { return *transportPage_; }
-    void Button_FindTransportClick();
-    void RadioB_Tr_OstClick();
-    void RadioB_Tr_MarshClick();
-    void RichView_TransRVMouseUp(int Row, Qt::MouseButton Button);
-    void RichView_TransJump(const TTransportItem& Link);
-    void Timer4Timer();
-    void Timer5Timer();
-    void ExpandTransportRow(int Row, bool IsStop);
-    void ShowDomInfo(int Row);
-    // Draws both directions of route direction RouteId on the map.
-    void DrawRoute(int RouteId);
-    void RestoreRouteHighlight();
-    void ScaleRouteHighlight(double Scale);
-    // A stop clicked on the map: the list shows its row with its routes, on the transport page.
-    void ListStopInTransport(int StopId, const QString& Name);
-    // A new module: the list and the drawn route belong to the one before.
-    void ClearTransport();
-    void Edit2Change();
-    void Edit7Change();
-    void Timer3Timer();
-    void TimerMTimer();
-
-    // The route finder (mapui/RouteFinderPanel.h); it tries the session's transfer stops.
+    // The route finder; it tries the session's transfer stops.
     TRouteFinderPanel& routeFinderPanel() const { return *routeFinderPanel_; }
-    void SpeedButton2Click();
 
-    // ---- Region search (app/FormMainRegion.cpp forwards to mapui/RegionSearch.h) ----
+    // ---- Region search: mapui/RegionSearch.h ----
     TRegionSearch& regionSearch() const { return *regionSearch_; }
-    void Button_MFindClick();
-    void RegionFindChange();
-    void Button_FindNPClick();
-    bool RegionFindKeyDown(int Key);
-    bool RegionFindKeyPress(int Key, const QString& Typed);
-    void ComboBox5KeyPress(int Key);
-    void ComboBox5KeyUp(int Key);
-    void ComboBox5Select(const QString& Name);
-    void Timer14Timer();
 
-    // ---- Intercity buses and suburban trains with the second map (app/FormMainIntercity.cpp
-    // forwards to mapui/IntercityPage.h and mapui/SecondMap.h); their buttons show in a region
-    // with a timetable, and the second map takes the main map's place while their page is open ----
+    // ---- Intercity timetables and the second map: mapui/IntercityPage.h, SecondMap.h
+    // (FormMainIntercity.cpp); the second map takes the main map's place while their page is open ----
     TIntercityPage& busTimetable() const { return *busTimetable_; }
     TIntercityPage& trainTimetable() const { return *trainTimetable_; }
     TSecondMap& secondMap() const { return *secondMap_; }
@@ -557,33 +398,9 @@ public:
     QToolButton* Button_Poezd = nullptr;
     void Button_MTransportClick();
     void Button_PoezdClick();
-    void RzRadioButton2Click();
-    void RzRadioButton3Click();
-    void Button_FindMTransportClick();
-    void Button_FindPTransportClick();
-    void RichView_MTransRVMouseUp(int Row, Qt::MouseButton Button);
-    void RichView_PTransRVMouseUp(int Row, Qt::MouseButton Button);
-    void RichView_MTransJump(const TTransportItem& Link);
-    void RichView_PTransJump(const TTransportItem& Link);
-    void Timer10Timer();
-    void Timer15Timer();
-    void Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void Map2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void Map2MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void Map2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void Map2MouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
-    void Map2MouseEnter();
-    void Map2MouseLeave();
-    void Map2Measure(double Dlina, double LastSegment);
-    void Map2AfterLoad();
-    void Map2PaintObject();
-    void Map2AfterRegion();
-    void Map2AfterLocate(bool Value);
-    void TimerBlink2Timer();
-    void MenuItem5Click();
 
-    // ---- Map handlers: keys, wheel, mouse, scale rules, tools (app/FormMainMap.cpp forwards to
-    // mapui/MapHandlers.h, MapStatus.h, MapToolStrip.h, MapPopup.h, MapHighlights.h) ----
+    // ---- The map's features: mapui/MapHandlers.h, MapStatus.h, MapToolStrip.h, MapPopup.h,
+    // MapHighlights.h, MapClickInfo.h (FormMainMap.cpp) ----
     TMapStatus& mapStatus() const { return *mapStatus_; }
     TMapToolStrip& mapTools() const { return *mapTools_; }
     TMapPopup& mapPopup() const { return *mapPopup_; }
@@ -596,69 +413,12 @@ public:
     void buildMapControls();
     // The mini-map's overview renders the map again before it is next shown.
     void UpdatePreview();
-    void MapKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    void MapKeyPress(QChar& Key);
-    void MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void MapMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void MapMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled);
-    void MapMouseEnter();
-    void MapMouseLeave();
-    void MapChangeInstrument();
-    void MapChangeScale();
-    void MapAfterLoad();
-    void MapMeasure(double Dlina, double LastSegment);
-    void MapBlinkObject(const TQOBMapObjectMem& MapObject, TQOBMapPen& Pen, TQOBMapBrush& Brush);
-    void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
-    void ScaleDistrictHighlight(double Scale);
-    void Button_PickClick();
-    void Button_DragMapClick();
-    void Button_LinzaClick();
-    void Button_MeasureClick();
-    void Button_CityAllClick();
-    void Button_Rotate1Click();
-    void Button_Rotate2Click();
-    void StatusPane1Click();
     void TimerBlinkTimer();
-    void N_PopMap_HideLanClick();
-    void N_PopMap_HideMarshClick();
     void N_PopMap_HideFirmFlagClick();
-    // Shows the click hint at the press; an empty text hides it.
-    void ShowMapHint(const QString& Text);
-    void SetMapStatus(const QString& Text);
-    // A point of the map as shown in the coordinates of the map as stored (the map may be turned).
-    TQobMapPoint StoredMapPoint(const TQobMapPoint& Shown) const;
-    // Redraws the map once the handler has returned.
-    void RedrawMapSoon();
-    // Map click information (mapui/MapClickInfo.h).
     TMapClickInfo& mapClick() const { return *mapClick_; }
-    void MapAfterLocate(bool Value);
-    void MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush);
-    // "Район: " and the name of the first district among the objects; empty when there is none.
-    QString DistrictOfLocated(const std::vector<int>& Found);
-    bool IsHighlightedLanObject(int Id) const;
-    // ---- Notes on the map (app/FormMainNotes.cpp forwards to mapui/NotesPage.h) ----
+    // ---- Notes on the map: mapui/NotesPage.h (FormMainNotes.cpp) ----
     TNotesPage& notesPage() const { return *notesPage_; }
-    void AddZametkaMapInMap();
-    void DeleteAllZametkaMapInMap();
-    void RefreshGroupZametkaMap();
-    void CreateListZametkaMap();
-    void CreateListImageZametkaMap();
-    void RefreshFormZametkaMap(int Mode, int Id);
     void RzBmpZametkaMapClick();
-    void N_PopMap_FlagClick();
-    void N_PopMap_HSFishkiClick();
-    void ButtonAddGroupZametkaMapClick();
-    void ButtonSaveZametkaMapClick();
-    void ButtonUpdateZametkaMapClick();
-    void ButtonDelZametkaMapClick();
-    void ButtonZametkaMapPerexodClick();
-    void ButtonZametkaMapCencelClick();
-    void ButtonZametkaMapHideClick();
-    void ButtonMoveZametkaMapClick();
-    void N5Click();
-    void ButtonSelFilterAllClick();
-    void ButtonSelFilterNoneClick();
     void N8Click();
     void N9Click();
     // The loader's import of a shipped notes file: no dialogs, notes already there are left out.
@@ -666,15 +426,17 @@ public:
     // The notes of a newly loaded module on the map and the notes tab (the loader's step).
     void LoadModuleNotes();
 
-    // ---- Map pictures saved and printed (app/FormMainMapPrint.cpp forwards to mapui/MapPrinting.h) ----
+    // ---- Map pictures saved and printed: mapui/MapPrinting.h (FormMainMapPrint.cpp) ----
     TMapPrinting& mapPrinting() const { return *mapPrinting_; }
     void N_SavePicClick();
     void PrintCurrentMap();
 
-    // ---- What the map shows: the mini-map window and the view switches (app/FormMainMapLayers.cpp
-    // forwards to mapui/MapLayerSwitches.h) ----
+    // ---- View switches and the mini-map: mapui/MapLayerSwitches.h (FormMainMapLayers.cpp) ----
     TMapLayerSwitches& mapLayers() const { return *mapLayers_; }
-    TFormSmView* FormSmView = nullptr;   // the mini-map window, Qt-parented to the window
+    TFormSmView* FormSmView = nullptr; // the mini-map window, Qt-parented to the window
+    void FormSmViewFormHide();
+
+    // ---- Tips, sign-up and the windows nothing shows (FormMainWindows.cpp) ----
     TFormPodskaz* FormPodskaz = nullptr; // the tips window, Qt-parented to the window
     // "Подсказки": the tips window, modally.
     void N_PodskazClick();
@@ -687,46 +449,12 @@ public:
     TFormBrowser* FormBrowser = nullptr; // the browser window, which nothing shows
     int InetDialogResult = 0;            // the internet confirmation's answer: 1 "Ок", 0 "Отмена"
     TFormDlg* FormDlg = nullptr;         // the internet confirmation, which nothing shows
-    void N_minimapClick();
-    void Button_MinimapClick();
-    void N_3dViewClick();
-    void Button_3DClick();
-    void N_SglagClick();
-    void Button_sglagClick();
-    void N_MapGuidLineClick();
-    void N_PopMap_HSLogoClick();
-    void Button_NapravClick();
-    void Button_megafonClick();
-    void N27Click();
-    void ShowSudForFirm(int FirmId);
-    void ResetSudLayers();
-    void ShowNaprav();
-    void HideNaprav();
-    void FormSmViewFormHide();
 
-    // ---- Computer networks and new buildings (catalog/Networks.h, NewBuildings.h; the forwards
-    // and the window's part in app/FormMainNetworks.cpp) ----
+    // ---- Networks and new buildings: catalog/Networks.h, NewBuildings.h (FormMainNetworks.cpp) ----
     TNetworks& networks() const { return *networks_; }
     TNewBuildings& newBuildings() const { return *newBuildings_; }
     QToolButton* Novostroy_button = nullptr; // "Новостройки", for the modules that have them
-    void ShowNetworkCard(int Row);
-    void RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    void RichView_LanJump(const TListLink& Link);
-    void Button_FindLanClick();
-    bool Edit_LanDomKeyPress(int Key);
-    void Button_LanRegClick();
-    void Edit3Change();
-    void Timer6Timer();
-    bool Edit3KeyDown(int Key);
-    bool Edit3KeyPress(int Key);
-    void ComboBox_LanStreetSelect(const QString& Street);
-    void ComboBox_LanStreetKeyPress(int Key);
-    void ComboBox_LanStreetKeyUp(int Key);
-    void Image_infoClick();
     void Novostroy_buttonClick();
-    void CreateFirm_Zastroy(int Idf, int Row);
-    void Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    void Zastroy_RVJump(const TListLink& Link);
     // The loader's steps that fill the network and the new-buildings lists.
     void ConnectListSteps(TLoadHooks& Hooks);
 
@@ -752,9 +480,6 @@ private:
     void showFirmCount(const QString& Text) override;
     bool catalogPanelVisible() const override;
     void enableHistoryButtons(bool Back, bool Forward) override;
-    void enableFirmFlagsHiding(bool Enabled) override;
-    void developerPhrase(int Phrase) override;
-    void showSudForFirm(int Idf) override;
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
     bool oneCard() const override;
@@ -798,10 +523,10 @@ private:
     TDeveloperTools* developerTools_ = nullptr;
     void buildDeveloperTools();
     TDataModule3* developerData() const override { return data_; }
-    bool rebuildRubricTrees() override { return LoadSuperTree(); }
-    void developerMessage(const QString& text) override { ShowMessage(text); }
-    void closeMainWindow() override { close(); }
-    TModuleFileResult openCityMap(const QString& file) override { return DecryptMap(file); }
+    bool rebuildRubricTrees() override;
+    void developerMessage(const QString& text) override;
+    void closeMainWindow() override;
+    TModuleFileResult openCityMap(const QString& file) override;
     bool connectCity(const QString& modulePath) override;
     QString developerProgramDir() const override { return ProgramDir; }
     // What the rubric tree asks of the window (app/FormMainRubrics.cpp).
@@ -840,21 +565,7 @@ private:
     void printAreaCancelled() override;
     const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
-    void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override;
-    void clearCatalogFlags() override;
     void showDatabaseError(const QString& What, const QString& Error) override;
-    QString streetCaption() const override;
-    bool foundBlinking() const override;
-    void blinkFoundObjects(const std::vector<int>& Objects) override;
-    void stopFoundBlinking() override;
-    void keepStreetPiece(int Index, int Layer) override;
-    void restoreStreetPieces() override;
-    int clickedStreetId() const override;
-    const QString& clickedHouse() const override;
-    void setClickedAddress(int StreetId, const QString& House) override;
-    int lastListedObjectId() const override;
-    void setLastListedObjectId(int Id) override;
-    void forgetFoundOnMap() override;
     // What the map handlers tell the parts of the window they do not know.
     void connectMapFeatures();
     // The map's features, in the order they are built (and taken down in reverse).
@@ -909,7 +620,7 @@ private:
     void setCurrentListColor(int Number, TColor Colour) override;
     void setScaleLimits(int MinScaleAddress, int MinScale3D) override;
     void resetWheelCounter() override;
-    void applyStoredAppearance() override { applyAppearance(); }
+    void applyStoredAppearance() override;
     QList<QWidget*> formColourWidgets(TFormColourSet Set) const override;
     // Built last, on the stored settings; a window of its own, so it goes before the map it edits.
     std::unique_ptr<TFormOptions> options_;

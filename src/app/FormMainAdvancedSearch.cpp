@@ -1,5 +1,5 @@
 // The main window's part of the advanced search: it builds the panel, gives it the quick search's
-// button, the map's region event and what a load brings, and forwards its handlers.
+// button, the map's region event and what a load brings, and keeps the handlers it connects.
 #include "app/FormMain.h"
 
 #include "app/FormLoad.h"
@@ -54,7 +54,7 @@ void TFormMain::prepareAdvancedSearch(const TLoadedModule& Loaded) {
     advancedSearch_->setStreetNames(streets);
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
 void TFormMain::Button_MPShowClick() {
     const bool hidden = advancedSearch_->Button_MPShowClick();
@@ -76,18 +76,6 @@ void TFormMain::Button_MPShowClick() {
     }
     TreeView1->show();
 }
-void TFormMain::Button_MPHideClick() {
-    advancedSearch_->Button_MPHideClick();
-}
-void TFormMain::Button2Click() {
-    advancedSearch_->Button2Click();
-}
-void TFormMain::Check_MP_regionClick() {
-    advancedSearch_->Check_MP_regionClick();
-}
-void TFormMain::Button_MP_SelectRegionClick() {
-    advancedSearch_->Button_MP_SelectRegionClick();
-}
 void TFormMain::MapAfterRegion(const std::vector<int>& SelectedObjects) {
     mainMenu().PrintAreaMode = false;
     // A region the network search waits for is its own.
@@ -96,13 +84,4 @@ void TFormMain::MapAfterRegion(const std::vector<int>& SelectedObjects) {
         return;
     }
     advancedSearch_->MapAfterRegion(SelectedObjects);
-}
-void TFormMain::Button_MegaPoiskClick() {
-    advancedSearch_->Button_MegaPoiskClick();
-}
-void TFormMain::getIDFfromRaion(const QString& Name) {
-    advancedSearch_->getIDFfromRaion(Name);
-}
-void TFormMain::HoldHintTimerTimer() {
-    mapStatus_->HoldHintTimerTimer();
 }

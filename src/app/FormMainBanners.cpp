@@ -26,10 +26,6 @@ void TFormMain::showLoadedBanners(const TLoadedModule& Loaded) {
     banners_->SetLoading(false);
 }
 
-void TFormMain::Timer2Timer() {
-    banners_->Timer2Timer();
-}
-
 void TFormMain::StartBannerRotation() {
     banners_->Timer2.start();
 }

@@ -1,5 +1,5 @@
 // The main window's part of the catalogue: it builds the catalogue's features and places their
-// widgets on its pages, forwards its handlers to them, and answers what they ask of it.
+// widgets on its pages, connects their buttons, and answers what they ask of it.
 #include "app/AppSettings.h"
 #include "app/FormMain.h"
 
@@ -59,49 +59,16 @@ void TFormMain::buildCatalog() {
     connect(frame().Button_Redo, &QToolButton::clicked, this, &TFormMain::Button_RedoClick);
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
-QString TFormMain::CurrentListIds() const {
-    return firmLists_->CurrentListIds();
-}
-std::vector<int> TFormMain::CurrentListIdValues() const {
-    return firmLists_->CurrentListIdValues();
-}
 void TFormMain::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
     firmLists_->RichView_CatalogRVMouseUp(Row, Button, Shift);
-}
-void TFormMain::RichView_CatalogJump(const TListLink& Link) {
-    firmLists_->RichView_CatalogJump(Link);
-}
-void TFormMain::RichView_IzbranRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
-    firmLists_->RichView_IzbranRVMouseUp(Row, Button, Shift);
-}
-void TFormMain::RichView_IzbranJump(const TListLink& Link) {
-    firmLists_->RichView_IzbranJump(Link);
-}
-void TFormMain::SetFlagAtAddress(const QString& Address, const QString& IdList) {
-    firmLists_->SetFlagAtAddress(Address, IdList);
-}
-TUR* TFormMain::AddTUR(std::uint8_t Kind, const QString& Param) {
-    return firmLists_->CatalogHistory.AddTUR(Kind, Param);
-}
-void TFormMain::RecordCatalogHistory(std::uint8_t Kind, const QString& Param) {
-    firmLists_->CatalogHistory.RecordCatalogHistory(Kind, Param);
-}
-void TFormMain::Button_FINDClick() {
-    quickSearch_->Button_FINDClick();
 }
 void TFormMain::Button_UndoClick() {
     firmLists_->Button_UndoClick();
 }
 void TFormMain::Button_RedoClick() {
     firmLists_->Button_RedoClick();
-}
-void TFormMain::BlinkFoundObjects(const std::vector<int>& Objects) {
-    foundOnMap_->BlinkFoundObjects(Objects);
-}
-void TFormMain::RestoreStreetPieces() {
-    foundOnMap_->RestoreStreetPieces();
 }
 void TFormMain::setFirmCount(int Count) {
     firmLists_->setFirmCount(Count);
@@ -152,20 +119,6 @@ bool TFormMain::catalogPanelVisible() const {
 void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
     frame().Button_Undo->setEnabled(Back);
     frame().Button_Redo->setEnabled(Forward);
-}
-
-void TFormMain::enableFirmFlagsHiding(bool Enabled) {
-    mapPopup_->N_PopMap_HideFirmFlag->setEnabled(Enabled);
-}
-
-void TFormMain::developerPhrase(int Phrase) {
-    if (OnDeveloperPhrase) {
-        OnDeveloperPhrase(Phrase);
-    }
-}
-
-void TFormMain::showSudForFirm(int Idf) {
-    ShowSudForFirm(Idf);
 }
 
 TDataModule3* TFormMain::dataModule() const {

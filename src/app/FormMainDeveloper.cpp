@@ -1,10 +1,12 @@
 // The main window's part of the data preparers' hidden commands: the feature on the developer
-// panel, the hidden "Город" menu and the phone search's phrases wired to it, and the forwards.
+// panel, the hidden "Город" menu and the phone search's phrases wired to it.
 #include "app/FormMain.h"
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/DataModule.h"
+#include "catalog/QuickSearch.h"
+#include "catalog/RubricTree.h"
 
 #include <QAction>
 #include <QFrame>
@@ -17,12 +19,8 @@ void TFormMain::buildDeveloperTools() {
     connect(m.N14, &QAction::triggered, this, &TFormMain::N14Click);
     connect(m.N15, &QAction::triggered, this, &TFormMain::N15Click);
     connect(m.N18, &QAction::triggered, this, &TFormMain::N18Click);
-    OnDeveloperPhrase = [this](int Phrase) {
-        if (Phrase == 0) {
-            developerTools_->Button13->click();
-        } else {
-            RebuildAliases();
-        }
+    quickSearch_->OnDeveloperPhrase = [tools = developerTools_](int Phrase) {
+        tools->developerPhrase(Phrase);
     };
 }
 
@@ -37,38 +35,8 @@ bool TFormMain::connectCity(const QString& modulePath) {
     return true;
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
-bool TFormMain::RebuildAliases() {
-    return developerTools_->RebuildAliases();
-}
-bool TFormMain::ExportMarshXml(const QString& FileName) {
-    return developerTools_->ExportMarshXml(FileName);
-}
-void TFormMain::Button1Click() {
-    developerTools_->Button1Click();
-}
-void TFormMain::Button7Click() {
-    developerTools_->Button7Click();
-}
-void TFormMain::Button13Click() {
-    developerTools_->Button13Click();
-}
-void TFormMain::Button16Click() {
-    developerTools_->Button16Click();
-}
-void TFormMain::Button17Click() {
-    developerTools_->Button17Click();
-}
-void TFormMain::Button18Click() {
-    developerTools_->Button18Click();
-}
-void TFormMain::Button20Click() {
-    developerTools_->Button20Click();
-}
-void TFormMain::Button21Click() {
-    developerTools_->Button21Click();
-}
 void TFormMain::N14Click() {
     developerTools_->N14Click();
 }
@@ -78,6 +46,19 @@ void TFormMain::N15Click() {
 void TFormMain::N18Click() {
     developerTools_->N18Click();
 }
-void TFormMain::Start_OpenCity(const QString& Name) {
-    developerTools_->Start_OpenCity(Name);
+
+bool TFormMain::rebuildRubricTrees() {
+    return rubricTree_->LoadSuperTree();
+}
+
+void TFormMain::developerMessage(const QString& text) {
+    ShowMessage(text);
+}
+
+void TFormMain::closeMainWindow() {
+    close();
+}
+
+TModuleFileResult TFormMain::openCityMap(const QString& file) {
+    return DecryptMap(file);
 }

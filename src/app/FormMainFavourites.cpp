@@ -1,5 +1,5 @@
 // The main window's part of the favourites, the flags of the lists and the special lists: it
-// builds the favourites' menus, wires the list buttons, forwards its handlers, and keeps the ids
+// builds the favourites' menus, wires the list buttons, and keeps the ids
 // that the favourites file is written from in step with the list.
 #include "app/FormMain.h"
 
@@ -29,15 +29,6 @@ int TFormMain::loadedObjectCount() const {
     return mapHandlers_->LoadedObjectCount;
 }
 
-bool TFormMain::IsInIzbran(int CatalogRow) const {
-    return favourites_->IsInIzbran(CatalogRow);
-}
-void TFormMain::N1Click(int CatalogRow) {
-    favourites_->N1Click(CatalogRow);
-}
-void TFormMain::N2Click(int FavouritesRow) {
-    favourites_->N2Click(FavouritesRow);
-}
 void TFormMain::Button_SpisShowClick() {
     firmLists_->Button_SpisShowClick();
 }

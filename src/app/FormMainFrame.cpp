@@ -1,5 +1,5 @@
 // The main window's part of its frame: it builds the frame, the main menu and the tray, connects
-// the buttons and items that open other parts of the window, and forwards the frame's handlers.
+// the buttons and items that open other parts of the window.
 #include "app/FormMain.h"
 
 #include "app/MainFrame.h"
@@ -58,50 +58,8 @@ bool TFormMain::focusNextPrevChild(bool /*next*/) {
     return false;
 }
 
-void TFormMain::WMSize() {
-    frame_->WMSize();
-}
-void TFormMain::AddPageButton(QToolButton* button) {
-    frame_->AddPageButton(button);
-}
-void TFormMain::PressPageButton(QToolButton* button) {
-    frame_->PressPageButton(button);
-}
-void TFormMain::Button_CatalClick() {
-    frame_->Button_CatalClick();
-}
-void TFormMain::Button_PoiskClick() {
-    frame_->Button_PoiskClick();
-}
-void TFormMain::Button_TransportClick() {
-    frame_->Button_TransportClick();
-}
-void TFormMain::Button_IzbranClick() {
-    frame_->Button_IzbranClick();
-}
-void TFormMain::Button_LANClick() {
-    frame_->Button_LANClick();
-}
-void TFormMain::RzBmpButton2Click() {
-    frame_->RzBmpButton2Click();
-}
-void TFormMain::Button_findHideClick() {
-    frame_->Button_findHideClick();
-}
-void TFormMain::Button_HidePanelCatalClick() {
-    frame_->Button_HidePanelCatalClick();
-}
-void TFormMain::Button_HideInfoStreetClick() {
-    frame_->Button_HideInfoStreetClick();
-}
-void TFormMain::Button14Click() {
-    frame_->Button14Click();
-}
 void TFormMain::SpeedButton1Click() {
     mainMenu_->SpeedButton1Click();
-}
-QPoint TFormMain::MainMenuDropPoint() const {
-    return mainMenu_->MainMenuDropPoint();
 }
 void TFormMain::Button_MenuClick() {
     mainMenu_->Button_MenuClick();
@@ -109,42 +67,6 @@ void TFormMain::Button_MenuClick() {
 void TFormMain::Button9Click() {
     mainMenu_->Button9Click();
 }
-void TFormMain::N4Click() {
-    mainMenu_->N4Click();
-}
-void TFormMain::N_Help_aboutClick() {
-    mainMenu_->N_Help_aboutClick();
-}
-void TFormMain::N_Help_programClick() {
-    mainMenu_->N_Help_programClick();
-}
-void TFormMain::N_letter_mapClick() {
-    mainMenu_->N_letter_mapClick();
-}
-void TFormMain::N_letter_baseClick() {
-    mainMenu_->N_letter_baseClick();
-}
-void TFormMain::N_letter_progClick() {
-    mainMenu_->N_letter_progClick();
-}
-void TFormMain::N_letter_predlogClick() {
-    mainMenu_->N_letter_predlogClick();
-}
-void TFormMain::N_PrintMapClick() {
-    mainMenu_->N_PrintMapClick();
-}
-void TFormMain::N_PrintFirmClick() {
-    mainMenu_->N_PrintFirmClick();
-}
-void TFormMain::N_InfoPanelClick() {
-    mainMenu_->N_InfoPanelClick();
-}
 void TFormMain::AppMinimize() {
     tray_->AppMinimize();
-}
-void TFormMain::LMDTrayIcon1Click() {
-    tray_->LMDTrayIcon1Click();
-}
-void TFormMain::FormPaint() {
-    tray_->FormPaint();
 }

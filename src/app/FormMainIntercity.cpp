@@ -1,7 +1,6 @@
 // The main window's intercity bus and suburban train timetables and the second map control: the
 // pages built on their tabs, their toolbar buttons shown for a region with timetables, the second
-// map shown in the main map's place while a timetable page is open, and the handler names
-// forwarded to the features that own them.
+// map shown in the main map's place while a timetable page is open.
 #include "app/FormMain.h"
 
 #include "app/AppDialogs.h"
@@ -174,76 +173,4 @@ void TFormMain::Button_MTransportClick() {
 }
 void TFormMain::Button_PoezdClick() {
     openRegionPage(frame(), Button_Poezd, PagePoezd);
-}
-void TFormMain::RzRadioButton2Click() {
-    busTimetable_->RzRadioButton2Click();
-}
-void TFormMain::RzRadioButton3Click() {
-    busTimetable_->RzRadioButton3Click();
-}
-void TFormMain::Button_FindMTransportClick() {
-    busTimetable_->Button_FindClick();
-}
-void TFormMain::Button_FindPTransportClick() {
-    trainTimetable_->Button_FindClick();
-}
-void TFormMain::RichView_MTransRVMouseUp(int Row, Qt::MouseButton Button) {
-    busTimetable_->RVMouseUp(Row, Button);
-}
-void TFormMain::RichView_PTransRVMouseUp(int Row, Qt::MouseButton Button) {
-    trainTimetable_->RVMouseUp(Row, Button);
-}
-void TFormMain::RichView_MTransJump(const TTransportItem& Link) {
-    busTimetable_->Jump(Link);
-}
-void TFormMain::RichView_PTransJump(const TTransportItem& Link) {
-    trainTimetable_->Jump(Link);
-}
-void TFormMain::Timer10Timer() {
-    busTimetable_->ExpandTimerTimer();
-}
-void TFormMain::Timer15Timer() {
-    trainTimetable_->ExpandTimerTimer();
-}
-void TFormMain::Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-    secondMap_->Map2KeyDown(Key, Shift);
-}
-void TFormMain::Map2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    secondMap_->Map2MouseDown(Button, Shift, X, Y);
-}
-void TFormMain::Map2MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
-    secondMap_->Map2MouseMove(Shift, X, Y);
-}
-void TFormMain::Map2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    secondMap_->Map2MouseUp(Button, Shift, X, Y);
-}
-void TFormMain::Map2MouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool& Handled) {
-    secondMap_->Map2MouseWheel(Shift, WheelDelta, MousePos, Handled);
-}
-void TFormMain::Map2MouseEnter() {
-    secondMap_->Map2MouseEnter();
-}
-void TFormMain::Map2MouseLeave() {
-    secondMap_->Map2MouseLeave();
-}
-void TFormMain::Map2Measure(double Dlina, double LastSegment) {
-    secondMap_->Map2Measure(Dlina, LastSegment);
-}
-void TFormMain::Map2AfterLoad() {
-    secondMap_->Map2AfterLoad();
-}
-void TFormMain::Map2PaintObject() {
-    secondMap_->Map2PaintObject();
-}
-void TFormMain::Map2AfterRegion() {
-    secondMap_->Map2AfterRegion();
-}
-void TFormMain::Map2AfterLocate(bool Value) {
-    secondMap_->Map2AfterLocate(Value);
-}
-void TFormMain::TimerBlink2Timer() {
-    secondMap_->TimerBlink2Timer();
-}
-void TFormMain::MenuItem5Click() {
-    secondMap_->MenuItem5Click();
 }

@@ -12,11 +12,13 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/MainPage.h"
+#include "catalog/OutdoorAdverts.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
 #include "catalog/RubricTree.h"
 #include "map/Plentor.h"
 #include "map/QobIcon.h"
+#include "mapui/MapHighlights.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
@@ -44,9 +46,9 @@ void TFormMain::leavePreviousModule() {
     // The banner table is the next module's from here on.
     bannerRotation().SetLoading(true);
     // What was lifted or drawn on the previous map goes back before the map is replaced.
-    RestoreStreetPieces();
+    foundOnMap_->RestoreStreetPieces();
     if (transportPage_->HighlightedRoute.Shown()) {
-        RestoreRouteHighlight();
+        transportPage_->RestoreRouteHighlight();
     }
     for (QLabel* pane : {mapStatus_->StatusPane1, mapStatus_->StatusPane2, mapStatus_->StatusPane3}) {
         pane->clear();
@@ -59,13 +61,12 @@ void TFormMain::leavePreviousModule() {
 void TFormMain::clearModuleResults() {
     // Every firm, stop and route id the lists and the history hold names a row of the module
     // before: a click on such a row would open another firm of the same id in the new one.
-    stopFoundBlinking();
-    foundOnMap_->Forget();
+    foundOnMap_->forgetFoundOnMap();
     firmLists_->Clear();
     favourites_->Clear();
     mapPopup_->N_PopMap_HideFirmFlag->setEnabled(false);
     QuickSearch().QuickSearch->Clear();
-    ClearTransport();
+    transportPage_->ClearTransport();
     clearIntercity();
     regionSearch_->Clear();
     advancedSearch_->Clear();
@@ -139,14 +140,14 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
         frame().PageControl_Main->setCurrentIndex(PageMFind);
     }
     Map->setFocus();
-    NR_set_filter(false);
+    outdoorAdverts_->NR_set_filter(false);
     if (city) {
         frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
     // No network is shown on the new map (the traffic arrows were set as the map was read).
-    N_PopMap_HideLanClick();
+    mapHighlights_->N_PopMap_HideLanClick();
     Session.Open();
     // The favourites as the catalogue holds them: a firm it no longer has is gone at the next
     // save. When the catalogue cannot be read, the file's ids are kept as they are.
@@ -197,4 +198,20 @@ void TFormMain::prepareTransportPage(const TLoadedModule& Loaded) {
     transportPage_->GroupBox_transportPoik->setFixedHeight(routes ? 165 : 80);
     // The route finder starts without stops.
     routeFinderPanel_->clearStops();
+}
+
+void TFormMain::showMessage(const QString& text) {
+    ShowMessage(text);
+}
+
+QString TFormMain::settingsFile(const QString& relative) {
+    return SettingsFile(relative);
+}
+
+void TFormMain::loadAppearance() {
+    LoadMapObr();
+}
+
+TModuleFileResult TFormMain::readModuleMap(const QString& file, const std::function<void(int)>& progress) {
+    return DecryptMap(file, progress);
 }

@@ -94,71 +94,8 @@ TMapUiSettings TFormMain::mapSettings() const {
     s.InvertWheel = options_->InvertWheel();
     return s;
 }
-
-void TFormMain::recordCatalogHistory(std::uint8_t Kind, const QString& Param) {
-    RecordCatalogHistory(Kind, Param);
-}
-
-void TFormMain::clearCatalogFlags() {
-    firmLists_->SpAdressOnMapCatalog.clear();
 }
 
 void TFormMain::showDatabaseError(const QString& What, const QString& Error) {
     reportDatabaseError(What, Error);
-}
-
-QString TFormMain::streetCaption() const {
-    // The street box of the search page names what it holds.
-    return quickSearch_->QuickSearch->Edit1->placeholderText();
-}
-
-bool TFormMain::foundBlinking() const {
-    return foundOnMap_->FoundBlinking;
-}
-
-void TFormMain::blinkFoundObjects(const std::vector<int>& Objects) {
-    foundOnMap_->FoundBlinking = true;
-    foundOnMap_->BlinkFoundObjects(Objects);
-}
-
-void TFormMain::stopFoundBlinking() {
-    Map->StopBlink();
-    foundOnMap_->FoundBlinking = false;
-    TimerBlink->stop();
-}
-
-void TFormMain::keepStreetPiece(int Index, int Layer) {
-    foundOnMap_->StreetPieces.push_back({Index, Layer});
-}
-
-void TFormMain::restoreStreetPieces() {
-    RestoreStreetPieces();
-}
-
-int TFormMain::clickedStreetId() const {
-    return foundOnMap_->ClickedStreetId;
-}
-
-const QString& TFormMain::clickedHouse() const {
-    return foundOnMap_->ClickedHouse;
-}
-
-void TFormMain::setClickedAddress(int StreetId, const QString& House) {
-    foundOnMap_->ClickedStreetId = StreetId;
-    foundOnMap_->ClickedHouse = House;
-}
-
-int TFormMain::lastListedObjectId() const {
-    return firmLists_->LastListedObjectId;
-}
-
-void TFormMain::setLastListedObjectId(int Id) {
-    firmLists_->LastListedObjectId = Id;
-}
-
-void TFormMain::forgetFoundOnMap() {
-    // The new map has emptied its blink list; the timer that would end the old blinking goes too.
-    stopFoundBlinking();
-    foundOnMap_->Forget();
-    firmLists_->LastListedObjectId = -1;
 }

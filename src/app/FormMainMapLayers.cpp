@@ -1,10 +1,12 @@
-// The main window's view switches and mini-map window: built and wired, the loader's steps for
-// them, and the handlers' names forwarded to the map layers feature.
+// The main window's view switches and mini-map window: built and wired, and the loader's steps
+// for them.
 #include "app/FormMain.h"
 
 #include "app/FormSmView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/FirmLists.h"
+#include "catalog/FoundOnMap.h"
 #include "map/Plentor.h"
 #include "map/SmallPreView.h"
 #include "mapui/MapHandlers.h"
@@ -22,6 +24,7 @@ void TFormMain::buildMapLayers() {
     mapLayers_ = std::make_unique<TMapLayerSwitches>(*Map, *this, Session, LangMessages, *mapStatus_,
                                                      *mapPopup_, items, *frame().Panel_Instr, *FormSmView);
     connect(FormSmView, &TFormSmView::hidden, this, &TFormMain::FormSmViewFormHide);
+    firmLists_->ShowCourtDistrict = [layers = mapLayers_.get()](int Idf) { layers->ShowSudForFirm(Idf); };
     connect(mapHandlers_.get(), &TMapHandlers::mapLoaded, this, [this] {
         mapLayers_->mapLoaded();
         LoadNapravOption();
@@ -34,7 +37,8 @@ void TFormMain::UpdatePreview() {
 }
 
 void TFormMain::linkMiniMap() {
-    forgetFoundOnMap();
+    foundOnMap_->forgetFoundOnMap();
+    firmLists_->setLastListedObjectId(-1);
     Map->SetSmallView(FormSmView->SmallPreView);
     Map2->SetSmallView(FormSmView->SmallPreView2);
     UpdatePreview();
@@ -49,51 +53,6 @@ void TFormMain::showMiniMap() {
     mapLayers_->showMiniMapAsChecked();
 }
 
-void TFormMain::N_minimapClick() {
-    mapLayers_->N_minimapClick();
-}
-void TFormMain::Button_MinimapClick() {
-    mapLayers_->Button_MinimapClick();
-}
-void TFormMain::N_3dViewClick() {
-    mapLayers_->N_3dViewClick();
-}
-void TFormMain::Button_3DClick() {
-    mapLayers_->Button_3DClick();
-}
-void TFormMain::N_SglagClick() {
-    mapLayers_->N_SglagClick();
-}
-void TFormMain::Button_sglagClick() {
-    mapLayers_->Button_sglagClick();
-}
-void TFormMain::N_MapGuidLineClick() {
-    mapLayers_->N_MapGuidLineClick();
-}
-void TFormMain::N_PopMap_HSLogoClick() {
-    mapLayers_->N_PopMap_HSLogoClick();
-}
-void TFormMain::Button_NapravClick() {
-    mapLayers_->Button_NapravClick();
-}
-void TFormMain::Button_megafonClick() {
-    mapLayers_->Button_megafonClick();
-}
-void TFormMain::N27Click() {
-    mapLayers_->N27Click();
-}
-void TFormMain::ShowSudForFirm(int FirmId) {
-    mapLayers_->ShowSudForFirm(FirmId);
-}
-void TFormMain::ResetSudLayers() {
-    mapLayers_->ResetSudLayers();
-}
-void TFormMain::ShowNaprav() {
-    mapLayers_->ShowNaprav();
-}
-void TFormMain::HideNaprav() {
-    mapLayers_->HideNaprav();
-}
 void TFormMain::FormSmViewFormHide() {
     mapLayers_->miniMapHidden();
 }

@@ -1,5 +1,5 @@
 // The main window's part of saving and printing map pictures: the feature built with the maps,
-// its menu items enabled and wired, and the handlers' names forwarded to it.
+// its menu items enabled and wired to it.
 #include "app/FormMain.h"
 
 #include "app/AppSettings.h"
@@ -21,7 +21,7 @@ void TFormMain::buildMapPrinting() {
     }
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
 void TFormMain::N_SavePicClick() {
     mapPrinting_->N_SavePicClick();

@@ -73,3 +73,15 @@ void TFormMain::showUpdateButton(bool shown) {
 void TFormMain::showRightPanel() {
     frame().Panel_Right->show();
 }
+
+QStringList TFormMain::loadModuleList() {
+    return LoadCityFile();
+}
+
+void TFormMain::saveModuleList() {
+    SaveCityFile();
+}
+
+void TFormMain::loadStartSettings() {
+    LoadSetIni();
+}

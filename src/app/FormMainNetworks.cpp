@@ -1,6 +1,5 @@
 // The main window's part of the computer networks and the new buildings: it builds both pages and
-// the new-buildings button, wires them to the map, the advanced search and the clipboard, and
-// forwards their handlers.
+// the new-buildings button and wires them to the map, the advanced search and the clipboard.
 #include "app/FormMain.h"
 
 #include "app/FormLoad.h"
@@ -54,60 +53,9 @@ void TFormMain::clearNetworks() {
     mapHighlights_->HighlightedLanObjects.clear();
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
-void TFormMain::ShowNetworkCard(int Row) {
-    networks_->ShowNetworkCard(Row);
-}
-void TFormMain::RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
-    networks_->RichView_LanRVMouseUp(Row, Button, Shift);
-}
-void TFormMain::RichView_LanJump(const TListLink& Link) {
-    networks_->RichView_LanJump(Link);
-}
-void TFormMain::Button_FindLanClick() {
-    networks_->Button_FindLanClick();
-}
-bool TFormMain::Edit_LanDomKeyPress(int Key) {
-    return networks_->Edit_LanDomKeyPress(Key);
-}
-void TFormMain::Button_LanRegClick() {
-    networks_->Button_LanRegClick();
-}
-void TFormMain::Edit3Change() {
-    networks_->Edit3Change();
-}
-void TFormMain::Timer6Timer() {
-    networks_->Timer6Timer();
-}
-bool TFormMain::Edit3KeyDown(int Key) {
-    return networks_->Edit3KeyDown(Key);
-}
-bool TFormMain::Edit3KeyPress(int Key) {
-    return networks_->Edit3KeyPress(Key);
-}
-void TFormMain::ComboBox_LanStreetSelect(const QString& Street) {
-    networks_->ComboBox_LanStreetSelect(Street);
-}
-void TFormMain::ComboBox_LanStreetKeyPress(int Key) {
-    networks_->ComboBox_LanStreetKeyPress(Key);
-}
-void TFormMain::ComboBox_LanStreetKeyUp(int Key) {
-    networks_->ComboBox_LanStreetKeyUp(Key);
-}
-void TFormMain::Image_infoClick() {
-    mapStatus_->Image_infoClick();
-}
 void TFormMain::Novostroy_buttonClick() {
     frame().Novostroy_buttonClick(Novostroy_button);
     newBuildings_->listRubric();
-}
-void TFormMain::CreateFirm_Zastroy(int Idf, int Row) {
-    newBuildings_->CreateFirm_Zastroy(Idf, Row);
-}
-void TFormMain::Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
-    newBuildings_->Zastroy_RVRVMouseUp(Row, Button, Shift);
-}
-void TFormMain::Zastroy_RVJump(const TListLink& Link) {
-    newBuildings_->Zastroy_RVJump(Link);
 }

@@ -57,3 +57,7 @@ QList<QWidget*> TFormMain::formColourWidgets(TFormColourSet Set) const {
         << notebook_->RzPageControlMain << FormPodskaz << FormSendAnket;
     return out;
 }
+
+void TFormMain::applyStoredAppearance() {
+    applyAppearance();
+}

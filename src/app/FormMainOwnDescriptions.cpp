@@ -1,5 +1,5 @@
 // The main window's part of the own firm descriptions: it builds the feature into the editor panel
-// and the advanced search, wires the menus to it and forwards its handlers.
+// and the advanced search and wires the menus to it.
 #include "app/FormMain.h"
 
 #include "app/MainFrame.h"
@@ -31,7 +31,7 @@ void TFormMain::buildOwnDescriptions() {
     connect(lists.N_textZam2, &QAction::triggered, this, &TFormMain::N_textZam2Click);
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
 void TFormMain::N_textZamClick() {
     ownDescriptions_->N_textZamClick(favourites().catalogMenuRow());
@@ -39,32 +39,11 @@ void TFormMain::N_textZamClick() {
 void TFormMain::N_textZam2Click() {
     ownDescriptions_->N_textZam2Click(favourites().favouritesMenuRow());
 }
-void TFormMain::Button3Click() {
-    ownDescriptions_->Button3Click();
-}
-void TFormMain::Button4Click() {
-    ownDescriptions_->Button4Click();
-}
-void TFormMain::Button5Click() {
-    ownDescriptions_->Button5Click();
-}
-void TFormMain::RzBmpButton1Click() {
-    ownDescriptions_->RzBmpButton1Click();
-}
-void TFormMain::Button_AllFirmOpisClick() {
-    ownDescriptions_->Button_AllFirmOpisClick();
-}
 void TFormMain::Button8Click() {
     ownDescriptions_->Button8Click();
 }
 void TFormMain::N20Click() {
     ownDescriptions_->N20Click();
-}
-void TFormMain::Button6Click() {
-    ownDescriptions_->Button6Click();
-}
-void TFormMain::SpeedButton3Click() {
-    ownDescriptions_->SpeedButton3Click();
 }
 void TFormMain::N16Click() {
     ownDescriptions_->N16Click();

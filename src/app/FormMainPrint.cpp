@@ -1,5 +1,5 @@
 // The main window's part of the cards copied to the clipboard and the printed firm lists: it builds
-// both features, wires the list menus and the print commands to them and forwards its handlers.
+// both features and wires the list menus and the print commands to them.
 #include "app/FormMain.h"
 
 #include "app/AppSettings.h"
@@ -28,7 +28,7 @@ void TFormMain::buildCardOutput() {
     mainMenu().N_PrintFirm->setEnabled(true);
 }
 
-// ---- Forwards ----
+// ---- Handlers that its controls and the window's own steps call ----
 
 void TFormMain::N_InBoofClick() {
     cardClipboard_->N_InBoofClick(favourites_->catalogMenuRow());
@@ -38,13 +38,4 @@ void TFormMain::N_InBoofIZClick() {
 }
 void TFormMain::MenuItem2Click(int NetworkId) {
     cardClipboard_->MenuItem2Click(NetworkId);
-}
-QStringList TFormMain::BuildFirmCardText(const TFirmCard& Card, const std::vector<TCardKind>& Kinds) const {
-    return CardCopy::BuildFirmCardText(Card, Kinds);
-}
-QStringList TFormMain::BuildNetworkCardText(const TNetworkCard& Card) const {
-    return CardCopy::BuildNetworkCardText(Card);
-}
-void TFormMain::PutTextOnClipboard(const QStringList& Lines) {
-    CardCopy::PutOnClipboard(*QGuiApplication::clipboard(), Lines);
 }

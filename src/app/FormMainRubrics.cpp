@@ -1,5 +1,5 @@
 // The main window's part of the rubric tree: it builds the tree's feature over the rubric panel,
-// forwards its handlers, and reads the module's tree files again when the filter is emptied.
+// and reads the module's tree files again when the filter is emptied.
 #include "app/FormMain.h"
 
 #include "app/AppSettings.h"
@@ -42,40 +42,4 @@ bool TFormMain::reloadRubricTreeFiles() {
 
 void TFormMain::enableRightPanel(bool Enabled) {
     frame().Panel_Right->setEnabled(Enabled);
-}
-
-// ---- Forwards ----
-
-bool TFormMain::LoadSuperTree() {
-    return rubricTree_->LoadSuperTree();
-}
-void TFormMain::LoadSuperTreeFiltered() {
-    rubricTree_->LoadSuperTreeFiltered();
-}
-void TFormMain::SetTreeNodeBold(QTreeWidgetItem* Node, bool Bold) {
-    rubricTree_->SetTreeNodeBold(Node, Bold);
-}
-int TFormMain::FindNextRubricNode(const QString& Text) const {
-    return rubricTree_->FindNextRubricNode(Text);
-}
-void TFormMain::TreeView1Change() {
-    rubricTree_->TreeView1Change();
-}
-void TFormMain::TreeView1Collapsing() {
-    rubricTree_->TreeView1Collapsing();
-}
-void TFormMain::TreeView1Collapsed() {
-    rubricTree_->TreeView1Collapsed();
-}
-void TFormMain::TreeView1Expanded() {
-    rubricTree_->TreeView1Expanded();
-}
-void TFormMain::ComboBox_catalogChange() {
-    rubricTree_->ComboBox_catalogChange();
-}
-void TFormMain::ComboBox_catalogKeyPress(QChar& Key) {
-    rubricTree_->ComboBox_catalogKeyPress(Key);
-}
-void TFormMain::Button_PoiskINCatalogClick() {
-    rubricTree_->Button_PoiskINCatalogClick();
 }

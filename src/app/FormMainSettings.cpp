@@ -32,10 +32,6 @@ bool isLanguageName(const QString& name) {
 
 } // namespace
 
-QString TFormMain::DescrambleString(const QString& Scrambled, TScrambler Scrambler) {
-    return DatabaseSettings::DescrambleString(Scrambled, Scrambler);
-}
-
 QString TFormMain::SettingsFile(const QString& Relative, TSettingsPlace::TSeed Seed) const {
     // The start and the tests set the folders after the window is made: other folders, another place.
     if (!settingsPlace_ || settingsPlace_->programDir() != ProgramDir ||

@@ -5,6 +5,7 @@
 #include "app/ColorSwatch.h"
 #include "app/FormColour.h"
 #include "app/OptIni.h"
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
 #include "map/Plentor.h"
 #include "platform/IniFile.h"
@@ -21,9 +22,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-TFormOptions::TFormOptions(TOptionsHost& Host, TPlentor& Map, const TLangMessages& Lang, QWidget& Main)
+TFormOptions::TFormOptions(TOptionsHost& Host, TFoundObjects& Found, TPlentor& Map, const TLangMessages& Lang,
+                           QWidget& Main)
     : QDialog(nullptr)
     , host_(Host)
+    , found_(Found)
     , map_(Map)
     , main_(Main)
     , lang_(Lang) {
@@ -118,7 +121,7 @@ void TFormOptions::StoreSettings() {
     opt.BoldHouseNumbers = CheckedFontDomBold->isChecked();
     map_.Options().SetmpNumberDomSizeFont(opt.HouseNumberFontSize);
     map_.Options().SetmpNumberDomBold(opt.BoldHouseNumbers);
-    host_.stopFoundBlinking();
+    found_.stopFoundBlinking();
 }
 
 void TFormOptions::Button_OkClick() {

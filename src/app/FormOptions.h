@@ -20,6 +20,7 @@ class QSlider;
 class QSpinBox;
 class QTabWidget;
 class TColorSwatch;
+class TFoundObjects;
 class TLangMessages;
 class TPlentor;
 
@@ -28,7 +29,8 @@ class TFormOptions : public QDialog {
 public:
     // A window of its own, outside the main window's children, so that its controls' names never
     // meet the main window's; it is centred on Main.
-    TFormOptions(TOptionsHost& Host, TPlentor& Map, const TLangMessages& Lang, QWidget& Main);
+    TFormOptions(TOptionsHost& Host, TFoundObjects& Found, TPlentor& Map, const TLangMessages& Lang,
+                 QWidget& Main);
     ~TFormOptions() override;
 
     // ---- Controls ----
@@ -119,6 +121,7 @@ private:
     void paintFormColour(TColor Colour, TFormColourSet Set);
 
     TOptionsHost& host_;
+    TFoundObjects& found_;
     TPlentor& map_;
     QWidget& main_;
     const TLangMessages& lang_;

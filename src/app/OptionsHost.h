@@ -33,7 +33,6 @@ public:
     // The stored settings onto the map, the blink timer, the list and clicked-object colours and
     // the panels.
     virtual void applyStoredAppearance() = 0;
-    virtual void stopFoundBlinking() = 0;
     // The panels and windows of the main window in that set (the options window adds itself).
     virtual QList<QWidget*> formColourWidgets(TFormColourSet Set) const = 0;
     virtual void showMessage(const QString& Text) = 0;

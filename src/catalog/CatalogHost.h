@@ -33,13 +33,6 @@ public:
     // The page the right panel shows.
     virtual TMainPage activePage() const = 0;
     virtual void enableHistoryButtons(bool Back, bool Forward) = 0;
-    // Flags stand on the map (or are gone): the map menu's command that takes them away follows.
-    virtual void enableFirmFlagsHiding(bool Enabled) = 0;
-    // One of the developer phrases was typed into the phone box: 0 the developer command, 1 the
-    // rebuild of the aliases.
-    virtual void developerPhrase(int Phrase) = 0;
-    // The court district of firm Idf on the map.
-    virtual void showSudForFirm(int Idf) = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
 

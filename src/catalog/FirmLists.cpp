@@ -113,6 +113,11 @@ void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     }
 }
 
+void TFirmLists::startCatalogList() {
+    StartList(*CatalogTable, RichView_Catalog);
+    setFirmCount(0);
+}
+
 void TFirmLists::FinishList(TFirmList& /*Table*/, TFirmListView* View) {
     if (View) {
         View->scrollToTop();

@@ -8,6 +8,7 @@
 #include "catalog/FeatureQuery.h"
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmRowBuilder.h"
+#include "catalog/MapListing.h"
 
 #include <QObject>
 #include <QPointF>
@@ -32,7 +33,7 @@ class TModuleSession;
 class TPlentor;
 struct TListLink;
 
-class TFirmLists : public QObject {
+class TFirmLists : public QObject, public TMapListing {
     Q_OBJECT
 public:
     // The views are made children of `window`, which places them on its pages; each list's rows
@@ -66,6 +67,22 @@ public:
     std::uint8_t FlagPlacementCounter = 1;
     // The Back/Forward records of the catalogue list.
     TCatalogHistory CatalogHistory;
+    // Shows the court district of firm Idf on the map, for the court link; set by the map's part.
+    std::function<void(int Idf)> ShowCourtDistrict;
+
+    // What a click on the map asks of the catalogue list.
+    int lastListedObjectId() const override { return LastListedObjectId; }
+    void setLastListedObjectId(int Id) override { LastListedObjectId = Id; }
+    void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override {
+        CatalogHistory.RecordCatalogHistory(Kind, Param);
+    }
+    void clearCatalogFlags() override { SpAdressOnMapCatalog.clear(); }
+    void startCatalogList() override;
+    void appendCatalogFirms(SqlDataSet& Query) override {
+        CreateSPFirm(*CatalogTable, Query, nullptr, false);
+    }
+    void finishCatalogList() override { FinishList(*CatalogTable, RichView_Catalog); }
+    void openCatalogRow(int Row) override { RichView_CatalogRVMouseUp(Row, Qt::LeftButton, Qt::NoModifier); }
 
     void StartList(TFirmList& Table, TFirmListView* View);
     void FinishList(TFirmList& Table, TFirmListView* View);
@@ -124,6 +141,10 @@ public:
     // Another module: both lists and their cards, the flags' addresses, what was listed last and
     // the history go, since their firm ids name firms of the module before.
     void Clear();
+
+signals:
+    // Flags of the lists were put on the map (true) or all taken away (false).
+    void firmFlagsShown(bool Shown);
 
 private:
     TCatalogData catalogData() const;

@@ -139,7 +139,7 @@ void TFirmLists::placeFlags(const std::vector<TSpAdressOnMap>& Addresses) {
         appendFlag(at, ids);
     }
     ++FlagPlacementCounter;
-    host_.enableFirmFlagsHiding(true);
+    emit firmFlagsShown(true);
     map_.RedrawPending = true;
     map_.RedrawMap();
     map_.update();
@@ -213,7 +213,7 @@ void TFirmLists::Button_SpisHideClick() {
     map_.CalcExtent();
     FlagPlacementCounter = 1;
     host_.showWaiting(false);
-    host_.enableFirmFlagsHiding(false);
+    emit firmFlagsShown(false);
     map_.RedrawPending = true;
     map_.RedrawMap();
     map_.update();

@@ -39,8 +39,8 @@ void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
     case TLinkAction::Court:
         if (!data.hasCourt(Link.Tag)) {
             host_.showMessage(QStringLiteral("Информация не найдена!"));
-        } else {
-            host_.showSudForFirm(Link.Tag);
+        } else if (ShowCourtDistrict) {
+            ShowCourtDistrict(Link.Tag);
         }
         break;
     case TLinkAction::Web: {

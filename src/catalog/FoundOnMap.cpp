@@ -30,6 +30,28 @@ void TFoundOnMap::Forget() {
     ClickedHouse.clear();
 }
 
+void TFoundOnMap::blinkFoundObjects(const std::vector<int>& Objects) {
+    FoundBlinking = true;
+    BlinkFoundObjects(Objects);
+}
+
+void TFoundOnMap::stopFoundBlinking() {
+    map_.StopBlink();
+    FoundBlinking = false;
+    blinkTimer_.stop();
+}
+
+void TFoundOnMap::setClickedAddress(int StreetId, const QString& House) {
+    ClickedStreetId = StreetId;
+    ClickedHouse = House;
+}
+
+void TFoundOnMap::forgetFoundOnMap() {
+    // The new map has emptied its blink list; the timer that would end the old blinking goes too.
+    stopFoundBlinking();
+    Forget();
+}
+
 void TFoundOnMap::RestoreStreetPieces() {
     const std::vector<TStreetPiece> pieces = std::exchange(StreetPieces, {});
     for (const TStreetPiece& piece : pieces) {

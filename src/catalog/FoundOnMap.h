@@ -3,6 +3,8 @@
 // map's click handlers read and reset the same state.
 #pragma once
 
+#include "catalog/FoundObjects.h"
+
 #include <QString>
 
 #include <vector>
@@ -11,7 +13,7 @@ class QTimer;
 class TCatalogHost;
 class TPlentor;
 
-class TFoundOnMap {
+class TFoundOnMap : public TFoundObjects {
 public:
     // The blink timer ends a timed blink; the window owns it and sets its interval.
     TFoundOnMap(TPlentor& map, QTimer& blinkTimer, TCatalogHost& host);
@@ -35,6 +37,17 @@ public:
     void showFoundOnMap(const std::vector<int>& Objects);
     // A new map: the lifted pieces and the clicked street and house named objects of the old one.
     void Forget();
+
+    // What the map's features ask of it.
+    bool foundBlinking() const override { return FoundBlinking; }
+    void blinkFoundObjects(const std::vector<int>& Objects) override;
+    void stopFoundBlinking() override;
+    void keepStreetPiece(int Index, int Layer) override { StreetPieces.push_back({Index, Layer}); }
+    void restoreStreetPieces() override { RestoreStreetPieces(); }
+    int clickedStreetId() const override { return ClickedStreetId; }
+    const QString& clickedHouse() const override { return ClickedHouse; }
+    void setClickedAddress(int StreetId, const QString& House) override;
+    void forgetFoundOnMap() override;
 
 private:
     TPlentor& map_;

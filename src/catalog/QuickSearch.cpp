@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -110,6 +111,10 @@ QString TQuickSearch::refusal() const {
     return QString();
 }
 
+QString TQuickSearch::streetCaption() const {
+    return QuickSearch->Edit1->placeholderText();
+}
+
 void TQuickSearch::Button_FINDClick() {
     TQuickSearchPage& page = *QuickSearch;
     const TQuickSearchMode mode = page.mode();
@@ -117,7 +122,9 @@ void TQuickSearch::Button_FINDClick() {
         (page.phoneText() == CatalogSettings::kDeveloperPhrase ||
          page.phoneText() == CatalogSettings::kAliasPhrase) &&
         !page.phoneText().contains(u'%')) {
-        host_.developerPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
+        if (OnDeveloperPhrase) {
+            OnDeveloperPhrase(page.phoneText() == CatalogSettings::kDeveloperPhrase ? 0 : 1);
+        }
         return;
     }
     if (const QString refused = refusal(); !refused.isEmpty()) {

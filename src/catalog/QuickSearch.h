@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,13 @@ public:
     ~TQuickSearch() override;
 
     TQuickSearchPage* QuickSearch = nullptr;
+    // One of the developer phrases was typed into the phone box: 0 the developer command, 1 the
+    // rebuild of the aliases. Set by the developer tools.
+    std::function<void(int Phrase)> OnDeveloperPhrase;
 
     void Button_FINDClick();
+    // The caption of the street box, as the language file names it.
+    QString streetCaption() const;
 
 private:
     using TRestriction = std::optional<std::vector<int>>;

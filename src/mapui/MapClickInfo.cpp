@@ -4,7 +4,9 @@
 
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickQueries.h"
@@ -24,20 +26,23 @@ const QString kDistrictPrefix = QStringLiteral("Район: ");
 } // namespace
 
 TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                             TFoundObjects& Found, TMapListing& Listing, const TQuickSearch& Search,
                              const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
                              TMapHighlights& Highlights, TTransportPage& Transport,
-                             TRouteFinderPanel& RouteFinder, TFirmLists& Lists, QObject* parent)
+                             TRouteFinderPanel& RouteFinder, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , session_(Session)
+    , found_(Found)
+    , listing_(Listing)
+    , search_(Search)
     , lang_(Lang)
     , handlers_(Handlers)
     , status_(Status)
     , highlights_(Highlights)
     , transport_(Transport)
-    , routeFinder_(RouteFinder)
-    , lists_(Lists) {
+    , routeFinder_(RouteFinder) {
     map_.OnAfterLocate = [this](TPlentorCore*, bool Value) { MapAfterLocate(Value); };
 }
 
@@ -59,7 +64,7 @@ void TMapClickInfo::MapAfterLocate(bool Value) {
     const int id = map.CurrentObject.ID;
     const Qt::KeyboardModifiers shift = handlers_.PressShift;
     highlights_.resetDistricts();
-    host_.restoreStreetPieces();
+    found_.restoreStreetPieces();
     redrawSoon();
     // Alt+click zooms; nothing is explained.
     if (!Value || shift.testFlag(Qt::AltModifier) || index < 0 || index >= map.ObjectCount()) {
@@ -104,11 +109,11 @@ void TMapClickInfo::explainClick(const TMapClick& Click) {
         return;
     }
     const TQOBMapObjectMem o = map.CurrentObject;
-    if (host_.foundBlinking()) {
-        host_.stopFoundBlinking();
+    if (found_.foundBlinking()) {
+        found_.stopFoundBlinking();
     }
     status_.hideObjectInfo();
-    host_.setClickedAddress(-1, QString());
+    found_.setClickedAddress(-1, QString());
     TQOBMapZametka note;
     map.GetObjectZametka(o, note);
     const TCatalogData data(dm->ADOConnection1, dm->QueryZametkaMap.connection());
@@ -133,7 +138,7 @@ void TMapClickInfo::explainClick(const TMapClick& Click) {
         reloadClicked(Click);
     }
     if (const TAddressBlock* a = map.CurrentObject.address(); a && a->StreetId >= 0) {
-        host_.setClickedAddress(a->StreetId, map.CurrentAddress.House);
+        found_.setClickedAddress(a->StreetId, map.CurrentAddress.House);
         redrawSoon();
     }
     if (isCity()) {
@@ -169,14 +174,14 @@ bool TMapClickInfo::explainByKind(const TMapClick& Click, TMapClickQueries& Quer
     const QString cr = QStringLiteral("\n");
     switch (o.Kind) {
     case MapKind::Monument:
-        host_.setLastListedObjectId(o.ID);
+        listing_.setLastListedObjectId(o.ID);
         status_.ShowMapHint(QStringLiteral("Памятник: ") + cr + Queries.houseInfo(o.ID));
         return true;
     case MapKind::Entertainment:
         if (!address.Street.isEmpty() || !city) {
             return false;
         }
-        host_.setLastListedObjectId(o.ID);
+        listing_.setLastListedObjectId(o.ID);
         if (const QString info = Queries.houseInfo(o.ID); !info.isEmpty()) {
             status_.ShowMapHint(info);
         }
@@ -205,7 +210,7 @@ bool TMapClickInfo::explainByKind(const TMapClick& Click, TMapClickQueries& Quer
         return true;
     }
     case MapKind::District:
-        host_.setClickedAddress(-1, QString());
+        found_.setClickedAddress(-1, QString());
         highlightDistrict(Click.Index, city ? session_.DistrictNameById(o.ID) : address.Town, o.ID);
         return true;
     default:

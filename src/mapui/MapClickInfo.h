@@ -10,7 +10,8 @@
 
 #include <vector>
 
-class TFirmLists;
+class TFoundObjects;
+class TMapListing;
 class TLangMessages;
 
 // The floors of a house Height map units high on a map of that scale number (3 metres a floor).
@@ -23,6 +24,7 @@ class TMapStatus;
 class TMapUiHost;
 class TModuleSession;
 class TPlentor;
+class TQuickSearch;
 class TRouteFinderPanel;
 class TTransportPage;
 
@@ -30,11 +32,11 @@ class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press; the firms
-    // of a click go to the catalogue list of Lists.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+    // of a click go to the catalogue list through Listing.
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
+                  TMapListing& Listing, const TQuickSearch& Search, const TLangMessages& Lang,
                   TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
-                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, TFirmLists& Lists,
-                  QObject* parent = nullptr);
+                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -76,13 +78,15 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     const TModuleSession& session_;
+    TFoundObjects& found_;
+    TMapListing& listing_;
+    const TQuickSearch& search_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;
     TMapHighlights& highlights_;
     TTransportPage& transport_;
     TRouteFinderPanel& routeFinder_;
-    TFirmLists& lists_;
     int clickSerial_ = 0;
     // The firms of a click (at an address, of a logo or a flag) and the new buildings at a house.
     TFeatureQuery listQuery_;

@@ -3,11 +3,12 @@
 #include "mapui/MapClickInfo.h"
 
 #include "catalog/DataModule.h"
-#include "catalog/FirmList.h"
-#include "catalog/FirmLists.h"
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapListing.h"
 #include "catalog/ModulePages.h"
 #include "catalog/ModuleSession.h"
+#include "catalog/QuickSearch.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -22,25 +23,23 @@
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
     SqlQuery& query = listQuery_.on(*host_.dataModule());
-    TFirmList& table = *lists_.CatalogTable;
-    lists_.StartList(table, lists_.RichView_Catalog);
-    lists_.setFirmCount(0);
+    listing_.startCatalogList();
     if (!query.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось составить список фирм"), query.errorString());
         return;
     }
     if (query.isEmpty()) {
-        lists_.FinishList(table, lists_.RichView_Catalog);
+        listing_.finishCatalogList();
         return;
     }
-    lists_.CreateSPFirm(table, query, nullptr, false);
+    listing_.appendCatalogFirms(query);
     query.close();
-    lists_.FinishList(table, lists_.RichView_Catalog);
+    listing_.finishCatalogList();
     if (pressFirst) {
-        // The first firm's card opens, as a left click on its row opens it.
-        lists_.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
+        // The first firm's card opens.
+        listing_.openCatalogRow(0);
     }
-    host_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
+    listing_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
 
 void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Queries) {
@@ -48,7 +47,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     if (isCity()) {
         host_.openPage(PageCatalogPoisk);
         Queries.prepareLogoFirms(listQuery_.on(*host_.dataModule()), id);
-        host_.clearCatalogFlags();
+        listing_.clearCatalogFlags();
         buildClickList(true);
         host_.unfoldRightPanel();
     } else {
@@ -61,7 +60,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
             }
         }
     }
-    host_.setLastListedObjectId(-1);
+    listing_.setLastListedObjectId(-1);
     reloadClicked(Click);
 }
 
@@ -93,7 +92,7 @@ void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queri
 void TMapClickInfo::explainStreet(const TMapClick& Click) {
     TPlentor& map = map_;
     const TAdres a = map.CurrentAddress;
-    const QString label = host_.streetCaption();
+    const QString label = search_.streetCaption();
     status_.ShowMapHint(label + u' ' + a.Street);
     status_.SetMapStatus(label + u' ' + a.Street);
     if (map.CurrentObject.ObjectType != cLine) {
@@ -103,7 +102,7 @@ void TMapClickInfo::explainStreet(const TMapClick& Click) {
         const std::vector<int> pieces = map.FoundObjects;
         for (const int i : pieces) {
             map.EditObject(i);
-            host_.keepStreetPiece(i, map.CurrentObject.Layer);
+            found_.keepStreetPiece(i, map.CurrentObject.Layer);
             map.CurrentObject.Layer = 1;
             map.PostObject();
         }
@@ -114,7 +113,7 @@ void TMapClickInfo::explainStreet(const TMapClick& Click) {
 
 void TMapClickInfo::explainStop(const TMapClick& Click, TMapClickQueries& Queries) {
     const int id = map_.CurrentObject.ID;
-    host_.setLastListedObjectId(id);
+    listing_.setLastListedObjectId(id);
     const auto name = Queries.stopName(id);
     if (!name) {
         return;
@@ -134,12 +133,11 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     TPlentor& map = map_;
     const int id = map.CurrentObject.ID;
     const TAdres a = map.CurrentAddress;
-    if (id == host_.lastListedObjectId() || a.Street.isEmpty()) {
+    if (id == listing_.lastListedObjectId() || a.Street.isEmpty()) {
         return;
     }
-    lists_.StartList(*lists_.CatalogTable, lists_.RichView_Catalog);
-    lists_.setFirmCount(0);
-    host_.setLastListedObjectId(id);
+    listing_.startCatalogList();
+    listing_.setLastListedObjectId(id);
     SqlQuery& query = listQuery_.on(*host_.dataModule());
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
@@ -151,10 +149,10 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (host_.currentPage() != PageCatalogPoisk) {
         host_.openPage(PageCatalogPoisk);
     }
-    host_.clearCatalogFlags();
+    listing_.clearCatalogFlags();
     buildClickList(false);
     // The list of this object was built: another action rebuilding the list resets this.
-    host_.setLastListedObjectId(id);
+    listing_.setLastListedObjectId(id);
 }
 
 void TMapClickInfo::highlightDistrictUnder(const TMapClick& Click) {
@@ -211,7 +209,7 @@ void TMapClickInfo::explainAddress(const TMapClick& Click, TMapClickQueries& Que
     if (kind == MapKind::Stop) {
         explainStop(Click, Queries);
     } else if (!ctrl) {
-        const int before = host_.lastListedObjectId();
+        const int before = listing_.lastListedObjectId();
         if (map.CurrentObject.ID == before || a.Street.isEmpty()) {
             return;
         }

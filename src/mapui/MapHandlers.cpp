@@ -3,6 +3,8 @@
 #include "mapui/MapHandlers.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/FoundObjects.h"
+#include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -21,13 +23,16 @@
 #include <cmath>
 
 TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
-                           TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup,
-                           TMapHighlights& Highlights, TTransportPage& Transport, QObject* parent)
+                           TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status,
+                           TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
+                           TTransportPage& Transport, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , map2_(Map2)
     , host_(Host)
     , session_(Session)
+    , found_(Found)
+    , listing_(Listing)
     , status_(Status)
     , tools_(Tools)
     , popup_(Popup)
@@ -358,7 +363,8 @@ void TMapHandlers::MapAfterLoad() {
     // What was lifted or marked on the previous map names objects of that map.
     highlights_.mapLoaded();
     transport_.HighlightedRoute.Forget();
-    host_.forgetFoundOnMap();
+    found_.forgetFoundOnMap();
+    listing_.setLastListedObjectId(-1);
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }

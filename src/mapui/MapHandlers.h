@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPoint>
 
+class TMapListing;
+class TFoundObjects;
 class TMapHighlights;
 class TMapPopup;
 class TMapStatus;
@@ -28,8 +30,9 @@ public:
 
     // Takes the map's key, mouse, scale, tool, load and measure events; Map2 follows Map's tools.
     TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
-                 TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
-                 TTransportPage& Transport, QObject* parent = nullptr);
+                 TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status, TMapToolStrip& Tools,
+                 TMapPopup& Popup, TMapHighlights& Highlights, TTransportPage& Transport,
+                 QObject* parent = nullptr);
     ~TMapHandlers() override;
 
     QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
@@ -95,6 +98,8 @@ private:
     TPlentor& map2_;
     TMapUiHost& host_;
     const TModuleSession& session_;
+    TFoundObjects& found_;
+    TMapListing& listing_;
     TMapStatus& status_;
     TMapToolStrip& tools_;
     TMapPopup& popup_;

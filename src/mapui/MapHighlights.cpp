@@ -1,6 +1,7 @@
 // The marks the map draws: districts by scale, networks, the clicked street or house, blinking.
 #include "mapui/MapHighlights.h"
 
+#include "catalog/FoundObjects.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
@@ -13,11 +14,12 @@
 #include <QPen>
 
 TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
-                               TMapPopup& Popup, QObject* parent)
+                               TFoundObjects& Found, TMapPopup& Popup, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , session_(Session)
+    , found_(Found)
     , popup_(Popup) {
     map_.OnBlinkObject = [this](const TQOBMapObjectMem& O, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
         MapBlinkObject(O, Pen, Brush);
@@ -40,15 +42,15 @@ void TMapHighlights::MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint
         Pen.setColor(
             toQColor(HighlightedLanColor != 0 ? HighlightedLanColor : host_.mapSettings().FoundColor));
     }
-    const int street = host_.clickedStreetId();
-    if (host_.foundBlinking() || street < 0) {
+    const int street = found_.clickedStreetId();
+    if (found_.foundBlinking() || street < 0) {
         return;
     }
     const TAddressBlock* a = MapObject.address();
     if (!a || a->StreetId != street) {
         return;
     }
-    const QString& house = host_.clickedHouse();
+    const QString& house = found_.clickedHouse();
     if (house.isEmpty()) {
         Pen.setColor(toQColor(host_.mapSettings().ClickedColor));
         return;
@@ -81,7 +83,7 @@ void TMapHighlights::ScaleDistrictHighlight(double Scale) {
 }
 
 void TMapHighlights::TimerBlinkTimer() {
-    host_.stopFoundBlinking();
+    found_.stopFoundBlinking();
     map_.RedrawSoon();
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+class TFoundObjects;
 class QBrush;
 class QPen;
 class TMapPopup;
@@ -26,8 +27,8 @@ class TMapHighlights : public QObject {
     Q_OBJECT
 public:
     // Takes the map's paint and blink events; the popup's item takes the network away.
-    TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapPopup& Popup,
-                   QObject* parent = nullptr);
+    TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
+                   TMapPopup& Popup, QObject* parent = nullptr);
     ~TMapHighlights() override;
 
     TMapDistricts MapDistricts; // the district objects, found after each load
@@ -64,6 +65,7 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     const TModuleSession& session_;
+    TFoundObjects& found_;
     TMapPopup& popup_;
     // The clicked house as stored on the map, kept while the house stays the same.
     QString clickedHouseText_;

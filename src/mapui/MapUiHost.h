@@ -1,5 +1,5 @@
 // What the map handlers, the click information and the transport page ask of the main window:
-// messages and pages, the data module and the options, and the catalogue's list and found objects.
+// messages and pages, the data module and the options, and the catalogue's list.
 #pragma once
 
 #include "catalog/MainPage.h"
@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <vector>
 
 class TDataModule3;
@@ -48,29 +47,6 @@ public:
     virtual TMapUiSettings mapSettings() const = 0;
 
     // ---- The catalogue list ----
-    virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
-    // The flags of the catalogue list's addresses belong to the list before.
-    virtual void clearCatalogFlags() = 0;
     // `What` failed, in the program's words, for the user; `Error` is the database's text, for the log.
     virtual void showDatabaseError(const QString& What, const QString& Error) = 0;
-    // The caption of the search page's street box, as the language file names it.
-    virtual QString streetCaption() const = 0;
-
-    // ---- What the catalogue found or the user clicked on the map ----
-    virtual bool foundBlinking() const = 0;
-    // The objects blink for the blink time of the options.
-    virtual void blinkFoundObjects(const std::vector<int>& Objects) = 0;
-    virtual void stopFoundBlinking() = 0;
-    // A piece of a street lifted above the houses, with the layer it goes back to.
-    virtual void keepStreetPiece(int Index, int Layer) = 0;
-    virtual void restoreStreetPieces() = 0;
-    // The street (-1 none) and house (empty: the whole street) drawn as clicked.
-    virtual int clickedStreetId() const = 0;
-    virtual const QString& clickedHouse() const = 0;
-    virtual void setClickedAddress(int StreetId, const QString& House) = 0;
-    // The map object whose firms were listed last; -1 lists them again on the next click.
-    virtual int lastListedObjectId() const = 0;
-    virtual void setLastListedObjectId(int Id) = 0;
-    // A new map: what was lifted, clicked or listed names objects of the map before.
-    virtual void forgetFoundOnMap() = 0;
 };

@@ -2,6 +2,7 @@
 // shows the first object of a name, and the hidden town modes.
 #include "mapui/RegionSearch.h"
 
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
 #include "catalog/NameDropDown.h"
 #include "map/Plentor.h"
@@ -32,11 +33,12 @@ void setItems(QCompleter* dropDown, const QStringList& items) {
 
 } // namespace
 
-TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, QWidget& Page,
-                             QObject* parent)
+TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
+                             QWidget& Page, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , found_(Found)
     , lang_(Lang)
     , names_(Map) {
     auto* page = new QVBoxLayout(&Page);
@@ -124,7 +126,7 @@ void TRegionSearch::Button_FindNPClick() {
     }
     const std::vector<int> first{map_.FoundObjects.front()};
     map_.ShowObjects(first, 1);
-    host_.blinkFoundObjects(first);
+    found_.blinkFoundObjects(first);
 }
 
 QStringList TRegionSearch::townsOfStreet(const QString& Text) {

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class TFoundObjects;
 class QCompleter;
 class QLineEdit;
 class QPushButton;
@@ -26,8 +27,8 @@ class TRegionSearch : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page.
-    TRegionSearch(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, QWidget& Page,
-                  QObject* parent = nullptr);
+    TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
+                  QWidget& Page, QObject* parent = nullptr);
 
     QLineEdit* RegionFind = nullptr;
     QCompleter* ComboBox5 = nullptr; // the names that match RegionFind
@@ -69,6 +70,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    TFoundObjects& found_;
     const TLangMessages& lang_;
     TRegionNames names_;
     std::array<TNameDropDown*, 3> keys_{}; // RegionFind, Edit4, Edit5

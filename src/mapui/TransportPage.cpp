@@ -5,6 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
@@ -48,11 +49,12 @@ void startList(TFirmList& table, TFirmListView* view) {
 
 } // namespace
 
-TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapPopup& Popup,
-                               QWidget& Page, QObject* parent)
+TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found,
+                               const TLangMessages& Lang, TMapPopup& Popup, QWidget& Page, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , found_(Found)
     , lang_(Lang)
     , popup_(Popup) {
     auto* page = new QVBoxLayout(&Page);
@@ -330,7 +332,7 @@ void TTransportPage::showStopOnMap(int StopId) {
         return; // the stop has no object on this map
     }
     map_.ShowObjects({index}, -1);
-    host_.blinkFoundObjects({index});
+    found_.blinkFoundObjects({index});
 }
 
 void TTransportPage::DrawRoute(int RouteId) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class TFoundObjects;
 class QCompleter;
 class QGroupBox;
 class QLineEdit;
@@ -28,8 +29,8 @@ class TTransportPage : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page; the popup's item takes a drawn route away.
-    TTransportPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapPopup& Popup,
-                   QWidget& Page, QObject* parent = nullptr);
+    TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
+                   TMapPopup& Popup, QWidget& Page, QObject* parent = nullptr);
 
     QGroupBox* GroupBox_transportPoik = nullptr;
     QRadioButton* RadioB_Tr_Ost = nullptr;
@@ -100,6 +101,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    TFoundObjects& found_;
     const TLangMessages& lang_;
     TMapPopup& popup_;
     QVBoxLayout* searchLayout_ = nullptr;

@@ -9,6 +9,7 @@
 #include "catalog/FirmLists.h"
 #include "catalog/QuickSearch.h"
 #include "catalog/QuickSearchPage.h"
+#include "catalog/RubricTree.h"
 #include "platform/SqlQuery.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         // As the module menu leaves it.
         main.showRightPanel();
-        main.WMSize();
+        main.frame().WMSize();
         main.frame().Button_Poisk->click();
     }
     TAdvancedSearch& search() { return main.advancedSearch(); }
@@ -75,7 +76,7 @@ TEST_F(AdvancedSearchWindow, HidingThePanelGivesUpTheRubricFilter) {
     const int whole = main.TreeView1->topLevelItemCount();
     main.Button_MPShowClick();
     main.frame().ComboBox_catalog->setEditText(QStringLiteral("авто"));
-    main.ComboBox_catalogChange();
+    main.rubricTree().ComboBox_catalogChange();
     ASSERT_LT(main.TreeView1->topLevelItemCount(), whole);
     main.Button_MPShowClick();
     EXPECT_FALSE(panel()->isVisible());

@@ -10,6 +10,8 @@
 #include "catalog/MorfSearch.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/PageWindow.h"
+#include "mapui/MapHandlers.h"
+#include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 
 #include <QAction>
@@ -42,8 +44,8 @@ TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
     form->ListColor1 = 0x101010;
     form->ListColor2 = 0x202020;
     listFirms();
-    EXPECT_EQ(form->CurrentListIds(), "0, 101, 106, 102, 103, 107, 104, 105");
-    EXPECT_EQ(form->CurrentListIdValues(), form->FirmLists().CatalogTable->firmIds());
+    EXPECT_EQ(form->FirmLists().CurrentListIds(), "0, 101, 106, 102, 103, 107, 104, 105");
+    EXPECT_EQ(form->FirmLists().CurrentListIdValues(), form->FirmLists().CatalogTable->firmIds());
     EXPECT_EQ(form->FirmLists().CatalogTable->row(0).Color, 0x202020);
     EXPECT_EQ(form->FirmLists().CatalogTable->row(3).Color, 0x101010);
     EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), "Фирм в списке: 7");
@@ -53,7 +55,7 @@ TEST_F(CatalogWindow, HandlersReachTheListsAndTheCountReachesTheStatusLine) {
     click(5);
     EXPECT_FALSE(form->FirmLists().CatalogTable->cardOpen(2));
     EXPECT_TRUE(form->FirmLists().CatalogTable->cardOpen(4));
-    form->RichView_IzbranRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
+    form->FirmLists().RichView_IzbranRVMouseUp(0, Qt::LeftButton, Qt::NoModifier);
     EXPECT_EQ(form->FirmLists().IzbranTable->count(), 0);
 }
 
@@ -70,18 +72,18 @@ TEST_F(CatalogWindow, AFirmPageOpensFromTheWindowsWorkingFolder) {
 
 TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHistory) {
     form->frame().PageControl_Main->setCurrentIndex(PageIzbran);
-    form->RichView_IzbranJump(TListLink::rubric(kMoika, 1, "Автосервис"));
+    form->FirmLists().RichView_IzbranJump(TListLink::rubric(kMoika, 1, "Автосервис"));
     EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageCatalogPoisk);
     EXPECT_TRUE(form->frame().Label1->text().endsWith("Автосервис"));
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kPharmacy, kMoika, kBakery}));
     EXPECT_FALSE(form->frame().Button_Undo->isEnabled()); // one record: nothing to go back to
-    form->RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
+    form->FirmLists().RichView_CatalogJump(TListLink::rubric(kMoika, 2, "Банки"));
     EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageCatalogPoisk);
     EXPECT_TRUE(form->frame().Button_Undo->isEnabled());
     EXPECT_FALSE(form->frame().Button_Redo->isEnabled());
     EXPECT_EQ(form->FirmLists().CatalogHistory.CurrentTUR->IdList, (std::vector<int>{102}));
     // The records are the window's too.
-    TUR* record = form->AddTUR(0, "0");
+    TUR* record = form->FirmLists().CatalogHistory.AddTUR(0, "0");
     EXPECT_EQ(record->Prev, form->FirmLists().CatalogHistory.CurrentTUR);
 }
 
@@ -98,44 +100,44 @@ TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows
     map.PostObject();
     const int district = map.CurrentIndex;
     // Only a module that shows court districts shows one.
-    form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    form->FirmLists().RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
     form->Session.Loaded.CourtDistrictCity = form->Session.Loaded.CourtTableExists = true;
-    form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
+    form->FirmLists().RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -1);
     EXPECT_TRUE(form->mapPopup().N27->isEnabled());
     form->mapPopup().N27->trigger();
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
     EXPECT_TRUE(form->mapPopup().N27->isEnabled());
     // A firm without a court row changes nothing.
-    form->ShowSudForFirm(kCafe);
+    form->mapLayers().ShowSudForFirm(kCafe);
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
     EXPECT_TRUE(messages.isEmpty());
     form->Session.PhoneChangeNotice = "Новые номера\rс июня";
-    form->RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
+    form->FirmLists().RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
     EXPECT_EQ(messages, QStringList{"Новые номера\nс июня"});
 }
 
 TEST_F(CatalogWindow, FlagsMakeTheMapMenusHideCommandAvailable) {
     form->mapPopup().N_PopMap_HideFirmFlag->setEnabled(false);
     const int before = form->Map->ObjectCount();
-    form->RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
+    form->FirmLists().RichView_CatalogJump(TListLink::flags(kMoika, "Поставить флажки на карте"));
     EXPECT_EQ(form->Map->ObjectCount(), before + 2);
     EXPECT_TRUE(form->mapPopup().N_PopMap_HideFirmFlag->isEnabled());
-    form->SetFlagAtAddress("ЛЕНИНА#5", "103, ");
+    form->FirmLists().SetFlagAtAddress("ЛЕНИНА#5", "103, ");
     EXPECT_EQ(form->Map->ObjectCount(), before + 3);
 }
 
 TEST_F(CatalogWindow, AnAddressLinkBlinksOnTheWindowsTimerForItsBlinkTime) {
     form->Appearance.BlinkTime = 21;
-    form->RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
+    form->FirmLists().RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
     EXPECT_EQ(form->Map->BlinkObjects(), std::vector<int>{houseIndex(kHouseMira10)});
     EXPECT_TRUE(form->FoundOnMap().FoundBlinking);
     EXPECT_FALSE(form->TimerBlink->isActive()); // until something stops it
     form->Appearance.BlinkTime = 5;
-    form->BlinkFoundObjects({houseIndex(kHouseLenina5)});
+    form->FoundOnMap().BlinkFoundObjects({houseIndex(kHouseLenina5)});
     EXPECT_TRUE(form->TimerBlink->isActive());
-    form->RestoreStreetPieces();
+    form->FoundOnMap().RestoreStreetPieces();
     EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
 }
 
@@ -143,13 +145,13 @@ TEST_F(CatalogWindow, ANewMapBlinksNothingTheOldOneFound) {
     for (const int time : {21, 5}) {
         SCOPED_TRACE(time);
         form->Appearance.BlinkTime = time;
-        form->RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
+        form->FirmLists().RichView_CatalogJump(TListLink::address(kMoika, "МИРА, 10", "МИРА", "10"));
         ASSERT_FALSE(form->Map->BlinkObjects().empty());
         // The loader empties the map and then reads the next one into it.
         form->Map->ClearMap();
         EXPECT_TRUE(form->Map->BlinkObjects().empty());
         CatalogFixture::fillMap(*form->Map);
-        form->MapAfterLoad();
+        form->mapHandlers().MapAfterLoad();
         EXPECT_FALSE(form->FoundOnMap().FoundBlinking);
         EXPECT_FALSE(form->TimerBlink->isActive());
         form->Map->BlinkTimerTimer();
@@ -173,7 +175,7 @@ TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordInd
     form->Session.WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 0, kBakery);
     page.RadioB_FindDirect->setChecked(true);
     page.ComboBox_poisk_name->setEditText("хлеб");
-    form->Button_FINDClick();
+    form->QuickSearch().Button_FINDClick();
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), std::vector<int>{kBakery});
 
     form->Session.Loaded.SynonymTableExists = true;
@@ -181,18 +183,17 @@ TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordInd
     form->Session.Loaded.SynonymFirmIds = {kCafe};
     page.RadioB_name->setChecked(true);
     page.ComboBox_poisk_name->setEditText("паб");
-    form->Button_FINDClick();
+    form->QuickSearch().Button_FINDClick();
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), std::vector<int>{kCafe});
 }
 
-TEST_F(CatalogWindow, DeveloperPhrasesReachTheWindowsHook) {
-    std::vector<int> phrases;
-    form->OnDeveloperPhrase = [&phrases](int p) { phrases.push_back(p); };
+TEST_F(CatalogWindow, DeveloperPhrasesReachTheDeveloperTools) {
     TQuickSearchPage& page = *form->QuickSearch().QuickSearch;
     page.RadioB_tel->setChecked(true);
     page.ComboBox_poisk_tel->setEditText("quibsotal");
-    form->Button_FINDClick();
-    EXPECT_EQ(phrases, std::vector<int>{1});
+    form->QuickSearch().Button_FINDClick();
+    // The alias rebuild ran and said so; nothing is searched.
+    EXPECT_EQ(messages, QStringList{"DONE"});
 }
 
 TEST_F(CatalogWindow, ARegionModuleSearchesStreetsWithoutHouses) {
@@ -201,7 +202,7 @@ TEST_F(CatalogWindow, ARegionModuleSearchesStreetsWithoutHouses) {
     page.RadioB_adres->setChecked(true);
     page.Edit1->setText("КАРЛА МАРКСА");
     page.Edit_poisk_dom->setText("1");
-    form->Button_FINDClick();
+    form->QuickSearch().Button_FINDClick();
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), (std::vector<int>{kBakery, kProvider}));
     EXPECT_EQ(messages, QStringList{"Адрес не найден на карте."});
 }

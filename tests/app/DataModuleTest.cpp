@@ -4,6 +4,7 @@
 
 #include "app/FormMain.h"
 #include "catalog/DataModule.h"
+#include "catalog/DatabaseSettings.h"
 #include "catalog/FeatureQuery.h"
 #include "platform/Cp1251.h"
 
@@ -27,26 +28,26 @@ TEST(DescrambleString, InvertsTheScramblerForEveryByteAndKeepsTheLength) {
     }
     for (TScrambler s :
          {TScrambler{}, TScrambler{0x00, 0x00}, TScrambler{0xFF, 0x01}, TScrambler{0x33, 0xF0}}) {
-        const QString out = TFormMain::DescrambleString(Cp1251::decode(scramble(all.left(255), s)), s);
+        const QString out = DatabaseSettings::DescrambleString(Cp1251::decode(scramble(all.left(255), s)), s);
         EXPECT_EQ(Cp1251::encode(out), all.left(255));
     }
     // ((0x41 xor 0x5A) + 0x13) mod 256 = 0x2E
-    EXPECT_EQ(TFormMain::DescrambleString("A", TScrambler{0x5A, 0x13}), ".");
-    EXPECT_EQ(TFormMain::DescrambleString(QString(300, u'x')).size(), 255);
-    EXPECT_EQ(TFormMain::DescrambleString(QString()), QString());
+    EXPECT_EQ(DatabaseSettings::DescrambleString("A", TScrambler{0x5A, 0x13}), ".");
+    EXPECT_EQ(DatabaseSettings::DescrambleString(QString(300, u'x')).size(), 255);
+    EXPECT_EQ(DatabaseSettings::DescrambleString(QString()), QString());
 }
 
 TEST(DescrambleString, StoredPasswordHasTwelveCharacters) {
-    const QString password = TFormMain::DescrambleString(Cp1251::decode(DatabaseSettings::kScrambledPassword),
-                                                         DatabaseSettings::kScrambler);
+    const QString password = DatabaseSettings::DescrambleString(
+        Cp1251::decode(DatabaseSettings::kScrambledPassword), DatabaseSettings::kScrambler);
     EXPECT_EQ(password.size(), 12);
     EXPECT_EQ(Cp1251::encode(password).size(), 12);
 }
 
 TEST(DataModule, ConnectionStringsAreBuiltAsTheModuleFilesWereAlwaysOpened) {
     TDataModule3 dm;
-    const QString password = TFormMain::DescrambleString(Cp1251::decode(DatabaseSettings::kScrambledPassword),
-                                                         DatabaseSettings::kScrambler);
+    const QString password = DatabaseSettings::DescrambleString(
+        Cp1251::decode(DatabaseSettings::kScrambledPassword), DatabaseSettings::kScrambler);
     EXPECT_EQ(dm.CatalogueConnectionString("/p/DataA/Город"),
               "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/p/DataA/Город.dat;Persist Security Info=False;"
               "Jet OLEDB:System database=/p/DataA/Город.wat;User ID=qel;Password=" +

@@ -127,7 +127,7 @@ protected:
         page().RadioB_adres->setChecked(true);
         page().Edit1->setText(h.street.toLower());
         page().Edit_poisk_dom->setText(h.house);
-        main().Button_FINDClick();
+        main().QuickSearch().Button_FINDClick();
     }
     // How many pixels of the rectangle show the colour.
     static int pixelsOf(const QImage& picture, const QRect& r, TColor colour) {
@@ -167,12 +167,12 @@ TEST_F(DemoCity, TheLoadFillsTheNetworksAndTheNewBuildingsAndANetworksHousesShow
     TFirmList& list = *main.networks().LanTable;
     EXPECT_EQ(list.count(), networks);
     EXPECT_GT(main.newBuildings().ZastroyTable->count(), 0);
-    main.RichView_LanRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    main.networks().RichView_LanRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(list.cardOpen(0));
-    main.RichView_LanJump(list.row(1).Content.links().front());
+    main.networks().RichView_LanJump(list.row(1).Content.links().front());
     EXPECT_TRUE(main.mapHighlights().LanDisplayOn);
     EXPECT_FALSE(main.mapHighlights().HighlightedLanObjects.empty());
-    main.N_PopMap_HideLanClick();
+    main.mapHighlights().N_PopMap_HideLanClick();
     list.RemoveCard(0);
 }
 
@@ -254,7 +254,7 @@ TEST_F(DemoCity, NameModeFindsAFirmByPartOfItsNameInAnyCase) {
     const QString part = row[1].mid(2, 4);
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(part.toUpper());
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     EXPECT_TRUE(listed(row[0].toInt())) << part.toStdString();
 }
 
@@ -266,7 +266,7 @@ TEST_F(DemoCity, PhoneModeFindsAFirmByItsDigits) {
     digits = digits.left(5);
     page().RadioB_tel->setChecked(true);
     page().ComboBox_poisk_tel->setEditText(digits.left(2) + " " + digits.mid(2, 1) + "-" + digits.mid(3));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     EXPECT_LE(main().FirmLists().CatalogTable->count(), 100);
     SqlQuery q(shared->data.ADOConnection1);
     q.setSql("SELECT count(DISTINCT IDF) FROM baseAdress WHERE Phone LIKE :p OR Faks LIKE :p");
@@ -283,7 +283,7 @@ TEST_F(DemoCity, WebModeFindsAFirmByItsAddress) {
                  "ORDER BY IDF");
     page().RadioB_http->setChecked(true);
     page().ComboBox_poisk_http->setEditText(row[1].mid(4, 8));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     EXPECT_TRUE(listed(row[0].toInt())) << row[1].toStdString();
 }
 
@@ -294,20 +294,20 @@ TEST_F(DemoCity, GoodsModeFindsAFirmByAKeyword) {
     ASSERT_GE(word.size(), 2);
     page().RadioB_FindDirect->setChecked(true);
     page().ComboBox_poisk_name->setEditText(word);
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     EXPECT_TRUE(listed(row[0].toInt())) << word.toStdString();
 }
 
 TEST_F(DemoCity, SearchInFoundNarrowsTheList) {
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ОО"));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     const std::vector<int> before = main().FirmLists().CatalogTable->firmIds();
     ASSERT_FALSE(before.empty());
     page().CheckBox_PvN->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("а"));
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ан"));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     for (const int id : main().FirmLists().CatalogTable->firmIds()) {
         EXPECT_NE(std::find(before.begin(), before.end(), id), before.end()) << id;
     }
@@ -316,7 +316,7 @@ TEST_F(DemoCity, SearchInFoundNarrowsTheList) {
 TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QString::fromUtf8("ро"));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     const TShellOpenHandler previous = SetShellOpenHandler([](const QUrl&) {});
     int located = 0;
     for (int r = 0; r < std::min(10, main().FirmLists().CatalogTable->count()); ++r) {
@@ -329,7 +329,7 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
             EXPECT_EQ(link.FirmId, main().FirmLists().CatalogTable->row(r).FirmId);
             if (link.Action == TLinkAction::Address) {
                 shared->messages.clear();
-                main().RichView_CatalogJump(link);
+                main().FirmLists().RichView_CatalogJump(link);
                 located += shared->messages.isEmpty() ? 1 : 0;
             }
         }
@@ -393,7 +393,7 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
     main().routeFinderPanel().Edit_ost1->setProperty("Tag", from);
     main().routeFinderPanel().Edit_ost2->setText(QStringLiteral("Остановка: ") + data.StopName(to));
     main().routeFinderPanel().Edit_ost2->setProperty("Tag", to);
-    main().SpeedButton2Click();
+    main().routeFinderPanel().SpeedButton2Click();
     EXPECT_TRUE(shared->messages.isEmpty()) << shared->messages.join("; ").toStdString();
     ASSERT_GE(main().transportPage().TransportRowsList.count(), 1);
     EXPECT_TRUE(main().transportPage().TransportRowsList.row(0).plainText().contains(
@@ -405,19 +405,19 @@ TEST_F(DemoCity, ARouteOfTheDemoIsDrawnInBothDirections) {
     const QStringList route =
         firstRow(QStringLiteral("SELECT ID, Marshrut FROM baseMarsh WHERE Vid = 0 ORDER BY ID"));
     ASSERT_EQ(route.size(), 2);
-    main().RadioB_Tr_MarshClick();
+    main().transportPage().RadioB_Tr_MarshClick();
     main().transportPage().Edit7->setText(route[1]);
-    main().Button_FindTransportClick();
+    main().transportPage().Button_FindTransportClick();
     ASSERT_GE(main().transportPage().TransportRowsList.count(), 1);
     EXPECT_EQ(main().transportPage().TransportRowsList.key(0), route[0]);
-    main().DrawRoute(route[0].toInt());
+    main().transportPage().DrawRoute(route[0].toInt());
     const std::vector<int> drawn = main().transportPage().HighlightedRoute.Objects(*main().Map);
     ASSERT_EQ(drawn.size(), 2u);
     for (const int i : drawn) {
         EXPECT_EQ(main().Map->Objects()[size_t(i)].Layer, 3);
         EXPECT_EQ(main().Map->Objects()[size_t(i)].Kind, 29);
     }
-    main().RestoreRouteHighlight();
+    main().transportPage().RestoreRouteHighlight();
     EXPECT_EQ(main().Map->Objects()[size_t(drawn[0])].Layer, -25);
 }
 
@@ -429,7 +429,7 @@ TEST_F(DemoCity, ListedRowsAreAsTallAsTheirLayoutInTheShownWindow) {
     main().show();
     page().RadioB_name->setChecked(true);
     page().ComboBox_poisk_name->setEditText(QStringLiteral("Пр"));
-    main().Button_FINDClick();
+    main().QuickSearch().Button_FINDClick();
     TFirmListView& view = *main().FirmLists().RichView_Catalog;
     QCoreApplication::processEvents();
     view.viewport()->grab();

@@ -56,7 +56,7 @@ protected:
         TQuickSearchPage& page = *main.QuickSearch().QuickSearch;
         page.RadioB_tel->setChecked(true);
         page.ComboBox_poisk_tel->setEditText(text);
-        main.Button_FINDClick();
+        main.QuickSearch().Button_FINDClick();
     }
     std::vector<std::pair<int, QString>> readTree(const QString& name) {
         QFile file(main.developerTools().developerPath(name));
@@ -102,7 +102,7 @@ TEST_F(DeveloperTools, TheAliasPhraseRebuildsTheSynonymsFromTheLongerAliases) {
 TEST_F(DeveloperTools, TheStopsAndRoutesFileIsADocumentWithEveryStopOnTheMap) {
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     const QString file = work.path() + QStringLiteral("/marsh.xml");
-    ASSERT_TRUE(main.ExportMarshXml(file));
+    ASSERT_TRUE(main.developerTools().ExportMarshXml(file));
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&in);

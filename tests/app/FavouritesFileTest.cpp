@@ -103,11 +103,11 @@ TEST_F(Favourites, AnAddAndARemoveReachTheFile) {
     loadCity();
     main.FirmLists().CatalogTable->StartList();
     main.FirmLists().CatalogTable->AppendRows({firmRow(t[1])});
-    main.N1Click(0);
+    main.favourites().N1Click(0);
     ASSERT_TRUE(main.SaveIzbranBuh());
     EXPECT_EQ(fileBytes(), idBytes({t[0], t[1]}));
-    main.N2Click(0);
-    main.N2Click(0);
+    main.favourites().N2Click(0);
+    main.favourites().N2Click(0);
     EXPECT_TRUE(main.favourites().FavouritesTableDetached);
     ASSERT_TRUE(main.SaveIzbranBuh());
     EXPECT_EQ(fileBytes(), QByteArray());
@@ -125,7 +125,7 @@ TEST_F(Favourites, AFailingWriteSaysSoAndLeavesTheFileBefore) {
     const std::vector<int> t = tableOrder();
     writeFile(idBytes({t[0], t[1]}));
     loadCity();
-    main.N2Click(0);
+    main.favourites().N2Click(0);
     {
         const TFullDisk disk(2);
         ASSERT_TRUE(disk.active());

@@ -7,8 +7,10 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/FormPrintSp.h"
+#include "catalog/FoundOnMap.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
+#include "mapui/MapHighlights.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
@@ -163,13 +165,13 @@ TEST_F(OptionsWindow, BlinkLabelAndABlinkTimeOfZeroNeverStartsTheBlinkEnd) {
     apply();
     w->Map->AppendObject();
     w->Map->PostObject();
-    w->BlinkFoundObjects({0});
+    w->FoundOnMap().BlinkFoundObjects({0});
     EXPECT_FALSE(w->TimerBlink->isActive());
     EXPECT_TRUE(w->Map->BlinkObjects().empty());
     open();
     o().TrackBar_Timeblink->setValue(5);
     apply();
-    w->BlinkFoundObjects({0});
+    w->FoundOnMap().BlinkFoundObjects({0});
     EXPECT_TRUE(w->TimerBlink->isActive());
     EXPECT_EQ(w->TimerBlink->interval(), 5000);
 }
@@ -243,7 +245,7 @@ TEST_F(OptionsWindow, ClickedAndFoundColoursWaitForApplyAndTheNextBlinkUsesTheNe
     TQOBMapObjectMem object;
     TQOBMapPen pen;
     TQOBMapBrush brush;
-    w->MapBlinkObject(object, pen, brush);
+    w->mapHighlights().MapBlinkObject(object, pen, brush);
     EXPECT_EQ(pen.Color, clLime);
     EXPECT_EQ(brush.Color, clLime);
 }

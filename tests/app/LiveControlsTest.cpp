@@ -29,6 +29,7 @@
 #include "map/Plentor.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
+#include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
@@ -275,8 +276,8 @@ const std::map<QString, LiveRow> kLive = {
                                [](Ctx& c) { return b(c.w.frame().Panel_InfoStreet->isVisible()); }}},
     {"Check_InfoStreet", {kNone, [](Ctx& c) { return b(c.w.frame().Check_InfoStreet->isChecked()); }}},
     {"Button_Undo", {[](Ctx& c) {
-         c.w.RecordCatalogHistory(0, QStringLiteral("0"));
-         c.w.RecordCatalogHistory(0, QStringLiteral("0"));
+         c.w.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
+         c.w.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
      }, [](Ctx& c) { return b(c.w.frame().Button_Redo->isEnabled()); }}},
     // The hidden developer buttons.
     // The data preparers' commands: without a module they say so (their work: DeveloperToolsTest.cpp).
@@ -545,10 +546,10 @@ TEST(LiveControls, ControlsOfFeaturesStillToComeWaitDisabled) {
     EXPECT_TRUE(w.mapTools().Button_Pick->isChecked());
     // The lens and measure keys press their buttons.
     QChar lens(u'e');
-    w.MapKeyPress(lens);
+    w.mapHandlers().MapKeyPress(lens);
     EXPECT_EQ(w.Map->Instrument(), iLinza);
     QChar measure(u'r');
-    w.MapKeyPress(measure);
+    w.mapHandlers().MapKeyPress(measure);
     EXPECT_EQ(w.Map->Instrument(), iMeasure);
     EXPECT_TRUE(w.mapTools().Button_Measure->isChecked());
     // A button that clicks a menu item follows that item.

@@ -307,10 +307,10 @@ TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
     // The platform may keep part of the frame on the screen; the corner stays far enough left.
     ASSERT_LE(w->pos().x(), -250);
     ASSERT_EQ(w->pos().y(), 10);
-    EXPECT_EQ(w->MainMenuDropPoint(), QPoint(0, 48));
+    EXPECT_EQ(w->mainMenu().MainMenuDropPoint(), QPoint(0, 48));
     w->move(40, 10);
     QApplication::processEvents();
-    EXPECT_EQ(w->MainMenuDropPoint(), w->pos() + QPoint(250, 38));
+    EXPECT_EQ(w->mainMenu().MainMenuDropPoint(), w->pos() + QPoint(250, 38));
     click(w->frame().Button_Menu);
     EXPECT_TRUE(w->mainMenu().PopupMainMenu->isVisible());
     w->mainMenu().PopupMainMenu->close();
@@ -375,7 +375,7 @@ TEST_F(FrameWindow, PrintFirmPreselectsTheListOfTheActivePage) {
 }
 
 TEST_F(FrameWindow, PrintMapStartsTheFragmentSelection) {
-    w->N_PrintMapClick();
+    w->mainMenu().N_PrintMapClick();
     EXPECT_TRUE(w->mainMenu().PrintAreaMode);
     EXPECT_EQ(w->Map->Instrument(), iRegionRect);
     EXPECT_EQ(w->Map2->Instrument(), iRegionRect);
@@ -384,7 +384,7 @@ TEST_F(FrameWindow, PrintMapStartsTheFragmentSelection) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     // Asking again while selecting stacks no second cursor.
-    w->N_PrintMapClick();
+    w->mainMenu().N_PrintMapClick();
     QApplication::restoreOverrideCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -514,7 +514,7 @@ TEST_F(FrameWindow, InTheTrayTheIconBringsTheWindowBack) {
     EXPECT_EQ(w->tray().LMDTrayIcon1->toolTip(), QStringLiteral("ИСС Квелто"));
     EXPECT_TRUE(w->tray().LMDTrayIcon1->isVisible());
     EXPECT_FALSE(w->isVisible());
-    w->LMDTrayIcon1Click();
+    w->tray().LMDTrayIcon1Click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isMinimized());
     EXPECT_FALSE(w->tray().LMDTrayIcon1->isVisible());

@@ -8,6 +8,7 @@
 #include "catalog/NewBuildings.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/PageWindow.h"
+#include "catalog/TransportRows.h"
 #include "mapui/MapClickQueries.h"
 
 #include <QDeadlineTimer>
@@ -107,7 +108,7 @@ TEST_P(Click, ExplainsTheObject) {
     map.EditObject(i);
     map.MouseWorld = {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
     form->mapHandlers().PressShift = c.shift;
-    form->MapAfterLocate(true);
+    form->mapClick().MapAfterLocate(true);
     QCoreApplication::processEvents();
 
     if (*c.hint) {
@@ -180,7 +181,7 @@ TEST_F(MapWindow, InARegionEachDistrictGetsItsOwnPenBackWhenAnotherIsHighlighted
     map.CurrentObject.Pen = {rgbColor(0, 120, 0), 0, 2, 0};
     map.CurrentObject.Layer = -12;
     map.PostObject();
-    form->MapAfterLoad();
+    form->mapHandlers().MapAfterLoad();
     form->Map->SetScale(20);
     const TQOBMapObjectMem first = object(kDistrictId);
     const TQOBMapObjectMem second = object(otherId);
@@ -208,7 +209,7 @@ TEST_F(MapWindow, InARegionEachDistrictGetsItsOwnPenBackWhenAnotherIsHighlighted
 TEST_F(MapWindow, AClickWithNothingFoundOnlyResetsTheHighlights) {
     locate(kDistrictId);
     form->mapStatus().MessageHint1->hide();
-    form->MapAfterLocate(false);
+    form->mapClick().MapAfterLocate(false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->mapHighlights().MapDistricts.AtRest(object(kDistrictId), true));
     EXPECT_FALSE(form->Map->EditActive);
@@ -261,9 +262,9 @@ TEST_F(MapWindow, DistrictOfLocatedSearchesEveryDistrict) {
         form->Session.Loaded.Districts.push_back(
             {QStringLiteral("Район %1").arg(k), k == 149 ? kDistrictId : k + 1});
     }
-    EXPECT_EQ(form->DistrictOfLocated({indexOf(kHouse), indexOf(kDistrictId)}),
+    EXPECT_EQ(form->mapClick().DistrictOfLocated({indexOf(kHouse), indexOf(kDistrictId)}),
               QStringLiteral("Район: Район 149"));
-    EXPECT_EQ(form->DistrictOfLocated({indexOf(kHouse)}), QString());
+    EXPECT_EQ(form->mapClick().DistrictOfLocated({indexOf(kHouse)}), QString());
 }
 
 // The firms of a house and its networks, in SQLite's order.
@@ -330,22 +331,22 @@ TEST_F(MapWindow, PaintHookColoursTheClickedStreetOrHouse) {
     QBrush brush(Qt::white);
     form->FoundOnMap().ClickedStreetId = house.address()->StreetId;
     form->FoundOnMap().ClickedHouse = QStringLiteral("10");
-    form->MapPaintObject(house, alpha, pen, brush);
+    form->mapHighlights().MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(brush.color(), clicked);
     EXPECT_EQ(pen.color(), QColor(Qt::black));
 
     brush = QBrush(Qt::white);
     form->FoundOnMap().ClickedHouse = QStringLiteral("10А");
-    form->MapPaintObject(house, alpha, pen, brush);
+    form->mapHighlights().MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(brush.color(), QColor(Qt::white));
 
     form->FoundOnMap().ClickedHouse.clear();
-    form->MapPaintObject(house, alpha, pen, brush);
+    form->mapHighlights().MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(pen.color(), clicked);
 
     pen = QPen(Qt::black);
     form->FoundOnMap().FoundBlinking = true;
-    form->MapPaintObject(house, alpha, pen, brush);
+    form->mapHighlights().MapPaintObject(house, alpha, pen, brush);
     EXPECT_EQ(pen.color(), QColor(Qt::black));
 }
 
@@ -427,6 +428,40 @@ TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {
         form->pageWindow().ShownFile().endsWith("/" + QString::number(CatalogFixture::kBank) + ".html"));
     EXPECT_EQ(form->pageWindow().TextBrowser_Page->toPlainText(), QStringLiteral("Банк"));
     EXPECT_TRUE(listed().empty());
+}
+
+// The map's features share the catalogue's findings the window hands them: what one leaves blinking,
+// clicked or listed, another reads or ends.
+TEST_F(MapWindow, AStopLinkBlinksUntilAMapClickEndsIt) {
+    TTransportItem link;
+    link.ItemKind = TTransportItem::Kind::Link;
+    link.Tag = idOf(36);
+    form->transportPage().RichView_TransJump(link);
+    EXPECT_TRUE(form->FoundOnMap().FoundBlinking);
+    EXPECT_EQ(form->Map->BlinkObjects(), std::vector<int>{indexOf(idOf(36))});
+    locate(kPrivateHouse);
+    EXPECT_FALSE(form->FoundOnMap().FoundBlinking);
+    EXPECT_TRUE(form->Map->BlinkObjects().empty());
+}
+
+TEST_F(MapWindow, TheBlinkTimerEndsWhatTheCatalogueFound) {
+    form->Appearance.BlinkTime = 5;
+    form->FoundOnMap().blinkFoundObjects({indexOf(kHouse)});
+    ASSERT_TRUE(form->TimerBlink->isActive());
+    form->TimerBlinkTimer();
+    EXPECT_FALSE(form->FoundOnMap().FoundBlinking);
+    EXPECT_FALSE(form->TimerBlink->isActive());
+    EXPECT_TRUE(form->Map->BlinkObjects().empty());
+}
+
+TEST_F(MapWindow, AHouseClickedAndListedIsForgottenByTheNextMap) {
+    locate(kPrivateHouse);
+    EXPECT_EQ(form->FoundOnMap().ClickedStreetId, object(kPrivateHouse).address()->StreetId);
+    EXPECT_EQ(form->FirmLists().LastListedObjectId, kPrivateHouse);
+    form->mapHandlers().MapAfterLoad();
+    EXPECT_EQ(form->FoundOnMap().ClickedStreetId, -1);
+    EXPECT_TRUE(form->FoundOnMap().ClickedHouse.isEmpty());
+    EXPECT_EQ(form->FirmLists().LastListedObjectId, -1);
 }
 
 } // namespace

@@ -98,14 +98,14 @@ TEST_P(ScaleSequence, FollowsTheRules) {
             mods = Qt::KeypadModifier;
             break;
         case Step::WheelOut:
-            form->MapMouseWheel({}, 120, {}, handled);
+            form->mapHandlers().MapMouseWheel({}, 120, {}, handled);
             break;
         case Step::WheelIn:
-            form->MapMouseWheel({}, -120, {}, handled);
+            form->mapHandlers().MapMouseWheel({}, -120, {}, handled);
             break;
         }
         if (key) {
-            form->MapKeyDown(key, mods);
+            form->mapHandlers().MapKeyDown(key, mods);
         }
         EXPECT_NEAR(map.Scale(), s.scale, 1e-9) << "step " << n;
         ++n;
@@ -128,7 +128,7 @@ TEST_F(MapWindow, ZoomAtPointKeepsTheWorldPointUnderThePointer) {
         map.MouseScreen = QPoint(x, y);
         const float wx = map.MouseMapX();
         const float wy = map.MouseMapY();
-        form->ZoomAtPoint(map, x, y, to);
+        TMapHandlers::ZoomAtPoint(map, x, y, to);
         EXPECT_NEAR(map.Scale(), to, 1e-9);
         EXPECT_NEAR(map.MouseMapX(), wx, 1e-3 * std::max(1.0f, std::abs(wx)));
         EXPECT_NEAR(map.MouseMapY(), wy, 1e-3 * std::max(1.0f, std::abs(wy)));
@@ -140,13 +140,13 @@ TEST_F(MapWindow, WheelZoomsEveryThirdNotchWithSkipTwoAndARefusalResetsTheCount)
     form->options().TrackBar_scrol->setValue(2);
     map.SetScale(10);
     bool handled = false;
-    form->MapMouseWheel({}, -120, {}, handled);
-    form->MapMouseWheel({}, -120, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -120, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -120, {}, handled);
     EXPECT_DOUBLE_EQ(map.Scale(), 10);
-    form->MapMouseWheel({}, -120, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -120, {}, handled);
     EXPECT_DOUBLE_EQ(map.Scale(), 18);
     EXPECT_TRUE(handled);
-    form->MapMouseWheel({}, -120, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -120, {}, handled);
     EXPECT_EQ(form->mapHandlers().WheelZoom.Counter, 1);
     // Above 300 the wheel refuses to zoom in and starts counting anew.
     form->mapHandlers().WheelZoom.Notch(true, 2, 301, 0.5);
@@ -158,14 +158,14 @@ TEST_F(MapWindow, HighResolutionWheelCountsANotchPer120Units) {
     map.SetScale(10);
     bool handled = false;
     for (int k = 0; k < 3; ++k) {
-        form->MapMouseWheel({}, -30, {}, handled);
+        form->mapHandlers().MapMouseWheel({}, -30, {}, handled);
     }
     EXPECT_DOUBLE_EQ(map.Scale(), 10);
-    form->MapMouseWheel({}, -30, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -30, {}, handled);
     EXPECT_DOUBLE_EQ(map.Scale(), 18);
     // A turn back drops the part of a notch.
-    form->MapMouseWheel({}, -60, {}, handled);
-    form->MapMouseWheel({}, 60, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, -60, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, 60, {}, handled);
     EXPECT_DOUBLE_EQ(map.Scale(), 18);
 }
 
@@ -173,7 +173,7 @@ TEST_F(MapWindow, InvertedWheelSwapsTheDirections) {
     form->options().Check_scrolinvert->setChecked(true);
     form->Map->SetScale(10);
     bool handled = false;
-    form->MapMouseWheel({}, 120, {}, handled);
+    form->mapHandlers().MapMouseWheel({}, 120, {}, handled);
     EXPECT_DOUBLE_EQ(form->Map->Scale(), 18);
 }
 
@@ -303,11 +303,11 @@ TEST_F(MapWindow, HotkeysOfBothLayoutsPickTheTools) {
          {std::pair{u'w', iDragMap}, std::pair{u'Q', iPick}, std::pair{u'к', iMeasure},
           std::pair{u'У', iLinza}, std::pair{u'ц', iDragMap}, std::pair{u'й', iPick}}) {
         QChar key(ch);
-        form->MapKeyPress(key);
+        form->mapHandlers().MapKeyPress(key);
         EXPECT_EQ(form->Map->Instrument(), tool) << QString(key).toStdString();
     }
     QChar other(u'z');
-    form->MapKeyPress(other);
+    form->mapHandlers().MapKeyPress(other);
     EXPECT_EQ(form->Map->Instrument(), iPick);
 }
 
@@ -315,7 +315,7 @@ TEST_F(MapWindow, EscapeLeavesMeasuring) {
     form->mapTools().Button_Measure->click();
     ASSERT_EQ(form->Map->Instrument(), iMeasure);
     int key = Qt::Key_Escape;
-    form->MapKeyDown(key, {});
+    form->mapHandlers().MapKeyDown(key, {});
     EXPECT_EQ(form->Map->Instrument(), iPick);
     EXPECT_TRUE(form->mapTools().Button_Pick->isChecked());
 }
@@ -416,7 +416,7 @@ TEST_F(MapWindow, PointsOfATurnedMapAreStoredUnturned) {
     form->mapTools().Button_Rotate1->click();
     const TQobMapPoint shown = form->mapTools().MapRotation.Rotated(p);
     EXPECT_GT(std::abs(shown.X - p.X) + std::abs(shown.Y - p.Y), 1);
-    const TQobMapPoint stored = form->StoredMapPoint(shown);
+    const TQobMapPoint stored = form->mapTools().StoredMapPoint(shown);
     EXPECT_NEAR(stored.X, p.X, 1e-3);
     EXPECT_NEAR(stored.Y, p.Y, 1e-3);
 }
@@ -427,7 +427,7 @@ TEST_F(MapWindow, SpaceShowsTheObjectOfTheStatusLine) {
     map.SetXWind(5000);
     int key = Qt::Key_Space;
     form->frame().Panel_catalog->hide();
-    form->MapKeyDown(key, {});
+    form->mapHandlers().MapKeyDown(key, {});
     const TQobMapPoint c = map.GetCenter();
     const TQOBMapObjectMem& o = object(idOf(29));
     EXPECT_NEAR(c.X, (o.Frame[0].X + o.Frame[2].X) / 2, 1);
@@ -442,10 +442,10 @@ TEST_F(MapWindow, ArrowKeysMove2000UnitsAtScaleOne) {
     map.SetScale(20);
     const TQobMapPoint c = map.GetCenter();
     int key = Qt::Key_Right;
-    form->MapKeyDown(key, {});
+    form->mapHandlers().MapKeyDown(key, {});
     EXPECT_NEAR(map.GetCenter().X, c.X + 100, 0.5);
     key = Qt::Key_Up;
-    form->MapKeyDown(key, {});
+    form->mapHandlers().MapKeyDown(key, {});
     EXPECT_NEAR(map.GetCenter().Y, c.Y - 100, 0.5);
 }
 
@@ -480,8 +480,8 @@ protected:
         form->mapHandlers().NoteMoveMode = true;
         locate(idOf(65));
         ASSERT_TRUE(form->mapHandlers().NoteDragging);
-        form->MapMouseMove({}, to.x(), to.y());
-        form->MapMouseUp(Qt::LeftButton, {}, to.x(), to.y());
+        form->mapHandlers().MapMouseMove({}, to.x(), to.y());
+        form->mapHandlers().MapMouseUp(Qt::LeftButton, {}, to.x(), to.y());
     }
 };
 
@@ -502,7 +502,7 @@ TEST_F(NoteDrag, StoresTheRoundedTopLeftCornerOnce) {
 TEST_F(NoteDrag, OnATurnedMapStoresWhereTheNoteLiesUnturned) {
     form->mapTools().Button_Rotate1->click();
     drag(QPoint(300, 200));
-    const TQobMapPoint unturned = form->StoredMapPoint(object(idOf(65)).Frame[0]);
+    const TQobMapPoint unturned = form->mapTools().StoredMapPoint(object(idOf(65)).Frame[0]);
     EXPECT_EQ(storedNotePosition(module.Data.QueryZametkaMap, idOf(65)),
               QPoint(roundInt(unturned.X), roundInt(unturned.Y)));
     // Back on the whole map the note lies where it was stored.
@@ -522,7 +522,7 @@ TEST_F(MapWindow, AClickPostsNoDistrictThatIsAtRest) {
 TEST_F(MapWindow, ANewMapForgetsTheHighlightsOfTheOldOne) {
     locate(kStreetLine);
     ASSERT_FALSE(form->FoundOnMap().StreetPieces.empty());
-    form->MapAfterLoad();
+    form->mapHandlers().MapAfterLoad();
     EXPECT_TRUE(form->FoundOnMap().StreetPieces.empty());
     EXPECT_EQ(form->FoundOnMap().ClickedStreetId, -1);
     EXPECT_FALSE(form->mapHighlights().HighlightedDistrict.On);
@@ -586,10 +586,10 @@ TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
 TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
     QStringList printed;
     form->PrintSelect = [&](const QString& what) { printed << what; };
-    form->N_PrintMapClick();
+    form->mainMenu().N_PrintMapClick();
     ASSERT_TRUE(form->mainMenu().PrintAreaMode);
-    form->MapMouseDown(Qt::LeftButton, {}, 100, 100);
-    form->MapMouseUp(Qt::LeftButton, {}, 300, 200);
+    form->mapHandlers().MapMouseDown(Qt::LeftButton, {}, 100, 100);
+    form->mapHandlers().MapMouseUp(Qt::LeftButton, {}, 300, 200);
     EXPECT_FALSE(form->mainMenu().PrintAreaMode);
     EXPECT_EQ(form->Map->Instrument(), iPick);
     EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
@@ -605,7 +605,7 @@ TEST_F(MapWindow, EscOrARightClickLeavesTheFragmentSelection) {
     QStringList printed;
     form->PrintSelect = [&](const QString& what) { printed << what; };
     for (const bool esc : {true, false}) {
-        form->N_PrintMapClick();
+        form->mainMenu().N_PrintMapClick();
         ASSERT_TRUE(form->mainMenu().PrintAreaMode);
         ASSERT_EQ(form->Map->Instrument(), iRegionRect);
         EXPECT_NE(QApplication::overrideCursor(), nullptr);

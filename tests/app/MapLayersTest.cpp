@@ -9,6 +9,7 @@
 #include "map/PreviewGeometry.h"
 #include "map/QobHugeBitmap.h"
 #include "map/SmallPreView.h"
+#include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
@@ -84,19 +85,19 @@ TEST_F(MapLayers, ThePairsOfItemAndButtonStayEqualToTheirOptionWhicheverIsUsed) 
                main.Map2->Options().UseGDIPlus() == on;
     };
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"3D item", [this] { main.N_3dViewClick(); }},
+        {"3D item", [this] { main.mapLayers().N_3dViewClick(); }},
         {"3D button", [this] { layers().Button_3D->click(); }},
         {"3D key",
          [this] {
              QChar key(u'В');
-             main.MapKeyPress(key);
+             main.mapHandlers().MapKeyPress(key);
          }},
         {"smoothing item", [this] { main.mainMenu().N_Sglag->trigger(); }},
-        {"smoothing button", [this] { main.Button_sglagClick(); }},
+        {"smoothing button", [this] { main.mapLayers().Button_sglagClick(); }},
         {"smoothing key",
          [this] {
              QChar key(u'f');
-             main.MapKeyPress(key);
+             main.mapHandlers().MapKeyPress(key);
          }},
     };
     for (const auto& [name, use] : ways) {
@@ -186,10 +187,10 @@ TEST_F(MapLayers, TheMiniMapShowsTheLoadedMapDrivesItAndItsCloseRaisesTheSwitch)
     window.close();
     EXPECT_FALSE(main.mainMenu().N_minimap->isChecked());
     EXPECT_FALSE(layers().Button_Minimap->isChecked());
-    main.N_minimapClick();
+    main.mapLayers().N_minimapClick();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(layers().Button_Minimap->isChecked());
-    main.N_minimapClick();
+    main.mapLayers().N_minimapClick();
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -221,7 +221,7 @@ TEST_F(MapPrint, AFragmentDraggedOnATurnedMapPrintsTheDraggedArea) {
     TPlentor& map = *form->Map;
     map.SetScale(50);
     form->mapTools().Button_Rotate1->click();
-    form->N_PrintMapClick();
+    form->mainMenu().N_PrintMapClick();
     const QPoint a(100, 80), b(330, 260);
     QTest::mousePress(&map, Qt::LeftButton, {}, a);
     QTest::mouseMove(&map, b);

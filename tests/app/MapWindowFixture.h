@@ -142,7 +142,7 @@ protected:
         form->Map->SetXWind(0);
         form->Map->SetYWind(0);
         form->Map->SetScale(100);
-        form->MapAfterLoad();
+        form->mapHandlers().MapAfterLoad();
         form->Map->SetScale(20);
         form->Map->SetXWind(0);
         form->Map->SetYWind(0);
@@ -164,7 +164,7 @@ protected:
         map.MouseWorld = {(o.Frame[0].X + o.Frame[2].X) / 2, (o.Frame[0].Y + o.Frame[2].Y) / 2};
         map.EditObject(i);
         form->mapHandlers().PressShift = shift;
-        form->MapAfterLocate(true);
+        form->mapClick().MapAfterLocate(true);
         QCoreApplication::processEvents();
     }
 

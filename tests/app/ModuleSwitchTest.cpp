@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(query.open()) << query.errorString().toStdString();
         main.FirmLists().StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
         main.FirmLists().CreateSPFirm(*main.FirmLists().CatalogTable, query, nullptr, false);
-        main.RecordCatalogHistory(0, QStringLiteral("0"));
-        main.RecordCatalogHistory(0, QStringLiteral("0"));
+        main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
+        main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     }
 
     // The firm ids a query of the open module gives.
@@ -99,7 +99,7 @@ protected:
         transport.Edit2->setText(QStringLiteral("Вокзал"));
         transport.Edit7->setText(QStringLiteral("12"));
         main.regionSearch().RegionFind->setText(QStringLiteral("Мира"));
-        main.ListStopInTransport(1, QStringLiteral("Вокзал"));
+        main.transportPage().ListStopInTransport(1, QStringLiteral("Вокзал"));
         ASSERT_GT(transport.TransTable->count(), 0);
         // The user leaves a city from another page than its first.
         if (main.Session.OpenModule.IsCity()) {
@@ -123,7 +123,7 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
                                        ? firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE Start <> 0"))
                                        : std::vector<int>();
     EXPECT_EQ(sorted(lists.CatalogTable->firmIds()), start);
-    EXPECT_EQ(sorted(main.CurrentListIdValues()), start);
+    EXPECT_EQ(sorted(main.FirmLists().CurrentListIdValues()), start);
     const std::vector<int> favourites = lists.IzbranTable->firmIds();
     EXPECT_EQ(favourites,
               std::vector<int>(main.Session.FavouriteFirmIds.begin(), main.Session.FavouriteFirmIds.end()));

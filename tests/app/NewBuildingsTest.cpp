@@ -61,7 +61,9 @@ protected:
     TNewBuildings& page() { return form->newBuildings(); }
     TFirmList& table() { return *page().ZastroyTable; }
     int row(int id) { return rowOf(id, &table()); }
-    void clickRow(int id) { form->Zastroy_RVRVMouseUp(row(id), Qt::LeftButton, Qt::NoModifier); }
+    void clickRow(int id) {
+        form->newBuildings().Zastroy_RVRVMouseUp(row(id), Qt::LeftButton, Qt::NoModifier);
+    }
     const TRichContent& cardOf(int id) { return table().row(row(id) + 1).Content; }
     TListLink linkOf(int id, const QString& text) {
         for (const TListLink& l : cardOf(id).links()) {
@@ -122,22 +124,23 @@ TEST_F(NewBuildingsWindow, MoreOpensTheStoredAddressOrSaysThereIsNone) {
     form->Novostroy_buttonClick();
     clickRow(kBereg);
     const TListLink more = linkOf(kBereg, "Подробнее");
-    form->Zastroy_RVJump(more);
+    form->newBuildings().Zastroy_RVJump(more);
     EXPECT_EQ(opened, QList<QUrl>{QUrl("http://www.bereg.ru")});
     exec(module.Data.ADOConnection1, "DELETE FROM baseFirm WHERE IDF = :a", {int(kBereg)});
-    form->Zastroy_RVJump(more);
+    form->newBuildings().Zastroy_RVJump(more);
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(messages, QStringList{"Ссылка не найдена!"});
 }
 
 TEST_F(NewBuildingsWindow, TheHotspotOpensOnlyThePage) {
     form->Novostroy_buttonClick();
-    form->Zastroy_RVRVMouseUp(row(kMoika), Qt::LeftButton, Qt::ControlModifier); // the card alone
+    form->newBuildings().Zastroy_RVRVMouseUp(row(kMoika), Qt::LeftButton,
+                                             Qt::ControlModifier); // the card alone
     ASSERT_FALSE(form->pageWindow().isVisible());
     const TListLink hotspot = cardOf(kMoika).links().front();
     ASSERT_EQ(hotspot.Action, TLinkAction::Page);
     const int rows = table().count();
-    form->Zastroy_RVJump(hotspot);
+    form->newBuildings().Zastroy_RVJump(hotspot);
     EXPECT_TRUE(form->pageWindow().isVisible());
     EXPECT_TRUE(form->pageWindow().ShownFile().endsWith("/101.html"));
     EXPECT_TRUE(opened.isEmpty());
@@ -148,10 +151,10 @@ TEST_F(NewBuildingsWindow, TheHotspotOpensOnlyThePage) {
 TEST_F(NewBuildingsWindow, WithOneCardTheListsNeverRemoveEachOthersRows) {
     form->options().Check_Expand->setChecked(true);
     listFirms();
-    const QString ids = form->CurrentListIds();
+    const QString ids = form->FirmLists().CurrentListIds();
     const QString count = form->frame().StatusPane_KolvoFirm->text();
     form->Novostroy_buttonClick();
-    EXPECT_EQ(form->CurrentListIds(), ids) << "the new buildings are not searched in";
+    EXPECT_EQ(form->FirmLists().CurrentListIds(), ids) << "the new buildings are not searched in";
     EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), count);
     TFirmList& catalog = *form->FirmLists().CatalogTable;
     const int catalogRows = catalog.count();
@@ -216,14 +219,14 @@ TEST_F(NetworkHousesWindow, TheCardsLinkReachesTheMap) {
     exec(module.Data.ADOConnection1, "INSERT INTO baseAdrSeti (IDF, IDD) VALUES (950, :a)",
          {int(kHouseLenina5)});
     form->networks().FillNetworksList();
-    form->RichView_LanRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
-    form->RichView_LanJump(form->networks().LanTable->row(1).Content.links().front());
+    form->networks().RichView_LanRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    form->networks().RichView_LanJump(form->networks().LanTable->row(1).Content.links().front());
     EXPECT_TRUE(form->mapHighlights().LanDisplayOn);
-    EXPECT_TRUE(form->IsHighlightedLanObject(kHouseLenina5));
+    EXPECT_TRUE(form->mapHighlights().IsHighlightedLanObject(kHouseLenina5));
     EXPECT_EQ(form->mapHighlights().HighlightedLanColor, TColor(255));
     // Another module shows no network.
     form->leavePreviousModule();
-    EXPECT_FALSE(form->IsHighlightedLanObject(kHouseLenina5));
+    EXPECT_FALSE(form->mapHighlights().IsHighlightedLanObject(kHouseLenina5));
     EXPECT_EQ(form->networks().LanTable->count(), 0);
 }
 

@@ -122,14 +122,14 @@ TEST_F(Notes, AStaleObjectIdOfAHiddenNoteNeverActsForTheVisibleNoteOrAFirmFlag) 
     form->mapHandlers().NoteMoveMode = true;
     locate(next);
     ASSERT_TRUE(form->mapHandlers().NoteDragging);
-    form->MapMouseMove({}, 100, 60);
-    form->MapMouseUp(Qt::LeftButton, {}, 100, 60);
+    form->mapHandlers().MapMouseMove({}, 100, 60);
+    form->mapHandlers().MapMouseUp(Qt::LeftButton, {}, 100, 60);
     EXPECT_EQ(dbInt("SELECT X FROM Zametka WHERE ID = 2"), 500);
     EXPECT_EQ(dbInt("SELECT Y FROM Zametka WHERE ID = 2"), 300);
     EXPECT_EQ(dbInt("SELECT X FROM Zametka WHERE ID = 1"), 300);
     // The firm flag whose id a note once had stays through refreshes.
-    form->AddZametkaMapInMap();
-    form->DeleteAllZametkaMapInMap();
+    form->notesPage().AddZametkaMapInMap();
+    form->notesPage().DeleteAllZametkaMapInMap();
     EXPECT_GE(indexOf(MapFixture::idOf(MapKind::FirmFlag)), 0);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Notes, ChangingANoteKeepsItsIdPlaceAndIconAndAFailedWriteLosesNothing) {
     addGroup(2, QStringLiteral("Б"), 0);
     addNote(5, 1, 0, 150, 160, QStringLiteral("старая"), QStringLiteral("ZAM3.BMP"), 1);
     form->LoadModuleNotes();
-    form->RefreshFormZametkaMap(1, 5);
+    form->notesPage().RefreshFormZametkaMap(1, 5);
     EXPECT_TRUE(page().ButtonUpdateZametkaMap->isVisibleTo(page().PanelZametkaMap));
     EXPECT_TRUE(page().CheckBoxScaleZametkaMap->isChecked());
     page().EditTitleZametkaMap->setText(QStringLiteral("новая"));
@@ -184,13 +184,13 @@ TEST_F(Notes, ChangingANoteKeepsItsIdPlaceAndIconAndAFailedWriteLosesNothing) {
     EXPECT_EQ(dbInt("SELECT Y FROM Zametka WHERE ID = 5"), 160);
     EXPECT_EQ(dbText("SELECT Image FROM Zametka WHERE ID = 5"), QStringLiteral("ZAM3.BMP"));
     // Another icon picked counts.
-    form->RefreshFormZametkaMap(1, 5);
+    form->notesPage().RefreshFormZametkaMap(1, 5);
     page().ListViewImageZametkaMap->setCurrentRow(6);
     page().ButtonUpdateZametkaMap->click();
     EXPECT_EQ(dbText("SELECT Image FROM Zametka WHERE ID = 5"), QStringLiteral("ZAM7.BMP"));
     // The database refuses the change: the note stays as it was, the panel keeps the text.
     exec(user(), "CREATE TRIGGER refuse BEFORE UPDATE ON Zametka BEGIN SELECT RAISE(ABORT, 'full'); END");
-    form->RefreshFormZametkaMap(1, 5);
+    form->notesPage().RefreshFormZametkaMap(1, 5);
     page().EditTitleZametkaMap->setText(QStringLiteral("потерянная?"));
     const qsizetype shown = messages.size();
     page().ButtonUpdateZametkaMap->click();
@@ -285,7 +285,7 @@ TEST_F(Notes, TheListOpensAGroupWithItsNotesAndDeletingTheGroupTakesThemAway) {
     EXPECT_EQ(noteObjects().size(), 1u);
     EXPECT_EQ(page().ZametkaTable->count(), 1);
     // Deleting one note.
-    form->RefreshFormZametkaMap(1, 1);
+    form->notesPage().RefreshFormZametkaMap(1, 1);
     page().ButtonDelZametkaMap->click();
     EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
     EXPECT_TRUE(noteObjects().empty());
@@ -314,7 +314,7 @@ TEST_F(Notes, ThePanelKeepsItsButtonsInPlaceAndDeletingAsks) {
     const QString newTitle = p.RzGroupBox4->title();
     EXPECT_TRUE(p.ButtonSaveZametkaMap->isVisibleTo(p.PanelZametkaMap));
     EXPECT_FALSE(p.ButtonDelZametkaMap->isVisibleTo(p.PanelZametkaMap));
-    form->RefreshFormZametkaMap(1, 5);
+    form->notesPage().RefreshFormZametkaMap(1, 5);
     EXPECT_EQ(places(), forNew);
     EXPECT_TRUE(p.ButtonDelZametkaMap->isVisibleTo(p.PanelZametkaMap));
     EXPECT_EQ(newTitle, form->LangMessages.value(u"note_new"));

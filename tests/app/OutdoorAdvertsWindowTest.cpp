@@ -38,7 +38,7 @@ protected:
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         main.showRightPanel();
-        main.WMSize();
+        main.frame().WMSize();
     }
 
     // The demo city under a name of its own: a city without traffic arrows, where kinds 88 and 89
@@ -107,7 +107,7 @@ TEST_F(OutdoorAdvertsWindow, TheToolbarButtonOpensThePageWithEveryAdvertiserByAd
     open(kCity);
     QToolButton* button = main.Button_NR;
     ASSERT_TRUE(button->isVisible());
-    main.Button_Dop1Click();
+    main.frame().Button_Dop1Click();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(main.frame().PageControl_Main->currentIndex(), PageReklama);
     EXPECT_TRUE(button->isChecked());
@@ -145,8 +145,8 @@ TEST_F(OutdoorAdvertsWindow, EachTypeItemHidesItsOwnKindOnTheMap) {
     const std::map<int, TQobMapPoint> sites = siteOfEachKind();
     ASSERT_EQ(sites.size(), 6u);
     // Raised sites stay raised whatever the filter does.
-    main.NR_RichViewRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
-    main.NR_RichViewJump(adverts().NR_Table->row(1).Content.links().front());
+    main.outdoorAdverts().NR_RichViewRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    main.outdoorAdverts().NR_RichViewJump(adverts().NR_Table->row(1).Content.links().front());
     const auto layers = [this] {
         std::vector<int> out;
         for (const TQOBMapObjectMem& o : main.Map->Objects()) {

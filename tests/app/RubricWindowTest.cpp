@@ -52,7 +52,7 @@ TEST_F(RubricWindow, TreesFromTheFilesTheCatalogueAndTheLoadScreenGiveEveryRubri
     // The load screen's twin tree reads as the module's own.
     RubricTree::AttachRubricIds(names, withIds);
     EXPECT_EQ(idsByPath(names), fromFiles);
-    ASSERT_TRUE(main.LoadSuperTree());
+    ASSERT_TRUE(main.rubricTree().LoadSuperTree());
     EXPECT_EQ(idsByPath(*main.TreeView1), fromFiles);
 
     // A filter narrows the tree; emptied, the module's files are read again.

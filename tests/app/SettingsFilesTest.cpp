@@ -258,7 +258,7 @@ TEST_F(SettingsFilesTest, BothFilesStayTheSameOverClosesAndStartsAndChangesSurvi
     // What the user changes in the first run.
     QTreeWidget& tree = *w->TreeView1;
     w->frame().Panel_catalog->show();
-    w->WMSize();
+    w->frame().WMSize();
     QCoreApplication::sendPostedEvents();
     const int treeHeight = tree.height();
     ASSERT_GT(treeHeight, 0);

@@ -28,7 +28,7 @@ protected:
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         main.showRightPanel();
-        main.WMSize();
+        main.frame().WMSize();
     }
 };
 
@@ -75,13 +75,13 @@ TEST_F(StationsWindow, TheReserveSearchFindsADemoLandmarkAndSaysSoForOneWithoutA
 }
 
 TEST_F(StationsWindow, TheAdvertisingFirmsListAndTheirSitesRiseAboveTheMap) {
-    main.ShowAllNRInRV();
+    main.outdoorAdverts().ShowAllNRInRV();
     TFirmList& list = *main.outdoorAdverts().NR_Table;
     ASSERT_GT(list.count(), 0);
-    main.NR_RichViewRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
+    main.outdoorAdverts().NR_RichViewRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(list.isCardRow(1));
     const int firm = list.row(0).FirmId;
-    main.NR_RichViewJump(list.row(1).Content.links().front());
+    main.outdoorAdverts().NR_RichViewJump(list.row(1).Content.links().front());
     SqlQuery q(data.ADOConnection1);
     q.setSql(QStringLiteral("SELECT mapid FROM baseNR_obj WHERE idf = :f"));
     q.setParam(QStringLiteral("f"), firm);

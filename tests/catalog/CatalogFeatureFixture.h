@@ -43,6 +43,10 @@ protected:
         found = std::make_unique<TFoundOnMap>(map, blinkTimer, host);
         lists = std::make_unique<TFirmLists>(&window, host, host.Session, lang, map, *found);
         search = std::make_unique<TQuickSearch>(&window, host, host.Session, lang, map, *lists, *found);
+        lists->ShowCourtDistrict = [this](int Idf) { courts.push_back(Idf); };
+        search->OnDeveloperPhrase = [this](int Phrase) { phrases.push_back(Phrase); };
+        QObject::connect(lists.get(), &TFirmLists::firmFlagsShown,
+                         [this](bool Shown) { flagsShown = Shown ? flagsShown + 1 : 0; });
         previousShell = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
     }
 
@@ -95,5 +99,8 @@ protected:
     std::unique_ptr<TFirmLists> lists;
     std::unique_ptr<TQuickSearch> search;
     QList<QUrl> opened;
+    std::vector<int> courts;  // the firms whose court district the lists asked the map for
+    std::vector<int> phrases; // the developer phrases the quick search handed on
+    int flagsShown = 0;       // flag placements since the flags were last taken away
     TShellOpenHandler previousShell;
 };

@@ -34,10 +34,7 @@ public:
     QStringList RubricTitles;
     QStringList FirmCounts;
     std::vector<std::pair<bool, bool>> HistoryButtons; // Back, Forward
-    int FlagsHidingEnabled = 0;
-    std::vector<int> Phrases;
-    std::vector<int> Courts;
-    TRecordingPages PageWindow; // the page window, with its own messages
+    TRecordingPages PageWindow;                        // the page window, with its own messages
 
     void showMessage(const QString& Text) override { Messages << Text; }
     void showWaiting(bool Visible) override { Waiting.push_back(Visible); }
@@ -50,11 +47,6 @@ public:
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
     }
-    void enableFirmFlagsHiding(bool Enabled) override {
-        FlagsHidingEnabled = Enabled ? FlagsHidingEnabled + 1 : 0;
-    }
-    void developerPhrase(int Phrase) override { Phrases.push_back(Phrase); }
-    void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 
     TDataModule3* dataModule() const override { return Data; }

@@ -97,7 +97,7 @@ TEST_F(FirmFlagsOnMap, EachHouseOfTheListGetsOneFlagWithEveryFirmThere) {
     EXPECT_NEAR(placed[1].X, 1000, 0.01);
     EXPECT_EQ(map.Objects()[std::size_t(before)].Layer, FirmFlags::kFlagLayer);
     EXPECT_EQ(host.Waiting, (std::vector<bool>{true, false}));
-    EXPECT_EQ(host.FlagsHidingEnabled, 1);
+    EXPECT_EQ(flagsShown, 1);
     // The next set stands aside with the next picture.
     lists->Button_SpisShowClick();
     ASSERT_EQ(flags().size(), 4u);
@@ -197,7 +197,7 @@ TEST_F(FirmFlagsOnMap, TakingThemAwayRemovesEveryFlagAndStartsTheLookAgain) {
     EXPECT_EQ(map.ObjectCount(), houses + 1);
     EXPECT_EQ(map.Objects().back().Kind, 65);
     EXPECT_EQ(lists->FlagPlacementCounter, 1);
-    EXPECT_EQ(host.FlagsHidingEnabled, 0);
+    EXPECT_EQ(flagsShown, 0);
     // The houses are still found where they were.
     EXPECT_EQ(map.FindAddressLike(-1, QString(), "МИРА", "10"), houseIndex(kHouseMira10));
     lists->Button_SpisShowClick();

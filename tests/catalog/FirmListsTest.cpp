@@ -256,7 +256,7 @@ TEST_F(CatalogFeatures, MailPhoneChangeAndCourtLinks) {
     lists->RichView_CatalogJump(TListLink::court(kBank, "Показать судебный участок"));
     EXPECT_EQ(messages, QStringList{"Информация не найдена!"});
     lists->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
-    EXPECT_EQ(host.Courts, std::vector<int>{kMoika});
+    EXPECT_EQ(courts, std::vector<int>{kMoika});
 }
 
 TEST_F(CatalogFeatures, FlagsLinkPutsAFlagBesideEveryHouseOfTheFirm) {

@@ -256,7 +256,7 @@ TEST_F(QuickSearchTest, DeveloperPhrasesRunTheirCommandsAndSearchNothing) {
     listFirms("IDF = 101");
     find(TQuickSearchMode::Phone, "пахнуть стены облако");
     find(TQuickSearchMode::Phone, "quibsotal");
-    EXPECT_EQ(host.Phrases, (std::vector<int>{0, 1}));
+    EXPECT_EQ(phrases, (std::vector<int>{0, 1}));
     EXPECT_EQ(lists->CatalogTable->firmIds(), std::vector<int>{kMoika});
 }
 

@@ -1,8 +1,11 @@
-// A window for the map's features to ask without the main window: it answers from plain fields
-// and records the messages, pages and found objects it is asked for.
+// A window for the map's features to ask without the main window, with the catalogue's found
+// objects and list: it answers from plain fields and records the messages, pages and found objects
+// it is asked for.
 #pragma once
 
 #include "RecordingPages.h"
+#include "catalog/FoundObjects.h"
+#include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
 
@@ -10,7 +13,7 @@
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
@@ -52,11 +55,14 @@ public:
 
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
     void clearCatalogFlags() override {}
+    void startCatalogList() override {}
+    void appendCatalogFirms(SqlDataSet&) override {}
+    void finishCatalogList() override {}
+    void openCatalogRow(int) override {}
     void showDatabaseError(const QString& What, const QString& Error) override {
         Messages << What;
         DatabaseErrors << Error;
     }
-    QString streetCaption() const override { return QStringLiteral("Улица"); }
 
     bool foundBlinking() const override { return Blinking; }
     void blinkFoundObjects(const std::vector<int>& Objects) override {

@@ -41,7 +41,7 @@ protected:
         host.Settings.ClickedColor = rgbColor(200, 0, 0);
         map = new TPlentor(&window);
         popup = std::make_unique<TMapPopup>(*map, window);
-        highlights = std::make_unique<TMapHighlights>(*map, host, host.Session, *popup);
+        highlights = std::make_unique<TMapHighlights>(*map, host, host.Session, host, *popup);
         addHouse(*map, 1, 50, "МИРА", "10");
         addHouse(*map, 2, 150, "МИРА", "12");
         addHouse(*map, 3, 250, "ЛЕНИНА", "10");

@@ -73,7 +73,7 @@ protected:
         page->setFixedWidth(279);
         row->addWidget(map, 1);
         row->addWidget(page);
-        search = std::make_unique<TRegionSearch>(*map, host, lang, *page);
+        search = std::make_unique<TRegionSearch>(*map, host, host, lang, *page);
         float x = 0;
         for (const char* name : kNames) {
             if (name) {

@@ -72,7 +72,7 @@ protected:
         row->addWidget(map, 1);
         row->addWidget(page);
         popup = std::make_unique<TMapPopup>(*map, window);
-        transport = std::make_unique<TTransportPage>(*map, host, lang, *popup, *page);
+        transport = std::make_unique<TTransportPage>(*map, host, host, lang, *popup, *page);
         finder = std::make_unique<TRouteFinderPanel>(*transport, host, host.Session, lang);
         // Map objects for stops and route directions of the fixture.
         for (const int id :
