@@ -94,7 +94,6 @@ TMapUiSettings TFormMain::mapSettings() const {
     s.InvertWheel = options_->InvertWheel();
     return s;
 }
-}
 
 void TFormMain::showDatabaseError(const QString& What, const QString& Error) {
     reportDatabaseError(What, Error);
