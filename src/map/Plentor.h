@@ -350,7 +350,11 @@ private:
 
     // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
     MapRenderView renderView(bool blinkOn) const;
+    // What every render of this control reads: its map, kind filter and hooks.
+    MapRenderScene renderScene();
     void renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn);
+    // What the window's own render chose becomes the control's.
+    void keepRender(const MapRenderResult& result);
     // What the window draws into its renders besides the objects: the host's background or the
     // raster layer behind them, the raster layer over them, and the host's last drawing.
     struct RenderHost : MapRenderHost {
@@ -361,7 +365,9 @@ private:
         int drawLast(QPainter& canvas) override;
         TPlentor& Map;
     };
-    MapRenderer renderer_{*this};
+    MapRenderer renderer_;
+    // Where the window's renders collect their objects before they become the control's lists.
+    TLayerLists renderLists_;
     RenderHost renderHost_{*this};
     QSize houseNumberBox_;
     // The picture of the other blink phase of the scene in the buffer, while it is still valid:
