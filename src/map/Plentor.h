@@ -122,7 +122,8 @@ public:
 
     // ---- The scene (PlentorRender.cpp) ----
     // The view the window renders now: the control's view with the window's background, texture
-    // and icons. A picture export or a print draws it with a renderer of its own.
+    // and icons. A picture export or a print draws it, with the control's scene (mapRenderScene),
+    // by a renderer of its own.
     MapRenderView RenderView() const { return renderView(BlinkPhase()); }
     // Renders the view through Engine, which draws on Canvas: the background, the host's
     // background, every layer's objects and the host's last drawing; with Rects only those client
