@@ -27,7 +27,7 @@ void quiet(TFormMain& main) {
 // The districts of the city that have an object on the map, with their node counts.
 std::vector<std::pair<QString, int>> mappedDistricts(TFormMain& main) {
     std::vector<std::pair<QString, int>> out;
-    for (const TRaion& d : main.Districts) {
+    for (const TRaion& d : main.Session.Loaded.Districts) {
         const int index = main.Map->FindObjectById(d.MapId);
         if (index >= 0) {
             out.emplace_back(d.Name, int(main.Map->Objects()[std::size_t(index)].nodes().size()));

@@ -167,7 +167,7 @@ void BM_WordSearchTwoWords(benchmark::State& state) {
     if (!c) {
         return;
     }
-    SearchEngine& engine = *c->main.WordSearch;
+    SearchEngine& engine = *c->main.Session.WordSearch;
     std::map<int, std::pair<int, QString>> firmsOfForm; // form -> (firms, text)
     for (const TSearchDocument& d : engine.Documents()) {
         std::set<int> forms;

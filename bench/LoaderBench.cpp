@@ -62,7 +62,7 @@ void loadLargeCity(benchmark::State& state, bool keepIndex) {
         state.counters[what.toStdString()] = benchmark::Counter(ms / double(state.iterations()));
     }
     state.counters["map objects"] = main.Map->ObjectCount();
-    state.counters["indexed firms"] = double(main.WordSearch->Documents().size());
+    state.counters["indexed firms"] = double(main.Session.WordSearch->Documents().size());
 }
 void BM_LoadLargeCity(benchmark::State& state) {
     loadLargeCity(state, false);

@@ -37,12 +37,12 @@ public:
     // the user's own alone. Banners stand still: their timer would run into the figures.
     explicit TBenchModuleOpen(const QString& ProgramDir) {
         main.ProgramDir = ProgramDir;
-        main.TempDir = ProgramDir + QStringLiteral("bench-temp/");
+        main.Session.TempDir = ProgramDir + QStringLiteral("bench-temp/");
         main.UserDataDir = ProgramDir + QStringLiteral("bench-user/");
         main.ShowMessage = [this](const QString& text) { failure = text; };
         main.FormCreate();
-        main.WordSearch = std::make_unique<SearchEngine>(ProgramDir + QStringLiteral("zal.mcr"),
-                                                         [this](const QString& text) { failure = text; });
+        main.Session.WordSearch = std::make_unique<SearchEngine>(
+            ProgramDir + QStringLiteral("zal.mcr"), [this](const QString& text) { failure = text; });
         main.LoadCityFile();
         load.Hooks.PlaceNotes = [this] { main.LoadModuleNotes(); };
         load.Hooks.ImportNotesFile = [this](const QString& file) { return main.ImportZametkaFile(file); };
@@ -67,6 +67,6 @@ public:
 
     TDataModule3 data;
     TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
     QString failure; // the last message shown
 };

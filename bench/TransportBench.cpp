@@ -58,7 +58,7 @@ struct Cases {
         q.exec(QStringLiteral("SELECT COUNT(*) FROM baseMarsh"));
         Directions = q.next() ? q.value(0).toInt() : 0;
         std::vector<std::vector<int>> hubRoutes;
-        for (const int h : main.routeFinderPanel().TransferStops) {
+        for (const int h : main.Session.Loaded.TransferStops) {
             hubRoutes.push_back(data.RouteIdsOfStop(h));
         }
         auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {
@@ -229,7 +229,7 @@ void runSearch(benchmark::State& state, bool hubs) {
     for (auto _ : state) {
         const auto [from, to] = pairs[k++ % pairs.size()];
         const TRouteFinderQuery query{from, finder.Network.StopName(from), to, finder.Network.StopName(to),
-                                      hubs ? finder.TransferStops : std::vector<int>()};
+                                      hubs ? city->Main.Session.Loaded.TransferStops : std::vector<int>()};
         const TRouteFinderResult result = RouteFinder::Find(finder.Network, query);
         rows += result.Rows.size();
         benchmark::DoNotOptimize(result);

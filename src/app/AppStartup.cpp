@@ -38,11 +38,11 @@ bool TAppWindows::Create(TWorkFolder& workFolder) {
         formMain_ = std::make_unique<TFormMain>(dataModule_.get());
         TFormMain& main = *formMain_;
         main.ProgramDir = ProgramFolders::programDir();
-        main.TempDir = workFolder.path();
+        main.Session.TempDir = workFolder.path();
         main.UserDataDir = ProgramFolders::userDataDir();
         main.FormCreate();
         // A dictionary that cannot be read is told once the message loop runs; words are then stemmed.
-        main.WordSearch = std::make_unique<SearchEngine>(
+        main.Session.WordSearch = std::make_unique<SearchEngine>(
             main.ProgramDir + QStringLiteral("zal.mcr"), [window = &main](const QString& text) {
                 QTimer::singleShot(0, window, [window, text] { window->ShowMessage(text); });
             });
@@ -53,7 +53,7 @@ bool TAppWindows::Create(TWorkFolder& workFolder) {
         return false;
     }
     TFormMain& main = *formMain_;
-    formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main);
+    formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main, main.Session);
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
     formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
     formLoad_->Hooks.StartBannerRotation = [&main] { main.StartBannerRotation(); };
@@ -72,7 +72,7 @@ bool TAppWindows::Create(TWorkFolder& workFolder) {
 void ConnectWorkFolder(TFormLoad& load, TFormMain& main, TWorkFolder& workFolder) {
     load.Hooks.MakeWorkFolder = [&main, &workFolder] {
         const bool made = workFolder.Ensure();
-        main.TempDir = workFolder.path();
+        main.Session.TempDir = workFolder.path();
         if (made) {
             return QString();
         }

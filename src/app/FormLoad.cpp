@@ -4,6 +4,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ModulePages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/FileNames.h"
@@ -39,12 +40,13 @@ constexpr std::array<std::array<int, 4>, 6> kBannerOrders{{
 } // namespace
 
 TFormLoad::TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
-                     QWidget* parent)
+                     const TModuleSession& Session, QWidget* parent)
     : QDialog(parent)
     , data_(Data)
     , map_(Map)
     , lang_(Lang)
-    , host_(Host) {
+    , host_(Host)
+    , session_(Session) {
     setObjectName(QStringLiteral("TFormLoad"));
     setWindowTitle(QStringLiteral("Квелто"));
     auto* layout = new QGridLayout(this);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/LoadHost.h"
-#include "app/LoadedModule.h"
+#include "catalog/LoadedModule.h"
 #include "catalog/PageHost.h"
 
 #include <QDialog>
@@ -29,6 +29,7 @@ class QPushButton;
 class QTreeWidget;
 class TDataModule3;
 class TLangMessages;
+class TModuleSession;
 class TPageWindow;
 class TPlentor;
 
@@ -53,7 +54,7 @@ class TFormLoad : public QDialog, private TPageHost {
     Q_OBJECT
 public:
     TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lang, TLoadHost& Host,
-              QWidget* parent = nullptr);
+              const TModuleSession& Session, QWidget* parent = nullptr);
     ~TFormLoad() override;
 
     // ---- Controls ----
@@ -174,6 +175,7 @@ private:
     TPlentor& map_;
     const TLangMessages& lang_;
     TLoadHost& host_;
+    const TModuleSession& session_;
     // The module ShowModal loads once the screen is up.
     QString chosenName_;
     TModuleKind chosenKind_ = TModuleKind::None;

@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/QuickSearchQueries.h"
 #include "catalog/RouteFinder.h"
@@ -145,7 +146,7 @@ void TFormLoad::closeHalfOpenModule() {
         icons->Clear();
     }
     dropWordIndexBuild();
-    if (SearchEngine* index = host_.wordIndex()) {
+    if (SearchEngine* index = session_.WordSearch.get()) {
         index->ClearDocuments();
     }
     host_.forgetModule();

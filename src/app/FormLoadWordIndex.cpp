@@ -2,6 +2,7 @@
 // thread of its own while the map and the other steps load; the index step waits for it.
 #include "app/FormLoad.h"
 
+#include "catalog/ModuleSession.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/WordIndexCache.h"
 #include "platform/SqlConnection.h"
@@ -41,7 +42,7 @@ void buildWordIndex(SearchEngine& index, const QString& catalogue, const QString
 
 void TFormLoad::startWordIndex() {
     dropWordIndexBuild();
-    SearchEngine* index = host_.wordIndex();
+    SearchEngine* index = session_.WordSearch.get();
     if (!index) {
         return;
     }

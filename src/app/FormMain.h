@@ -7,7 +7,6 @@
 #include "app/DeveloperTools.h"
 #include "app/ExitPath.h"
 #include "app/LoadHost.h"
-#include "app/LoadedModule.h"
 #include "app/MainFrameHost.h"
 #include "app/MainMenuHost.h"
 #include "app/MainTrayHost.h"
@@ -18,6 +17,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DatabaseSettings.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "catalog/PageHost.h"
 #include "catalog/RubricTreeHost.h"
@@ -40,7 +40,6 @@
 #include <optional>
 #include <vector>
 
-class SearchEngine;
 class SqlQuery;
 struct TUR;
 class TFirmList;
@@ -165,8 +164,9 @@ public:
     // The folders of the run; each ends in '/'.
     QString ProgramDir;
     QString UserDataDir;
-    // The module that is open, set by the loader; the shutdown writes its favourites.
-    TOpenModule OpenModule;
+    // The open module and what its load gave, read by the features; the shutdown writes its
+    // favourites.
+    TModuleSession Session;
     // "set.ini": the module menu's "Запомнить", the interface language (applied with
     // TranslateQuelto) and the internet dialog; the traffic-arrows switch is the map layers'.
     bool RememberModule = false;
@@ -215,10 +215,6 @@ public:
     void N_OptionsClick();
 
     // ---- Shutdown (FormMainClose.cpp) ----
-    // Firm ids of the favourites list, in its order: the file read at load until the catalogue
-    // listed them, then the list's.
-    std::vector<qint32> FavouriteFirmIds;
-
     // Writes the open module's favourites: 32-bit little-endian firm ids, none for a region. A
     // failed write leaves the file before it whole.
     bool SaveIzbranBuh();
@@ -226,8 +222,6 @@ public:
     QStringList SaveOnClose();
     void FormClose();
     void N_CloseClick();
-    // What the loads of this run could keep only in memory; the exit lists it with the failures.
-    QStringList SessionOnlyChanges;
     // Saves the session once, whichever way out comes first; a later one does nothing, except a
     // close by the user after the desktop's save (the logout was cancelled). What could not be
     // saved is shown when the user left, and goes to the error stream when the system ended us.
@@ -238,13 +232,8 @@ public:
     bool SessionSaved() const { return sessionSavedBy_.has_value(); }
 
     // ---- Start-up (FormMainCreate.cpp) ----
-    // The private working folder of this run, set before FormCreate; it ends in '/'.
-    QString TempDir;
     bool HalfScreen = false; // "monitors": the window takes the left half of its monitor
     bool FirstShowDone = false;
-    QStringList FeedbackAddresses;
-    double LayerSwitchScale = 4.0;
-    QString PhoneChangeNotice;
     // Set once the program has been told to end; the start-up flow then shows nothing more.
     bool Terminated = false;
     // Replaces how the program ends (tests record it instead).
@@ -340,26 +329,15 @@ public:
     void LMDTrayIcon1Click();
     void FormPaint();
     // ---- What the module loader sets for the rest of the program (FormMainLoadedModule.cpp) ----
-    QString CurrentModuleName;
-    float MinMapScale = 0.5f;
-    std::vector<TRaion> Districts;
-    int DistrictCount = 0;
-    bool SynonymTableExists = false;
-    bool CourtTableExists = false;
-    bool CourtDistrictCity = false;
-    QString SynonymNames;            // every synonym followed by ","
-    std::vector<int> SynonymFirmIds; // their firm ids, in the same order
-    TQobIcon* QobIcon1 = nullptr;    // the module's icon libraries, shared by the maps
+    TQobIcon* QobIcon1 = nullptr; // the module's icon libraries, shared by the maps
     // The city map's raster layer: disabled and without tiles, as no module brings any.
     TQobHugeBitmap* QobHugeBitmap1 = nullptr;
-    std::unique_ptr<SearchEngine> WordSearch; // the word index of the catalogue
-    // Everything a load gives, put where the window keeps and shows it; the module counts as open
-    // from here on.
+    // The record of a load goes into the session and the window shows it; the module counts as
+    // open from here on.
     void ApplyLoadedModule(const TLoadedModule& Loaded) override;
     // What the loader asks of the window while it loads.
-    TRunFolders runFolders() const override { return {ProgramDir, TempDir, UserDataDir}; }
+    TRunFolders runFolders() const override { return {ProgramDir, Session.TempDir, UserDataDir}; }
     const std::vector<TCity>& moduleList() const override { return CityModules; }
-    SearchEngine* wordIndex() override { return WordSearch.get(); }
     void showMessage(const QString& text) override { ShowMessage(text); }
     QString settingsFile(const QString& relative) override { return SettingsFile(relative); }
     // The page window of firm, network and banner pages and of the help, for every feature.
@@ -557,7 +535,7 @@ public:
     void Timer3Timer();
     void TimerMTimer();
 
-    // The route finder (mapui/RouteFinderPanel.h); the loader sets its TransferStops.
+    // The route finder (mapui/RouteFinderPanel.h); it tries the session's transfer stops.
     TRouteFinderPanel& routeFinderPanel() const { return *routeFinderPanel_; }
     void SpeedButton2Click();
 
@@ -662,7 +640,6 @@ public:
     void MapPaintObject(const TQOBMapObjectMem& MapObject, std::uint8_t& Alpha, QPen& Pen, QBrush& Brush);
     // "Район: " and the name of the first district among the objects; empty when there is none.
     QString DistrictOfLocated(const std::vector<int>& Found);
-    QString DistrictNameById(int Id) const override;
     bool IsHighlightedLanObject(int Id) const;
     // ---- Notes on the map (app/FormMainNotes.cpp forwards to mapui/NotesPage.h) ----
     TNotesPage& notesPage() const { return *notesPage_; }
@@ -782,15 +759,6 @@ private:
     void enableFirmFlagsHiding(bool Enabled) override;
     void developerPhrase(int Phrase) override;
     void showSudForFirm(int Idf) override;
-    const TOpenModule& openModule() const override { return OpenModule; }
-    QString tempDir() const override { return TempDir; }
-    bool synonymTableExists() const override { return SynonymTableExists; }
-    const QString& synonymNames() const override { return SynonymNames; }
-    const std::vector<int>& synonymFirmIds() const override { return SynonymFirmIds; }
-    bool courtDistrictCity() const override { return CourtDistrictCity; }
-    bool courtTableExists() const override { return CourtTableExists; }
-    QString phoneChangeNotice() const override { return PhoneChangeNotice; }
-    SearchEngine* wordSearch() const override { return WordSearch.get(); }
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
     bool oneCard() const override;
@@ -929,12 +897,9 @@ private:
     // window (FormMainFrame.cpp).
     void buildFrame();
     // What the frame, the menu and the tray ask of the window (FormMainFrame.cpp).
-    bool isCityModule() const override { return IsCityModule(); }
     void selectPickTool() override;
     QString programDir() const override { return ProgramDir; }
-    const QStringList& feedbackAddresses() const override { return FeedbackAddresses; }
     bool trayWanted() const override;
-    bool moduleOpen() const override { return OpenModule.IsOpen(); }
     // Qt-parented to the window, built in this order.
     TMainFrame* frame_ = nullptr;
     TMainMenu* mainMenu_ = nullptr;

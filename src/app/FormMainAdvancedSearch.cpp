@@ -26,7 +26,7 @@
 void TFormMain::buildAdvancedSearch() {
     TCatalogHost& host = *this;
     advancedSearch_ = std::make_unique<TAdvancedSearch>(*frame().Panel_MegaPoisk, *Map, host, LangMessages,
-                                                        *firmLists_, Districts);
+                                                        *firmLists_, Session.Loaded.Districts);
     connect(QuickSearch().QuickSearch->Button_MPShow, &QPushButton::clicked, this,
             &TFormMain::Button_MPShowClick);
     Map->OnAfterRegion = [this](TPlentorCore*, const std::vector<int>& Selected) {

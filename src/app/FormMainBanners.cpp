@@ -4,10 +4,10 @@
 
 #include "app/BannerPanel.h"
 #include "app/BannerRotation.h"
-#include "app/LoadedModule.h"
 #include "app/MainFrame.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmLists.h"
+#include "catalog/LoadedModule.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -9,17 +9,17 @@
 
 bool TFormMain::SaveIzbranBuh() {
     // Nothing loaded in this run: there is no module whose favourites could be written.
-    if (!OpenModule.IsOpen()) {
+    if (!Session.OpenModule.IsOpen()) {
         return true;
     }
     ByteWriter w;
-    if (OpenModule.IsCity()) {
-        for (qint32 id : FavouriteFirmIds) {
+    if (Session.OpenModule.IsCity()) {
+        for (qint32 id : Session.FavouriteFirmIds) {
             w.i32(id);
         }
     }
     // Beside the module while its folder takes writes, else in the installation's own folder.
-    QString path = OpenModule.FavouritesFile();
+    QString path = Session.OpenModule.FavouritesFile();
     if (path.startsWith(ProgramDir)) {
         path = SettingsFile(path.mid(ProgramDir.size()));
     }
@@ -60,11 +60,11 @@ void TFormMain::EndSession(TExitPath Path) {
     sessionSavedBy_ = Path;
     // The settings are read with the first module: before one is open, writing them would put
     // the defaults over what the last run saved. The window shows only with a module open.
-    if (Path != TExitPath::Window && !OpenModule.IsOpen()) {
+    if (Path != TExitPath::Window && !Session.OpenModule.IsOpen()) {
         return;
     }
     QStringList failed = SaveOnClose();
-    for (const QString& kept : SessionOnlyChanges) {
+    for (const QString& kept : Session.SessionOnlyChanges) {
         if (!failed.contains(kept)) {
             failed.append(kept);
         }

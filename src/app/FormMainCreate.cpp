@@ -24,19 +24,19 @@ void TFormMain::FormCreate() {
         applyHalfScreen(true);
     }
     LoadInetDlgOption();
-    LayerSwitchScale = 4.0;
+    Session.Loaded.LayerSwitchScale = 4.0;
     FirstShowDone = false;
     LangMessages.clear();
     // Empty until a module is loaded: the loader sets the real caption.
     setWindowTitle(LangMessages.value(u"iss"));
-    FeedbackAddresses.clear();
+    Session.Loaded.FeedbackAddresses.clear();
 }
 
 void TFormMain::FormShow() {
     if (HalfScreen) {
         applyHalfScreen(false);
     }
-    PhoneChangeNotice = QStringLiteral(
+    Session.PhoneChangeNotice = QStringLiteral(
         "В связи с заменой номеров телефонов компании СибирьТелеком,\rмы указали 2 номера - новый и "
         "старый.\rНовый номер телефона указан после знака =>. \rЕсли вы не дозвонились по старому номеру, "
         "попробуйте позвонить по новому.\rУдачного общения!");

@@ -19,7 +19,7 @@ void TFormMain::buildFavourites() {
     TCatalogHost& host = *this;
     favourites_ = std::make_unique<TFavourites>(this, host, *firmLists_);
     connect(favourites_.get(), &TFavourites::changed, this,
-            [this] { FavouriteFirmIds = favourites_->FirmIds(); });
+            [this] { Session.FavouriteFirmIds = favourites_->FirmIds(); });
     connect(frame().Button_SpisShow, &QToolButton::clicked, this, &TFormMain::Button_SpisShowClick);
     connect(frame().Button_SpisHide, &QToolButton::clicked, this, &TFormMain::Button_SpisHideClick);
     connect(frame().ButtonSpecFirm, &QToolButton::clicked, this, &TFormMain::ButtonSpecFirmClick);

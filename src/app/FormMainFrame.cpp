@@ -16,9 +16,9 @@
 #include <QToolButton>
 
 void TFormMain::buildFrame() {
-    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this);
-    tray_ = new TMainTray(*this, *Map, *this);
-    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, LangMessages);
+    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this, Session);
+    tray_ = new TMainTray(*this, *Map, *this, Session);
+    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session, LangMessages);
     TMainFrame& f = *frame_;
     connect(f.Button_Menu, &QPushButton::clicked, this, &TFormMain::Button_MenuClick);
     connect(f.Button_UpDate, &QPushButton::clicked, this, &TFormMain::Button9Click);
@@ -44,7 +44,7 @@ void TFormMain::selectPickTool() {
 }
 
 bool TFormMain::IsCityModule() const {
-    return OpenModule.IsCity();
+    return Session.OpenModule.IsCity();
 }
 
 void TFormMain::changeEvent(QEvent* event) {

@@ -43,7 +43,7 @@ void TFormMain::buildIntercity() {
     // A route's markers show at every scale, however far out the region is seen.
     Map2->Options().SetMinScaleIcon(0);
     Map2->SetQobMapIcon(QobIcon1);
-    secondMap_ = std::make_unique<TSecondMap>(*Map2, *this);
+    secondMap_ = std::make_unique<TSecondMap>(*Map2, *this, Session);
     secondMap_->BlinkTime = [this] { return Appearance.BlinkTime; };
     secondMap_->ShowMeasure = [this](double Length, double Segment) {
         mapStatus_->Map2Measure(Length, Segment);
@@ -94,7 +94,7 @@ bool TFormMain::loadSecondMap() {
     if (secondMapLoaded_) {
         return true;
     }
-    const QString file = OpenModule.Path + QStringLiteral(".qem");
+    const QString file = Session.OpenModule.Path + QStringLiteral(".qem");
     const std::optional<QByteArray> bytes = readMapFile(file);
     const TMapLoadStatus status =
         bytes ? Map2->LoadFromStream(QByteArrayView(*bytes)).Status : TMapLoadStatus::ReadFailed;
@@ -111,8 +111,8 @@ bool TFormMain::loadSecondMap() {
 }
 
 void TFormMain::showTimetableMap(int Page) {
-    bool timetable =
-        (Page == PageMTransport || Page == PagePoezd) && OpenModule.IsOpen() && !OpenModule.IsCity();
+    bool timetable = (Page == PageMTransport || Page == PagePoezd) && Session.OpenModule.IsOpen() &&
+                     !Session.OpenModule.IsCity();
     const bool first = timetable && !secondMapLoaded_;
     if (timetable && !loadSecondMap()) {
         timetable = false; // the user was told; the main map stays

@@ -70,9 +70,9 @@ bool TFormMain::TranslateQuelto(const QString& path) {
 
 void TFormMain::retranslateWrittenTexts() {
     // The file set the controls' own texts; these the window wrote itself from the dictionary.
-    if (OpenModule.IsOpen()) {
-        setWindowTitle(ModuleCaption(OpenModule));
-        if (OpenModule.IsCity()) {
+    if (Session.OpenModule.IsOpen()) {
+        setWindowTitle(ModuleCaption(Session.OpenModule));
+        if (Session.OpenModule.IsCity()) {
             setFirmCount(firmLists_->CatalogTable->firmCount());
         }
     }

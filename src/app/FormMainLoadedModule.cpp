@@ -40,7 +40,7 @@
 #include <QTreeWidget>
 
 void TFormMain::leavePreviousModule() {
-    OpenModule = TOpenModule();
+    Session.Leave();
     // The banner table is the next module's from here on.
     bannerRotation().SetLoading(true);
     // What was lifted or drawn on the previous map goes back before the map is replaced.
@@ -99,9 +99,8 @@ TModuleFileResult TFormMain::readRubricTrees(const QString& modulePath) {
 }
 
 void TFormMain::forgetModule() {
-    OpenModule = TOpenModule();
+    Session.Forget();
     clearModuleResults();
-    CurrentModuleName.clear();
     // Nothing in view names or advertises the module that is gone.
     const QString program = LangMessages.value(u"iss");
     setWindowTitle(program.isEmpty() ? AppSettings::kApplicationTitle : program);
@@ -112,31 +111,12 @@ void TFormMain::forgetModule() {
     bannerPanel_->ShowPicture(QByteArray());
     TreeView1->clear();
     TreeView2->clear();
-    Districts.clear();
-    DistrictCount = 0;
-    FavouriteFirmIds.clear();
 }
 
 void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     const TOpenModule& module = Loaded.Module;
     const bool city = Loaded.IsCity();
-    SynonymTableExists = Loaded.SynonymTableExists;
-    SynonymNames = Loaded.SynonymNames;
-    SynonymFirmIds = Loaded.SynonymFirmIds;
-    CourtTableExists = Loaded.CourtTableExists;
-    CourtDistrictCity = Loaded.CourtDistrictCity;
-    Districts = Loaded.Districts;
-    DistrictCount = Loaded.DistrictCount();
-    MinMapScale = Loaded.MinMapScale;
-    LayerSwitchScale = Loaded.LayerSwitchScale;
-    FavouriteFirmIds = Loaded.FavouriteFirmIds;
-    FeedbackAddresses = Loaded.FeedbackAddresses;
-    for (const QString& kept : Loaded.SessionOnly) {
-        if (!SessionOnlyChanges.contains(kept)) {
-            SessionOnlyChanges << kept;
-        }
-    }
-    routeFinderPanel_->TransferStops = Loaded.TransferStops;
+    Session.Take(Loaded);
 
     showModuleControls(Loaded);
     mapPopup_->N27->setVisible(Loaded.CourtDistrictCity && Loaded.CourtTableExists);
@@ -154,7 +134,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     frame().PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     frame().Button_Poisk->click();
     QuickSearch().QuickSearch->RadioB_adres->setChecked(true);
-    CurrentModuleName = module.Name;
+    Session.CurrentModuleName = module.Name;
     if (!city) {
         frame().PageControl_Main->setCurrentIndex(PageMFind);
     }
@@ -167,11 +147,11 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     TFormLoad::FitWholeMap(*Map);
     // No network is shown on the new map (the traffic arrows were set as the map was read).
     N_PopMap_HideLanClick();
-    OpenModule = module;
+    Session.Open();
     // The favourites as the catalogue holds them: a firm it no longer has is gone at the next
     // save. When the catalogue cannot be read, the file's ids are kept as they are.
-    if (city && data_ && favourites_->LoadFavourites(FavouriteFirmIds)) {
-        FavouriteFirmIds = favourites_->FirmIds();
+    if (city && data_ && favourites_->LoadFavourites(Session.FavouriteFirmIds)) {
+        Session.FavouriteFirmIds = favourites_->FirmIds();
     }
     // A region's first page is its region search.
     if (!city) {

@@ -31,17 +31,17 @@ void TFormMain::buildMapControls() {
     mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *frame().Panel_Bottom,
                                               *frame().Panel_InfoStreet, *frame().Check_InfoStreet);
     mapPopup_ = std::make_unique<TMapPopup>(map, *this);
-    mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, *mapPopup_);
+    mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, Session, *mapPopup_);
     transportPage_ =
         std::make_unique<TTransportPage>(map, *this, LangMessages, *mapPopup_, *frame().Tab_Transport);
-    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, LangMessages);
+    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, Session, LangMessages);
     regionSearch_ = std::make_unique<TRegionSearch>(map, *this, LangMessages, *frame().Tab_MFind);
-    mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, *mapStatus_, *mapTools_, *mapPopup_,
-                                                  *mapHighlights_, *transportPage_);
-    mapClick_ = std::make_unique<TMapClickInfo>(map, *this, LangMessages, *mapHandlers_, *mapStatus_,
+    mapHandlers_ = std::make_unique<TMapHandlers>(map, *Map2, *this, Session, *mapStatus_, *mapTools_,
+                                                  *mapPopup_, *mapHighlights_, *transportPage_);
+    mapClick_ = std::make_unique<TMapClickInfo>(map, *this, Session, LangMessages, *mapHandlers_, *mapStatus_,
                                                 *mapHighlights_, *transportPage_, *routeFinderPanel_);
-    notesPage_ = std::make_unique<TNotesPage>(map, *this, LangMessages, *mapHandlers_, *mapTools_, *mapPopup_,
-                                              *frame().Tab_ZametkaMap, map);
+    notesPage_ = std::make_unique<TNotesPage>(map, *this, Session, LangMessages, *mapHandlers_, *mapTools_,
+                                              *mapPopup_, *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);
     connect(notesPage_->RzBmpZametkaMap, &QToolButton::clicked, this, &TFormMain::RzBmpZametkaMapClick);
     for (QAction* item : {mainMenu().N8, mainMenu().N9}) {

@@ -82,15 +82,6 @@ void TFormMain::printAreaSelected() {
     }
 }
 
-QString TFormMain::DistrictNameById(int Id) const {
-    for (const TRaion& d : Districts) {
-        if (d.MapId == Id) {
-            return d.Name;
-        }
-    }
-    return QString();
-}
-
 const QStringList& TFormMain::kindNames() const {
     return Memo3;
 }
@@ -101,9 +92,6 @@ TMapUiSettings TFormMain::mapSettings() const {
     s.ClickedColor = ClickedObjectColor;
     s.ScrollStep = options_->ScrollStep();
     s.InvertWheel = options_->InvertWheel();
-    s.MinMapScale = MinMapScale;
-    s.LayerSwitchScale = LayerSwitchScale;
-    s.CourtDistricts = CourtDistrictCity && CourtTableExists;
     return s;
 }
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 void TFormMain::buildNotebook() {
-    notebook_ =
-        std::make_unique<TFormAfisha>(this, static_cast<TCatalogHost&>(*this), LangMessages, AfishaWords);
+    notebook_ = std::make_unique<TFormAfisha>(this, static_cast<TCatalogHost&>(*this), Session, LangMessages,
+                                              AfishaWords);
     connect(frame().Button_Biz, &QPushButton::clicked, this, &TFormMain::Button_BizClick);
     OnLanguageChanged = [this] { notebook_->Retranslate(); };
 }

@@ -19,7 +19,8 @@ void TFormMain::buildRubricTree() {
                                    frame().Button_PoiskINCatalog};
     TCatalogHost& host = *this;
     TRubricTreeHost& treeHost = *this;
-    rubricTree_ = std::make_unique<TRubricTree>(controls, host, treeHost, LangMessages, *firmLists_, *Map);
+    rubricTree_ =
+        std::make_unique<TRubricTree>(controls, host, Session, treeHost, LangMessages, *firmLists_, *Map);
 }
 
 bool TFormMain::reloadRubricTreeFiles() {
@@ -27,8 +28,9 @@ bool TFormMain::reloadRubricTreeFiles() {
     std::array<std::optional<std::vector<TTreeTextNode>>, 2> trees;
     const QStringList suffixes{QStringLiteral(".qth"), QStringLiteral(".qtb")};
     for (int i = 0; i < 2; ++i) {
-        const std::optional<QByteArray> bytes = ReadEncipheredFile(
-            OpenModule.Path + suffixes[i], AppSettings::kModuleFilePhrase, AppSettings::kMaxModuleFileSize);
+        const std::optional<QByteArray> bytes =
+            ReadEncipheredFile(Session.OpenModule.Path + suffixes[i], AppSettings::kModuleFilePhrase,
+                               AppSettings::kMaxModuleFileSize);
         if (!bytes || !(trees[std::size_t(i)] = ParseTreeText(Cp1251::decode(*bytes)))) {
             return false;
         }

@@ -1,5 +1,5 @@
 // What the module loader asks of the main window while it loads: the folders of the run, the
-// module list, the word index, the steps that act on the window, and the record at the end.
+// module list, the steps that act on the window, and the record at the end.
 #pragma once
 
 #include "app/CityList.h"
@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class SearchEngine;
 struct TLoadedModule;
 
 // The folders of the run; each ends in '/'.
@@ -27,8 +26,6 @@ public:
     virtual TRunFolders runFolders() const = 0;
     // The module list, for the data date and what a module has.
     virtual const std::vector<TCity>& moduleList() const = 0;
-    // The catalogue's word index; null when there is none.
-    virtual SearchEngine* wordIndex() = 0;
     virtual void showMessage(const QString& text) = 0;
     // Where a file written beside the program's own lies (`relative` to the program folder).
     virtual QString settingsFile(const QString& relative) { return runFolders().Program + relative; }

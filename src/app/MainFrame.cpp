@@ -131,11 +131,12 @@ QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString&
 }
 
 TMainFrame::TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTreeWidget* rubricTree,
-                       TMainFrameHost& host)
+                       TMainFrameHost& host, const TModuleSession& session)
     : QObject(&window)
     , map_(map)
     , map2_(map2)
-    , host_(host) {
+    , host_(host)
+    , session_(session) {
     window.setWindowIcon(ProgramIcon());
     Panel_Client = new TFrameClient(this, &window);
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));

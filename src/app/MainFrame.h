@@ -21,6 +21,7 @@ class QWidget;
 class QIcon;
 class QString;
 class TMainFrameHost;
+class TModuleSession;
 class TPlentor;
 
 // A flat tool button of the frame's bars: the icon, a hint, no focus, `side` pixels square.
@@ -33,7 +34,7 @@ public:
     // Builds the frame into the window around its two maps; the rubric tree goes into the
     // catalogue panel.
     TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTreeWidget* rubricTree,
-               TMainFrameHost& host);
+               TMainFrameHost& host, const TModuleSession& session);
     ~TMainFrame() override;
 
     // The panels are containers that the feature files fill.
@@ -143,6 +144,7 @@ private:
     TPlentor& map_;
     TPlentor& map2_;
     TMainFrameHost& host_;
+    const TModuleSession& session_;
     QList<QToolButton*> pageButtons_;
     QHBoxLayout* pageButtonRow_ = nullptr; // the toolbar's row of page buttons
 };

@@ -5,6 +5,7 @@
 #include "app/MainFrameHost.h"
 #include "app/MainLayout.h"
 #include "catalog/MainPage.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "platform/Pictograms.h"
 
@@ -29,7 +30,7 @@ void TMainFrame::Button_CatalClick() {
     if (map_.Instrument() == iRegion) {
         host_.selectPickTool();
     }
-    if (host_.isCityModule()) {
+    if (session_.OpenModule.IsCity()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
     GroupBox_Poisk->setFixedHeight(0);
@@ -46,7 +47,7 @@ void TMainFrame::Button_CatalClick() {
 }
 
 void TMainFrame::Button_PoiskClick() {
-    if (host_.isCityModule()) {
+    if (session_.OpenModule.IsCity()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);
     }
     // Opens the group without touching its fold flag.
@@ -61,7 +62,7 @@ void TMainFrame::Button_PoiskClick() {
 
 void TMainFrame::Button_TransportClick() {
     Panel_catalog->hide();
-    if (host_.isCityModule()) {
+    if (session_.OpenModule.IsCity()) {
         PageControl_Main->setCurrentIndex(PageTransport);
     }
     Button_Undo->hide();
@@ -114,7 +115,7 @@ void TMainFrame::RzBmpZametkaMapClick(QToolButton* button) {
 }
 
 void TMainFrame::Novostroy_buttonClick(QToolButton* button) {
-    if (host_.isCityModule()) {
+    if (session_.OpenModule.IsCity()) {
         PageControl_Main->setCurrentIndex(PageBuild);
     }
     GroupBox_Poisk->setFixedHeight(MainFrame::kSearchGroupOpen);

@@ -10,6 +10,7 @@
 #include "app/MainLinks.h"
 #include "app/MainMenuHost.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
@@ -40,13 +41,14 @@ QMenu* subMenu(QMenu* menu, const char* name, const QString& text) {
 } // namespace
 
 TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
-                     const TLangMessages& lang)
+                     const TModuleSession& session, const TLangMessages& lang)
     : QObject(&window)
     , window_(window)
     , map_(map)
     , map2_(map2)
     , frame_(frame)
     , host_(host)
+    , session_(session)
     , lang_(lang) {
     PopupMainMenu = new QMenu(&window);
     PopupMainMenu->setObjectName(QStringLiteral("PopupMainMenu"));
@@ -141,7 +143,7 @@ void TMainMenu::Button9Click() {
 
 void TMainMenu::N4Click() {
     const QUrl url =
-        QuestionnaireUrl(host_.openModule().Name, AppSettings::sites().Site, AppSettings::sites().SiteUa);
+        QuestionnaireUrl(session_.OpenModule.Name, AppSettings::sites().Site, AppSettings::sites().SiteUa);
     if (url.isValid() && !url.host().isEmpty()) {
         ShellOpen(url);
     } else {
@@ -166,7 +168,8 @@ void TMainMenu::updateAddressItems() {
                                                          {N_letter_prog, TLetterTopic::Program},
                                                          {N_letter_predlog, TLetterTopic::Wishes}};
     for (const auto& [item, topic] : letters) {
-        const bool known = !LineValue(host_.feedbackAddresses(), LetterAddressKey(topic)).trimmed().isEmpty();
+        const bool known =
+            !LineValue(session_.Loaded.FeedbackAddresses, LetterAddressKey(topic)).trimmed().isEmpty();
         item->setEnabled(known);
         item->setToolTip(known ? QString() : lang_.valueOr(u"no_address", AppSettings::kNoAddressHint));
     }
@@ -188,8 +191,8 @@ void TMainMenu::N_Help_programClick() {
 void TMainMenu::openLetter(int topic) {
     const auto t = TLetterTopic(topic);
     // The open module's own record, not whatever the module menu shows at the moment.
-    ShellOpen(LetterUrl(lang_, LineValue(host_.feedbackAddresses(), LetterAddressKey(t)), t,
-                        host_.openModule().Name, ShortDateText(host_.openModule().DataDate)));
+    ShellOpen(LetterUrl(lang_, LineValue(session_.Loaded.FeedbackAddresses, LetterAddressKey(t)), t,
+                        session_.OpenModule.Name, ShortDateText(session_.OpenModule.DataDate)));
 }
 
 void TMainMenu::N_letter_mapClick() {

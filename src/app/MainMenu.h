@@ -13,6 +13,7 @@ class QWidget;
 class TMainFrame;
 class TLangMessages;
 class TMainMenuHost;
+class TModuleSession;
 class TPlentor;
 
 class TMainMenu : public QObject {
@@ -21,7 +22,7 @@ public:
     // The menu belongs to the window; it drops under the frame's menu button and prints what
     // the frame's pages show.
     TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
-              const TLangMessages& lang);
+              const TModuleSession& session, const TLangMessages& lang);
     ~TMainMenu() override;
 
     QMenu* PopupMainMenu = nullptr;
@@ -96,5 +97,6 @@ private:
     TPlentor& map2_;
     TMainFrame& frame_;
     TMainMenuHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
 };

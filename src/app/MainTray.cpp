@@ -3,6 +3,7 @@
 #include "app/MainTray.h"
 
 #include "app/MainTrayHost.h"
+#include "catalog/ModuleSession.h"
 #include "platform/Pictograms.h"
 
 #include <QApplication>
@@ -11,10 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
-TMainTray::TMainTray(QWidget& window, QWidget& map, TMainTrayHost& host)
+TMainTray::TMainTray(QWidget& window, QWidget& map, TMainTrayHost& host, const TModuleSession& session)
     : QObject(&window)
     , window_(window)
-    , host_(host) {
+    , host_(host)
+    , session_(session) {
     map.installEventFilter(this);
 }
 
@@ -86,7 +88,7 @@ void TMainTray::FormPaint() {
         return;
     }
     PodskazRuleSpent = true;
-    if (host_.moduleOpen() && PodskazAtStart && PodskazAtStart() && ShowPodskaz) {
+    if (session_.OpenModule.IsOpen() && PodskazAtStart && PodskazAtStart() && ShowPodskaz) {
         ShowPodskaz();
     }
 }

@@ -9,12 +9,13 @@
 class QSystemTrayIcon;
 class QWidget;
 class TMainTrayHost;
+class TModuleSession;
 
 class TMainTray : public QObject {
     Q_OBJECT
 public:
     // The window's first paint is its map's first paint: the map always shows.
-    TMainTray(QWidget& window, QWidget& map, TMainTrayHost& host);
+    TMainTray(QWidget& window, QWidget& map, TMainTrayHost& host, const TModuleSession& session);
     ~TMainTray() override;
 
     QSystemTrayIcon* LMDTrayIcon1 = nullptr;
@@ -39,4 +40,5 @@ protected:
 private:
     QWidget& window_;
     TMainTrayHost& host_;
+    const TModuleSession& session_;
 };

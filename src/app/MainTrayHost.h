@@ -1,4 +1,4 @@
-// What the tray and the first paint ask of the window: the tray setting and whether a module is open.
+// What the tray and the first paint ask of the window: the tray setting.
 #pragma once
 
 class TMainTrayHost {
@@ -7,5 +7,4 @@ public:
 
     // The appearance setting that minimises the window into the tray.
     virtual bool trayWanted() const = 0;
-    virtual bool moduleOpen() const = 0;
 };

@@ -1,5 +1,5 @@
 // What the catalogue's features ask of the main window: messages, the waiting window, its pages and
-// status line, and what the loader and the settings hold for the open module. Tests fake it.
+// status line, the data module and the appearance settings. Tests fake it.
 #pragma once
 
 #include "catalog/MainPage.h"
@@ -10,10 +10,8 @@
 
 #include <vector>
 
-class SearchEngine;
 class TDataModule3;
 class TPageWindow;
-struct TOpenModule;
 
 class TCatalogHost {
 public:
@@ -45,21 +43,9 @@ public:
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
 
-    // ---- The open module, as the loader left it ----
-    virtual const TOpenModule& openModule() const = 0;
+    // ---- The run ----
     // Null while the program has no data module.
     virtual TDataModule3* dataModule() const = 0;
-    // The private working folder of the run, ending in '/' (empty before start-up set it); the
-    // firms' pages are unpacked below its "temp/".
-    virtual QString tempDir() const = 0;
-    virtual bool synonymTableExists() const = 0;
-    virtual const QString& synonymNames() const = 0;            // every synonym followed by ","
-    virtual const std::vector<int>& synonymFirmIds() const = 0; // their firm ids, in that order
-    virtual bool courtDistrictCity() const = 0;
-    virtual bool courtTableExists() const = 0;
-    virtual QString phoneChangeNotice() const = 0;
-    // The word index of the catalogue; null when there is none.
-    virtual SearchEngine* wordSearch() const = 0;
     // How many objects the map held right after it was loaded.
     virtual int loadedObjectCount() const = 0;
 

@@ -11,6 +11,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/ListRowClick.h"
 #include "catalog/ModulePages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 
 #include <QComboBox>
@@ -18,14 +19,15 @@
 #include <optional>
 #include <utility>
 
-TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
-                       TFoundOnMap& found)
+TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session,
+                       const TLangMessages& lang, TPlentor& map, TFoundOnMap& found)
     : RichView_Catalog(new TFirmListView(window))
     , CatalogTable(new TFirmList(RichView_Catalog))
     , RichView_Izbran(new TFirmListView(window))
     , IzbranTable(new TFirmList(RichView_Izbran))
     , CatalogHistory(host, *CatalogTable)
     , host_(host)
+    , session_(session)
     , lang_(lang)
     , map_(map)
     , found_(found) {
@@ -52,7 +54,7 @@ TCatalogData TFirmLists::catalogData() const {
 
 void TFirmLists::showFirmPage(int Idf) {
     if (TDataModule3* data = host_.dataModule()) {
-        ShowModulePage(host_.pageWindow(), *data, host_.tempDir(), host_.openModule().Name, TPageKind::Firm,
+        ShowModulePage(host_.pageWindow(), *data, session_.TempDir, session_.OpenModule.Name, TPageKind::Firm,
                        Idf);
     }
 }
@@ -125,8 +127,8 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
     options.Highlight = Highlight && TextBox;
     options.HighlightText = TextBox ? TextBox->currentText() : QString();
     const QSet<int> plain = options.Highlight
-                                ? FoundThroughSynonyms(SynonymSearch, host_.synonymNames(),
-                                                       options.HighlightText, host_.synonymFirmIds())
+                                ? FoundThroughSynonyms(SynonymSearch, session_.Loaded.SynonymNames,
+                                                       options.HighlightText, session_.Loaded.SynonymFirmIds)
                                 : QSet<int>();
     options.PlainNames = &plain;
     options.MaxRows = MaxRows;
@@ -187,8 +189,8 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
     if (!Table.isFirmRow(Row) || !host_.dataModule()) {
         return;
     }
-    const bool courtCity = host_.courtDistrictCity();
-    const bool courtTable = host_.courtTableExists();
+    const bool courtCity = session_.Loaded.CourtDistrictCity;
+    const bool courtTable = session_.Loaded.CourtTableExists;
     const TCatalogData data = catalogData();
     const std::optional<TFirmCard> card = data.loadCard(Idf, courtCity && courtTable);
     if (!card) {
@@ -198,7 +200,7 @@ void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, 
         }
         return;
     }
-    const TOpenModule& module = host_.openModule();
+    const TOpenModule& module = session_.OpenModule;
     TCardOptions options;
     options.CityModule = module.Kind != TModuleKind::Region;
     options.DirectorLine = module.Traits.DirectorLine;
@@ -227,7 +229,7 @@ void TFirmLists::listRowReleased(TFirmList& Table, TFirmListView* View, int Row,
 void TFirmLists::ListRowReleased(TFirmList& Table, int Row, Qt::MouseButton Button,
                                  Qt::KeyboardModifiers Shift,
                                  const std::function<void(int Idf, int Row)>& OpenCard) {
-    TRowClickActions actions = RowClickActions(host_, TPageKind::Firm);
+    TRowClickActions actions = RowClickActions(host_, session_, TPageKind::Firm);
     actions.OpenCard = OpenCard;
     ReleaseListRow(Table, Row, Button, Shift, actions);
 }

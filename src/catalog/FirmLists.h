@@ -26,6 +26,7 @@ class TFirmList;
 class TFirmListView;
 class TFoundOnMap;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 struct TListLink;
 
@@ -34,8 +35,8 @@ class TFirmLists : public QObject {
 public:
     // The views are made children of `window`, which places them on its pages; each list's rows
     // belong to its view.
-    TFirmLists(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
-               TFoundOnMap& found);
+    TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, const TLangMessages& lang,
+               TPlentor& map, TFoundOnMap& found);
     ~TFirmLists() override;
 
     // Each list owns its rows and its row state; the catalogue list is the search page's.
@@ -146,6 +147,7 @@ private:
     bool openFirmQuery(SqlQuery& query);
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TPlentor& map_;
     TFoundOnMap& found_;

@@ -12,6 +12,7 @@
 #include "catalog/FoundOnMap.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
@@ -55,7 +56,7 @@ void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
         break;
     }
     case TLinkAction::PhoneChange: {
-        QString notice = host_.phoneChangeNotice();
+        QString notice = session_.PhoneChangeNotice;
         notice.replace(u'\r', u'\n');
         host_.showMessage(notice);
         break;
@@ -109,7 +110,7 @@ void TFirmLists::listRubric(int Idv, const QString& Name, const std::optional<TR
 }
 
 void TFirmLists::locateAddress(const QString& Street, const QString& House) {
-    const bool city = host_.openModule().Kind != TModuleKind::Region;
+    const bool city = session_.OpenModule.Kind != TModuleKind::Region;
     const int first = map_.FindAddressLike(-1, QString(), Street, city ? House : QString());
     if (first < 0) {
         host_.showMessage(lang_.value(u"adr_no_ex_in_map"));

@@ -3,6 +3,7 @@
 #include "catalog/FormAfisha.h"
 
 #include "catalog/CatalogHost.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NotebookPrint.h"
 #include "catalog/OpenModule.h"
 #include "platform/ShellOpen.h"
@@ -67,9 +68,10 @@ bool showPrintDialog(QWidget* parent, QPrinter& printer, int pageCount) {
 
 } // namespace
 
-TFormAfisha::TFormAfisha(QWidget* owner, TCatalogHost& host, const TLangMessages& lang,
-                         const std::array<QString, 6>& Words)
+TFormAfisha::TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session,
+                         const TLangMessages& lang, const std::array<QString, 6>& Words)
     : host_(host)
+    , session_(session)
     , lang_(lang)
     , words_(Words)
     , owner_(owner)
@@ -196,7 +198,7 @@ void TFormAfisha::FormShow() {
         InsertDay();
     }
     LoadAfishaBanners();
-    showPage(PageSeminars, host_.openModule().Traits.Seminars);
+    showPage(PageSeminars, session_.OpenModule.Traits.Seminars);
     fitToScreen();
 }
 
@@ -230,7 +232,7 @@ void TFormAfisha::Baner2Click() {
 
 void TFormAfisha::banerClick(int Number) {
     // Nothing writes these pages at present; a banner without one does nothing.
-    const QString file = host_.tempDir() + QStringLiteral("temp/%1b.chm").arg(Number);
+    const QString file = session_.TempDir + QStringLiteral("temp/%1b.chm").arg(Number);
     if (QFile::exists(file)) {
         ShellOpen(QUrl::fromLocalFile(file));
     }

@@ -21,6 +21,7 @@ class QTextDocument;
 class QToolButton;
 class TCatalogHost;
 class TLangMessages;
+class TModuleSession;
 
 class TFormAfisha : public QDialog {
     Q_OBJECT
@@ -37,7 +38,7 @@ public:
     };
 
     // A window of its own, shown over `owner`; `Words` are the notebook words of the language file.
-    TFormAfisha(QWidget* owner, TCatalogHost& host, const TLangMessages& lang,
+    TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session, const TLangMessages& lang,
                 const std::array<QString, 6>& Words);
     ~TFormAfisha() override;
 
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<TNotebookData> data() const;
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     const std::array<QString, 6>& words_;
     QWidget* owner_;

@@ -5,6 +5,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NotebookPages.h"
 #include "catalog/OpenModule.h"
 
@@ -160,13 +161,13 @@ void TFormAfisha::BuildSeminarsPage() {
 
 void TFormAfisha::Retranslate() {
     // Only a city shows the notebook; the next city loaded builds it anew.
-    if (!host_.openModule().IsCity()) {
+    if (!session_.OpenModule.IsCity()) {
         return;
     }
     LoadAfisha();
     // The seminars' headings are words of the language too.
     TDataModule3* module = host_.dataModule();
-    if (host_.openModule().Traits.Seminars && module && module->ADOConnection1.isOpen() &&
+    if (session_.OpenModule.Traits.Seminars && module && module->ADOConnection1.isOpen() &&
         module->ADOConnection1.hasTable(u"AfishaSeminars")) {
         BuildSeminarsPage();
     }

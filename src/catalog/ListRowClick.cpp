@@ -4,7 +4,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 
 void ReleaseListRow(TFirmList& Table, int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                     const TRowClickActions& Actions) {
@@ -44,12 +44,12 @@ void ReleaseListRow(TFirmList& Table, int Row, Qt::MouseButton Button, Qt::Keybo
     }
 }
 
-TRowClickActions RowClickActions(TCatalogHost& Host, TPageKind Pages) {
+TRowClickActions RowClickActions(TCatalogHost& Host, const TModuleSession& Session, TPageKind Pages) {
     TRowClickActions actions;
     actions.OneCard = Host.oneCard();
-    actions.ShowPage = [&Host, Pages](int id) {
+    actions.ShowPage = [&Host, &Session, Pages](int id) {
         if (TDataModule3* data = Host.dataModule()) {
-            ShowModulePage(Host.pageWindow(), *data, Host.tempDir(), Host.openModule().Name, Pages, id);
+            ShowModulePage(Host.pageWindow(), *data, Session.TempDir, Session.OpenModule.Name, Pages, id);
         }
     };
     return actions;

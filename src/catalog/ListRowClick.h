@@ -11,6 +11,7 @@
 
 class TCatalogHost;
 class TFirmList;
+class TModuleSession;
 
 struct TRowClickActions {
     // Only one card stays open in a list.
@@ -24,6 +25,6 @@ struct TRowClickActions {
 void ReleaseListRow(TFirmList& Table, int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                     const TRowClickActions& Actions);
 
-// The one-card option of the settings and the row's page of that kind, for a list of the window;
-// the caller adds the card.
-TRowClickActions RowClickActions(TCatalogHost& Host, TPageKind Pages);
+// The one-card option of the settings and the row's page of that kind in the open module, for a
+// list of the window; the caller adds the card.
+TRowClickActions RowClickActions(TCatalogHost& Host, const TModuleSession& Session, TPageKind Pages);

@@ -10,6 +10,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/ListRowClick.h"
 #include "catalog/ModulePages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NetworkCard.h"
 #include "catalog/NetworksData.h"
 #include "catalog/OpenModule.h"
@@ -37,13 +38,14 @@ template <typename T> T* named(T* w, const char* name) {
 
 } // namespace
 
-TNetworks::TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TLangMessages& Lang,
-                     TFirmLists& Lists)
+TNetworks::TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TModuleSession& Session,
+                     const TLangMessages& Lang, TFirmLists& Lists)
     : QObject(&Page)
     , RichView_Lan(named(new TFirmListView(&Page), "RichView_Lan"))
     , LanTable(new TFirmList(RichView_Lan))
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , lists_(Lists) {
     RichView_Lan->setList(LanTable);
@@ -170,7 +172,7 @@ void TNetworks::RebuildOpenCards() {
 }
 
 void TNetworks::RichView_LanRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
-    TRowClickActions actions = RowClickActions(host_, TPageKind::Network);
+    TRowClickActions actions = RowClickActions(host_, session_, TPageKind::Network);
     actions.OpenCard = [this](int, int r) { ShowNetworkCard(r); };
     ReleaseListRow(*LanTable, Row, Button, Shift, actions);
 }

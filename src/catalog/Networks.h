@@ -30,6 +30,7 @@ class TFirmList;
 class TFirmListView;
 class TFirmLists;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 struct TListLink;
 
@@ -37,7 +38,8 @@ class TNetworks : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page (Tab_LAN); the catalogue's lists act for the links they share.
-    TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TLangMessages& Lang, TFirmLists& Lists);
+    TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TModuleSession& Session,
+              const TLangMessages& Lang, TFirmLists& Lists);
     ~TNetworks() override;
 
     // The region drawn on the map goes to the network search while a region is awaited.
@@ -113,6 +115,7 @@ private:
 
     TPlentor& map_;
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TFirmLists& lists_;
     QStringListModel* streets_ = nullptr;

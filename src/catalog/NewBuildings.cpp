@@ -11,6 +11,7 @@
 #include "catalog/LangMessages.h"
 #include "catalog/ListRowClick.h"
 #include "catalog/ModulePages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NewBuildingRow.h"
 #include "catalog/NewBuildingsData.h"
 #include "catalog/OpenModule.h"
@@ -20,11 +21,13 @@
 
 #include <optional>
 
-TNewBuildings::TNewBuildings(QWidget& Page, TCatalogHost& Host, const TLangMessages& Lang, TFirmLists& Lists)
+TNewBuildings::TNewBuildings(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
+                             const TLangMessages& Lang, TFirmLists& Lists)
     : QObject(&Page)
     , Zastroy_RV(new TFirmListView(&Page))
     , ZastroyTable(new TFirmList(Zastroy_RV))
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , lists_(Lists) {
     Zastroy_RV->setObjectName(QStringLiteral("Zastroy_RV"));
@@ -49,7 +52,7 @@ void TNewBuildings::listRubric() {
     }
     SqlQuery& query = data->query_zastroy;
     TNewBuildingsData(data->ADOConnection1)
-        .prepareRubric(query, host_.openModule().Traits.LeadNewBuildingFirm);
+        .prepareRubric(query, session_.OpenModule.Traits.LeadNewBuildingFirm);
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список новостроек"),
                                   query.errorString());
@@ -101,7 +104,7 @@ void TNewBuildings::CreateFirm_Zastroy(int Idf, int Row) {
         }
         return;
     }
-    const TOpenModule& module = host_.openModule();
+    const TOpenModule& module = session_.OpenModule;
     TCardOptions options;
     options.Variant = TCardVariant::NewBuildings;
     options.CityModule = module.Kind != TModuleKind::Region;
@@ -119,7 +122,7 @@ void TNewBuildings::CreateFirm_Zastroy(int Idf, int Row) {
 }
 
 void TNewBuildings::Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
-    TRowClickActions actions = RowClickActions(host_, TPageKind::Firm);
+    TRowClickActions actions = RowClickActions(host_, session_, TPageKind::Firm);
     actions.OpenCard = [this](int id, int r) { CreateFirm_Zastroy(id, r); };
     ReleaseListRow(*ZastroyTable, Row, Button, Shift, actions);
 }

@@ -16,12 +16,14 @@ class TFirmListView;
 class TFirmLists;
 class TLangMessages;
 struct TListLink;
+class TModuleSession;
 
 class TNewBuildings : public QObject {
     Q_OBJECT
 public:
     // Builds the list into Page (build_page); the catalogue's lists act for the links they share.
-    TNewBuildings(QWidget& Page, TCatalogHost& Host, const TLangMessages& Lang, TFirmLists& Lists);
+    TNewBuildings(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+                  TFirmLists& Lists);
     ~TNewBuildings() override;
 
     TFirmListView* Zastroy_RV = nullptr;
@@ -42,6 +44,7 @@ public:
 
 private:
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TFirmLists& lists_;
     bool firmColFound_ = false;

@@ -12,6 +12,7 @@
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "map/Plentor.h"
 
@@ -100,10 +101,11 @@ TCatalogData catalogData(TDataModule3& data) {
 
 } // namespace
 
-TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TLangMessages& Lang, TPlentor& Map,
-                                 TFirmLists& Lists, QObject* parent)
+TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
+                                 const TLangMessages& Lang, TPlentor& Map, TFirmLists& Lists, QObject* parent)
     : QObject(parent)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , map_(Map)
     , lists_(Lists) {
@@ -215,7 +217,7 @@ void TOutdoorAdverts::CreateFirm_NR(TFirmListView* /*View*/, TFirmList& Table, i
         }
         return;
     }
-    const TOpenModule& module = host_.openModule();
+    const TOpenModule& module = session_.OpenModule;
     TCardOptions options;
     options.CityModule = module.Kind != TModuleKind::Region;
     options.DirectorLine = module.Traits.DirectorLine;

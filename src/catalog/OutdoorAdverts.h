@@ -20,6 +20,7 @@ class TFirmList;
 class TFirmListView;
 class TFirmLists;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 struct TListLink;
 
@@ -27,8 +28,8 @@ class TOutdoorAdverts : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page.
-    TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TLangMessages& Lang, TPlentor& Map,
-                    TFirmLists& Lists, QObject* parent = nullptr);
+    TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
+                    const TLangMessages& Lang, TPlentor& Map, TFirmLists& Lists, QObject* parent = nullptr);
     ~TOutdoorAdverts() override;
 
     TFirmListView* NR_RichView = nullptr;
@@ -94,6 +95,7 @@ private:
     bool trafficArrows_ = false;
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TPlentor& map_;
     TFirmLists& lists_;

@@ -11,6 +11,7 @@
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/OpenModule.h"
 #include "catalog/QuickSearchPage.h"
@@ -45,17 +46,18 @@ private:
 
 } // namespace
 
-TQuickSearch::TQuickSearch(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
-                           TFirmLists& lists, TFoundOnMap& found)
+TQuickSearch::TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session,
+                           const TLangMessages& lang, TPlentor& map, TFirmLists& lists, TFoundOnMap& found)
     : QuickSearch(new TQuickSearchPage(window))
     , host_(host)
+    , session_(session)
     , lang_(lang)
     , map_(map)
     , lists_(lists)
     , found_(found)
     , page_(QuickSearch) {
     QuickSearch->hide();
-    QuickSearch->IsCityModule = [this] { return host_.openModule().Kind != TModuleKind::Region; };
+    QuickSearch->IsCityModule = [this] { return session_.OpenModule.Kind != TModuleKind::Region; };
     QuickSearch->StreetsLike = [this](const QString& text) { return streetsLike(text); };
     connect(QuickSearch, &TQuickSearchPage::findRequested, this, &TQuickSearch::Button_FINDClick);
 }
@@ -194,7 +196,7 @@ void TQuickSearch::searchAddress(const TRestriction& Restriction) {
     TDataModule3& data = *host_.dataModule();
     TQuickSearchPage& page = *QuickSearch;
     const QString street = page.streetText();
-    const QString house = host_.openModule().Kind == TModuleKind::Region ? QString() : page.houseText();
+    const QString house = session_.OpenModule.Kind == TModuleKind::Region ? QString() : page.houseText();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
 
@@ -248,7 +250,7 @@ void TQuickSearch::searchName(const TRestriction& Restriction) {
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    const bool synonyms = host_.synonymTableExists();
+    const bool synonyms = session_.Loaded.SynonymTableExists;
     lists_.SynonymSearch = synonyms;
     // With the synonym table the text is searched trimmed, without it as typed.
     queries.prepareName(data.Query_Firm, synonyms ? text.trimmed() : text, synonyms, Restriction);
@@ -257,7 +259,7 @@ void TQuickSearch::searchName(const TRestriction& Restriction) {
 
 void TQuickSearch::searchGoods(const TRestriction& Restriction) {
     const QString text = QuickSearch->nameText();
-    SearchEngine* words = host_.wordSearch();
+    SearchEngine* words = session_.WordSearch.get();
     if (text.trimmed().isEmpty() || !words) {
         return;
     }

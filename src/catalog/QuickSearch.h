@@ -14,6 +14,7 @@ class TCatalogHost;
 class TFirmLists;
 class TFoundOnMap;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 class TQuickSearchPage;
 enum class TQuickSearchMode;
@@ -22,8 +23,8 @@ class TQuickSearch : public QObject {
     Q_OBJECT
 public:
     // The page is made a child of `window`, which places it in its search group.
-    TQuickSearch(QWidget* window, TCatalogHost& host, const TLangMessages& lang, TPlentor& map,
-                 TFirmLists& lists, TFoundOnMap& found);
+    TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session,
+                 const TLangMessages& lang, TPlentor& map, TFirmLists& lists, TFoundOnMap& found);
     ~TQuickSearch() override;
 
     TQuickSearchPage* QuickSearch = nullptr;
@@ -47,6 +48,7 @@ private:
     void noteOutcome(TQuickSearchMode Mode);
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TPlentor& map_;
     TFirmLists& lists_;

@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmLists.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "catalog/RubricTreeBuild.h"
 #include "catalog/RubricTreeHost.h"
@@ -22,10 +23,12 @@
 
 using namespace RubricTree;
 
-TRubricTree::TRubricTree(const TRubricControls& controls, TCatalogHost& host, TRubricTreeHost& treeHost,
-                         const TLangMessages& lang, TFirmLists& lists, const TPlentor& map)
+TRubricTree::TRubricTree(const TRubricControls& controls, TCatalogHost& host, const TModuleSession& session,
+                         TRubricTreeHost& treeHost, const TLangMessages& lang, TFirmLists& lists,
+                         const TPlentor& map)
     : c_(controls)
     , host_(host)
+    , session_(session)
     , treeHost_(treeHost)
     , lang_(lang)
     , lists_(lists)
@@ -201,7 +204,7 @@ void TRubricTree::ComboBox_catalogChange() {
     }
     c_.TreeView1->hide();
     c_.ComboBox_catalog->setEnabled(false);
-    if (host_.openModule().Kind == TModuleKind::City) {
+    if (session_.OpenModule.Kind == TModuleKind::City) {
         if (treeHost_.reloadRubricTreeFiles()) {
             TreesRead(true);
         }

@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 class TCatalogHost;
 class TFirmLists;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 class TRubricTreeHost;
 
@@ -27,8 +28,8 @@ struct TRubricControls {
 class TRubricTree : public QObject {
     Q_OBJECT
 public:
-    TRubricTree(const TRubricControls& controls, TCatalogHost& host, TRubricTreeHost& treeHost,
-                const TLangMessages& lang, TFirmLists& lists, const TPlentor& map);
+    TRubricTree(const TRubricControls& controls, TCatalogHost& host, const TModuleSession& session,
+                TRubricTreeHost& treeHost, const TLangMessages& lang, TFirmLists& lists, const TPlentor& map);
 
     // The absolute index after which the next-rubric search looks; -1 from the first node on.
     int FindPosition = -1;
@@ -71,6 +72,7 @@ private:
 
     TRubricControls c_;
     TCatalogHost& host_;
+    const TModuleSession& session_;
     TRubricTreeHost& treeHost_;
     const TLangMessages& lang_;
     TFirmLists& lists_;

@@ -5,7 +5,7 @@
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickQueries.h"
 #include "mapui/MapHandlers.h"
@@ -23,12 +23,14 @@ const QString kDistrictPrefix = QStringLiteral("Район: ");
 
 } // namespace
 
-TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang,
-                             TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
-                             TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent)
+TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                             const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
+                             TMapHighlights& Highlights, TTransportPage& Transport,
+                             TRouteFinderPanel& RouteFinder, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , handlers_(Handlers)
     , status_(Status)
@@ -43,7 +45,7 @@ TMapClickInfo::~TMapClickInfo() {
 }
 
 bool TMapClickInfo::isCity() const {
-    return host_.openModule().IsCity();
+    return session_.OpenModule.IsCity();
 }
 
 void TMapClickInfo::redrawSoon() {
@@ -203,7 +205,7 @@ bool TMapClickInfo::explainByKind(const TMapClick& Click, TMapClickQueries& Quer
     }
     case MapKind::District:
         host_.setClickedAddress(-1, QString());
-        highlightDistrict(Click.Index, city ? host_.DistrictNameById(o.ID) : address.Town, o.ID);
+        highlightDistrict(Click.Index, city ? session_.DistrictNameById(o.ID) : address.Town, o.ID);
         return true;
     default:
         return false;
@@ -241,7 +243,7 @@ QString TMapClickInfo::DistrictOfLocated(const std::vector<int>& Found) {
     // Read in place: the edit buffer keeps the caller's object.
     for (const int i : Found) {
         if (i >= 0 && i < map_.ObjectCount() && map_.Objects()[std::size_t(i)].Kind == MapKind::District) {
-            return kDistrictPrefix + host_.DistrictNameById(map_.Objects()[std::size_t(i)].ID);
+            return kDistrictPrefix + session_.DistrictNameById(map_.Objects()[std::size_t(i)].ID);
         }
     }
     return QString();

@@ -19,6 +19,7 @@ class TMapHandlers;
 class TMapHighlights;
 class TMapStatus;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 class TRouteFinderPanel;
 class TTransportPage;
@@ -27,9 +28,9 @@ class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press.
-    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
-                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
-                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+    TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+                  TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
+                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -69,6 +70,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapStatus& status_;

@@ -5,7 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ModulePages.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/ResultHistory.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
@@ -50,8 +50,8 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
         // The page of the last firm of the logo that has one.
         const std::vector<int> firms = Queries.logoFirmIds(id);
         for (auto idf = firms.rbegin(); idf != firms.rend(); ++idf) {
-            if (ShowModulePage(host_.pageWindow(), *host_.dataModule(), host_.tempDir(),
-                               host_.openModule().Name, TPageKind::Firm, *idf) != TPageShown::NoPage) {
+            if (ShowModulePage(host_.pageWindow(), *host_.dataModule(), session_.TempDir,
+                               session_.OpenModule.Name, TPageKind::Firm, *idf) != TPageShown::NoPage) {
                 break;
             }
         }
@@ -138,7 +138,7 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
     } else if (!Queries.prepareHouseFirms(query, id, {a.Street, a.House, a.Street1, a.House1},
-                                          host_.openModule().Traits.LeadProviderIds)) {
+                                          session_.OpenModule.Traits.LeadProviderIds)) {
         host_.showDatabaseError(QStringLiteral("не удалось найти фирмы по адресу"), Queries.errorString());
         return;
     }
@@ -163,9 +163,9 @@ void TMapClickInfo::highlightDistrictUnder(const TMapClick& Click) {
             continue;
         }
         // One district is highlighted: the one remembered, so later scales find it.
-        highlightDistrict(i,
-                          isCity() ? host_.DistrictNameById(map.CurrentObject.ID) : map.CurrentAddress.Town,
-                          map.CurrentObject.ID);
+        highlightDistrict(
+            i, isCity() ? session_.DistrictNameById(map.CurrentObject.ID) : map.CurrentAddress.Town,
+            map.CurrentObject.ID);
         return;
     }
 }

@@ -3,7 +3,7 @@
 #include "mapui/MapHandlers.h"
 
 #include "catalog/DataModule.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapHighlights.h"
@@ -20,13 +20,14 @@
 
 #include <cmath>
 
-TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TMapStatus& Status,
-                           TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
-                           TTransportPage& Transport, QObject* parent)
+TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
+                           TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup,
+                           TMapHighlights& Highlights, TTransportPage& Transport, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , map2_(Map2)
     , host_(Host)
+    , session_(Session)
     , status_(Status)
     , tools_(Tools)
     , popup_(Popup)
@@ -126,7 +127,7 @@ bool TMapHandlers::KeyZoomOrMove(TPlentor& map, int Key, Qt::KeyboardModifiers S
 
 void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     TPlentor& map = map_;
-    if (KeyZoomOrMove(map, Key, Shift, LastMousePoint, host_.openModule().IsCity())) {
+    if (KeyZoomOrMove(map, Key, Shift, LastMousePoint, session_.OpenModule.IsCity())) {
         return;
     }
     switch (Key) {
@@ -313,21 +314,20 @@ bool TMapHandlers::WheelZoomAt(TPlentor& map, TWheelZoom& Wheel, int Delta, cons
 
 void TMapHandlers::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, bool& Handled) {
     const TMapUiSettings settings = host_.mapSettings();
-    Handled =
-        WheelZoomAt(map_, WheelZoom, WheelDelta,
-                    {settings.ScrollStep, settings.InvertWheel, settings.MinMapScale, MapScale::kWheelFactor},
-                    LastMousePoint);
+    Handled = WheelZoomAt(
+        map_, WheelZoom, WheelDelta,
+        {settings.ScrollStep, settings.InvertWheel, session_.Loaded.MinMapScale, MapScale::kWheelFactor},
+        LastMousePoint);
 }
 
 void TMapHandlers::MapChangeScale() {
     TPlentor& map = map_;
     const double s = map.Scale();
-    const TMapUiSettings settings = host_.mapSettings();
-    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= settings.LayerSwitchScale);
-    map.SetKindVisible(MapKind::AboveSwitch, s > settings.LayerSwitchScale);
+    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= session_.Loaded.LayerSwitchScale);
+    map.SetKindVisible(MapKind::AboveSwitch, s > session_.Loaded.LayerSwitchScale);
     map.Options().SetmpNumberDom(s >= MapScale::kHouseNumbersFrom);
     map.SetKindVisible(MapKind::LogoAboveScale, s > MapScale::kLogosAbove && status_.ComboBox_ScaleTag == 0);
-    const double clamped = MapScale::Clamped(s, settings.MinMapScale);
+    const double clamped = MapScale::Clamped(s, session_.Loaded.MinMapScale);
     if (clamped != s) {
         // The nested change runs these rules for the corrected scale.
         map.SetScale(clamped);

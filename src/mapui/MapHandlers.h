@@ -14,6 +14,7 @@ class TMapPopup;
 class TMapStatus;
 class TMapToolStrip;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 class TPlentorCore;
 class TTransportPage;
@@ -26,9 +27,9 @@ public:
     Q_ENUM(TViewKey)
 
     // Takes the map's key, mouse, scale, tool, load and measure events; Map2 follows Map's tools.
-    TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, TMapStatus& Status, TMapToolStrip& Tools,
-                 TMapPopup& Popup, TMapHighlights& Highlights, TTransportPage& Transport,
-                 QObject* parent = nullptr);
+    TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
+                 TMapStatus& Status, TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
+                 TTransportPage& Transport, QObject* parent = nullptr);
     ~TMapHandlers() override;
 
     QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
@@ -93,6 +94,7 @@ private:
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     TMapStatus& status_;
     TMapToolStrip& tools_;
     TMapPopup& popup_;

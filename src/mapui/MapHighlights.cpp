@@ -1,7 +1,7 @@
 // The marks the map draws: districts by scale, networks, the clicked street or house, blinking.
 #include "mapui/MapHighlights.h"
 
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapScaleRules.h"
@@ -12,10 +12,12 @@
 #include <QBrush>
 #include <QPen>
 
-TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, TMapPopup& Popup, QObject* parent)
+TMapHighlights::TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                               TMapPopup& Popup, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , popup_(Popup) {
     map_.OnBlinkObject = [this](const TQOBMapObjectMem& O, TQOBMapPen& Pen, TQOBMapBrush& Brush) {
         MapBlinkObject(O, Pen, Brush);
@@ -90,12 +92,12 @@ void TMapHighlights::N_PopMap_HideLanClick() {
 }
 
 void TMapHighlights::resetDistricts() {
-    MapDistricts.Reset(map_, host_.openModule().IsCity());
+    MapDistricts.Reset(map_, session_.OpenModule.IsCity());
     HighlightedDistrict.On = false;
 }
 
 void TMapHighlights::highlightDistrict(int Index) {
-    const bool city = host_.openModule().IsCity();
+    const bool city = session_.OpenModule.IsCity();
     HighlightedDistrict = {Index, true};
     if (!city || map_.Scale() < MapScale::kDistrictHighlightBelow) {
         TMapDistricts::Highlight(map_, map_.Scale(),
@@ -110,7 +112,7 @@ void TMapHighlights::scaleChanged(double Scale) {
         ScaleDistrictHighlight(Scale);
     }
     if (Scale > MapScale::kDistrictHighlightBelow) {
-        if (MapDistricts.Reset(map_, host_.openModule().IsCity()) > 0) {
+        if (MapDistricts.Reset(map_, session_.OpenModule.IsCity()) > 0) {
             map_.RedrawSoon();
         }
         HighlightedDistrict.On = false;

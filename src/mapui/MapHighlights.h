@@ -16,6 +16,7 @@ class QBrush;
 class QPen;
 class TMapPopup;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 struct TQOBMapBrush;
 struct TQOBMapObjectMem;
@@ -25,7 +26,8 @@ class TMapHighlights : public QObject {
     Q_OBJECT
 public:
     // Takes the map's paint and blink events; the popup's item takes the network away.
-    TMapHighlights(TPlentor& Map, TMapUiHost& Host, TMapPopup& Popup, QObject* parent = nullptr);
+    TMapHighlights(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapPopup& Popup,
+                   QObject* parent = nullptr);
     ~TMapHighlights() override;
 
     TMapDistricts MapDistricts; // the district objects, found after each load
@@ -61,6 +63,7 @@ public:
 private:
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     TMapPopup& popup_;
     // The clicked house as stored on the map, kept while the house stays the same.
     QString clickedHouseText_;

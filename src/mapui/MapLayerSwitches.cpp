@@ -5,6 +5,7 @@
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
@@ -40,12 +41,14 @@ QToolButton* switchButton(const char* name, TMapToolIcon icon, const QString& hi
 
 } // namespace
 
-TMapLayerSwitches::TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang,
-                                     TMapStatus& Status, TMapPopup& Popup, const TViewItems& Items,
-                                     QWidget& Strip, QWidget& MiniMap, QObject* parent)
+TMapLayerSwitches::TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                                     const TLangMessages& Lang, TMapStatus& Status, TMapPopup& Popup,
+                                     const TViewItems& Items, QWidget& Strip, QWidget& MiniMap,
+                                     QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , status_(Status)
     , popup_(Popup)
@@ -202,7 +205,7 @@ void TMapLayerSwitches::mapLoaded() {
 }
 
 bool TMapLayerSwitches::courtDistricts() const {
-    return host_.mapSettings().CourtDistricts && host_.dataModule();
+    return session_.CourtDistricts() && host_.dataModule();
 }
 
 void TMapLayerSwitches::ShowSudForFirm(int FirmId) {

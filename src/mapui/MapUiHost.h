@@ -1,5 +1,5 @@
 // What the map handlers, the click information and the transport page ask of the main window:
-// messages and pages, the open module with its settings, and the catalogue's list and found objects.
+// messages and pages, the data module and the options, and the catalogue's list and found objects.
 #pragma once
 
 #include "catalog/MainPage.h"
@@ -13,7 +13,6 @@
 
 class TDataModule3;
 class TPageWindow;
-struct TOpenModule;
 
 class TMapUiHost {
 public:
@@ -41,17 +40,12 @@ public:
     // Esc or a right click left the selection without a fragment.
     virtual void printAreaCancelled() = 0;
 
-    // ---- The open module ----
-    virtual const TOpenModule& openModule() const = 0;
+    // ---- The run ----
     // The data module of the run; nullptr while the window has none.
     virtual TDataModule3* dataModule() const = 0;
-    // The name of the district whose map object has this id; empty when none has.
-    virtual QString DistrictNameById(int Id) const = 0;
     // The display names of the map kinds, line i naming kind i, in the interface language.
     virtual const QStringList& kindNames() const = 0;
     virtual TMapUiSettings mapSettings() const = 0;
-    // The private working folder of the run, ending in '/'.
-    virtual QString tempDir() const = 0;
 
     // ---- The catalogue list ----
     // Empties the catalogue list and its firm count.

@@ -6,6 +6,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
@@ -63,12 +64,13 @@ public:
 
 } // namespace
 
-TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
-                       TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
-                       QObject* parent)
+TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
+                       const TLangMessages& Lang, TMapHandlers& Handlers, TMapToolStrip& Tools,
+                       TMapPopup& Popup, QWidget& Tab, QWidget& MapArea, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang)
     , handlers_(Handlers)
     , tools_(Tools)

@@ -34,6 +34,7 @@ class TMapHandlers;
 class TMapPopup;
 class TMapToolStrip;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 struct TListLink;
 
@@ -41,8 +42,8 @@ class TNotesPage : public QObject {
     Q_OBJECT
 public:
     // Builds the tab's controls into `Tab` and the floating panel over `MapArea`.
-    TNotesPage(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, TMapHandlers& Handlers,
-               TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
+    TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
+               TMapHandlers& Handlers, TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
                QObject* parent = nullptr);
 
     // ---- Controls ----
@@ -156,6 +157,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
     TMapHandlers& handlers_;
     TMapToolStrip& tools_;

@@ -3,7 +3,7 @@
 #include "mapui/NotesPage.h"
 
 #include "catalog/LangMessages.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
 #include "mapui/NoteExchangeFile.h"
 #include "mapui/NoteMessages.h"
@@ -58,7 +58,7 @@ void TNotesPage::buildExchange(QWidget& Tab, QVBoxLayout& Column) {
 }
 
 void TNotesPage::N8Click() {
-    if (!host_.openModule().IsOpen() || !SaveDialog_ExportZametkaMap) {
+    if (!session_.OpenModule.IsOpen() || !SaveDialog_ExportZametkaMap) {
         return;
     }
     const QString chosen = SaveDialog_ExportZametkaMap();
@@ -88,7 +88,7 @@ void TNotesPage::N8Click() {
         return;
     }
     TAtomicFile file(withExtension(chosen));
-    if (!file.open() || !file.write(NoteExchangeFile::Write(host_.openModule().Name, *blocks)) ||
+    if (!file.open() || !file.write(NoteExchangeFile::Write(session_.OpenModule.Name, *blocks)) ||
         !file.commit()) {
         host_.showMessage(QStringLiteral("Не удалось записать файл ") + file.fileName() +
                           QStringLiteral(": ") + file.errorString());
@@ -96,7 +96,7 @@ void TNotesPage::N8Click() {
 }
 
 void TNotesPage::N9Click() {
-    if (!host_.openModule().IsOpen() || !OpenDialog_ImportZametkaMap) {
+    if (!session_.OpenModule.IsOpen() || !OpenDialog_ImportZametkaMap) {
         return;
     }
     const QString path = OpenDialog_ImportZametkaMap();
@@ -123,7 +123,7 @@ bool TNotesPage::importFile(const QString& Path, bool SkipPresent) {
         return false;
     }
     file.close();
-    const TNoteExchangeContent content = NoteExchangeFile::Read(bytes, host_.openModule().Name);
+    const TNoteExchangeContent content = NoteExchangeFile::Read(bytes, session_.OpenModule.Name);
     if (!content.hasFirstBlock()) {
         // Not one block: whatever the file is, it is no notes file. It was read and told once,
         // as a file of another module is.

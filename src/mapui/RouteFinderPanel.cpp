@@ -4,6 +4,7 @@
 
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/RouteFinder.h"
 #include "catalog/TransportData.h"
 #include "mapui/MapUiHost.h"
@@ -45,11 +46,13 @@ private:
 
 } // namespace
 
-TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TLangMessages& Lang,
+TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host,
+                                     const TModuleSession& Session, const TLangMessages& Lang,
                                      QObject* parent)
     : QObject(parent)
     , transport_(Transport)
     , host_(Host)
+    , session_(Session)
     , lang_(Lang) {
     buildGroup(*Transport.GroupBox_transportPoik);
     // At most one of the two stop buttons is down.
@@ -167,7 +170,7 @@ TRouteFinderTexts TRouteFinderPanel::finderTexts() const {
 
 void TRouteFinderPanel::SpeedButton2Click() {
     const TRouteFinderQuery query{chosenStop(Edit_ost1), chosenName(Edit_ost1), chosenStop(Edit_ost2),
-                                  chosenName(Edit_ost2), TransferStops};
+                                  chosenName(Edit_ost2), session_.Loaded.TransferStops};
     if (query.StartId == 0) {
         host_.showMessage(lang_.value(u"stop_beg_sel"));
         return;

@@ -16,6 +16,7 @@ class QWidget;
 class TLangMessages;
 struct TRouteFinderTexts;
 class TMapUiHost;
+class TModuleSession;
 class TTransportPage;
 
 class TRouteFinderPanel : public QObject {
@@ -23,8 +24,8 @@ class TRouteFinderPanel : public QObject {
 public:
     // Builds its group under the search boxes of the transport page, hidden until a city module
     // with transport shows it.
-    TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TLangMessages& Lang,
-                      QObject* parent = nullptr);
+    TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TModuleSession& Session,
+                      const TLangMessages& Lang, QObject* parent = nullptr);
 
     QGroupBox* GroupBox1 = nullptr;
     QPushButton* Button_ost1 = nullptr;
@@ -32,8 +33,6 @@ public:
     QLineEdit* Edit_ost1 = nullptr;
     QLineEdit* Edit_ost2 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
-    // The module's transfer stops, in the order they are tried; set by the loader.
-    std::vector<int> TransferStops;
     // The open module's stops and routes, read when it opens (empty without the finder).
     TRouteNetwork Network;
 
@@ -55,5 +54,6 @@ private:
 
     TTransportPage& transport_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
     const TLangMessages& lang_;
 };

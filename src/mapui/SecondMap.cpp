@@ -2,7 +2,7 @@
 #include "mapui/SecondMap.h"
 
 #include "catalog/CatalogSettings.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapKinds.h"
@@ -16,10 +16,11 @@
 
 #include <algorithm>
 
-TSecondMap::TSecondMap(TPlentor& Map2, TMapUiHost& Host, QObject* parent)
+TSecondMap::TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, QObject* parent)
     : QObject(parent)
     , map_(Map2)
-    , host_(Host) {
+    , host_(Host)
+    , session_(Session) {
     PopupMenu_Map2 = new QMenu(&map_);
     PopupMenu_Map2->setObjectName(QStringLiteral("PopupMenu_Map2"));
     MenuItem5 = PopupMenu_Map2->addAction(QStringLiteral("Убрать отображение маршрутов"));
@@ -70,7 +71,7 @@ TSecondMap::~TSecondMap() {
 
 double TSecondMap::lowest() const {
     // A region's map is seen whole far below scale 1: there the region's own floor holds.
-    return host_.openModule().IsCity() ? kLowest : std::min(kLowest, host_.mapSettings().MinMapScale);
+    return session_.OpenModule.IsCity() ? kLowest : std::min(kLowest, double(session_.Loaded.MinMapScale));
 }
 
 void TSecondMap::keepInLimits() {
@@ -83,7 +84,7 @@ void TSecondMap::keepInLimits() {
 
 void TSecondMap::Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     TPlentor& map = map_;
-    if (TMapHandlers::KeyZoomOrMove(map, Key, Shift, LastMousePoint, host_.openModule().IsCity())) {
+    if (TMapHandlers::KeyZoomOrMove(map, Key, Shift, LastMousePoint, session_.OpenModule.IsCity())) {
         keepInLimits();
         return;
     }

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TMapUiHost;
+class TModuleSession;
 class TPlentor;
 
 class TSecondMap : public QObject {
@@ -30,7 +31,7 @@ public:
     // A route is shown this much farther out than the scale that just fits its stops.
     static constexpr double kRouteMargin = 1.25;
 
-    TSecondMap(TPlentor& Map2, TMapUiHost& Host, QObject* parent = nullptr);
+    TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, QObject* parent = nullptr);
     ~TSecondMap() override;
 
     QMenu* PopupMenu_Map2 = nullptr;
@@ -81,4 +82,5 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TModuleSession& session_;
 };

@@ -42,15 +42,15 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         EXPECT_TRUE(windows.Load()->Hooks.FillNetworksList);
         EXPECT_TRUE(windows.Load()->Hooks.FillNewBuildingsList);
         EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
-        EXPECT_EQ(main.TempDir, work.path());
+        EXPECT_EQ(main.Session.TempDir, work.path());
         EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));
         EXPECT_TRUE(QFileInfo(main.UserDataDir).isDir());
-        temp = main.TempDir + "temp/";
+        temp = main.Session.TempDir + "temp/";
         EXPECT_TRUE(QFileInfo(temp).isDir());
         EXPECT_FALSE(windows.Menu()->KeepRememberedCity);
         EXPECT_FALSE(main.isVisible());
         EXPECT_TRUE(main.windowTitle().isEmpty());
-        EXPECT_EQ(main.LayerSwitchScale, 4.0);
+        EXPECT_EQ(main.Session.Loaded.LayerSwitchScale, 4.0);
     }
     EXPECT_FALSE(QFileInfo::exists(temp));
 }
@@ -131,8 +131,8 @@ TEST_F(FirstShow, MenuRunsModallyBeforeTheMainWindowAppears) {
     EXPECT_FALSE(mainVisibleDuringMenu);
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.FirstShowDone);
-    EXPECT_TRUE(main.PhoneChangeNotice.startsWith("В связи с заменой номеров"));
-    EXPECT_EQ(main.PhoneChangeNotice.count('\r'), 4);
+    EXPECT_TRUE(main.Session.PhoneChangeNotice.startsWith("В связи с заменой номеров"));
+    EXPECT_EQ(main.Session.PhoneChangeNotice.count('\r'), 4);
 
     // Later shows never run the menu again.
     main.hide();

@@ -28,8 +28,8 @@ protected:
         form = std::make_unique<TFormMain>(&module.Data);
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
-        form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
-        form->TempDir = temp.path() + u'/';
+        form->Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
+        form->Session.TempDir = temp.path() + u'/';
         CatalogFixture::fillMap(*form->Map);
         form->Map->resize(800, 600);
         form->Map->SetScale(100);

@@ -63,7 +63,7 @@ TEST_F(CatalogWindow, AFirmPageOpensFromTheWindowsWorkingFolder) {
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_TRUE(form->pageWindow().isVisible());
     const QString page = form->pageWindow().ShownFile();
-    EXPECT_TRUE(page.startsWith(form->TempDir + "temp/pages/")) << page.toStdString();
+    EXPECT_TRUE(page.startsWith(form->Session.TempDir + "temp/pages/")) << page.toStdString();
     EXPECT_TRUE(page.endsWith("/101.html"));
     EXPECT_EQ(form->pageWindow().TextBrowser_Page->toPlainText(), "CHM");
 }
@@ -100,7 +100,7 @@ TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows
     // Only a module that shows court districts shows one.
     form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
-    form->CourtDistrictCity = form->CourtTableExists = true;
+    form->Session.Loaded.CourtDistrictCity = form->Session.Loaded.CourtTableExists = true;
     form->RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -1);
     EXPECT_TRUE(form->mapPopup().N27->isEnabled());
@@ -111,7 +111,7 @@ TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows
     form->ShowSudForFirm(kCafe);
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
     EXPECT_TRUE(messages.isEmpty());
-    form->PhoneChangeNotice = "Новые номера\rс июня";
+    form->Session.PhoneChangeNotice = "Новые номера\rс июня";
     form->RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
     EXPECT_EQ(messages, QStringList{"Новые номера\nс июня"});
 }
@@ -168,17 +168,17 @@ TEST_F(CatalogWindow, TheFindButtonSearchesWithTheWindowsWaitingWindowAndWordInd
     EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
     EXPECT_EQ(form->frame().StatusPane_KolvoFirm->text(), "Фирм в списке: 2");
 
-    form->WordSearch =
+    form->Session.WordSearch =
         std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
-    form->WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 0, kBakery);
+    form->Session.WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 0, kBakery);
     page.RadioB_FindDirect->setChecked(true);
     page.ComboBox_poisk_name->setEditText("хлеб");
     form->Button_FINDClick();
     EXPECT_EQ(form->FirmLists().CatalogTable->firmIds(), std::vector<int>{kBakery});
 
-    form->SynonymTableExists = true;
-    form->SynonymNames = "Ирландский паб,";
-    form->SynonymFirmIds = {kCafe};
+    form->Session.Loaded.SynonymTableExists = true;
+    form->Session.Loaded.SynonymNames = "Ирландский паб,";
+    form->Session.Loaded.SynonymFirmIds = {kCafe};
     page.RadioB_name->setChecked(true);
     page.ComboBox_poisk_name->setEditText("паб");
     form->Button_FINDClick();
@@ -196,7 +196,7 @@ TEST_F(CatalogWindow, DeveloperPhrasesReachTheWindowsHook) {
 }
 
 TEST_F(CatalogWindow, ARegionModuleSearchesStreetsWithoutHouses) {
-    form->OpenModule.Kind = TModuleKind::Region;
+    form->Session.OpenModule.Kind = TModuleKind::Region;
     TQuickSearchPage& page = *form->QuickSearch().QuickSearch;
     page.RadioB_adres->setChecked(true);
     page.Edit1->setText("КАРЛА МАРКСА");
@@ -213,8 +213,8 @@ protected:
 };
 
 TEST_F(CourtWindow, TheCardsFollowTheWindowsCourtDistricts) {
-    form->CourtDistrictCity = true;
-    form->CourtTableExists = true;
+    form->Session.Loaded.CourtDistrictCity = true;
+    form->Session.Loaded.CourtTableExists = true;
     listFirms();
     click(rowOf(kMoika));
     EXPECT_TRUE(form->FirmLists()

@@ -55,10 +55,10 @@ protected:
         shared = new Shared;
         Shared& s = *shared;
         s.main.ProgramDir = dir;
-        s.main.TempDir = s.work.path() + "/temp/";
+        s.main.Session.TempDir = s.work.path() + "/temp/";
         s.main.UserDataDir = s.work.path() + "/user/";
         s.main.ShowMessage = [](const QString& text) { shared->messages << text; };
-        s.main.WordSearch =
+        s.main.Session.WordSearch =
             std::make_unique<SearchEngine>(QStringLiteral(QUELTO_MCR_FILE), [](const QString&) {});
         ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
         s.main.LoadCityFile();
@@ -145,7 +145,7 @@ protected:
         QTemporaryDir work;
         TDataModule3 data;
         TFormMain main{&data};
-        TFormLoad load{data, *main.Map, main.LangMessages, main};
+        TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
         bool loaded = false;
         bool addressBoxesAfterLoad = false;
         QStringList messages;
@@ -341,7 +341,7 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
 // The route finder on the demo city: its transfer stops come from the module's settings, and two
 // stops without a direct route meet at one of them.
 TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
-    ASSERT_EQ(main().routeFinderPanel().TransferStops,
+    ASSERT_EQ(main().Session.Loaded.TransferStops,
               (std::vector<int>{94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}));
     EXPECT_FALSE(main().routeFinderPanel().GroupBox1->isHidden());
     TransportData data(shared->data.ADOConnection1);
@@ -371,7 +371,7 @@ TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
     int from = 0;
     int to = 0;
     // A hub that two routes pass: a stop of one and a stop of the other meet there.
-    for (const int hub : main().routeFinderPanel().TransferStops) {
+    for (const int hub : main().Session.Loaded.TransferStops) {
         const std::vector<int> atHub = data.RouteIdsOfStop(hub);
         for (int i = 0; i < stops.size() && to == 0; ++i) {
             const std::vector<int> a = data.RouteIdsOfStop(stops[i].toInt());

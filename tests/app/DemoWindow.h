@@ -24,10 +24,10 @@ protected:
 
     DemoWindow() {
         main.ProgramDir = program.path() + u'/';
-        main.TempDir = work.path() + u'/';
+        main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
         main.ShowMessage = [this](const QString& text) { messages.append(text); };
-        main.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
+        main.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
         main.ReadMapStream = [this](const QByteArray& bytes) {
             return main.Map->LoadFromStream(QByteArrayView(bytes)).Status == TMapLoadStatus::Ok;
         };
@@ -62,6 +62,6 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
     QStringList messages;
 };

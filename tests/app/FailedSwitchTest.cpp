@@ -1,6 +1,6 @@
 // A module switch that fails keeps the session: what the user applied in the module before is
-// written before it is left, the exit from the menu afterwards writes nothing over it, and the
-// window no longer shows the module that is gone.
+// written before it is left, the exit from the menu afterwards writes nothing over it, and neither
+// the window nor its features take the module that is gone as open.
 #include "app/AppearanceRecord.h"
 #include "app/BannerRotation.h"
 #include "app/CityTree.h"
@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "mapui/MapLayerSwitches.h"
+#include "mapui/NotesPage.h"
 #include "platform/IniFile.h"
 
 #include "DemoWindow.h"
@@ -42,6 +43,15 @@ protected:
         return bytes;
     }
 
+    // The region is chosen in the module menu, and its load fails.
+    void chooseRegion() {
+        const QList<QTreeWidgetItem*> nodes = menu.TreeView1->findItems(kRegion, Qt::MatchRecursive);
+        ASSERT_EQ(nodes.size(), 1);
+        menu.TreeView1->setCurrentItem(nodes.front());
+        menu.TreeView1DblClick();
+        EXPECT_TRUE(menu.LoadFailed);
+    }
+
     TFormMenu menu{main, main.LangMessages};
 };
 
@@ -56,18 +66,14 @@ TEST_F(FailedSwitch, SavesTheModuleBeforeAndTheExitAfterwardsWritesNothingOverIt
     const bool arrows = !main.mapLayers().ArrowsShown;
     main.mapLayers().Button_NapravClick();
     ASSERT_EQ(main.mapLayers().ArrowsShown, arrows);
-    main.FavouriteFirmIds = {7, 9};
+    main.Session.FavouriteFirmIds = {7, 9};
     // The region cannot be opened: its catalogue is missing.
     ASSERT_TRUE(QFile::remove(main.ProgramDir + "DataA/" + kRegion + ".dat"));
 
     std::map<QString, QByteArray> afterFailure;
     QStringList messagesAfterFailure;
     QTimer::singleShot(0, &menu, [&] {
-        const QList<QTreeWidgetItem*> nodes = menu.TreeView1->findItems(kRegion, Qt::MatchRecursive);
-        ASSERT_EQ(nodes.size(), 1);
-        menu.TreeView1->setCurrentItem(nodes.front());
-        menu.TreeView1DblClick();
-        EXPECT_TRUE(menu.LoadFailed);
+        chooseRegion();
         afterFailure = files();
         messagesAfterFailure = messages;
         // Whatever the window would hold by now must not reach the files.
@@ -99,6 +105,43 @@ TEST_F(FailedSwitch, SavesTheModuleBeforeAndTheExitAfterwardsWritesNothingOverIt
     EXPECT_FALSE(main.bannerRotation().Timer2.isActive());
     EXPECT_TRUE(main.bannerRotation().ImageView->pixmap().isNull());
     EXPECT_TRUE(main.frame().Label_Title->isVisibleTo(&main));
+}
+
+TEST_F(FailedSwitch, NoFeatureTakesTheModuleBeforeAsOpen) {
+    ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
+    main.show();
+    ASSERT_GT(main.Session.DistrictCount(), 1);
+    ASSERT_FALSE(main.Session.FavouriteFirmIds.empty());
+    int exportAsked = 0;
+    main.notesPage().SaveDialog_ExportZametkaMap = [&] {
+        ++exportAsked;
+        return QString();
+    };
+    // While the city is open, its notes can be exported.
+    main.notesPage().N8Click();
+    ASSERT_EQ(exportAsked, 1);
+    ASSERT_TRUE(QFile::remove(main.ProgramDir + "DataA/" + kRegion + ".dat"));
+    const QString favourites = main.ProgramDir + "DataA/" + kCity + ".dmy";
+
+    QTimer::singleShot(0, &menu, [&] {
+        chooseRegion();
+        EXPECT_FALSE(main.Session.OpenModule.IsOpen());
+        EXPECT_FALSE(main.IsCityModule());
+        EXPECT_TRUE(main.Session.CurrentModuleName.isEmpty());
+        EXPECT_EQ(main.Session.DistrictCount(), 0);
+        EXPECT_TRUE(main.Session.FavouriteFirmIds.empty());
+        // The notes page offers no export of the city's notes.
+        main.notesPage().N8Click();
+        EXPECT_EQ(exportAsked, 1);
+        // A favourites list left in the window is no module's: nothing is written for the city.
+        const QByteArray saved = readAll(favourites);
+        main.Session.FavouriteFirmIds = {1, 2, 3};
+        EXPECT_TRUE(main.SaveIzbranBuh());
+        EXPECT_EQ(readAll(favourites), saved);
+        QTest::mouseClick(menu.Button2, Qt::LeftButton);
+    });
+    main.Button_LoadkraiClick();
+    ASSERT_TRUE(main.Terminated);
 }
 
 } // namespace

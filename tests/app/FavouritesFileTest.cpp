@@ -79,7 +79,7 @@ TEST_F(Favourites, TheFileIsListedInTableOrderAndWrittenBackSo) {
         writeFile(bytes);
         loadCity();
         EXPECT_EQ(listed(), (std::vector<int>{t[0], t[2]}));
-        EXPECT_EQ(main.FavouriteFirmIds, (std::vector<qint32>{t[0], t[2]}));
+        EXPECT_EQ(main.Session.FavouriteFirmIds, (std::vector<qint32>{t[0], t[2]}));
         EXPECT_TRUE(main.frame().Button_Izbran->isEnabled());
         ASSERT_TRUE(main.SaveIzbranBuh());
         EXPECT_EQ(fileBytes(), idBytes({t[0], t[2]}));

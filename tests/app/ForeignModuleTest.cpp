@@ -110,10 +110,10 @@ class ForeignModule : public ::testing::Test {
 protected:
     ForeignModule() {
         main.ProgramDir = program.path() + u'/';
-        main.TempDir = work.path() + u'/';
+        main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
         main.ShowMessage = [this](const QString& text) { messages.append(text); };
-        main.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
+        main.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
         main.ReadMapStream = [](const QByteArray&) { return true; };
         QDir().mkpath(main.ProgramDir + QStringLiteral("DataA"));
         path = main.ProgramDir + QStringLiteral("DataA/") + kName;
@@ -174,7 +174,7 @@ protected:
     QString path;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
     ModalAnswerer answerer;
     QStringList messages;
 };
@@ -192,9 +192,9 @@ std::vector<int> idsOf(const std::vector<TTransportStop>& stops) {
 TEST_F(ForeignModule, OpensThroughTheLoadScreen) {
     ASSERT_TRUE(runLoad()) << messages.join('\n').toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(main.OpenModule.Name, kName);
+    EXPECT_EQ(main.Session.OpenModule.Name, kName);
     EXPECT_EQ(data.StopOrder, TStopOrder::Rows);
-    EXPECT_EQ(main.WordSearch->Documents().size(), 2u);
+    EXPECT_EQ(main.Session.WordSearch->Documents().size(), 2u);
 }
 
 // The module's default library lacks the note icons: markers find them in the note library.

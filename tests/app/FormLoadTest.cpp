@@ -43,10 +43,10 @@ class Loader : public ::testing::Test {
 protected:
     Loader() {
         main.ProgramDir = fixture.ProgramDir();
-        main.TempDir = work.path() + u'/';
+        main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
         main.ShowMessage = [this](const QString& text) { messages.append(text); };
-        main.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
+        main.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
         main.LangMessages.add("iss", "Квелто:");
         main.LangMessages.add("load_failed", "Модуль не удалось открыть:");
         main.ReadMapStream = [this](const QByteArray& bytes) {
@@ -121,7 +121,7 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main};
+    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
     TFormMenu menu{main, main.LangMessages};
     ModalAnswerer answerer;
     QStringList messages;
@@ -142,23 +142,23 @@ TEST_F(Loader, CityModuleOpensWithEverythingTheOtherPartsRead) {
 
     EXPECT_EQ(mapBytes, QByteArray("QOB map"));
     EXPECT_EQ(main.Map->ObjectCount(), 1);
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
-    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 4.0);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.5f);
+    EXPECT_DOUBLE_EQ(main.Session.Loaded.LayerSwitchScale, 4.0);
     EXPECT_DOUBLE_EQ(main.Map->Options().MinScaleIcon(), 1.0);
-    EXPECT_EQ(main.CurrentModuleName, kCity);
-    EXPECT_EQ(main.OpenModule.Name, kCity);
-    EXPECT_TRUE(main.OpenModule.IsCity());
-    EXPECT_TRUE(main.OpenModule.Traits.NewBuildings);
-    EXPECT_EQ(main.OpenModule.DataDate, QDate(2024, 5, 20));
+    EXPECT_EQ(main.Session.CurrentModuleName, kCity);
+    EXPECT_EQ(main.Session.OpenModule.Name, kCity);
+    EXPECT_TRUE(main.Session.OpenModule.IsCity());
+    EXPECT_TRUE(main.Session.OpenModule.Traits.NewBuildings);
+    EXPECT_EQ(main.Session.OpenModule.DataDate, QDate(2024, 5, 20));
     EXPECT_TRUE(main.windowTitle().contains(kCity));
 
-    ASSERT_EQ(main.DistrictCount, 2);
-    EXPECT_EQ(main.Districts[0].Name, "Центральный");
-    EXPECT_EQ(main.Districts[1].MapId, 12);
-    EXPECT_TRUE(main.SynonymTableExists);
-    EXPECT_EQ(main.SynonymNames, "булочная,");
-    EXPECT_EQ(main.SynonymFirmIds, std::vector<int>{1});
-    EXPECT_FALSE(main.CourtDistrictCity);
+    ASSERT_EQ(main.Session.DistrictCount(), 2);
+    EXPECT_EQ(main.Session.Loaded.Districts[0].Name, "Центральный");
+    EXPECT_EQ(main.Session.Loaded.Districts[1].MapId, 12);
+    EXPECT_TRUE(main.Session.Loaded.SynonymTableExists);
+    EXPECT_EQ(main.Session.Loaded.SynonymNames, "булочная,");
+    EXPECT_EQ(main.Session.Loaded.SynonymFirmIds, std::vector<int>{1});
+    EXPECT_FALSE(main.Session.Loaded.CourtDistrictCity);
 
     // Trees from the module files, collapsed.
     ASSERT_EQ(main.TreeView1->topLevelItemCount(), 2);
@@ -167,17 +167,17 @@ TEST_F(Loader, CityModuleOpensWithEverythingTheOtherPartsRead) {
     EXPECT_EQ(main.TreeView2->topLevelItemCount(), 1);
 
     // Every firm in the word index, keywords and extra information together.
-    ASSERT_EQ(main.WordSearch->Documents().size(), 3u);
-    main.WordSearch->Search("булки", "AND");
-    ASSERT_EQ(main.WordSearch->FoundCount(), 1);
-    EXPECT_EQ(main.WordSearch->Results()[0].IDF, 1);
-    main.WordSearch->Search("двери", "AND");
-    ASSERT_EQ(main.WordSearch->FoundCount(), 1);
-    EXPECT_EQ(main.WordSearch->Results()[0].IDF, 3);
+    ASSERT_EQ(main.Session.WordSearch->Documents().size(), 3u);
+    main.Session.WordSearch->Search("булки", "AND");
+    ASSERT_EQ(main.Session.WordSearch->FoundCount(), 1);
+    EXPECT_EQ(main.Session.WordSearch->Results()[0].IDF, 1);
+    main.Session.WordSearch->Search("двери", "AND");
+    ASSERT_EQ(main.Session.WordSearch->FoundCount(), 1);
+    EXPECT_EQ(main.Session.WordSearch->Results()[0].IDF, 3);
 
     // Letters to the developers go to the maker when the module names nobody.
-    EXPECT_EQ(main.FeedbackAddresses.size(), 4);
-    EXPECT_EQ(main.FeedbackAddresses[0], QStringLiteral("map_error="));
+    EXPECT_EQ(main.Session.Loaded.FeedbackAddresses.size(), 4);
+    EXPECT_EQ(main.Session.Loaded.FeedbackAddresses[0], QStringLiteral("map_error="));
 
     // "Поехали:-)" shows the main window and closes the load screen.
     ASSERT_TRUE(load.Button_Next->isVisibleTo(&load));
@@ -191,13 +191,13 @@ TEST_F(Loader, CityModuleOpensWithEverythingTheOtherPartsRead) {
 TEST_F(Loader, RegionModuleOpensWithItsOwnLimits) {
     makeModule(kRegion);
     ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.005f);
-    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.005f);
+    EXPECT_DOUBLE_EQ(main.Session.Loaded.LayerSwitchScale, 0.45);
     EXPECT_DOUBLE_EQ(main.Map->Options().MinScaleIcon(), 0.05);
-    EXPECT_EQ(main.OpenModule.Kind, TModuleKind::Region);
+    EXPECT_EQ(main.Session.OpenModule.Kind, TModuleKind::Region);
     // A region has no rubric trees and no favourites; its firms are still indexed.
     EXPECT_EQ(main.TreeView1->topLevelItemCount(), 0);
-    EXPECT_EQ(main.WordSearch->Documents().size(), 3u);
+    EXPECT_EQ(main.Session.WordSearch->Documents().size(), 3u);
 }
 
 // The firm ids of a word search on the loaded index.
@@ -228,16 +228,16 @@ TEST_F(Loader, TheWordIndexIsKeptBetweenLoadsAndBuiltAgainWhenTheFirmsChange) {
     messages.clear();
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(foundIds(*main.WordSearch, "булки"), std::vector<int>{1});
-    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{3});
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "булки"), std::vector<int>{1});
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "двери"), std::vector<int>{3});
     const QDateTime written = QFileInfo(file).lastModified();
 
     // Loaded again, the index comes from the file, which stays as it is.
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_EQ(QFileInfo(file).lastModified(), written);
-    EXPECT_EQ(main.WordSearch->Documents().size(), 3u);
-    EXPECT_EQ(foundIds(*main.WordSearch, "булки"), std::vector<int>{1});
-    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{3});
+    EXPECT_EQ(main.Session.WordSearch->Documents().size(), 3u);
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "булки"), std::vector<int>{1});
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "двери"), std::vector<int>{3});
 
     // A changed catalogue, written while another module is open, gives its new words.
     makeModule(kRegion);
@@ -245,15 +245,15 @@ TEST_F(Loader, TheWordIndexIsKeptBetweenLoadsAndBuiltAgainWhenTheFirmsChange) {
     ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat",
                         {"UPDATE baseFirm SET DopInfo = 'калитки' WHERE IDF = 3"});
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
-    EXPECT_EQ(foundIds(*main.WordSearch, "двери"), std::vector<int>{});
-    EXPECT_EQ(foundIds(*main.WordSearch, "калитки"), std::vector<int>{3});
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "двери"), std::vector<int>{});
+    EXPECT_EQ(foundIds(*main.Session.WordSearch, "калитки"), std::vector<int>{3});
 }
 
 TEST_F(Loader, FirmPageIsWrittenOnFirstUseUnderTheModulesOwnName) {
     makeModule(kCity);
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     // Nothing is written at load time.
-    EXPECT_FALSE(QDir(main.TempDir + "temp/pages").exists());
+    EXPECT_FALSE(QDir(main.Session.TempDir + "temp/pages").exists());
     const QString page = load.FirmPageFile(3);
     ASSERT_FALSE(page.isEmpty());
     QFile f(page);
@@ -275,9 +275,9 @@ TEST_F(Loader, EmptyDistrictTableStillGivesOneDistrict) {
     makeModule(kCity);
     ModuleFixture::Exec(fixture.ModulePath(kCity) + ".dat", {"DELETE FROM baseDistrict"});
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
-    ASSERT_EQ(main.DistrictCount, 1);
-    EXPECT_EQ(main.Districts[0].Name, "");
-    EXPECT_EQ(main.Districts[0].MapId, 0);
+    ASSERT_EQ(main.Session.DistrictCount(), 1);
+    EXPECT_EQ(main.Session.Loaded.Districts[0].Name, "");
+    EXPECT_EQ(main.Session.Loaded.Districts[0].MapId, 0);
 }
 
 class LoaderFailure : public Loader, public ::testing::WithParamInterface<int> {};
@@ -309,11 +309,11 @@ TEST_P(LoaderFailure, TellsWhatFailedAndLeavesNothingHalfOpen) {
     EXPECT_TRUE(messages.back().contains(QString::fromLatin1(named[which]))) << messages.back().toStdString();
     // What failed in the program's words; the database's own text is for the log.
     EXPECT_FALSE(messages.back().contains("no such table")) << messages.back().toStdString();
-    EXPECT_FALSE(main.OpenModule.IsOpen());
-    EXPECT_TRUE(main.CurrentModuleName.isEmpty());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
+    EXPECT_TRUE(main.Session.CurrentModuleName.isEmpty());
     EXPECT_FALSE(data.ADOConnection1.isOpen());
     EXPECT_EQ(main.Map->ObjectCount(), 0);
-    EXPECT_EQ(main.WordSearch->Documents().size(), 0u);
+    EXPECT_EQ(main.Session.WordSearch->Documents().size(), 0u);
     EXPECT_FALSE(load.Button_Next->isVisibleTo(&load));
     EXPECT_FALSE(menu.RzBmpButton4->isVisibleTo(&menu));
 }
@@ -328,7 +328,7 @@ TEST_F(Loader, ANameThatLeadsOutOfTheModuleFolderIsRefused) {
     EXPECT_TRUE(messages.back().contains(QStringLiteral("разделитель папок")))
         << messages.back().toStdString();
     EXPECT_FALSE(data.ADOConnection1.isOpen());
-    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
 }
 
 TEST_F(Loader, FailedLoadFromTheMenuLeavesTheMenuOpen) {
@@ -360,7 +360,7 @@ TEST_F(Loader, OpenedFromTheMenuThenGoShowsTheMainWindowWithTheCity) {
     menu.TreeView1DblClick();
     EXPECT_FALSE(menu.LoadFailed);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.CurrentModuleName, kCity);
+    EXPECT_EQ(main.Session.CurrentModuleName, kCity);
 
     // What the user sees: the small module's map (a background and a house) in its place.
     main.resize(1024, 720);
@@ -492,10 +492,10 @@ TEST_F(DemoModules, DemoCityOpensAndTheMainWindowShowsIt) {
     ASSERT_TRUE(QFile::exists(fixture.ModulePath(kCity) + ".qem"));
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
     EXPECT_GT(main.Map->ObjectCount(), 100);
-    EXPECT_GT(main.DistrictCount, 1);
+    EXPECT_GT(main.Session.DistrictCount(), 1);
     EXPECT_GT(main.TreeView1->topLevelItemCount(), 0);
-    EXPECT_GT(main.WordSearch->Documents().size(), 10u);
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
+    EXPECT_GT(main.Session.WordSearch->Documents().size(), 10u);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.5f);
     load.show();
     QTest::mouseClick(load.Button_Next, Qt::LeftButton);
     ASSERT_TRUE(main.isVisible());
@@ -520,8 +520,8 @@ TEST_F(DemoModules, TheirDatabasesStayCheckableByPlainSqliteAfterALoad) {
 TEST_F(DemoModules, DemoRegionOpensWithTheRegionLimits) {
     ASSERT_TRUE(runLoad(kRegion, TModuleKind::Region)) << messages.join('\n').toStdString();
     EXPECT_GT(main.Map->ObjectCount(), 10);
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.005f);
-    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.005f);
+    EXPECT_DOUBLE_EQ(main.Session.Loaded.LayerSwitchScale, 0.45);
 }
 
 TEST(NextBannerSlot, VisitsTheSlotsInEachOrder) {

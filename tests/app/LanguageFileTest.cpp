@@ -290,7 +290,7 @@ namespace {
 QStringList missingControls() {
     TFormMain main;
     TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main);
+    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
     load.setObjectName(QStringLiteral("TFormLoad"));
     TFormMenu menu(main, main.LangMessages);
     menu.setObjectName(QStringLiteral("TFormMenu"));

@@ -87,7 +87,7 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
     data.Query_Firm.close();
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(main.FirmLists().CatalogTable->cardOpen(0));
-    const QDate date = main.OpenModule.DataDate;
+    const QDate date = main.Session.OpenModule.DataDate;
 
     struct TExpected {
         const char* Language;
@@ -166,7 +166,7 @@ namespace {
 TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
     TFormMain main;
     TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main);
+    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
     TFormMenu menu(main, main.LangMessages);
     QSet<QString> keyed;
     for (const ControlTextRow& row : controlTextRows()) {

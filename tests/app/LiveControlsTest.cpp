@@ -429,7 +429,7 @@ public:
         w->UserDataDir = programDir;
         w->TerminateHandler = [] {};
         w->ShowMessage = [this](const QString& text) { messages << text; };
-        w->OpenModule = TOpenModule::For(programDir, QStringLiteral("Красноярск"), TModuleKind::City);
+        w->Session.OpenModule = TOpenModule::For(programDir, QStringLiteral("Красноярск"), TModuleKind::City);
         w->show();
         w->frame().Panel_Right->show();
         w->frame().Button_Poisk->click();

@@ -110,11 +110,11 @@ TEST_P(LoadScreenClose, DuringTheLoadCancelsItAndLeavesNothingHalfOpen) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(load.Button_Next->isVisibleTo(&load));
-    EXPECT_FALSE(main.OpenModule.IsOpen());
-    EXPECT_TRUE(main.CurrentModuleName.isEmpty());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
+    EXPECT_TRUE(main.Session.CurrentModuleName.isEmpty());
     EXPECT_FALSE(data.ADOConnection1.isOpen());
     EXPECT_EQ(main.Map->ObjectCount(), 0);
-    EXPECT_EQ(main.WordSearch->Documents().size(), 0u);
+    EXPECT_EQ(main.Session.WordSearch->Documents().size(), 0u);
     EXPECT_FALSE(menu.RzBmpButton4->isVisibleTo(&menu));
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -129,7 +129,7 @@ TEST_P(LoadScreenClose, DuringTheLoadCancelsItAndLeavesNothingHalfOpen) {
     });
     EXPECT_FALSE(menu.LoadFailed);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.OpenModule.Name, kCity);
+    EXPECT_EQ(main.Session.OpenModule.Name, kCity);
     EXPECT_TRUE(main.bannerRotation().Timer2.isActive());
     EXPECT_FALSE(main.bannerRotation().Loading());
     expectWholeMapInView();
@@ -148,7 +148,7 @@ TEST_P(LoadScreenClose, AfterTheLoadGoesOnAsGoAndTheWindowIsComplete) {
     EXPECT_FALSE(menu.LoadFailed);
     EXPECT_FALSE(load.isVisible());
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.OpenModule.Name, kCity);
+    EXPECT_EQ(main.Session.OpenModule.Name, kCity);
     EXPECT_TRUE(main.bannerRotation().Timer2.isActive());
     EXPECT_FALSE(main.bannerRotation().Loading());
     EXPECT_TRUE(main.FormSmView->isVisible());
@@ -174,7 +174,7 @@ TEST_F(LoadScreenClose, AskedWhileAStepLetsEventsThroughStopsTheLoadAfterThatSte
     EXPECT_FALSE(load.isVisible());
     EXPECT_FALSE(load.Loading());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
     EXPECT_FALSE(data.ADOConnection1.isOpen());
     EXPECT_EQ(main.Map->ObjectCount(), 0);
     EXPECT_FALSE(menu.RzBmpButton4->isVisibleTo(&menu));

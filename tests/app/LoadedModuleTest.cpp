@@ -1,6 +1,6 @@
 // The record of a loaded module: what a load of the fixture module gives, read by a load screen
 // over a recording host (no main window), and where the main window puts each of its values.
-#include "app/LoadedModule.h"
+#include "catalog/LoadedModule.h"
 #include "app/AppSettings.h"
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
@@ -52,14 +52,14 @@ class TRecordingHost : public TLoadHost {
 public:
     TRunFolders Folders;
     std::vector<TCity> Modules;
-    SearchEngine Index{QString(), [](const QString&) {}};
+    // The session whose word index the loader fills.
+    TModuleSession Session;
     QStringList Asked;
     QStringList Messages;
     std::optional<TLoadedModule> Applied;
 
     TRunFolders runFolders() const override { return Folders; }
     const std::vector<TCity>& moduleList() const override { return Modules; }
-    SearchEngine* wordIndex() override { return &Index; }
     void showMessage(const QString& text) override { Messages << text; }
     void leavePreviousModule() override { Asked << "leave"; }
     void saveModuleSettings() override { Asked << "save settings"; }
@@ -99,6 +99,7 @@ protected:
         region.Name = kRegion;
         region.Parent = QStringLiteral("none");
         host.Modules = {region, city};
+        host.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
         lang.add("load_failed", "Модуль не удалось открыть:");
     }
 
@@ -143,7 +144,7 @@ protected:
     TPlentor map;
     TLangMessages lang;
     TRecordingHost host;
-    TFormLoad load{data, map, lang, host};
+    TFormLoad load{data, map, lang, host, host.Session};
 };
 
 TEST_F(LoadedModuleRecord, AStartBannersPageIsUnpackedAndShownAtItsFirstClick) {
@@ -218,7 +219,7 @@ TEST_F(LoadedModuleRecord, CityLoadGivesItsDistrictsSynonymsLimitsStopsAndBanner
     EXPECT_EQ(r.LoadPicture, QByteArray("GIF"));
     EXPECT_TRUE(r.BannerPanelPicture.isEmpty());
     EXPECT_EQ(r.HidePanelTag, 1);
-    EXPECT_EQ(host.Index.Documents().size(), 1u);
+    EXPECT_EQ(host.Session.WordSearch->Documents().size(), 1u);
 
     // The window was asked in this order, and given the record once.
     EXPECT_EQ(host.Asked, (QStringList{"leave", "appearance", "map " + kCity + ".qem", "trees " + kCity,
@@ -305,22 +306,22 @@ TEST_F(ApplyLoadedModule, PutsEachValueOfACityWhereTheWindowShowsIt) {
     const TLoadedModule m = cityRecord(main.ProgramDir);
     main.ApplyLoadedModule(m);
 
-    EXPECT_EQ(main.OpenModule.Name, kCity);
+    EXPECT_EQ(main.Session.OpenModule.Name, kCity);
     EXPECT_TRUE(main.IsCityModule());
-    EXPECT_EQ(main.CurrentModuleName, kCity);
-    ASSERT_EQ(main.DistrictCount, 2);
-    EXPECT_EQ(main.Districts[1].Name, QStringLiteral("Советский"));
-    EXPECT_EQ(main.DistrictNameById(11), QStringLiteral("Центральный"));
-    EXPECT_TRUE(main.SynonymTableExists);
-    EXPECT_EQ(main.SynonymNames, QStringLiteral("булочная,"));
-    EXPECT_EQ(main.SynonymFirmIds, std::vector<int>{1});
-    EXPECT_TRUE(main.CourtTableExists);
-    EXPECT_TRUE(main.CourtDistrictCity);
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.5f);
-    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 4.0);
-    EXPECT_EQ(main.routeFinderPanel().TransferStops, (std::vector<int>{5, 7}));
-    EXPECT_EQ(main.FeedbackAddresses, QStringList{"map_error=map@city.example"});
-    EXPECT_EQ(main.FavouriteFirmIds, (std::vector<qint32>{7, 8}));
+    EXPECT_EQ(main.Session.CurrentModuleName, kCity);
+    ASSERT_EQ(main.Session.DistrictCount(), 2);
+    EXPECT_EQ(main.Session.Loaded.Districts[1].Name, QStringLiteral("Советский"));
+    EXPECT_EQ(main.Session.DistrictNameById(11), QStringLiteral("Центральный"));
+    EXPECT_TRUE(main.Session.Loaded.SynonymTableExists);
+    EXPECT_EQ(main.Session.Loaded.SynonymNames, QStringLiteral("булочная,"));
+    EXPECT_EQ(main.Session.Loaded.SynonymFirmIds, std::vector<int>{1});
+    EXPECT_TRUE(main.Session.Loaded.CourtTableExists);
+    EXPECT_TRUE(main.Session.Loaded.CourtDistrictCity);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.5f);
+    EXPECT_DOUBLE_EQ(main.Session.Loaded.LayerSwitchScale, 4.0);
+    EXPECT_EQ(main.Session.Loaded.TransferStops, (std::vector<int>{5, 7}));
+    EXPECT_EQ(main.Session.Loaded.FeedbackAddresses, QStringList{"map_error=map@city.example"});
+    EXPECT_EQ(main.Session.FavouriteFirmIds, (std::vector<qint32>{7, 8}));
 
     EXPECT_EQ(main.windowTitle(), "Квелто: Красноярск (20 мая 2024)");
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -360,12 +361,12 @@ TEST_F(ApplyLoadedModule, ARegionHidesTheCityControlsAndOpensItsOwnPage) {
     main.ApplyLoadedModule(m);
 
     EXPECT_FALSE(main.IsCityModule());
-    EXPECT_EQ(main.OpenModule.Kind, TModuleKind::Region);
-    EXPECT_FLOAT_EQ(main.MinMapScale, 0.005f);
-    EXPECT_DOUBLE_EQ(main.LayerSwitchScale, 0.45);
-    EXPECT_EQ(main.DistrictCount, 1);
-    EXPECT_TRUE(main.FavouriteFirmIds.empty());
-    EXPECT_TRUE(main.routeFinderPanel().TransferStops.empty());
+    EXPECT_EQ(main.Session.OpenModule.Kind, TModuleKind::Region);
+    EXPECT_FLOAT_EQ(main.Session.Loaded.MinMapScale, 0.005f);
+    EXPECT_DOUBLE_EQ(main.Session.Loaded.LayerSwitchScale, 0.45);
+    EXPECT_EQ(main.Session.DistrictCount(), 1);
+    EXPECT_TRUE(main.Session.FavouriteFirmIds.empty());
+    EXPECT_TRUE(main.Session.Loaded.TransferStops.empty());
     for (QWidget* w : std::initializer_list<QWidget*>{
              main.frame().Button_Catal, main.frame().Button_Poisk, main.frame().Button_Izbran,
              main.frame().Button_Biz, main.frame().Button_Transport, main.mapTools().Button_Rotate1,
@@ -391,18 +392,18 @@ TEST_F(ApplyLoadedModule, LeavingAndForgettingTheModuleTakeItBackOut) {
     main.mapStatus().Image_info->show();
     main.mapPopup().N_PopMap_HideMarsh->setEnabled(true);
     main.leavePreviousModule();
-    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
     EXPECT_TRUE(main.mapStatus().StatusPane1->text().isEmpty());
     EXPECT_TRUE(main.mapStatus().Image_info->isHidden());
     EXPECT_FALSE(main.mapPopup().N_PopMap_HideMarsh->isEnabled());
     // What the program reads of the module until another loads.
-    EXPECT_EQ(main.DistrictCount, 2);
+    EXPECT_EQ(main.Session.DistrictCount(), 2);
 
     main.forgetModule();
-    EXPECT_TRUE(main.CurrentModuleName.isEmpty());
-    EXPECT_EQ(main.DistrictCount, 0);
-    EXPECT_TRUE(main.Districts.empty());
-    EXPECT_TRUE(main.FavouriteFirmIds.empty());
+    EXPECT_TRUE(main.Session.CurrentModuleName.isEmpty());
+    EXPECT_EQ(main.Session.DistrictCount(), 0);
+    EXPECT_TRUE(main.Session.Loaded.Districts.empty());
+    EXPECT_TRUE(main.Session.FavouriteFirmIds.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/MainTrayHost.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/RecordingPages.h"
 #include "map/Plentor.h"
@@ -29,34 +30,32 @@
 namespace {
 
 struct TFakeFrameHost : TMainFrameHost {
-    bool city = true;
     int pickToolAsked = 0;
-    bool isCityModule() const override { return city; }
     void selectPickTool() override { ++pickToolAsked; }
 };
 
 struct TFakeMenuHost : TMainMenuHost {
     QStringList messages;
-    TOpenModule module;
-    QStringList addresses;
     TRecordingPages pages;
     QString folder = QStringLiteral("/prog/");
     TPageWindow& pageWindow() override { return pages.window(); }
     void showMessage(const QString& text) override { messages << text; }
-    const TOpenModule& openModule() const override { return module; }
     QString programDir() const override { return folder; }
-    const QStringList& feedbackAddresses() const override { return addresses; }
 };
 
 struct TFakeTrayHost : TMainTrayHost {
     bool wanted = false;
-    bool open = true;
     bool trayWanted() const override { return wanted; }
-    bool moduleOpen() const override { return open; }
 };
 
 class FrameFeatures : public ::testing::Test {
 protected:
+    // A city is open unless a test says otherwise.
+    FrameFeatures() {
+        session.OpenModule =
+            TOpenModule::For(QStringLiteral("/prog/"), QStringLiteral("Город"), TModuleKind::City);
+    }
+
     QMainWindow window;
     TPlentor* map = new TPlentor(&window);
     TPlentor* map2 = new TPlentor(&window);
@@ -64,9 +63,10 @@ protected:
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
     TLangMessages lang;
-    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, lang);
-    TMainTray* tray = new TMainTray(window, *map, trayHost);
+    TModuleSession session;
+    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost, session);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
+    TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
 
 } // namespace
@@ -81,7 +81,8 @@ TEST_F(FrameFeatures, TheCatalogueButtonEndsTheRegionCaptureThroughTheHost) {
 }
 
 TEST_F(FrameFeatures, ARegionModuleKeepsThePageOfTheTransportButton) {
-    frameHost.city = false;
+    session.OpenModule =
+        TOpenModule::For(QStringLiteral("/prog/"), QStringLiteral("Край"), TModuleKind::Region);
     frame->PageControl_Main->setCurrentIndex(PageIzbran);
     frame->Button_TransportClick();
     EXPECT_EQ(frame->PageControl_Main->currentIndex(), int(PageIzbran));
@@ -166,7 +167,7 @@ TEST_F(FrameFeatures, NoTipsWithoutAModuleAndTheFirstPaintSpendsTheRule) {
     int shown = 0;
     tray->PodskazAtStart = [] { return true; };
     tray->ShowPodskaz = [&] { ++shown; };
-    trayHost.open = false;
+    session.Leave();
     tray->FormPaint();
     tray->FormPaint();
     EXPECT_EQ(shown, 0);

@@ -68,8 +68,8 @@ protected:
     }
 
     void openModule(const QString& name, TModuleKind kind) {
-        w->OpenModule = TOpenModule::For(QStringLiteral("/program/"), name, kind);
-        w->OpenModule.DataDate = QDate(2026, 2, 1);
+        w->Session.OpenModule = TOpenModule::For(QStringLiteral("/program/"), name, kind);
+        w->Session.OpenModule.DataDate = QDate(2026, 2, 1);
     }
     QSize client() const { return w->centralWidget()->size(); }
     int openRightHeight() const { return client().height() - 68 - 26; }
@@ -399,8 +399,9 @@ class LetterItems : public FrameWindow, public ::testing::WithParamInterface<Let
 
 TEST_P(LetterItems, NameTheOpenModuleAndItsDataDate) {
     openModule(QStringLiteral("Красноярский край"), TModuleKind::Region);
-    w->FeedbackAddresses = QStringList({"map_error=map@maker.example", "db_error=db@maker.example",
-                                        "app_error=app@maker.example", "wishes=wish@maker.example"});
+    w->Session.Loaded.FeedbackAddresses =
+        QStringList({"map_error=map@maker.example", "db_error=db@maker.example",
+                     "app_error=app@maker.example", "wishes=wish@maker.example"});
     auto* item = w->findChild<QAction*>(QLatin1String(GetParam().item));
     ASSERT_NE(item, nullptr);
     item->trigger();
@@ -641,8 +642,8 @@ TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     menu.ShowLoadScreen = [&] {
         for (const TCity& c : main.CityModules) {
             if (c.Name == menu.ChosenModule) {
-                main.OpenModule = TOpenModule::For(main.ProgramDir, c.Name, TModuleKind::City);
-                main.OpenModule.DataDate = c.DataDate;
+                main.Session.OpenModule = TOpenModule::For(main.ProgramDir, c.Name, TModuleKind::City);
+                main.Session.OpenModule.DataDate = c.DataDate;
             }
         }
     };
@@ -657,10 +658,10 @@ TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     };
     browse("Красноярск");
     menu.TreeView1DblClick();
-    ASSERT_EQ(main.OpenModule.Name, QStringLiteral("Красноярск"));
+    ASSERT_EQ(main.Session.OpenModule.Name, QStringLiteral("Красноярск"));
     browse("Абакан");
     menu.RzBmpButton4Click();
-    main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
+    main.Session.Loaded.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
     main.mainMenu().N_letter_map->trigger();
     SetShellOpenHandler(previous);
     ASSERT_EQ(opened.size(), 1);
@@ -674,7 +675,8 @@ TEST(MainFirstPaint, ShowsTheTipsOnceAfterALoad) {
     int shown = 0;
     w.tray().PodskazAtStart = [] { return true; };
     w.tray().ShowPodskaz = [&] { ++shown; };
-    w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
+    w.Session.OpenModule =
+        TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
@@ -695,7 +697,8 @@ TEST(MainFirstPaint, IsSpentEvenWhenNoModuleIsLoadedYet) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
     EXPECT_TRUE(w.tray().PodskazRuleSpent);
-    w.OpenModule = TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
+    w.Session.OpenModule =
+        TOpenModule::For(QStringLiteral("/p/"), QStringLiteral("Красноярск"), TModuleKind::City);
     w.Map->repaint();
     QApplication::processEvents();
     EXPECT_EQ(shown, 0);

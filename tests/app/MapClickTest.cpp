@@ -95,7 +95,7 @@ class Click : public MapWindow, public ::testing::WithParamInterface<ClickCase> 
 TEST_P(Click, ExplainsTheObject) {
     const ClickCase& c = GetParam();
     if (!c.city) {
-        form->OpenModule.Kind = TModuleKind::Region;
+        form->Session.OpenModule.Kind = TModuleKind::Region;
         form->mapHighlights().MapDistricts.Collect(*form->Map);
     }
     TPlentor& map = *form->Map;
@@ -168,7 +168,7 @@ TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
 }
 
 TEST_F(MapWindow, InARegionEachDistrictGetsItsOwnPenBackWhenAnotherIsHighlighted) {
-    form->OpenModule.Kind = TModuleKind::Region;
+    form->Session.OpenModule.Kind = TModuleKind::Region;
     TPlentor& map = *form->Map;
     // Two districts drawn with pens of their own region map.
     map.EditObject(indexOf(kDistrictId));
@@ -256,9 +256,10 @@ TEST_F(MapWindow, KindNamesAboveTheNamedOnesAreEmpty) {
 }
 
 TEST_F(MapWindow, DistrictOfLocatedSearchesEveryDistrict) {
-    form->Districts.clear();
+    form->Session.Loaded.Districts.clear();
     for (int k = 0; k < 150; ++k) {
-        form->Districts.push_back({QStringLiteral("Район %1").arg(k), k == 149 ? kDistrictId : k + 1});
+        form->Session.Loaded.Districts.push_back(
+            {QStringLiteral("Район %1").arg(k), k == 149 ? kDistrictId : k + 1});
     }
     EXPECT_EQ(form->DistrictOfLocated({indexOf(kHouse), indexOf(kDistrictId)}),
               QStringLiteral("Район: Район 149"));
@@ -413,7 +414,7 @@ TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
 }
 
 TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {
-    form->OpenModule.Kind = TModuleKind::Region;
+    form->Session.OpenModule.Kind = TModuleKind::Region;
     CatalogFixture::exec(module.Data.ADOConnection1, "UPDATE baseFirm SET Page = :p WHERE IDF = :id",
                          {QByteArray("<html><body>Банк</body></html>"), CatalogFixture::kBank});
     QList<QUrl> opened;

@@ -72,8 +72,8 @@ class ScaleSequence : public MapWindow, public ::testing::WithParamInterface<Sca
 TEST_P(ScaleSequence, FollowsTheRules) {
     const ScaleCase& c = GetParam();
     if (!c.city) {
-        form->OpenModule.Kind = TModuleKind::Region;
-        form->MinMapScale = 0.005f;
+        form->Session.OpenModule.Kind = TModuleKind::Region;
+        form->Session.Loaded.MinMapScale = 0.005f;
     }
     TPlentor& map = *form->Map;
     map.SetScale(c.start);
@@ -195,8 +195,8 @@ TEST_F(MapWindow, KindsFollowTheScale) {
     check(35, false, true, true, true);
     form->mapStatus().ComboBox_ScaleTag = 1; // logos switched off
     check(50, false, true, false, true);
-    form->LayerSwitchScale = 0.45;
-    form->MinMapScale = 0.005f;
+    form->Session.Loaded.LayerSwitchScale = 0.45;
+    form->Session.Loaded.MinMapScale = 0.005f;
     form->mapStatus().ComboBox_ScaleTag = 0;
     check(0.45, true, false, false, false);
     check(0.5, false, true, false, false);

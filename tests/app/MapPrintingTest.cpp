@@ -328,7 +328,7 @@ TEST_F(MapPrint, ACancelledDialogPrintsNothingAndNoPrintTouchesTheCurrentFolder)
     QFile back(QStringLiteral("temp.tmp"));
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray("the user's own"));
-    EXPECT_TRUE(QDir(form->TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(form->Session.TempDir).entryList(QDir::Files).isEmpty());
     QDir::setCurrent(home);
 }
 

@@ -132,13 +132,12 @@ protected:
         form = std::make_unique<TFormMain>(&module.Data);
         form->ShowMessage = [this](const QString& text) { messages << text; };
         ASSERT_TRUE(form->TranslateQuelto(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini")));
-        form->OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
-        form->TempDir = temp.path() + u'/';
-        form->Districts = {TRaion{QStringLiteral("Центральный"), 1},
-                           TRaion{QStringLiteral("Советский"), MapFixture::kDistrictId}};
-        form->DistrictCount = int(form->Districts.size());
+        form->Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
+        form->Session.TempDir = temp.path() + u'/';
+        form->Session.Loaded.Districts = {TRaion{QStringLiteral("Центральный"), 1},
+                                          TRaion{QStringLiteral("Советский"), MapFixture::kDistrictId}};
         MapFixture::fillMap(*form->Map);
-        form->MinMapScale = 0.5f;
+        form->Session.Loaded.MinMapScale = 0.5f;
         form->Map->resize(800, 600);
         form->Map->SetXWind(0);
         form->Map->SetYWind(0);

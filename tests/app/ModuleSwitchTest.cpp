@@ -94,7 +94,7 @@ protected:
         main.ListStopInTransport(1, QStringLiteral("Вокзал"));
         ASSERT_GT(transport.TransTable->count(), 0);
         // The user leaves a city from another page than its first.
-        if (main.OpenModule.IsCity()) {
+        if (main.Session.OpenModule.IsCity()) {
             main.frame().Button_Transport->click();
             ASSERT_EQ(main.frame().PageControl_Main->currentIndex(), int(PageTransport));
         }
@@ -106,7 +106,7 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     ASSERT_TRUE(load(s.FirstIsCity)) << messages.join('\n').toStdString();
     useModule();
     ASSERT_TRUE(load(s.SecondIsCity)) << messages.join('\n').toStdString();
-    EXPECT_EQ(main.CurrentModuleName, s.SecondIsCity ? kCity : kRegion);
+    EXPECT_EQ(main.Session.CurrentModuleName, s.SecondIsCity ? kCity : kRegion);
 
     // The lists hold only what the new module opens with: a city its start firms and its own
     // favourites, a region nothing; no card is open.
@@ -117,7 +117,8 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     EXPECT_EQ(sorted(lists.CatalogTable->firmIds()), start);
     EXPECT_EQ(sorted(main.CurrentListIdValues()), start);
     const std::vector<int> favourites = lists.IzbranTable->firmIds();
-    EXPECT_EQ(favourites, std::vector<int>(main.FavouriteFirmIds.begin(), main.FavouriteFirmIds.end()));
+    EXPECT_EQ(favourites,
+              std::vector<int>(main.Session.FavouriteFirmIds.begin(), main.Session.FavouriteFirmIds.end()));
     EXPECT_EQ(s.SecondIsCity, !favourites.empty());
     for (const int id : favourites) {
         EXPECT_EQ(firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE IDF = ") + QString::number(id)),

@@ -85,7 +85,7 @@ TEST_F(NewBuildingsWindow, TheButtonListsTheRubricWithTheLeadFirmFirstOnItsPage)
 }
 
 TEST_F(NewBuildingsWindow, ARegionModuleFillsTheListWithoutSwitchingThePage) {
-    form->OpenModule.Kind = TModuleKind::Region;
+    form->Session.OpenModule.Kind = TModuleKind::Region;
     const int before = form->frame().PageControl_Main->currentIndex();
     form->Novostroy_buttonClick();
     EXPECT_EQ(table().count(), 4);

@@ -93,11 +93,11 @@ TEST_F(ReadOnlyProgramFolder, KeepsTheSessionInTheInstallationsFolderAndSaysSoOn
     const std::map<QString, QByteArray> shipped = contentsOf(main.ProgramDir);
     openFromMenu(kCity);
     main.mainMenu().N_3dView->setChecked(true);
-    main.FavouriteFirmIds = {5, 6};
+    main.Session.FavouriteFirmIds = {5, 6};
     // The module opened once more from the menu.
     openFromMenu(kCity);
     main.mainMenu().N_3dView->setChecked(true);
-    main.FavouriteFirmIds = {5, 6};
+    main.Session.FavouriteFirmIds = {5, 6};
     ASSERT_TRUE(main.close());
     QCoreApplication::processEvents();
 
@@ -207,7 +207,7 @@ TEST_F(TwoInstallations, EachImportsTheShippedNotesOnceWhateverTheOtherDid) {
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_EQ(imports, 2);
     EXPECT_EQ(startGroups(), 1);
-    EXPECT_TRUE(main.OpenModule.Path.startsWith(second));
+    EXPECT_TRUE(main.Session.OpenModule.Path.startsWith(second));
     // The marks lie beside each installation's user database, none in the user's folder.
     EXPECT_TRUE(
         IniFile(first + "DataA/imports.ini").readString(u"notes", kCity, QString()).endsWith(";done"));

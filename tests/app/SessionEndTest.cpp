@@ -43,12 +43,12 @@ protected:
     void openAndUse() {
         ASSERT_TRUE(runLoad(kCity, TModuleKind::City)) << messages.join('\n').toStdString();
         main.show();
-        main.FavouriteFirmIds = {12, 7, 300};
+        main.Session.FavouriteFirmIds = {12, 7, 300};
         main.Appearance.Detail = 3;
         main.mapLayers().ArrowsShown = true;
         removeSaved();
     }
-    QString favourites() const { return main.OpenModule.FavouritesFile(); }
+    QString favourites() const { return main.Session.OpenModule.FavouritesFile(); }
     void removeSaved() {
         for (const QString& f : {favourites(), main.MapObrFile(), main.SetIniFile(), main.OptIniFile()}) {
             QFile::remove(f);
@@ -132,7 +132,7 @@ TEST_P(SessionEndWay, SavesTheSessionOnceAndLaterWaysDoNothing) {
 
     // Whatever comes after saves nothing again.
     removeSaved();
-    main.FavouriteFirmIds = {99};
+    main.Session.FavouriteFirmIds = {99};
     ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     raiseAndWait(SIGTERM);
     if (GetParam().Way != TWay::Logout) {
@@ -160,7 +160,7 @@ TEST_F(SessionEnd, AfterTheLogoutSaveOnlyTheUsersOwnCloseSavesAgain) {
     EXPECT_TRUE(main.isVisible());
 
     // The logout was cancelled and the user goes on working, then leaves.
-    main.FavouriteFirmIds = {5};
+    main.Session.FavouriteFirmIds = {5};
     main.close();
     EXPECT_EQ(readAll(favourites()), QByteArray("\x05\x00\x00\x00", 4));
     removeSaved();

@@ -35,7 +35,7 @@ protected:
         });
         main.ProgramDir = QStringLiteral(QUELTO_PROGRAM_DIR "/");
         main.ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
-        main.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
+        main.Session.Loaded.FeedbackAddresses = QStringList({"map_error=map@maker.example"});
     }
     ~ShellFailure() override {
         SetShellOpenHandler(previous_);

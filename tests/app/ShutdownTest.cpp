@@ -38,19 +38,19 @@ TEST_F(ShutdownTest, FavouritesGoToTheOpenModuleOnly) {
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("\x07\x00\x00\x00", 4);
     other.close();
-    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
-    form->FavouriteFirmIds = {5, 70000, -1};
+    form->Session.OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->Session.FavouriteFirmIds = {5, 70000, -1};
     EXPECT_TRUE(form->SaveOnClose().isEmpty());
     EXPECT_EQ(readAll(dmy("Город")), QByteArray("\x05\x00\x00\x00\x70\x11\x01\x00\xFF\xFF\xFF\xFF", 12));
     EXPECT_EQ(readAll(dmy("Другой")), QByteArray("\x07\x00\x00\x00", 4));
 }
 
 TEST_F(ShutdownTest, RegionModuleGetsAnEmptyFileAndNoModuleGetsNone) {
-    form->FavouriteFirmIds = {5};
+    form->Session.FavouriteFirmIds = {5};
     EXPECT_TRUE(form->SaveOnClose().isEmpty());
     EXPECT_TRUE(QDir(folder.ProgramDir() + "DataA").entryList(QDir::Files).isEmpty());
 
-    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Край", TModuleKind::Region);
+    form->Session.OpenModule = TOpenModule::For(folder.ProgramDir(), "Край", TModuleKind::Region);
     EXPECT_TRUE(form->SaveOnClose().isEmpty());
     ASSERT_TRUE(QFile::exists(dmy("Край")));
     EXPECT_EQ(readAll(dmy("Край")).size(), 0);
@@ -59,8 +59,8 @@ TEST_F(ShutdownTest, RegionModuleGetsAnEmptyFileAndNoModuleGetsNone) {
 TEST_F(ShutdownTest, UnwritableSetIniStillSavesTheRestAndTheWindowCloses) {
     // A folder in the place of "set.ini" cannot be written, whoever runs the test.
     ASSERT_TRUE(QDir().mkpath(folder.ProgramDir() + "set.ini"));
-    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
-    form->FavouriteFirmIds = {42};
+    form->Session.OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->Session.FavouriteFirmIds = {42};
     form->Appearance.Detail = 2;
     form->OptIni.TreeHeight = 77;
     form->show();
@@ -77,7 +77,7 @@ TEST_F(ShutdownTest, UnwritableSetIniStillSavesTheRestAndTheWindowCloses) {
 
 TEST_F(ShutdownTest, EveryFailureIsListedInOneMessage) {
     // No module folder: the favourites cannot be written; nor can the record or "Opt.ini".
-    form->OpenModule = TOpenModule::For(folder.ProgramDir() + "gone/", "Город", TModuleKind::City);
+    form->Session.OpenModule = TOpenModule::For(folder.ProgramDir() + "gone/", "Город", TModuleKind::City);
     ASSERT_TRUE(QDir().mkpath(folder.ProgramDir() + "Opt.ini"));
     ASSERT_TRUE(QDir().mkpath(form->MapObrFile()));
     form->FormClose();
@@ -104,8 +104,8 @@ TEST_F(ShutdownTest, AFullDiskKeepsEveryOldFileAndNamesEachInTheMessage) {
     writeOld(form->OptIniFile(), optIni);
     writeOld(form->MapObrFile(), record);
     writeOld(dmy("Город"), favourites);
-    form->OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
-    form->FavouriteFirmIds = {5, 6};
+    form->Session.OpenModule = TOpenModule::For(folder.ProgramDir(), "Город", TModuleKind::City);
+    form->Session.FavouriteFirmIds = {5, 6};
     form->Appearance.Detail = 9;
     {
         const TFullDisk disk(0);

@@ -32,7 +32,7 @@ TEST_F(WorkFolderLoad, AMissingTemporaryFolderTouchesNothingTellsTheUserAndOpens
     const QString missing = tempRoot.filePath("tmp");
     TWorkFolder folder(missing);
     ASSERT_FALSE(folder.isValid());
-    main.TempDir = folder.path();
+    main.Session.TempDir = folder.path();
     ConnectWorkFolder(load, main, folder);
 
     EXPECT_FALSE(runLoad(kCity, TModuleKind::City));
@@ -42,7 +42,7 @@ TEST_F(WorkFolderLoad, AMissingTemporaryFolderTouchesNothingTellsTheUserAndOpens
         << messages.front().toStdString();
     EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(missing)))
         << messages.front().toStdString();
-    EXPECT_FALSE(main.OpenModule.IsOpen());
+    EXPECT_FALSE(main.Session.OpenModule.IsOpen());
     EXPECT_FALSE(data.ADOConnection1.isOpen());
 
     // The folder is there again: the next open makes the working folder and loads the city.
@@ -50,9 +50,9 @@ TEST_F(WorkFolderLoad, AMissingTemporaryFolderTouchesNothingTellsTheUserAndOpens
     messages.clear();
     EXPECT_TRUE(runLoad(kCity, TModuleKind::City));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_TRUE(main.TempDir.startsWith(missing + '/')) << main.TempDir.toStdString();
-    EXPECT_TRUE(QFileInfo(main.TempDir + "temp").isDir());
-    EXPECT_EQ(main.OpenModule.Name, kCity);
+    EXPECT_TRUE(main.Session.TempDir.startsWith(missing + '/')) << main.Session.TempDir.toStdString();
+    EXPECT_TRUE(QFileInfo(main.Session.TempDir + "temp").isDir());
+    EXPECT_EQ(main.Session.OpenModule.Name, kCity);
     EXPECT_TRUE(QFileInfo::exists(current.filePath("temp/important.txt")));
 }
 
@@ -65,8 +65,8 @@ TEST_F(WorkFolderLoad, AWorkingFolderRemovedSinceIsMadeAgainAndTheCurrentFolderS
     ASSERT_TRUE(ProgramFolders::removeTree(first));
 
     EXPECT_TRUE(runLoad(kCity, TModuleKind::City));
-    EXPECT_NE(main.TempDir, first);
-    EXPECT_TRUE(QFileInfo(main.TempDir + "temp").isDir());
+    EXPECT_NE(main.Session.TempDir, first);
+    EXPECT_TRUE(QFileInfo(main.Session.TempDir + "temp").isDir());
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_TRUE(QFileInfo::exists(current.filePath("temp/important.txt")));
 }

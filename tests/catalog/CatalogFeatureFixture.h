@@ -32,17 +32,17 @@ protected:
         LanguageTargets language;
         language.messages = &lang;
         ASSERT_TRUE(applyLanguageFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"), language));
-        host.Module = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
+        host.Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
         host.Data = &module.Data;
-        host.TempDir = temp.path() + u'/';
+        host.Session.TempDir = temp.path() + u'/';
         CatalogFixture::fillMap(map);
         map.resize(800, 600);
         map.SetScale(100);
         blinkTimer.setSingleShot(true);
         blinkTimer.setInterval(host.BlinkTime * 1000);
         found = std::make_unique<TFoundOnMap>(map, blinkTimer, host);
-        lists = std::make_unique<TFirmLists>(&window, host, lang, map, *found);
-        search = std::make_unique<TQuickSearch>(&window, host, lang, map, *lists, *found);
+        lists = std::make_unique<TFirmLists>(&window, host, host.Session, lang, map, *found);
+        search = std::make_unique<TQuickSearch>(&window, host, host.Session, lang, map, *lists, *found);
         previousShell = SetShellOpenHandler([this](const QUrl& url) { opened << url; });
     }
 

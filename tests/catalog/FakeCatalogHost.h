@@ -4,8 +4,8 @@
 
 #include "RecordingPages.h"
 #include "catalog/CatalogHost.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/MorfSearch.h"
-#include "catalog/OpenModule.h"
 
 #include <QStringList>
 
@@ -16,16 +16,9 @@
 class TFakeCatalogHost : public TCatalogHost {
 public:
     // ---- What the features read ----
-    TOpenModule Module;
+    // The open module, handed to the features as the window hands its own.
+    TModuleSession Session;
     TDataModule3* Data = nullptr;
-    QString TempDir;
-    bool SynonymTableExists = false;
-    QString SynonymNames;
-    std::vector<int> SynonymFirmIds;
-    bool CourtDistrictCity = false;
-    bool CourtTableExists = false;
-    QString PhoneChangeNotice;
-    std::unique_ptr<SearchEngine> WordSearch;
     TColor ListColor1 = 0xF4F4F4;
     TColor ListColor2 = clWhite;
     bool OneCard = false;
@@ -64,16 +57,7 @@ public:
     void showSudForFirm(int Idf) override { Courts.push_back(Idf); }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 
-    const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }
-    QString tempDir() const override { return TempDir; }
-    bool synonymTableExists() const override { return SynonymTableExists; }
-    const QString& synonymNames() const override { return SynonymNames; }
-    const std::vector<int>& synonymFirmIds() const override { return SynonymFirmIds; }
-    bool courtDistrictCity() const override { return CourtDistrictCity; }
-    bool courtTableExists() const override { return CourtTableExists; }
-    QString phoneChangeNotice() const override { return PhoneChangeNotice; }
-    SearchEngine* wordSearch() const override { return WordSearch.get(); }
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
     bool oneCard() const override { return OneCard; }

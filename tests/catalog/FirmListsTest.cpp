@@ -116,11 +116,11 @@ TEST_F(CatalogFeatures, ClickOnAnOpenCardsFirmClosesItAndOpensNoPage) {
     EXPECT_EQ(lists->CatalogTable->OpenCardRow, -1);
     EXPECT_TRUE(host.PageWindow.shown().isEmpty());
     // Nothing is unpacked before the page is wanted.
-    EXPECT_FALSE(QDir(host.TempDir + "temp/pages").exists());
+    EXPECT_FALSE(QDir(host.Session.TempDir + "temp/pages").exists());
     click(r);
     // The firm's page, unpacked from the catalogue into the working folder, in the page window.
     const QString page = host.PageWindow.shown();
-    ASSERT_TRUE(page.startsWith(host.TempDir + "temp/pages/")) << page.toStdString();
+    ASSERT_TRUE(page.startsWith(host.Session.TempDir + "temp/pages/")) << page.toStdString();
     EXPECT_TRUE(page.endsWith("/101.html"));
     QFile written(page);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -244,7 +244,7 @@ TEST_F(CatalogFeatures, WebLinksGoThroughAConfiguredRedirectService) {
 }
 
 TEST_F(CatalogFeatures, MailPhoneChangeAndCourtLinks) {
-    host.PhoneChangeNotice = "В связи с заменой номеров\rНовый номер после =>.";
+    host.Session.PhoneChangeNotice = "В связи с заменой номеров\rНовый номер после =>.";
     lists->RichView_CatalogJump(TListLink::email(kMoika, "info@romashka.ru"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString(), "mailto:info@romashka.ru");
@@ -310,7 +310,7 @@ TEST_F(CatalogFeatures, AClickOnALinkInTheViewActsOnThatLink) {
 }
 
 TEST_F(CatalogFeatures, RegionModuleAddressLinkLocatesTheWholeStreet) {
-    host.Module.Kind = TModuleKind::Region;
+    host.Session.OpenModule.Kind = TModuleKind::Region;
     listFirms("IDF = 101");
     click(0);
     const std::vector<TListLink> links = lists->CatalogTable->row(1).Content.links();
@@ -337,8 +337,8 @@ protected:
 };
 
 TEST_F(CourtModule, CourtLinkOnlyForFirmsWithACourtDistrictAndNoDirectorLine) {
-    host.CourtDistrictCity = true;
-    host.CourtTableExists = true;
+    host.Session.Loaded.CourtDistrictCity = true;
+    host.Session.Loaded.CourtTableExists = true;
     listFirms();
     click(rowOf(kMoika));
     const TRichContent& card = lists->CatalogTable->row(rowOf(kMoika) + 1).Content;

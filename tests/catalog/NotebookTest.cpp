@@ -74,9 +74,9 @@ protected:
         previousLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         applyLanguage("rus");
-        host.Module = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
+        host.Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
         host.Data = &module.Data;
-        host.TempDir = temp.path() + u'/';
+        host.Session.TempDir = temp.path() + u'/';
         SqlConnection& c = module.Data.ADOConnection1;
         exec(c, "INSERT INTO AfishaTheatres (ID, Name) VALUES (1, 'Театр кукол'), (2, 'Пустой театр'), "
                 "(3, 'Оперный театр')");
@@ -95,7 +95,7 @@ protected:
                 "('2027-02-03 00:00:00', 'Анна')");
         exec(c, "INSERT INTO AfishaSeminars (name, place, About) VALUES ('Бухгалтерский учёт', "
                 "'Бизнес-центр', 'Ведущий: Петров')");
-        notebook = std::make_unique<TFormAfisha>(nullptr, host, lang, words);
+        notebook = std::make_unique<TFormAfisha>(nullptr, host, host.Session, lang, words);
     }
 
     void TearDown() override { QLocale::setDefault(previousLocale); }
@@ -289,15 +289,15 @@ TEST_F(Notebook, ABannerIsOpenedOnlyWhenItsPageExists) {
     const TShellOpenHandler previous = SetShellOpenHandler([&](const QUrl& url) { opened << url; });
     notebook->Baner1Click();
     EXPECT_TRUE(opened.isEmpty());
-    QDir().mkpath(host.TempDir + "temp");
-    QFile page(host.TempDir + "temp/2b.chm");
+    QDir().mkpath(host.Session.TempDir + "temp");
+    QFile page(host.Session.TempDir + "temp/2b.chm");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
     notebook->Baner1Click();
     notebook->Baner2Click();
     SetShellOpenHandler(previous);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(host.TempDir + "temp/2b.chm"));
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(host.Session.TempDir + "temp/2b.chm"));
 }
 
 TEST_F(Notebook, ALanguageSwitchWritesEveryHeadingAgainAndGoesBackToToday) {
@@ -332,7 +332,8 @@ TEST_F(Notebook, TheSeminarsPageHoldsTheSeminarsAndShowsForItsCity) {
     notebook->show();
     EXPECT_TRUE(notebook->RzPageControlMain->isTabVisible(TFormAfisha::PageSeminars));
     notebook->hide();
-    host.Module = TOpenModule::For(module.ProgramDir(), QStringLiteral("Абакан"), TModuleKind::City);
+    host.Session.OpenModule =
+        TOpenModule::For(module.ProgramDir(), QStringLiteral("Абакан"), TModuleKind::City);
     notebook->show();
     EXPECT_FALSE(notebook->RzPageControlMain->isTabVisible(TFormAfisha::PageSeminars));
     EXPECT_FALSE(notebook->RzPageControlMain->isTabEnabled(TFormAfisha::PageSeminars));

@@ -36,11 +36,11 @@ protected:
         CatalogFeatures::SetUp();
         host.BlinkTime = 5;
         // Without its dictionary the word index cuts words to their stems.
-        host.WordSearch =
+        host.Session.WordSearch =
             std::make_unique<SearchEngine>(QStringLiteral("/nonexistent/zal.mcr"), [](const QString&) {});
-        host.WordSearch->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
-        host.WordSearch->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
-        host.WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
+        host.Session.WordSearch->AddDocument(QString::fromUtf8("мойка автомобилей чистка салона"), 0, kMoika);
+        host.Session.WordSearch->AddDocument(QString::fromUtf8("цветы букеты мойка окон"), 1, kFlowers);
+        host.Session.WordSearch->AddDocument(QString::fromUtf8("хлеб булки"), 2, kBakery);
     }
 
     void type(TQuickSearchMode mode, const QString& text, const QString& house = QString()) {
@@ -268,9 +268,9 @@ TEST_F(QuickSearchTest, SearchInFoundAfterAnEmptyListFindsNothing) {
 }
 
 TEST_F(QuickSearchTest, NameSearchShowsTheTypedTextRedUnlessFoundThroughASynonym) {
-    host.SynonymTableExists = true;
-    host.SynonymNames = "Ирландский паб";
-    host.SynonymFirmIds = {kCafe};
+    host.Session.Loaded.SynonymTableExists = true;
+    host.Session.Loaded.SynonymNames = "Ирландский паб";
+    host.Session.Loaded.SynonymFirmIds = {kCafe};
     find(TQuickSearchMode::Name, "  паб ");
     EXPECT_EQ(lists->CatalogTable->firmIds(), std::vector<int>{kCafe});
     EXPECT_TRUE(lists->SynonymSearch);

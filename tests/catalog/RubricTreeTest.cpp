@@ -79,8 +79,8 @@ protected:
         }
         box.setEditable(true);
         view1.resize(300, 400);
-        tree = std::make_unique<TRubricTree>(TRubricControls{&view1, &view2, &box, &next}, host, treeHost,
-                                             lang, *lists, map);
+        tree = std::make_unique<TRubricTree>(TRubricControls{&view1, &view2, &box, &next}, host, host.Session,
+                                             treeHost, lang, *lists, map);
     }
 
     QTreeWidgetItem* node(const QString& path) const {

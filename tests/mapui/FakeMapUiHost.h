@@ -3,7 +3,7 @@
 #pragma once
 
 #include "RecordingPages.h"
-#include "catalog/OpenModule.h"
+#include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
 
 #include <QStringList>
@@ -12,11 +12,11 @@
 
 class FakeMapUiHost : public TMapUiHost {
 public:
-    TOpenModule Module;
+    // The open module, handed to the features as the window hands its own.
+    TModuleSession Session;
     TDataModule3* Data = nullptr;
     QStringList KindNames;
     TMapUiSettings Settings;
-    QString TempDir;
 
     QStringList Messages;
     QStringList DatabaseErrors; // the database texts behind the messages
@@ -46,12 +46,9 @@ public:
     void printAreaSelected() override {}
     void printAreaCancelled() override {}
 
-    const TOpenModule& openModule() const override { return Module; }
     TDataModule3* dataModule() const override { return Data; }
-    QString DistrictNameById(int) const override { return QString(); }
     const QStringList& kindNames() const override { return KindNames; }
     TMapUiSettings mapSettings() const override { return Settings; }
-    QString tempDir() const override { return TempDir; }
 
     void startCatalogList() override {}
     void appendCatalogFromQuery() override {}

@@ -68,7 +68,7 @@ protected:
             ASSERT_TRUE(q.execSql()) << sql << ": " << q.errorString().toStdString();
         }
         host.Data = &dm;
-        host.Module =
+        host.Session.OpenModule =
             TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Край"), TModuleKind::Region);
         lang.add(QStringLiteral("param_full_no"), QStringLiteral("Заполните поля поиска."));
 
@@ -96,7 +96,7 @@ protected:
             map2->PostObject();
         }
         map2->SetInstrument(iPick);
-        second = std::make_unique<TSecondMap>(*map2, host);
+        second = std::make_unique<TSecondMap>(*map2, host, host.Session);
         second->BlinkTime = [] { return 3; };
         second->Map2AfterLoad();
         bus = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *second, host, lang, *busTab);
@@ -335,11 +335,11 @@ TEST_F(IntercityTimetable, SecondMapScaleRules) {
         {"a region: Page Up divides below 4", 3, 0, Qt::Key_PageUp, false, 0, 1, 2, true},
         {"a region: never in above 300", 250, -120, 0, false, 0, 1, 300, true},
     };
-    host.Settings.MinMapScale = 0.005;
+    host.Session.Loaded.MinMapScale = 0.005f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        host.Module = TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Край"),
-                                       c.Region ? TModuleKind::Region : TModuleKind::City);
+        host.Session.OpenModule = TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Край"),
+                                                   c.Region ? TModuleKind::Region : TModuleKind::City);
         map2->SetScale(c.Start);
         second->WheelZoom = TWheelZoom();
         host.Settings.InvertWheel = c.Invert;

@@ -35,13 +35,13 @@ void addHouse(TPlentorCore& map, int id, float x, const char* street, const char
 class MapHighlightsAlone : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.Module =
+        host.Session.OpenModule =
             TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Город"), TModuleKind::City);
         host.Settings.FoundColor = rgbColor(0, 0, 200);
         host.Settings.ClickedColor = rgbColor(200, 0, 0);
         map = new TPlentor(&window);
         popup = std::make_unique<TMapPopup>(*map, window);
-        highlights = std::make_unique<TMapHighlights>(*map, host, *popup);
+        highlights = std::make_unique<TMapHighlights>(*map, host, host.Session, *popup);
         addHouse(*map, 1, 50, "МИРА", "10");
         addHouse(*map, 2, 150, "МИРА", "12");
         addHouse(*map, 3, 250, "ЛЕНИНА", "10");

@@ -51,7 +51,7 @@ protected:
         dm.ADOConnection1.setConnectionString(QStringLiteral("Data Source=") + city.path_);
         ASSERT_TRUE(dm.ADOConnection1.open());
         host.Data = &dm;
-        host.Module =
+        host.Session.OpenModule =
             TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Город"), TModuleKind::City);
         for (const auto& [key, text] :
              std::vector<std::pair<const char*, const char*>>{{"show_busstop", "Показать на карте"},
@@ -73,7 +73,7 @@ protected:
         row->addWidget(page);
         popup = std::make_unique<TMapPopup>(*map, window);
         transport = std::make_unique<TTransportPage>(*map, host, lang, *popup, *page);
-        finder = std::make_unique<TRouteFinderPanel>(*transport, host, lang);
+        finder = std::make_unique<TRouteFinderPanel>(*transport, host, host.Session, lang);
         // Map objects for stops and route directions of the fixture.
         for (const int id :
              {kSquare, kLenina, kLeninaTwo, kStation, kStationTwo, kFactory, kBridge, kHubCentre}) {
@@ -82,7 +82,7 @@ protected:
         for (const int id : {10, 11, 20, 21, 30, 31, 96}) {
             addObject(id, 29, iLine, -25, {{0, float(id)}, {400, float(id) + 30}});
         }
-        finder->TransferStops = {kHubCentre, kHubSouth};
+        host.Session.Loaded.TransferStops = {kHubCentre, kHubSouth};
         finder->LoadNetwork(true);
         window.resize(1000, 700);
         window.show();
