@@ -143,11 +143,13 @@ void BM_BlinkTick(benchmark::State& state) {
 // what a picture export of the view costs.
 void BM_PictureStreetLevel(benchmark::State& state) {
     TPlentor& map = setUp(state, StreetLevel);
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     const MapRenderView view = map.RenderView();
-    QImage picture = renderer.toImage(view);
+    const MapRenderScene scene = mapRenderScene(map);
+    TLayerLists lists;
+    QImage picture = renderer.toImage(view, scene);
     for (auto _ : state) {
-        renderer.renderInto(picture, view);
+        renderer.renderInto(picture, view, scene, lists);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }

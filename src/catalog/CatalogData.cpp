@@ -4,6 +4,8 @@
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
 
+#include <unordered_map>
+
 namespace {
 
 std::optional<TColor> colourField(const SqlField& f) {
@@ -37,20 +39,27 @@ TFirmRecordReader::TFirmRecordReader(const SqlDataSet& data)
     , name_(data.fieldIndex(u"Name"))
     , dopInfo_(data.fieldIndex(u"DopInfo"))
     , page_(data.fieldIndex(u"Page"))
+    , hasPage_(data.fieldIndex(u"HasPage"))
     , baner_(data.fieldIndex(u"Baner"))
+    , hasBaner_(data.fieldIndex(u"HasBaner"))
+    , firmRow_(data.fieldIndex(u"FirmRow"))
     , prioritet_(data.fieldIndex(u"prioritet"))
     , myOpis_(data.fieldIndex(u"MyOpis"))
     , vvsp_(data.fieldIndex(u"Vvsp"))
     , firmCol_(data.fieldIndex(u"FirmCol"))
     , keywords_(data.fieldIndex(u"Keywords")) {}
 
-TFirmRecord TFirmRecordReader::read() const {
+TFirmRecord TFirmRecordReader::read(bool bannerLater) const {
     TFirmRecord r;
     r.IDF = data_.fieldAt(idf_).asInteger();
     r.Name = data_.fieldAt(name_).asString();
     r.HasDopInfo = !data_.fieldAt(dopInfo_).asString().isEmpty();
-    r.HasPage = !data_.fieldAt(page_).asBytes().isEmpty();
-    r.Baner = data_.fieldAt(baner_).asBytes();
+    r.HasPage = page_ >= 0 ? !data_.fieldAt(page_).asBytes().isEmpty() : data_.fieldAt(hasPage_).asBoolean();
+    if (baner_ >= 0) {
+        r.Baner = data_.fieldAt(baner_).asBytes();
+    } else if (data_.fieldAt(hasBaner_).asBoolean()) {
+        r.BanerRow = data_.fieldAt(firmRow_).asLargeInt();
+    }
     if (prioritet_ >= 0) {
         r.Prioritet = data_.fieldAt(prioritet_).asInteger();
     }
@@ -60,7 +69,44 @@ TFirmRecord TFirmRecordReader::read() const {
         r.FirmCol = colourField(data_.fieldAt(firmCol_));
     }
     r.HasKeywords = keywords_ >= 0 && !data_.fieldAt(keywords_).asString().isEmpty();
+    if (r.BanerRow && !bannerLater) {
+        std::vector<TFirmRecord> one{std::move(r)};
+        readBanners(one);
+        r = std::move(one.front());
+    }
     return r;
+}
+
+void TFirmRecordReader::readBanners(std::vector<TFirmRecord>& records) const {
+    std::unordered_map<qint64, std::vector<TFirmRecord*>> waiting;
+    QString rows;
+    for (TFirmRecord& r : records) {
+        if (r.BanerRow) {
+            auto& of = waiting[*r.BanerRow];
+            if (of.empty()) {
+                rows += (rows.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(*r.BanerRow);
+            }
+            of.push_back(&r);
+            r.BanerRow.reset();
+        }
+    }
+    if (waiting.empty() || !data_.connection()) {
+        return;
+    }
+    // A banner that cannot be read leaves its row without one, as an empty banner does.
+    SqlQuery q(*data_.connection());
+    q.setSql(QStringLiteral("SELECT rowid, Baner FROM baseFirm WHERE rowid IN (") + rows + u')');
+    q.setForwardOnly(true);
+    if (!q.open()) {
+        return;
+    }
+    for (; !q.eof(); q.next()) {
+        if (const auto it = waiting.find(q.fieldAt(0).asLargeInt()); it != waiting.end()) {
+            for (TFirmRecord* r : it->second) {
+                r->Baner = q.fieldAt(1).asBytes();
+            }
+        }
+    }
 }
 
 TCatalogData::TCatalogData(SqlConnection& catalogue, SqlConnection* user)
@@ -77,10 +123,13 @@ bool TCatalogData::firmHasColumn(const QString& name) const {
 
 QString TCatalogData::firmListColumns(const QString& alias) const {
     const QString a = alias + u'.';
-    QString columns = a + QStringLiteral("IDF, ") + a + QStringLiteral("Name, substr(") + a +
-                      QStringLiteral("DopInfo, 1, 1) AS DopInfo, ") + a + QStringLiteral("Vvsp, ") + a +
-                      QStringLiteral("Baner, substr(") + a + QStringLiteral("Page, 1, 1) AS Page, ") + a +
-                      QStringLiteral("MyOpis");
+    // length() of a blob reads no byte of it. The name as the lists sort it is the same text and
+    // lets a sort keep it once, as its key.
+    QString columns =
+        a + QStringLiteral("IDF, ") + a + QStringLiteral("Name COLLATE UNOCASE AS Name, substr(") + a +
+        QStringLiteral("DopInfo, 1, 1) AS DopInfo, ") + a + QStringLiteral("Vvsp, length(") + a +
+        QStringLiteral("Baner) > 0 AS HasBaner, ") + a + QStringLiteral("rowid AS FirmRow, length(") + a +
+        QStringLiteral("Page) > 0 AS HasPage, ") + a + QStringLiteral("MyOpis");
     for (const char* optional : {"prioritet", "FirmCol"}) {
         if (firmHasColumn(QLatin1String(optional))) {
             columns += QStringLiteral(", ") + a + QLatin1String(optional);

@@ -29,19 +29,26 @@ struct TFirmRecord {
     bool Vvsp = false;
     std::optional<TColor> FirmCol; // when the record has the field and a value
     bool HasKeywords = false;      // when the record has the field "Keywords" and it is not empty
+    // The table row of a banner not read yet (TFirmRecordReader::readBanners).
+    std::optional<qint64> BanerRow;
 };
 
 // Reads firm records from a list query (any query over baseFirm whose fields carry the column
-// names), looking each field up once.
+// names, or the list columns of TCatalogData::firmListColumns), looking each field up once.
 class TFirmRecordReader {
 public:
     explicit TFirmRecordReader(const SqlDataSet& data);
-    TFirmRecord read() const;
+    // The current record. A banner that the list columns only mark is read at once, or with
+    // `bannerLater` left in BanerRow for readBanners.
+    TFirmRecord read(bool bannerLater = false) const;
+    // The banners left for later of these records, read in one query.
+    void readBanners(std::vector<TFirmRecord>& records) const;
     bool hasFirmColField() const { return firmCol_ >= 0; }
 
 private:
     const SqlDataSet& data_;
-    int idf_, name_, dopInfo_, page_, baner_, prioritet_, myOpis_, vvsp_, firmCol_, keywords_;
+    int idf_, name_, dopInfo_, page_, hasPage_, baner_, hasBaner_, firmRow_, prioritet_, myOpis_, vvsp_,
+        firmCol_, keywords_;
 };
 
 struct TCardRubric {
@@ -92,8 +99,9 @@ public:
 
     // Whether baseFirm has a column of that name.
     bool firmHasColumn(const QString& name) const;
-    // The select list of a firm list over baseFirm under `alias`: only the columns the rows show,
-    // the page file cut to its first byte (the list only asks whether there is one).
+    // The select list of a firm list over baseFirm under `alias`: only the columns the rows show.
+    // The page file and the banner are only marked (HasPage, HasBaner with the row FirmRow):
+    // a sorted list then sorts small records, and the few banners are read after it.
     QString firmListColumns(const QString& alias) const;
 
     // The firms marked in the user database as having an own description: one query per list.

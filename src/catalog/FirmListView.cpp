@@ -125,7 +125,15 @@ TFirmListDelegate::Line TFirmListDelegate::lineOf(const TRichParagraph& para) co
 
 TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, int width) const {
     const auto& paragraphs = row.Content.paragraphs();
-    const auto exact = [&] { return Height{width, int(std::ceil(document(row).size().height())) + 1, true}; };
+    // Measured without decoding its pictures (their headers give their sizes): a row with a
+    // picture is checked once more when it is painted, in case its picture fails to show.
+    std::unique_ptr<QTextDocument> laidOut;
+    const auto exact = [&] {
+        if (!laidOut) {
+            laidOut = BuildRichDocument(row.Content, width, false);
+        }
+        return Height{width, int(std::ceil(laidOut->size().height())) + 1, !row.Content.hasPicture()};
+    };
     if (paragraphs.empty()) {
         return exact();
     }
@@ -157,7 +165,7 @@ TFirmListDelegate::Height TFirmListDelegate::measure(const TFirmListRow& row, in
         // The first row of its shape is laid out in full; a row of one-line paragraphs gives the
         // shape's height (unless a picture failed to show).
         const Height h = exact();
-        const QTextDocument& doc = document(row);
+        const QTextDocument& doc = *laidOut;
         bool lines = doc.blockCount() == int(paragraphs.size());
         for (QTextBlock b = doc.begin(); lines && b.isValid(); b = b.next()) {
             lines = b.layout()->lineCount() == 1;

@@ -78,14 +78,20 @@ TFirmListRow BuildFirmRow(const TFirmRecord& firm, int row, const TFirmRowOption
 
 bool FillFirmList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options, bool* MoreRows) {
     const TFirmRecordReader reader(query);
-    std::vector<TFirmListRow> rows;
-    int p = list.count();
-    const auto full = [&] { return options.MaxRows >= 0 && std::ssize(rows) >= options.MaxRows; };
+    std::vector<TFirmRecord> records;
+    const auto full = [&] { return options.MaxRows >= 0 && std::ssize(records) >= options.MaxRows; };
     for (; !query.eof() && !full(); query.next()) {
-        rows.push_back(BuildFirmRow(reader.read(), p++, options));
+        records.push_back(reader.read(true));
     }
     if (MoreRows) {
         *MoreRows = !query.eof();
+    }
+    reader.readBanners(records);
+    std::vector<TFirmListRow> rows;
+    rows.reserve(records.size());
+    int p = list.count();
+    for (const TFirmRecord& r : records) {
+        rows.push_back(BuildFirmRow(r, p++, options));
     }
     list.AppendRows(std::move(rows));
     return reader.hasFirmColField();

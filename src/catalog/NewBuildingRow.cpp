@@ -34,10 +34,17 @@ TFirmListRow BuildNewBuildingRow(const TFirmRecord& firm, const QString& Keyword
 bool FillNewBuildingList(TFirmList& list, SqlDataSet& query, const TFirmRowOptions& options) {
     const TFirmRecordReader reader(query);
     const int keywords = query.fieldIndex(u"Keywords");
+    std::vector<TFirmRecord> records;
+    QStringList words;
+    for (; !query.eof(); query.next()) {
+        records.push_back(reader.read(true));
+        words << query.fieldAt(keywords).asString();
+    }
+    reader.readBanners(records);
     std::vector<TFirmListRow> rows;
     int p = list.count();
-    for (; !query.eof(); query.next()) {
-        rows.push_back(BuildNewBuildingRow(reader.read(), query.fieldAt(keywords).asString(), p++, options));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        rows.push_back(BuildNewBuildingRow(records[i], words[qsizetype(i)], p++, options));
     }
     list.AppendRows(std::move(rows));
     return reader.hasFirmColField();

@@ -42,9 +42,10 @@ QImage decodePicture(const QByteArray& bytes) {
     return reader.read();
 }
 
-// Adds one item at the cursor; links and pictures are numbered in order.
+// Adds one item at the cursor; links and pictures are numbered in order. Without `decode` a
+// picture only takes its room.
 void insertItem(QTextDocument& doc, QTextCursor& cursor, const TRichItem& item, int& linkIndex,
-                int& pictureIndex) {
+                int& pictureIndex, bool decode) {
     switch (item.ItemKind) {
     case TRichItem::Kind::Text:
         cursor.insertText(item.Text, TRichStyleSheet::format(item.Style));
@@ -74,16 +75,20 @@ void insertItem(QTextDocument& doc, QTextCursor& cursor, const TRichItem& item, 
         break;
     }
     case TRichItem::Kind::Picture: {
-        const QImage picture = decodePicture(item.Picture);
-        if (picture.isNull()) {
+        const QImage picture = decode ? decodePicture(item.Picture) : QImage();
+        const QSizeF size = decode ? QSizeF(picture.size()) / picture.devicePixelRatio()
+                                   : QSizeF(RichPictureSize(item.Picture));
+        if (decode ? picture.isNull() : size.isEmpty()) {
             break;
         }
         const QString name = QStringLiteral("picture:%1").arg(pictureIndex++);
-        doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        if (decode) {
+            doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        }
         QTextImageFormat f;
         f.setName(name);
-        f.setWidth(picture.width() / picture.devicePixelRatio());
-        f.setHeight(picture.height() / picture.devicePixelRatio());
+        f.setWidth(size.width());
+        f.setHeight(size.height());
         // On the baseline: a name wrapping under a middle-aligned picture is laid out below
         // the height the document reports, and its row would cut it off.
         f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
@@ -156,7 +161,8 @@ QTextCharFormat TRichStyleSheet::format(TRichStyle style) {
     return f;
 }
 
-std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width) {
+std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width,
+                                                 bool decodePictures) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDocumentMargin(TRichStyleSheet::kMargin);
     doc->setDefaultFont(TRichStyleSheet::font(TRichStyle::Normal));
@@ -173,7 +179,7 @@ std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, in
             cursor.insertBlock(blockFormat(para.Style));
         }
         for (const TRichItem& item : para.Items) {
-            insertItem(*doc, cursor, item, linkIndex, pictureIndex);
+            insertItem(*doc, cursor, item, linkIndex, pictureIndex, decodePictures);
         }
     }
     doc->setTextWidth(width);

@@ -21,8 +21,10 @@ struct TRichStyleSheet {
     static constexpr int kMargin = 3;
 };
 
-// A laid-out row: built once per content and width.
-std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width);
+// A laid-out row: built once per content and width. Without `decodePictures` the pictures take
+// the room their headers give and show nothing: a document to measure, not to paint.
+std::unique_ptr<QTextDocument> BuildRichDocument(const TRichContent& content, int width,
+                                                 bool decodePictures = true);
 
 // The size a picture shows at, read from its header alone; empty when it cannot be read.
 QSize RichPictureSize(const QByteArray& picture);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "map/MapColor.h"
-#include "map/MapLayers.h"
 #include "map/MapObject.h"
 #include "map/MapOptions.h"
 #include "map/PainterDrawEngine.h"
@@ -41,10 +40,6 @@ struct MapRenderView {
     // The note icons (no set: every note shows MissingIcon).
     TNoteIconLookup Icons;
     QImage MissingIcon;
-    // Where the visible objects are collected. None: the control's own lists, and its map window
-    // is left where the render put it, as the control's own renders do; a picture of another view
-    // passes lists of its own and leaves the control as it was.
-    TLayerLists* Layers = nullptr;
     // The blinking objects, in any order, and the phase: on shows their emphasised look.
     std::vector<int> BlinkObjects;
     bool BlinkOn = false;
@@ -54,9 +49,9 @@ struct MapRenderView {
     bool SecondPass = true;
     bool VisibilityTest = true;
     bool Blinking = true;
-    // An overview's own choice of what it shows, in place of the control's kind filter and its
+    // An overview's own choice of what it shows, in place of the scene's kind filter and its
     // host's test; the view's options then also decide what is too small to draw. None: the
-    // control's own.
+    // scene's own.
     std::function<bool(const TQOBMapObjectMem&)> Choose;
 
     // Map units per pixel and the map rectangle the picture shows.

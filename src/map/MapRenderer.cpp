@@ -5,7 +5,6 @@
 #include "map/MapScene.h"
 #include "map/MapSelect.h"
 #include "map/MapStyle.h"
-#include "map/PlentorCore.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -71,7 +70,7 @@ void fillBackground(QPainter& canvas, const QRect& area, const MapRenderView& vi
     }
 }
 
-PaintParams paintParams(const MapRenderView& view, const TPlentorCore& map) {
+PaintParams paintParams(const MapRenderView& view, const MapRenderScene& scene) {
     PaintParams p;
     p.View = view.View;
     p.Options = view.Options;
@@ -81,10 +80,25 @@ PaintParams paintParams(const MapRenderView& view, const TPlentorCore& map) {
     p.Reference2 = view.Reference3D.p2();
     p.Icons = view.Icons;
     p.MissingIcon = view.MissingIcon;
-    p.OnPaintObject = map.OnPaintObject;
-    p.OnHeightObject = map.OnHeightObject;
-    p.OnPaintAddress = map.OnPaintAddress;
-    p.OnPixelLineEvent = map.OnPixelLineEvent;
+    static_cast<PaintHooks&>(p) = scene.Paint;
+    return p;
+}
+
+// How the objects of the view are chosen, each area setting its own window: the view's own
+// choice with its options, or the scene's kind filter with the scene's options.
+SelectParams selectParams(const MapRenderView& view, const MapRenderScene& scene) {
+    SelectParams p = documentSelection(scene.Document);
+    p.Scale = view.View.Scale;
+    if (view.Choose) {
+        p.Options = view.Options;
+        static_cast<KindFilter&>(p) = acceptedBy(view.Choose);
+    } else {
+        p.Options = scene.Options ? scene.Options : view.Options;
+        static_cast<KindFilter&>(p) = scene.Kinds;
+    }
+    p.OnHeightObject = scene.Paint.OnHeightObject;
+    p.Reference1 = view.Reference3D.p1();
+    p.Reference2 = view.Reference3D.p2();
     return p;
 }
 
@@ -95,15 +109,15 @@ struct MapRenderer::Pass {
     DrawEngine& Engine;
     QPainter& Canvas;
     const MapRenderView& View;
+    const MapRenderScene& Map;
     MapRenderHost* Host;
     TLayerLists& Lists;
     QRectF World;
+    SelectParams Select;
     SceneParams Scene;
+    MapRenderResult Result;
     int Failures = 0;
 };
-
-MapRenderer::MapRenderer(TPlentorCore& map)
-    : map_(map) {}
 
 QRectF MapRenderer::widenedForWalls(const MapRenderView& view, QRectF world) const {
     const double scale = view.View.Scale;
@@ -132,13 +146,10 @@ QRectF MapRenderer::widenedForWalls(const MapRenderView& view, QRectF world) con
 void MapRenderer::drawArea(Pass& pass, const QRect& area, const QRectF& select, const QRectF& window) {
     // What reaches `select` is chosen; buildings whose walls lean in from outside are tested
     // against the selection itself.
-    if (pass.View.Choose) {
-        map_.SelectVisibleObjects(pass.Lists, true, windowOf(select), pass.View.View.Scale,
-                                  pass.View.Reference3D, {pass.View.Options, pass.View.Choose});
-    } else {
-        map_.SelectVisibleObjects(pass.Lists, true, windowOf(select), pass.View.View.Scale,
-                                  pass.View.Reference3D, false);
-    }
+    pass.Lists.clear();
+    pass.Select.Window = windowOf(select);
+    selectVisibleObjects(pass.Select, pass.Lists);
+    pass.Result = {true, pass.Select.Window};
     pass.Scene.Window = windowOf(window);
     pass.Scene.WallWindow = windowOf(select);
     pass.Scene.Paint.Window = pass.Scene.Window;
@@ -155,9 +166,10 @@ void MapRenderer::drawArea(Pass& pass, const QRect& area, const QRectF& select, 
 void MapRenderer::prepareScene(Pass& pass) {
     const MapRenderView& view = pass.View;
     SceneParams& scene = pass.Scene;
-    scene.Objects = &map_.Document().Objects;
+    pass.Select = selectParams(view, pass.Map);
+    scene.Objects = pass.Select.Objects;
     scene.Layers = &pass.Lists;
-    scene.Paint = paintParams(view, map_);
+    scene.Paint = paintParams(view, pass.Map);
     scene.Walls = walls3D(*view.Options, view.View.Scale);
     scene.SecondPass = view.SecondPass;
     scene.WindowTest = view.VisibilityTest;
@@ -168,7 +180,7 @@ void MapRenderer::prepareScene(Pass& pass) {
     }
     scene.Blinking = blinkSorted_;
     scene.BlinkOn = view.BlinkOn;
-    scene.OnBlinkObject = map_.OnBlinkObject;
+    scene.OnBlinkObject = pass.Map.OnBlinkObject;
 }
 
 void MapRenderer::drawAreas(Pass& pass, const std::vector<QRect>& rects) {
@@ -200,28 +212,25 @@ void MapRenderer::drawAreas(Pass& pass, const std::vector<QRect>& rects) {
     }
 }
 
-void MapRenderer::render(DrawEngine& engine, QPainter& canvas, const MapRenderView& view,
-                         const std::vector<QRect>& rects, MapRenderHost* host) {
+MapRenderResult MapRenderer::render(DrawEngine& engine, QPainter& canvas, const MapRenderView& view,
+                                    const MapRenderScene& scene, TLayerLists& lists,
+                                    const std::vector<QRect>& rects, MapRenderHost* host) {
     // Host hooks that render again would overwrite the lists this render is drawing from.
     if (rendering_ || !view.Options) {
-        return;
+        return {};
     }
     const BusyMark busy(rendering_);
-    const bool ownLists = view.Layers == nullptr;
-    const TMapWindow keptWindow = map_.GetMapWindow();
-    Pass pass{engine, canvas, view, host, ownLists ? map_.LayerLists() : *view.Layers, view.world(), {}};
+    Pass pass{engine, canvas, view, scene, host, lists, view.world(), {}, {}, {}};
     prepareScene(pass);
     drawAreas(pass, rects);
     if (host) {
         pass.Failures += host->drawLast(canvas);
     }
-    if (!ownLists) {
-        map_.SetMapWindow(keptWindow.Left, keptWindow.Top, keptWindow.Right, keptWindow.Bottom);
-    }
     if (pass.Failures > 0 && !failureReported_) {
         qWarning("The map could not draw %d objects: a handler failed while drawing them.", pass.Failures);
     }
     failureReported_ = pass.Failures > 0;
+    return pass.Result;
 }
 
 void MapRenderer::bindProfile(const MapRenderView& view) {
@@ -230,39 +239,43 @@ void MapRenderer::bindProfile(const MapRenderView& view) {
     engine_.Alpha = view.Alpha;
 }
 
-void MapRenderer::render(QPainter& painter, const MapRenderView& view, const std::vector<QRect>& rects,
-                         MapRenderHost* host) {
+MapRenderResult MapRenderer::render(QPainter& painter, const MapRenderView& view, const MapRenderScene& scene,
+                                    TLayerLists& lists, const std::vector<QRect>& rects,
+                                    MapRenderHost* host) {
     // The engine is bound to the painter of the render in progress.
     if (rendering_) {
-        return;
+        return {};
     }
     bindProfile(view);
     const CanvasBinding binding(engine_, painter);
-    render(engine_, painter, view, rects, host);
+    return render(engine_, painter, view, scene, lists, rects, host);
 }
 
-void MapRenderer::render(QPaintDevice& device, const MapRenderView& view, MapRenderHost* host) {
+MapRenderResult MapRenderer::render(QPaintDevice& device, const MapRenderView& view,
+                                    const MapRenderScene& scene, MapRenderHost* host) {
     QPainter painter(&device);
-    if (painter.isActive()) {
-        render(painter, view, {}, host);
+    if (!painter.isActive()) {
+        return {};
     }
+    return render(painter, view, scene, ownLists_, {}, host);
 }
 
-void MapRenderer::renderInto(QImage& target, const MapRenderView& view, const std::vector<QRect>& rects,
-                             MapRenderHost* host) {
+MapRenderResult MapRenderer::renderInto(QImage& target, const MapRenderView& view,
+                                        const MapRenderScene& scene, TLayerLists& lists,
+                                        const std::vector<QRect>& rects, MapRenderHost* host) {
     if (rendering_) {
-        return;
+        return {};
     }
     const QSize size = view.Size.expandedTo(QSize(1, 1));
     if (target.size() != size) {
         target = QImage(size, QImage::Format_RGB32);
     }
     QPainter painter(&target);
-    render(painter, view, rects, host);
+    return render(painter, view, scene, lists, rects, host);
 }
 
-QImage MapRenderer::toImage(const MapRenderView& view) {
+QImage MapRenderer::toImage(const MapRenderView& view, const MapRenderScene& scene) {
     QImage image;
-    renderInto(image, view);
+    renderInto(image, view, scene, ownLists_);
     return image;
 }

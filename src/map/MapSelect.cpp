@@ -150,6 +150,28 @@ private:
 
 } // namespace
 
+SelectParams documentSelection(const TMapDocument* Document) {
+    SelectParams p;
+    if (Document) {
+        p.Objects = &Document->Objects;
+        p.Index = &Document->Index;
+        p.Draw = &Document->Draw;
+        p.Extent = Document->Extent;
+    }
+    return p;
+}
+
+KindFilter kindFilter(const TPlentorCore& Map) {
+    if (!Map.Filter()) {
+        return {};
+    }
+    return {true, [&Map](std::int32_t kind) { return Map.KindVisible(kind); }, Map.OnFilteredObject};
+}
+
+KindFilter acceptedBy(const std::function<bool(const TQOBMapObjectMem&)>& Accept) {
+    return {true, {}, [&Accept](const TQOBMapObjectMem& object, bool& visible) { visible = Accept(object); }};
+}
+
 bool walls3D(const tQobMapOptions& options, double scale) {
     return options.View3D() && scale >= options.MinScale3D();
 }

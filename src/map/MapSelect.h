@@ -13,10 +13,18 @@
 
 #include <functional>
 
-struct SelectParams {
+// Which kinds a control shows: with Filter on, kinds KindVisible refuses are left out, and the
+// host's OnFilteredObject may refuse more.
+struct KindFilter {
+    bool Filter = false;
+    std::function<bool(std::int32_t Kind)> KindVisible;
+    TFilteredObjectEvent OnFilteredObject;
+};
+
+struct SelectParams : KindFilter {
     const TQobMapList* Objects = nullptr;
     // The grid index; a disabled one means every object is a candidate.
-    TQobMapIndex* Index = nullptr;
+    const TQobMapIndex* Index = nullptr;
     // The renderer's index; when it covers the list it chooses, whatever the grid index says.
     const TDrawIndex* Draw = nullptr;
     // Where the objects are: a window covering most of it is scanned, not looked up.
@@ -26,15 +34,18 @@ struct SelectParams {
     TMapWindow Window;
     // Every object of the window, in index order, however small.
     bool FullScan = false;
-    // With Filter on, kinds whose bit is clear are left out, and the host may refuse more.
-    bool Filter = false;
-    std::function<bool(std::int32_t Kind)> KindVisible;
-    TFilteredObjectEvent OnFilteredObject;
     THeightObject OnHeightObject;
     // The far line walls are sorted against.
     QPointF Reference1;
     QPointF Reference2;
 };
+
+// The objects and indexes of a document to choose from (none: nothing to choose).
+SelectParams documentSelection(const TMapDocument* Document);
+// The kinds a map control shows.
+KindFilter kindFilter(const TPlentorCore& Map);
+// Only the objects Accept takes, whatever their kind.
+KindFilter acceptedBy(const std::function<bool(const TQOBMapObjectMem&)>& Accept);
 
 // Whether 3D walls are drawn at this scale with these options.
 bool walls3D(const tQobMapOptions& options, double scale);

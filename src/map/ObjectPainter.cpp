@@ -34,6 +34,10 @@ void referenceLine3D(const TPlentorCore& map, QPointF& p1, QPointF& p2) {
     referenceLine3D(QPointF(c.X, c.Y), map.Options().View3DAngle(), p1, p2);
 }
 
+PaintHooks paintHooks(const TPlentorCore& map) {
+    return {map.OnPaintObject, map.OnHeightObject, map.OnPaintAddress, map.OnPixelLineEvent};
+}
+
 PaintParams makePaintParams(const TPlentorCore& map) {
     PaintParams p;
     p.View = map.View();
@@ -44,10 +48,7 @@ PaintParams makePaintParams(const TPlentorCore& map) {
     p.Target = QSize(map.ClientWidth(), map.ClientHeight());
     p.Tool = map.Instrument();
     referenceLine3D(map, p.Reference1, p.Reference2);
-    p.OnPaintObject = map.OnPaintObject;
-    p.OnHeightObject = map.OnHeightObject;
-    p.OnPaintAddress = map.OnPaintAddress;
-    p.OnPixelLineEvent = map.OnPixelLineEvent;
+    static_cast<PaintHooks&>(p) = paintHooks(map);
     return p;
 }
 

@@ -20,7 +20,18 @@
 #include <memory>
 #include <vector>
 
-struct PaintParams {
+// The host's hooks objects are painted with, each fired only when set.
+struct PaintHooks {
+    TPaintObjectEvent OnPaintObject;
+    THeightObject OnHeightObject;
+    TPaintAddress OnPaintAddress;
+    TPixelLineEvent OnPixelLineEvent;
+};
+
+// The paint hooks a map control has set.
+PaintHooks paintHooks(const TPlentorCore& map);
+
+struct PaintParams : PaintHooks {
     ViewTransform View;
     // Children of groups are drawn only when their frame meets it.
     TMapWindow Window;
@@ -37,12 +48,6 @@ struct PaintParams {
     QImage MissingIcon;
     // Radius of point objects in map units; points show no area in this program.
     float PointRadius = 0;
-
-    // Host hooks, each fired only when set.
-    TPaintObjectEvent OnPaintObject;
-    THeightObject OnHeightObject;
-    TPaintAddress OnPaintAddress;
-    TPixelLineEvent OnPixelLineEvent;
 };
 
 // The 3D reference line for a view centre: two points 10^9 map units away on the side opposite

@@ -37,15 +37,13 @@ double allowedScale(float X1, float Y1, float X2, float Y2, double Scale) {
     return allowed(pictureSize(X1, Y1, X2, Y2, s)) ? s : 0;
 }
 
-MapRenderView pictureView(const MapRenderView& Base, float X1, float Y1, double Scale, QSize Size,
-                          TLayerLists& Lists) {
+MapRenderView pictureView(const MapRenderView& Base, float X1, float Y1, double Scale, QSize Size) {
     MapRenderView v = Base;
     v.View.Scale = Scale;
     v.View.XWind = X1;
     v.View.YWind = Y1;
     v.View.DrawFactor = 1;
     v.Size = Size;
-    v.Layers = &Lists;
     v.SecondPass = false;
     v.VisibilityTest = false;
     v.Blinking = false;

@@ -2,7 +2,6 @@
 // size, the bound on it, and the render value that draws them.
 #pragma once
 
-#include "map/MapLayers.h"
 #include "map/MapRenderView.h"
 
 #include <QSize>
@@ -21,9 +20,8 @@ bool allowed(QSize Size);
 double allowedScale(float X1, float Y1, float X2, float Y2, double Scale);
 
 // The render of the picture: the control's view `Base` with (X1, Y1) in the top-left pixel, at
-// Scale and the picture's size, collected into Lists, without the centres of double lines,
-// without testing objects against the window and without blinking.
-MapRenderView pictureView(const MapRenderView& Base, float X1, float Y1, double Scale, QSize Size,
-                          TLayerLists& Lists);
+// Scale and the picture's size, without the centres of double lines, without testing objects
+// against the window and without blinking.
+MapRenderView pictureView(const MapRenderView& Base, float X1, float Y1, double Scale, QSize Size);
 
 } // namespace PictureExport

@@ -122,7 +122,8 @@ public:
 
     // ---- The scene (PlentorRender.cpp) ----
     // The view the window renders now: the control's view with the window's background, texture
-    // and icons. A picture export or a print draws it with a renderer of its own.
+    // and icons. A picture export or a print draws it, with the control's scene (mapRenderScene),
+    // by a renderer of its own.
     MapRenderView RenderView() const { return renderView(BlinkPhase()); }
     // Renders the view through Engine, which draws on Canvas: the background, the host's
     // background, every layer's objects and the host's last drawing; with Rects only those client
@@ -350,7 +351,11 @@ private:
 
     // Rendering (PlentorRender.cpp, PlentorRedraw.cpp).
     MapRenderView renderView(bool blinkOn) const;
+    // What every render of this control reads: its map, kind filter and hooks.
+    MapRenderScene renderScene();
     void renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn);
+    // What the window's own render chose becomes the control's.
+    void keepRender(const MapRenderResult& result);
     // What the window draws into its renders besides the objects: the host's background or the
     // raster layer behind them, the raster layer over them, and the host's last drawing.
     struct RenderHost : MapRenderHost {
@@ -361,7 +366,9 @@ private:
         int drawLast(QPainter& canvas) override;
         TPlentor& Map;
     };
-    MapRenderer renderer_{*this};
+    MapRenderer renderer_;
+    // Where the window's renders collect their objects before they become the control's lists.
+    TLayerLists renderLists_;
     RenderHost renderHost_{*this};
     QSize houseNumberBox_;
     // The picture of the other blink phase of the scene in the buffer, while it is still valid:

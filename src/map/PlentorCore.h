@@ -209,18 +209,6 @@ public:
     // see are left out. Buildings with walls go to the 3D lists, farthest first.
     void SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
                               float Bottom, bool FullScan);
-    // The same for a picture of another view than the control's own (an overview, an export): the
-    // small-object cut follows its Scale and the 3D lists its reference line.
-    void SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                              const QLineF& Reference3D, bool FullScan);
-    // The same with a choice of the caller's own instead of the kind filter and the host's test,
-    // and its options deciding what is too small to see (an overview).
-    struct TSelectChoice {
-        const tQobMapOptions* Options = nullptr;
-        std::function<bool(const TQOBMapObjectMem&)> Accept;
-    };
-    void SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                              const QLineF& Reference3D, const TSelectChoice& Choice);
     TLayerLists& LayerLists() { return layerLists_; }
     const TLayerLists& LayerLists() const { return layerLists_; }
 
@@ -489,6 +477,9 @@ protected:
     // move), the selection and what the window keeps follow it.
     void followObjectIndex(int From, int To);
     virtual void keptIndexChanged(int /*From*/, int /*To*/) {}
+    // The control's own render chose these objects in this window: they become its layer lists
+    // and its map window. Lists takes the old lists, so both keep their room for the next render.
+    void keepRendered(TLayerLists& Lists, const TMapWindow& Window);
     // Changes the blink phase (the blink timer's tick).
     void toggleBlinkPhase() { blinkPhase_ = !blinkPhase_; }
     std::vector<int> blinkObjects_;
@@ -549,8 +540,6 @@ private:
     std::vector<TQobMapPoint> flattened_;
     TMapWindow mapWindow_;
     TLayerLists layerLists_;
-    void selectVisible(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                       const QLineF& Reference3D, bool FullScan, const TSelectChoice* Choice);
     bool selecting_ = false;
     bool blinkPhase_ = false;
 };

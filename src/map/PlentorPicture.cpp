@@ -70,12 +70,12 @@ TMapSaveResult TPlentor::RenderPicture(TPixelFormat PixelFormat, float X1, float
     }
     TLayerLists lists;
     const MapRenderView view =
-        PictureExport::pictureView(renderView(false), std::min(X1, X2), std::min(Y1, Y2), Scale, size, lists);
+        PictureExport::pictureView(renderView(false), std::min(X1, X2), std::min(Y1, Y2), Scale, size);
     PictureHost host(OnPaintBackground);
     {
         const TargetMark mark(pictureTarget_, size);
-        MapRenderer renderer(*this);
-        renderer.renderInto(rgb, view, {}, &host);
+        MapRenderer renderer;
+        renderer.renderInto(rgb, view, renderScene(), lists, {}, &host);
     }
     Picture = BmpWriter::reduced(rgb, PixelFormat);
     return {};

@@ -108,7 +108,6 @@ void TPlentor::renderPreviewPicture() {
     view.View = ViewTransform{previewFit_.F, previewFit_.OX, previewFit_.OY, 1};
     view.Size = size;
     view.Options = &options;
-    view.Layers = &previewLists_;
     view.Tool = iPick;
     view.Blinking = false;
     view.BlinkObjects.clear();
@@ -128,10 +127,10 @@ void TPlentor::renderPreviewPicture() {
         return visible;
     };
     if (!previewRenderer_) {
-        previewRenderer_ = std::make_unique<MapRenderer>(*this);
+        previewRenderer_ = std::make_unique<MapRenderer>();
     }
     previewPicture_ = QImage(size, QImage::Format_RGB32);
-    previewRenderer_->renderInto(previewPicture_, view);
+    previewRenderer_->renderInto(previewPicture_, view, renderScene(), previewLists_);
 }
 
 void TPlentor::DrawPreviewFrame() {

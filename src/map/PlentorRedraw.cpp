@@ -56,7 +56,8 @@ void TPlentor::bufferResized() {
 }
 
 void TPlentor::renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn) {
-    renderer_.renderInto(target, renderView(blinkOn), rects, &renderHost_);
+    keepRender(
+        renderer_.renderInto(target, renderView(blinkOn), renderScene(), renderLists_, rects, &renderHost_));
 }
 
 void TPlentor::RedrawMap() {

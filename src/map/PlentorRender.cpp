@@ -28,9 +28,25 @@ MapRenderView TPlentor::renderView(bool blinkOn) const {
     return view;
 }
 
+MapRenderScene TPlentor::renderScene() {
+    // A list filled behind the store's back (a test's fixture) is copied again first, so that
+    // renders choose their objects through the renderer's index.
+    if (!document_->Draw.inStep()) {
+        document_->Draw.rebuild();
+    }
+    return mapRenderScene(*this);
+}
+
+void TPlentor::keepRender(const MapRenderResult& result) {
+    if (result.Drawn) {
+        keepRendered(renderLists_, result.Window);
+    }
+}
+
 void TPlentor::RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vector<QRect>& Rects,
                            bool BlinkOn) {
-    renderer_.render(Engine, Canvas, renderView(BlinkOn), Rects, &renderHost_);
+    keepRender(renderer_.render(Engine, Canvas, renderView(BlinkOn), renderScene(), renderLists_, Rects,
+                                &renderHost_));
 }
 
 int TPlentor::RenderHost::drawBehind(DrawEngine& engine, QPainter& canvas, const QRectF& world) {

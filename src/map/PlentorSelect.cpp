@@ -1,7 +1,10 @@
-// The map core's part of a render: the map window and the choice of visible objects.
+// The map core's map window and layer lists: what its own renders keep, and its own choice of
+// the visible objects of a rectangle.
 #include "map/MapSelect.h"
 #include "map/ObjectPainter.h"
 #include "map/PlentorCore.h"
+
+#include <utility>
 
 namespace {
 
@@ -26,25 +29,13 @@ void TPlentorCore::SetMapWindow(float Left, float Top, float Right, float Bottom
     mapWindow_ = {Left, Top, Right, Bottom};
 }
 
+void TPlentorCore::keepRendered(TLayerLists& Lists, const TMapWindow& Window) {
+    std::swap(layerLists_, Lists);
+    mapWindow_ = Window;
+}
+
 void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, float Left, float Top, float Right,
                                         float Bottom, bool FullScan) {
-    QPointF r1, r2;
-    referenceLine3D(*this, r1, r2);
-    SelectVisibleObjects(Lists, Clear, {Left, Top, Right, Bottom}, layoutScale_, QLineF(r1, r2), FullScan);
-}
-
-void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                                        const QLineF& Reference3D, bool FullScan) {
-    selectVisible(Lists, Clear, Area, Scale, Reference3D, FullScan, nullptr);
-}
-
-void TPlentorCore::SelectVisibleObjects(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                                        const QLineF& Reference3D, const TSelectChoice& Choice) {
-    selectVisible(Lists, Clear, Area, Scale, Reference3D, false, &Choice);
-}
-
-void TPlentorCore::selectVisible(TLayerLists& Lists, bool Clear, const TMapWindow& Area, double Scale,
-                                 const QLineF& Reference3D, bool FullScan, const TSelectChoice* Choice) {
     // A filter hook that renders would come back here.
     if (selecting_) {
         return;
@@ -53,34 +44,18 @@ void TPlentorCore::selectVisible(TLayerLists& Lists, bool Clear, const TMapWindo
     if (Clear) {
         Lists.clear();
     }
-    mapWindow_ = Area;
-    SelectParams p;
-    p.Objects = &document_->Objects;
-    p.Index = &document_->Index;
+    mapWindow_ = {Left, Top, Right, Bottom};
     // A list filled behind the store's back (a test's fixture) is copied again first.
     if (!document_->Draw.inStep()) {
         document_->Draw.rebuild();
     }
-    p.Draw = &document_->Draw;
-    p.Extent = document_->Extent;
-    p.Options = Choice && Choice->Options ? Choice->Options : &options_;
-    p.Scale = Scale;
+    SelectParams p = documentSelection(document_.get());
+    p.Options = &options_;
+    p.Scale = layoutScale_;
     p.Window = mapWindow_;
     p.FullScan = FullScan;
-    if (Choice) {
-        p.Filter = bool(Choice->Accept);
-        p.OnFilteredObject = [&accept = Choice->Accept](const TQOBMapObjectMem& object, bool& visible) {
-            visible = accept(object);
-        };
-    } else {
-        p.Filter = filter_;
-        if (filter_) {
-            p.KindVisible = [this](std::int32_t kind) { return KindVisible(kind); };
-            p.OnFilteredObject = OnFilteredObject;
-        }
-    }
+    static_cast<KindFilter&>(p) = kindFilter(*this);
     p.OnHeightObject = OnHeightObject;
-    p.Reference1 = Reference3D.p1();
-    p.Reference2 = Reference3D.p2();
+    referenceLine3D(*this, p.Reference1, p.Reference2);
     selectVisibleObjects(p, Lists);
 }

@@ -6,7 +6,57 @@
 #include "platform/SqlFolding.h"
 
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlResult>
 #include <QtDebug>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+// A forward-only walk reads the rows after the first straight from SQLite: the query has stepped
+// its statement to the first row, and each later row is one more step. The values are those the
+// query would give, without converting every row into its cache first.
+sqlite3_stmt* sqliteStatement(const QSqlQuery& query) {
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+// As the SQLite driver of Qt reads a column: integers as 64 bits, texts as UTF-16, NULL as a null
+// text.
+QVariant columnValue(sqlite3_stmt* statement, int i) {
+    switch (sqlite3_column_type(statement, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, i));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, i)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        // Valid UTF-8 decodes as SQLite's own conversion does, faster; SQLite replaces the two
+        // noncharacters (lead byte 0xEF) and reads broken bytes its own way.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+        const QByteArrayView utf8(bytes, sqlite3_column_bytes(statement, i));
+        if (!utf8.isEmpty() && utf8.isValidUtf8() &&
+            !std::memchr(utf8.data(), '\xEF', std::size_t(utf8.size()))) {
+            return QVariant(QString::fromUtf8(utf8));
+        }
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, i));
+        return QVariant(QString(text, sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar))));
+    }
+    }
+}
+
+} // namespace
 
 SqlDataSet::SqlDataSet(SqlConnection& connection)
     : connection_(&connection) {
@@ -81,8 +131,12 @@ bool SqlDataSet::open() {
         return fail(QStringLiteral("Запрос не возвращает записей"));
     }
     record_ = q.record();
-    current_ = record_;
-    current_.clearValues();
+    // Before any record is read a field holds a NULL of its own type.
+    values_.clear();
+    values_.reserve(std::size_t(record_.count()));
+    for (int i = 0; i < record_.count(); ++i) {
+        values_.emplace_back(record_.field(i).metaType());
+    }
     query_ = std::move(q);
     count_ = -1;
     phys_ = -1;
@@ -101,7 +155,7 @@ void SqlDataSet::close() {
     query_.reset();
     active_ = false;
     record_ = QSqlRecord();
-    current_ = QSqlRecord();
+    values_.clear();
     visible_.clear();
     parsedFilter_.reset();
     bof_ = eof_ = true;
@@ -112,12 +166,27 @@ bool SqlDataSet::fetchPhysical(int row) {
     if (!query_ || row < 0) {
         return false;
     }
+    // The query keeps the walk it was opened for, whatever the data set was told since.
+    if (query_->isForwardOnly() && phys_ >= 0 && row == phys_ + 1) {
+        if (sqlite3_stmt* statement = sqliteStatement(*query_)) {
+            // A statement that ran to its end is not stepped again: SQLite would start it anew.
+            if (!sqlite3_stmt_busy(statement) || sqlite3_step(statement) != SQLITE_ROW) {
+                return false; // the last record stays current
+            }
+            for (std::size_t i = 0; i < values_.size(); ++i) {
+                values_[i] = columnValue(statement, int(i));
+            }
+            phys_ = row;
+            return true;
+        }
+    }
     // The query's cache makes a seek to the next row a plain fetch.
     const bool ok = forwardOnly_ ? row == phys_ + 1 && query_->next() : query_->seek(row);
     if (ok) {
-        // Values only: building a whole record per row would look up every field's name again.
-        for (int i = 0; i < current_.count(); ++i) {
-            current_.setValue(i, query_->value(i));
+        // Values only, kept apart from the query: a record of fields would copy every field's name
+        // and type with each value, and the current record outlives a move past the end.
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            values_[i] = query_->value(int(i));
         }
         phys_ = row;
     } else if (!forwardOnly_ && phys_ >= 0) {
@@ -212,12 +281,12 @@ SqlField SqlDataSet::fieldByName(QStringView name) const {
         qWarning() << "field not found:" << name;
         return SqlField();
     }
-    return SqlField(current_.value(i));
+    return SqlField(valueAt(i));
 }
 
 std::optional<SqlField> SqlDataSet::findField(QStringView name) const {
     const int i = record_.indexOf(name.toString());
-    return i < 0 ? std::nullopt : std::optional<SqlField>(SqlField(current_.value(i)));
+    return i < 0 ? std::nullopt : std::optional<SqlField>(SqlField(valueAt(i)));
 }
 
 QStringList SqlDataSet::fieldNames() const {

@@ -61,7 +61,7 @@ public:
     bool hasField(QStringView name) const { return record_.indexOf(name.toString()) >= 0; }
     // For loops over many records: look a field up once, then read it by its number.
     int fieldIndex(QStringView name) const { return record_.indexOf(name.toString()); }
-    SqlField fieldAt(int index) const { return SqlField(current_.value(index)); }
+    SqlField fieldAt(int index) const { return SqlField(valueAt(index)); }
     QStringList fieldNames() const;
 
     // "Field op value" conditions joined by AND; op is =, <>, <, >, <=, >= or LIKE; a value is a
@@ -93,6 +93,11 @@ private:
     void useOwnConnection();
 
     bool fetchPhysical(int row);
+    // The current record's value of field `index`; an invalid value for a field it lacks.
+    const QVariant& valueAt(int index) const {
+        static const QVariant none;
+        return index >= 0 && std::size_t(index) < values_.size() ? values_[std::size_t(index)] : none;
+    }
     bool moveTo(int logical);
     bool applyFilter();
     bool filterActive() const { return filtered_ && !filter_.trimmed().isEmpty(); }
@@ -101,8 +106,8 @@ private:
     SqlConnection* connection_ = nullptr;
     std::unique_ptr<SqlConnection> own_;
     std::optional<QSqlQuery> query_;
-    QSqlRecord record_;  // field names of the open data set
-    QSqlRecord current_; // values of the current record
+    QSqlRecord record_;            // field names of the open data set
+    std::vector<QVariant> values_; // of the current record, by field number
     QString error_;
     QString filter_;
     std::unique_ptr<SqlFilter> parsedFilter_;

@@ -51,7 +51,7 @@ const WeightTable& weights() {
     return table;
 }
 
-Weight weightOf(char32_t c) {
+Weight foldedWeight(char32_t c) {
     const char32_t f = QChar::toCaseFolded(c);
     if (f >= 0x430 && f < 0x490) {
         return weights().cyrillic[f - 0x430];
@@ -60,6 +60,25 @@ Weight weightOf(char32_t c) {
         return weights().ghe;
     }
     return {std::uint32_t(f) << 8, std::uint32_t(f) << 8};
+}
+
+// The Latin, Greek and Cyrillic blocks that names are made of, folded once: a sort of a long
+// list compares letters millions of times.
+constexpr char32_t kTabled = 0x500;
+
+struct TabledWeights {
+    std::array<Weight, kTabled> of{};
+    TabledWeights() {
+        for (char32_t c = 0; c < kTabled; ++c) {
+            of[c] = foldedWeight(c);
+        }
+    }
+};
+
+const TabledWeights kTabledWeights;
+
+Weight weightOf(char32_t c) {
+    return c < kTabled ? kTabledWeights.of[c] : foldedWeight(c);
 }
 
 // Next code point of UTF-8 text; a byte that starts no valid sequence stands for itself in the
@@ -248,9 +267,16 @@ int collate(void*, int na, const void* a, int nb, const void* b) {
 
 int compareUtf8(QByteArrayView a, QByteArrayView b) {
     // Equal leading characters decide nothing: skip the bytes both share (sorted names share long
-    // beginnings), back to the start of the character they end in.
+    // beginnings), eight at a time, back to the start of the character they end in.
     const qsizetype shorter = std::min(a.size(), b.size());
     qsizetype same = 0;
+    for (std::uint64_t wa = 0, wb = 0; same + 8 <= shorter; same += 8) {
+        std::memcpy(&wa, a.data() + same, 8);
+        std::memcpy(&wb, b.data() + same, 8);
+        if (wa != wb) {
+            break;
+        }
+    }
     while (same < shorter && a[same] == b[same]) {
         ++same;
     }
@@ -260,18 +286,26 @@ int compareUtf8(QByteArrayView a, QByteArrayView b) {
     while (same > 0 && (continuation(a, same) || continuation(b, same))) {
         --same;
     }
-    a = a.sliced(same);
-    b = b.sliced(same);
-    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
-    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
-    const auto* ea = pa + a.size();
-    const auto* eb = pb + b.size();
-    auto next = [](const unsigned char*& p, const unsigned char* e) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.data()) + same;
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.data()) + same;
+    const auto* ea = reinterpret_cast<const unsigned char*>(a.data()) + a.size();
+    const auto* eb = reinterpret_cast<const unsigned char*>(b.data()) + b.size();
+    // Letters of one and two bytes (Latin, Cyrillic) are read here; the rest as nextUtf8 says.
+    const auto next = [](const unsigned char*& p, const unsigned char* e) {
         return [&p, e](char32_t& c) {
             if (p >= e) {
                 return false;
             }
-            c = nextUtf8(p, e);
+            const unsigned char b0 = *p;
+            if (b0 < 0x80) {
+                ++p;
+                c = b0;
+            } else if ((b0 & 0xE0) == 0xC0 && e - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                c = (char32_t(b0 & 0x1F) << 6) | (p[1] & 0x3F);
+                p += 2;
+            } else {
+                c = nextUtf8(p, e);
+            }
             return true;
         };
     };

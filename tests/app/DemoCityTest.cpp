@@ -6,11 +6,14 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormOptions.h"
+#include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/FirmRowBuilder.h"
 #include "catalog/FoundOnMap.h"
+#include "catalog/ListLink.h"
 #include "catalog/MorfSearch.h"
 #include "catalog/Networks.h"
 #include "catalog/NewBuildings.h"
@@ -34,6 +37,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -447,4 +451,102 @@ TEST_F(DemoCity, ListedRowsAreAsTallAsTheirLayoutInTheShownWindow) {
         EXPECT_EQ(rect.height(), laidOut) << "row " << r;
     }
     main().hide();
+}
+
+namespace {
+
+// What a row shows, item by item: kinds, styles, texts, icons and the bytes of its pictures.
+QString describe(const TRichContent& content) {
+    QString out;
+    for (const TRichParagraph& p : content.paragraphs()) {
+        out += QStringLiteral("[%1]").arg(int(p.Style));
+        for (const TRichItem& item : p.Items) {
+            out += QStringLiteral("{%1 %2 %3 %4 %5}")
+                       .arg(int(item.ItemKind))
+                       .arg(int(item.Style))
+                       .arg(int(item.Image))
+                       .arg(item.Text, QString::fromLatin1(item.Picture.toHex()));
+        }
+    }
+    return out;
+}
+
+// The shown part of a list view, as painted once its rows are laid out.
+QImage shown(TFirmListView& view, int scroll) {
+    view.doItemsLayout();
+    view.verticalScrollBar()->setValue(scroll);
+    view.viewport()->grab();
+    QCoreApplication::processEvents();
+    view.verticalScrollBar()->setValue(scroll);
+    return view.viewport()->grab().toImage();
+}
+
+} // namespace
+
+// The rubric lists with the most firms and with the most banners, as a click on a rubric of a card
+// opens them: each row shows what its stored record holds (banner, marks, name, colour), and the
+// painted list is the list of the rows built from the whole stored records.
+TEST_F(DemoCity, ListedFirmsShowTheirStoredRecordsPixelForPixel) {
+    std::vector<QStringList> rubrics;
+    for (const char* having : {"1", "length(f.Baner) > 0"}) {
+        rubrics.push_back(
+            firstRow(QStringLiteral("SELECT fv.IDV, v.Vid FROM baseFV fv JOIN baseFirm f ON f.IDF = "
+                                    "fv.IDF JOIN baseV v ON v.IDV = fv.IDV WHERE %1 GROUP BY fv.IDV "
+                                    "ORDER BY count(*) DESC, fv.IDV LIMIT 1")
+                         .arg(QLatin1String(having))));
+        ASSERT_EQ(rubrics.back().size(), 2);
+    }
+    TFirmLists& lists = main().FirmLists();
+    TFirmListView& view = *lists.RichView_Catalog;
+    view.resize(300, 500);
+    int banners = 0;
+    for (const QStringList& rubric : rubrics) {
+        SCOPED_TRACE(rubric[1].toStdString());
+        lists.RichView_CatalogJump(TListLink::rubric(0, rubric[0].toInt(), rubric[1]));
+        const TFirmList& list = *lists.CatalogTable;
+        ASSERT_GT(list.firmCount(), 0);
+
+        const TCatalogData data(shared->data.ADOConnection1, shared->data.QueryZametkaMap.connection());
+        std::optional<QSet<int>> described;
+        const TFirmRowOptions options = lists.rowOptions(described, data);
+        TFirmList expected;
+        std::vector<TFirmListRow> rows;
+        for (int r = 0; r < list.count(); ++r) {
+            if (!list.isFirmRow(r)) {
+                continue;
+            }
+            SqlQuery q(shared->data.ADOConnection1);
+            q.setSql("SELECT * FROM baseFirm WHERE IDF = :id ORDER BY rowid");
+            q.setParam("id", list.row(r).FirmId);
+            ASSERT_TRUE(q.open()) << q.errorString().toStdString();
+            const TFirmRecord stored = TFirmRecordReader(q).read();
+            banners += stored.Baner.isEmpty() ? 0 : 1;
+            TFirmListRow built = BuildFirmRow(stored, int(rows.size()), options);
+            EXPECT_EQ(describe(list.row(r).Content), describe(built.Content)) << "row " << r;
+            EXPECT_EQ(list.row(r).Color, built.Color) << "row " << r;
+            rows.push_back(std::move(built));
+        }
+        expected.AppendRows(std::move(rows));
+        for (int r = list.firmCount(); r < list.count(); ++r) {
+            expected.AppendNotice(list.row(r).Content.plainText());
+        }
+        TFirmListView twin;
+        twin.setList(&expected);
+        twin.setPalette(view.palette());
+        twin.setFont(view.font());
+        // The same room for the rows, whatever frame the window gives its own view.
+        view.viewport()->grab();
+        twin.resize(view.size());
+        twin.viewport()->grab();
+        twin.resize(twin.size() + view.viewport()->size() - twin.viewport()->size());
+        twin.viewport()->grab();
+        ASSERT_EQ(twin.viewport()->size(), view.viewport()->size());
+        for (const int scroll : {0, view.verticalScrollBar()->maximum() / 2}) {
+            const QImage a = shown(view, scroll);
+            const QImage b = shown(twin, scroll);
+            EXPECT_FALSE(a.isNull());
+            EXPECT_TRUE(a == b) << "scrolled to " << scroll;
+        }
+    }
+    EXPECT_GT(banners, 0) << "the demo's rubrics list firms with banners";
 }

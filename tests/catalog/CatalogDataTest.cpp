@@ -77,10 +77,13 @@ TEST_F(CatalogDataTest, FirmsByIdsInNameOrderSkippingUnknownIds) {
     EXPECT_TRUE(idsOf(query).empty());
 }
 
-TEST_F(CatalogDataTest, ListColumnsCutThePageToOneByte) {
+TEST_F(CatalogDataTest, ListColumnsCarryNoPageAndReadAsTheWholeRecords) {
     query.setSql("SELECT " + data.firmListColumns("f") + " FROM baseFirm f WHERE f.IDF = 101");
     ASSERT_TRUE(query.open());
-    EXPECT_EQ(query.fieldByName(u"Page").asBytes(), QByteArray("C"));
+    // Sorted lists sort these records: the page file is not among them.
+    for (int i = 0; i < query.fieldNames().size(); ++i) {
+        EXPECT_NE(query.fieldAt(i).asBytes(), QByteArray("CHM")) << query.fieldNames()[i].toStdString();
+    }
     const TFirmRecord r = TFirmRecordReader(query).read();
     EXPECT_EQ(r.IDF, kMoika);
     EXPECT_TRUE(r.HasPage);
@@ -89,6 +92,54 @@ TEST_F(CatalogDataTest, ListColumnsCutThePageToOneByte) {
     EXPECT_FALSE(r.FirmCol.has_value()); // NULL: no colour of its own
     EXPECT_EQ(data.firmAddresses(kMoika).size(), 2u);
     EXPECT_EQ(data.firmHttp(kBank), "*www.enisey-bank.ru");
+}
+
+// Every firm read through the list columns, its banner at once or after the list, is the firm its
+// stored record gives.
+TEST(CatalogListColumns, ReadEveryFirmAsItsStoredRecord) {
+    Module own;
+    const QByteArray banner("GIF89a\0\x01"
+                            "banner",
+                            14);
+    exec(own.Data.ADOConnection1, "UPDATE baseFirm SET Baner = :b WHERE IDF IN (102, 105)", {banner});
+    exec(own.Data.ADOConnection1, "UPDATE baseFirm SET Baner = :b WHERE IDF = 103", {QByteArray()});
+    const TCatalogData data(own.Data.ADOConnection1, nullptr);
+    const auto records = [&own](const QString& sql, bool bannerLater) {
+        SqlQuery q(own.Data.ADOConnection1);
+        q.setSql(sql);
+        EXPECT_TRUE(q.open()) << q.errorString().toStdString();
+        const TFirmRecordReader reader(q);
+        std::vector<TFirmRecord> out;
+        for (; !q.eof(); q.next()) {
+            out.push_back(reader.read(bannerLater));
+        }
+        reader.readBanners(out);
+        return out;
+    };
+    const auto whole = records("SELECT * FROM baseFirm ORDER BY IDF", false);
+    const QString list = "SELECT " + data.firmListColumns("f") + " FROM baseFirm f ORDER BY f.IDF";
+    ASSERT_EQ(whole.size(), 7u);
+    for (const bool later : {false, true}) {
+        const auto listed = records(list, later);
+        ASSERT_EQ(listed.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const TFirmRecord& a = whole[i];
+            const TFirmRecord& b = listed[i];
+            SCOPED_TRACE(a.IDF);
+            EXPECT_EQ(b.IDF, a.IDF);
+            EXPECT_EQ(b.Name, a.Name);
+            EXPECT_EQ(b.HasDopInfo, a.HasDopInfo);
+            EXPECT_EQ(b.HasPage, a.HasPage);
+            EXPECT_EQ(b.Baner, a.Baner);
+            EXPECT_FALSE(b.BanerRow.has_value());
+            EXPECT_EQ(b.Prioritet, a.Prioritet);
+            EXPECT_EQ(b.MyOpis, a.MyOpis);
+            EXPECT_EQ(b.Vvsp, a.Vvsp);
+            EXPECT_EQ(b.FirmCol, a.FirmCol);
+        }
+    }
+    EXPECT_EQ(whole[1].Baner, banner);
+    EXPECT_TRUE(whole[2].Baner.isEmpty());
 }
 
 enum class Mode { Name, NameWithSynonyms, Phone, Web, Goods, Address };

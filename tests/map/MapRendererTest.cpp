@@ -5,6 +5,7 @@
 #include "PainterFixtures.h"
 
 #include "map/MapRenderer.h"
+#include "map/PictureExport.h"
 #include "map/PlentorCore.h"
 #include "map/PlentorCursors.h"
 #include "platform/Pictograms.h"
@@ -14,6 +15,9 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -38,7 +42,7 @@ protected:
     const std::vector<DrawCall>& renderView(const MapRenderView& v, const std::vector<QRect>& rects = {}) {
         engine.Calls.clear();
         QPainter p(&scratch);
-        renderer.render(engine, p, v, rects);
+        renderer.render(engine, p, v, mapRenderScene(map), lists, rects);
         return engine.Calls;
     }
     const std::vector<DrawCall>& render(const std::vector<QRect>& rects = {}, bool blinkOn = false) {
@@ -73,7 +77,8 @@ protected:
     }
 
     TPlentorCore map;
-    MapRenderer renderer{map};
+    MapRenderer renderer;
+    TLayerLists lists;
     RecordingEngine engine;
     QImage scratch{400, 300, QImage::Format_RGB32};
 };
@@ -139,7 +144,7 @@ TEST_F(RenderPipeline, WallsAreDrawnOnlyFromTheirScaleOn) {
     add(house(100, 100, 20, clYellow, 10));
     render();
     EXPECT_EQ(fills(), (std::vector<TColor>{clYellow}));
-    EXPECT_TRUE(map.LayerLists().Walls[std::size_t(layerSlot(0))].empty());
+    EXPECT_TRUE(lists.Walls[std::size_t(layerSlot(0))].empty());
 }
 
 TEST_F(RenderPipeline, BuildingsLeaningInFromBelowTheViewAreDrawn) {
@@ -321,9 +326,10 @@ TEST_F(RenderPipeline, ARenderAskedForFromInsideARenderDrawsNothing) {
         RecordingEngine nested;
         QImage img(10, 10, QImage::Format_RGB32);
         QPainter p(&img);
-        renderer.render(nested, p, view());
+        TLayerLists nestedLists;
+        renderer.render(nested, p, view(), mapRenderScene(map), nestedLists);
         inner += nested.Calls.size();
-        renderer.renderInto(other, view());
+        renderer.renderInto(other, view(), mapRenderScene(map), nestedLists);
     };
     render();
     EXPECT_EQ(fills(), (std::vector<TColor>{clYellow, clAqua}));
@@ -363,10 +369,10 @@ TEST(MapRenderer, DrawsAMapIntoAPictureWithNoWindow) {
         buildQuarter(map);
         map.Options().SetUseGDIPlus(smooth);
         map.Options().SetAntiAliasing(qobSmoothingModeHighQuality);
-        MapRenderer renderer(map);
+        MapRenderer renderer;
         MapRenderView view = mapRenderView(map);
         view.Background = clWhite;
-        const QImage picture = renderer.toImage(view);
+        const QImage picture = renderer.toImage(view, mapRenderScene(map));
         ASSERT_EQ(picture.size(), QSize(200, 150)) << smooth;
         EXPECT_EQ(picture.pixelColor(40, 40), toQColor(kHouse)) << smooth;
         EXPECT_EQ(picture.pixelColor(10, 100), toQColor(kStreet)) << smooth;
@@ -383,11 +389,11 @@ TEST(MapRenderer, DrawsAMapIntoAPictureWithNoWindow) {
 TEST(MapRenderer, DrawsOnAnyPaintDevice) {
     TPlentorCore map;
     buildQuarter(map);
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     MapRenderView view = mapRenderView(map);
     view.Background = clWhite;
     QPicture recording;
-    renderer.render(recording, view);
+    renderer.render(recording, view, mapRenderScene(map));
     QImage played(200, 150, QImage::Format_RGB32);
     played.fill(Qt::black);
     QPainter p(&played);
@@ -401,13 +407,14 @@ TEST(MapRenderer, DrawsOnAnyPaintDevice) {
 TEST(MapRenderer, RendersOnlyTheRectanglesAskedForAndKeepsTheRest) {
     TPlentorCore map;
     buildQuarter(map);
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     const MapRenderView view = mapRenderView(map);
-    const QImage full = renderer.toImage(view);
+    const QImage full = renderer.toImage(view, mapRenderScene(map));
     QImage part(full.size(), QImage::Format_RGB32);
     part.fill(Qt::red);
     const QRect strip(50, 40, 60, 70);
-    renderer.renderInto(part, view, {strip});
+    TLayerLists lists;
+    renderer.renderInto(part, view, mapRenderScene(map), lists, {strip});
     for (int y = 0; y < full.height(); ++y) {
         for (int x = 0; x < full.width(); ++x) {
             const QRgb expected = strip.contains(x, y) ? full.pixel(x, y) : qRgb(255, 0, 0);
@@ -416,7 +423,7 @@ TEST(MapRenderer, RendersOnlyTheRectanglesAskedForAndKeepsTheRest) {
     }
 }
 
-TEST(MapRenderer, APictureOfAnotherViewChoosesForItsScaleAndLeavesTheControlAsItWas) {
+TEST(MapRenderer, APictureOfAnotherViewChoosesForItsScale) {
     TPlentorCore map;
     map.SetClientSize(400, 300);
     map.Options().SetObjectView(4);
@@ -426,34 +433,157 @@ TEST(MapRenderer, APictureOfAnotherViewChoosesForItsScaleAndLeavesTheControlAsIt
     map.Objects().push_back(squareObject(10, 10, 4)); // big enough to see at zoom 2, not at zoom 1
     map.Objects().push_back(squareObject(100, 100, 50));
     map.CalcExtent();
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     RecordingEngine engine;
     QImage scratch(400, 300, QImage::Format_RGB32);
     QPainter p(&scratch);
-    renderer.render(engine, p, mapRenderView(map));
+    TLayerLists own;
+    renderer.render(engine, p, mapRenderView(map), mapRenderScene(map), own);
     EXPECT_EQ(engine.ops(), (std::vector<std::string>{"Polygon", "Polygon"}));
-    const TMapWindow window = map.GetMapWindow();
-    const auto flat = map.LayerLists().Flat;
+    EXPECT_EQ(own.Flat[std::size_t(layerSlot(0))], (std::vector<int>{0, 1}));
 
     MapRenderView overview = mapRenderView(map);
     overview.View.Scale = 100;
     overview.Size = QSize(200, 150);
-    TLayerLists own;
-    overview.Layers = &own;
+    TLayerLists other;
     engine.Calls.clear();
-    renderer.render(engine, p, overview);
+    const MapRenderResult r = renderer.render(engine, p, overview, mapRenderScene(map), other);
     EXPECT_EQ(engine.ops(), (std::vector<std::string>{"Polygon"}));
-    EXPECT_EQ(own.Flat[std::size_t(layerSlot(0))], (std::vector<int>{1}));
-    EXPECT_EQ(map.LayerLists().Flat, flat);
-    const TMapWindow after = map.GetMapWindow();
-    EXPECT_EQ(std::tie(after.Left, after.Top, after.Right, after.Bottom),
-              std::tie(window.Left, window.Top, window.Right, window.Bottom));
+    EXPECT_EQ(other.Flat[std::size_t(layerSlot(0))], (std::vector<int>{1}));
+    // The overview's objects were chosen in its own window, with the margin of five pixels.
+    EXPECT_TRUE(r.Drawn);
+    EXPECT_FLOAT_EQ(r.Window.Left, -5);
+    EXPECT_FLOAT_EQ(r.Window.Right, 205);
+    EXPECT_FLOAT_EQ(r.Window.Bottom, 155);
 }
+
+namespace {
+
+// Everything of a control a render could touch: its view, map window, lists, filter, blink state
+// and the objects' colours.
+struct ControlState {
+    explicit ControlState(const TPlentorCore& map)
+        : Scale(map.Scale())
+        , Zoom(map.ZoomFactor())
+        , X(map.XWind())
+        , Y(map.YWind())
+        , Window(map.GetMapWindow())
+        , Flat(map.LayerLists().Flat)
+        , Walls(map.LayerLists().Walls)
+        , Filter(map.Filter())
+        , Blinking(map.BlinkObjects())
+        , Phase(map.BlinkPhase())
+        , DrawIndexInStep(map.Document().Draw.inStep()) {
+        for (const TQOBMapObjectMem& o : map.Objects()) {
+            Colours.push_back({o.Pen.Color, o.Brush.Color});
+        }
+    }
+    bool operator==(const ControlState& o) const {
+        return Scale == o.Scale && Zoom == o.Zoom && X == o.X && Y == o.Y && Window.Left == o.Window.Left &&
+               Window.Top == o.Window.Top && Window.Right == o.Window.Right &&
+               Window.Bottom == o.Window.Bottom && Flat == o.Flat && Walls == o.Walls && Filter == o.Filter &&
+               Blinking == o.Blinking && Phase == o.Phase && DrawIndexInStep == o.DrawIndexInStep &&
+               Colours == o.Colours;
+    }
+    double Scale, Zoom;
+    float X, Y;
+    TMapWindow Window;
+    std::array<std::vector<int>, kLayerCount> Flat, Walls;
+    bool Filter;
+    std::vector<int> Blinking;
+    bool Phase;
+    bool DrawIndexInStep;
+    std::vector<std::pair<TColor, TColor>> Colours;
+};
+
+struct OtherView {
+    const char* Name;
+    std::function<MapRenderView(const TPlentorCore&)> Make;
+    std::vector<QRect> Rects;
+};
+
+class AnyRender : public ::testing::TestWithParam<OtherView> {};
+
+} // namespace
+
+// Whatever the view, a render reads the control and leaves it exactly as it was: its own view
+// as well as an overview, an export or strips of another scale.
+TEST_P(AnyRender, LeavesTheControlExactlyAsItWas) {
+    TPlentorCore map;
+    map.SetClientSize(400, 300);
+    map.Options().SetView3D(true);
+    map.Options().SetMinScale3D(10);
+    map.Options().SetObjectView(0);
+    map.SetScale(150);
+    map.SetXWind(-20);
+    map.SetYWind(-10);
+    for (int k = 0; k < 6; ++k) {
+        TQOBMapObjectMem h = house(30.0f + k * 40, 60, 20, rgbColor(200, 100 + k, 40), float(k % 2 * 10));
+        h.Kind = 10 + k % 3;
+        map.Objects().push_back(h);
+    }
+    map.Objects().push_back(road(120, clWhite, kCasing, kPenDoubleLine));
+    map.CalcExtent();
+    map.SetFilter(true);
+    map.SetKindVisible(12, false);
+    map.OnFilteredObject = [](const TQOBMapObjectMem& o, bool& visible) { visible = o.Kind != 11; };
+    map.SetBlinkObjects({0, 3});
+    // Lists and a window of an earlier choice, unlike any the renders below make.
+    map.SelectVisibleObjects(map.LayerLists(), true, 0, 0, 70, 90, true);
+    map.SetMapWindow(1, 2, 3, 4);
+    ASSERT_FALSE(map.LayerLists().empty());
+    const ControlState before(map);
+
+    MapRenderer renderer;
+    RecordingEngine engine;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    QPainter p(&picture);
+    TLayerLists lists;
+    const MapRenderView view = GetParam().Make(map);
+    const MapRenderResult r = renderer.render(engine, p, view, mapRenderScene(map), lists, GetParam().Rects);
+    EXPECT_TRUE(r.Drawn);
+    EXPECT_FALSE(engine.Calls.empty());
+    EXPECT_FALSE(lists.empty());
+    EXPECT_TRUE(ControlState(map) == before);
+    // The same through a picture of its own and onto a paint device.
+    const QImage image = renderer.toImage(view, mapRenderScene(map));
+    QPicture recording;
+    renderer.render(recording, view, mapRenderScene(map));
+    EXPECT_TRUE(ControlState(map) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, AnyRender,
+    ::testing::Values(OtherView{"OwnView", [](const TPlentorCore& m) { return mapRenderView(m); }, {}},
+                      OtherView{"OwnViewStrips",
+                                [](const TPlentorCore& m) {
+                                    MapRenderView v = mapRenderView(m);
+                                    v.BlinkOn = true;
+                                    return v;
+                                },
+                                {QRect(0, 0, 400, 20), QRect(50, 50, 100, 100)}},
+                      OtherView{"Overview",
+                                [](const TPlentorCore& m) {
+                                    MapRenderView v = mapRenderView(m);
+                                    v.View = ViewTransform{50, -40, -40, 1};
+                                    v.Size = QSize(160, 120);
+                                    v.Blinking = false;
+                                    v.Choose = [](const TQOBMapObjectMem& o) { return o.Kind != 10; };
+                                    return v;
+                                },
+                                {}},
+                      OtherView{"Export",
+                                [](const TPlentorCore& m) {
+                                    return PictureExport::pictureView(mapRenderView(m), -100, -100, 35,
+                                                                      QSize(300, 200));
+                                },
+                                {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MapRenderer, ItsOwnEngineTakesTheProfileOfTheView) {
     TPlentorCore map;
     map.SetClientSize(40, 30);
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     EXPECT_FALSE(mapRenderView(map).Profile.Smooth);
     map.Options().SetUseGDIPlus(true);
     map.Options().SetAntiAliasing(qobSmoothingModeAntiAlias);
@@ -462,7 +592,7 @@ TEST(MapRenderer, ItsOwnEngineTakesTheProfileOfTheView) {
     EXPECT_TRUE(view.Profile.Smooth);
     EXPECT_EQ(view.Profile.SmoothingMode, qobSmoothingModeAntiAlias);
     EXPECT_EQ(view.Alpha, 200);
-    renderer.toImage(view);
+    renderer.toImage(view, mapRenderScene(map));
     EXPECT_TRUE(renderer.engine().UseGDIPlus());
     EXPECT_EQ(renderer.engine().SmoothingMode(), qobSmoothingModeAntiAlias);
     EXPECT_EQ(renderer.engine().Alpha, 200);
@@ -472,16 +602,16 @@ TEST(MapRenderer, ItsOwnEngineTakesTheProfileOfTheView) {
 TEST(MapRenderer, TheBackgroundIsTheColourOfTheViewOrItsTexture) {
     TPlentorCore map;
     map.SetClientSize(60, 40);
-    MapRenderer renderer(map);
+    MapRenderer renderer;
     MapRenderView view = mapRenderView(map);
     view.Background = clRed;
     QImage grass(4, 4, QImage::Format_RGB32);
     grass.fill(QColor(10, 200, 10));
     grass.setPixelColor(0, 0, QColor(200, 10, 10));
     view.Texture = grass;
-    EXPECT_EQ(renderer.toImage(view).pixelColor(8, 8), QColor(255, 0, 0));
+    EXPECT_EQ(renderer.toImage(view, mapRenderScene(map)).pixelColor(8, 8), QColor(255, 0, 0));
     map.Options().SetTexture(true);
-    const QImage textured = renderer.toImage(view);
+    const QImage textured = renderer.toImage(view, mapRenderScene(map));
     EXPECT_EQ(textured.pixelColor(8, 8), QColor(200, 10, 10));
     EXPECT_EQ(textured.pixelColor(9, 8), QColor(10, 200, 10));
 }

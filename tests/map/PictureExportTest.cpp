@@ -274,10 +274,10 @@ protected:
         QPainter p(&scratch);
         MapRenderView view = map.RenderView();
         if (exported) {
-            view = PictureExport::pictureView(view, 0, 0, 100, QSize(200, 200), lists);
+            view = PictureExport::pictureView(view, 0, 0, 100, QSize(200, 200));
         }
-        MapRenderer renderer(map);
-        renderer.render(engine, p, view);
+        MapRenderer renderer;
+        renderer.render(engine, p, view, mapRenderScene(map), lists);
         return engine.Calls;
     }
     TLayerLists lists;

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <set>
+
 namespace {
 
 class WindowRender : public ::testing::Test {
@@ -139,6 +141,91 @@ TEST_F(WindowRender, RedrawingAnObjectRendersItsRectangleOnly) {
     EXPECT_EQ(map.Buffer().pixelColor(310, 210), toQColor(clAqua));
 }
 
+namespace {
+
+// The objects of every list, each once.
+std::set<int> listed(const TLayerLists& lists) {
+    std::set<int> out;
+    for (const auto* side : {&lists.Flat, &lists.Walls}) {
+        for (const std::vector<int>& l : *side) {
+            out.insert(l.begin(), l.end());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The window's own paint keeps what it chose: its lists hold the objects it drew, and its map
+// window is the one they were chosen in; a hit test afterwards finds the object whose pixels are
+// on top. Pictures of other views made afterwards leave all of it; a strip keeps its own choice.
+TEST_F(WindowRender, ItsOwnPaintKeepsWhatItChose) {
+    use3D(90);
+    map.Options().SetObjectView(0);
+    const int low = add(house(100, 100, 60, clYellow, 10));
+    const int flat = add(house(300, 200, 20, clAqua));
+    add(house(2000, 2000, 20, clLime));
+    const int top = add(house(140, 140, 20, clFuchsia), 1);
+    map.CalcExtent();
+    std::set<TColor> drawn;
+    map.OnPaintObject = [&](const TQOBMapObjectMem& o, std::uint8_t&, QPen&, QBrush&) {
+        drawn.insert(o.Brush.Color);
+    };
+    map.RedrawPending = true;
+    const QImage shown = map.RenderedBuffer().copy();
+    ASSERT_EQ(shown.pixelColor(150, 150), toQColor(clFuchsia));
+    EXPECT_EQ(map.LocateObject(150, 150), top);
+
+    // The lists hold just the objects drawn; the building with walls in its own list.
+    const std::set<int> kept = listed(map.LayerLists());
+    std::set<TColor> keptFills;
+    for (const int i : kept) {
+        keptFills.insert(map.Objects()[std::size_t(i)].Brush.Color);
+    }
+    EXPECT_EQ(keptFills, drawn);
+    EXPECT_EQ(keptFills, (std::set<TColor>{clYellow, clAqua, clFuchsia}));
+    EXPECT_EQ(map.LayerLists().Walls[std::size_t(layerSlot(0))], (std::vector<int>{low}));
+    // The window covers the view, and an object is kept exactly when its frame meets it.
+    const TMapWindow window = map.GetMapWindow();
+    EXPECT_LE(window.Left, 0);
+    EXPECT_LE(window.Top, 0);
+    EXPECT_GE(window.Right, 400);
+    EXPECT_GE(window.Bottom, 300);
+    for (int i = 0; i < map.ObjectCount(); ++i) {
+        EXPECT_EQ(kept.contains(i), map.IsObjectVisible(map.Objects()[std::size_t(i)])) << i;
+    }
+
+    // A picture export elsewhere and an overview of the whole map.
+    QImage picture;
+    ASSERT_TRUE(map.RenderPicture(TPixelFormat::pf24bit, 1900, 1900, 2100, 2100, 50, picture).Ok);
+    MapRenderView overview = map.RenderView();
+    overview.View = ViewTransform{10, 0, 0, 1};
+    overview.Size = QSize(220, 220);
+    TLayerLists overviewLists;
+    MapRenderer renderer;
+    EXPECT_EQ(renderer.toImage(overview, mapRenderScene(map)).size(), QSize(220, 220));
+    {
+        QPainter p(&scratch);
+        renderer.render(engine, p, overview, mapRenderScene(map), overviewLists);
+    }
+    EXPECT_EQ(listed(overviewLists).size(), 4u);
+    EXPECT_EQ(listed(map.LayerLists()), kept);
+    EXPECT_EQ(map.LayerLists().Walls[std::size_t(layerSlot(0))], (std::vector<int>{low}));
+    EXPECT_EQ(map.GetMapWindow().Left, window.Left);
+    EXPECT_EQ(map.GetMapWindow().Top, window.Top);
+    EXPECT_EQ(map.GetMapWindow().Right, window.Right);
+    EXPECT_EQ(map.GetMapWindow().Bottom, window.Bottom);
+    EXPECT_EQ(map.LocateObject(150, 150), top);
+    EXPECT_EQ(map.RenderedBuffer(), shown);
+
+    // A strip chooses what reaches it and keeps that.
+    map.RedrawRects({QRect(280, 180, 60, 60)});
+    EXPECT_EQ(listed(map.LayerLists()), (std::set<int>{flat}));
+    EXPECT_FALSE(map.IsObjectVisible(map.Objects()[std::size_t(top)]));
+    EXPECT_EQ(map.LocateObject(150, 150), top);
+    EXPECT_EQ(map.RenderedBuffer(), shown);
+}
+
 TEST(PlentorBackground, TheGrassTextureFillsTheBackgroundWhenTextureIsOn) {
     TPlentor map;
     map.resize(60, 40);
@@ -240,8 +327,8 @@ TEST_P(WindowPicture, IsTheRenderersPictureOfTheSameView) {
     ASSERT_TRUE(map.BlinkPhase());
     const QImage shown = map.RenderedBuffer().copy();
 
-    MapRenderer own(map);
-    EXPECT_EQ(own.toImage(map.RenderView()), shown);
+    MapRenderer own;
+    EXPECT_EQ(own.toImage(map.RenderView(), mapRenderScene(map)), shown);
 
     TPlentorCore core;
     core.SetClientSize(300, 200);
@@ -251,8 +338,9 @@ TEST_P(WindowPicture, IsTheRenderersPictureOfTheSameView) {
     view.Icons.Icons = &map.ActiveIcons();
     view.MissingIcon = map.ErrorBitmap();
     view.BlinkOn = true;
-    MapRenderer renderer(core);
-    const QImage drawn = renderer.toImage(view);
+    MapRenderer renderer;
+    const MapRenderScene scene = mapRenderScene(core);
+    const QImage drawn = renderer.toImage(view, scene);
     int differ = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -263,7 +351,7 @@ TEST_P(WindowPicture, IsTheRenderersPictureOfTheSameView) {
     // The blinking house shows its emphasised look in both.
     MapRenderView ownColours = view;
     ownColours.BlinkOn = false;
-    EXPECT_NE(renderer.toImage(ownColours), drawn);
+    EXPECT_NE(renderer.toImage(ownColours, scene), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, WindowPicture, ::testing::Values(false, true),

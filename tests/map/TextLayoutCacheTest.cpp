@@ -61,17 +61,17 @@ TEST_P(TextLayoutCache, GivesTheUncachedPicture) {
     o.SetView3DAngle(60);
     map.CenterAt(180, 125, 100);
 
-    MapRenderer uncached(map);
+    MapRenderer uncached;
     uncached.engine().SetTextLayoutCache(false);
-    const QImage expected = uncached.toImage(mapRenderView(map));
-    MapRenderer cached(map);
+    const QImage expected = uncached.toImage(mapRenderView(map), mapRenderScene(map));
+    MapRenderer cached;
     ASSERT_TRUE(cached.engine().TextLayoutCache());
     // Twice: the first render fills the cache, the second draws from it.
-    EXPECT_EQ(cached.toImage(mapRenderView(map)), expected);
-    EXPECT_EQ(cached.toImage(mapRenderView(map)), expected);
+    EXPECT_EQ(cached.toImage(mapRenderView(map), mapRenderScene(map)), expected);
+    EXPECT_EQ(cached.toImage(mapRenderView(map), mapRenderScene(map)), expected);
     // The numbers were drawn at all: a render without them differs.
     o.SetmpNumberDom(false);
-    EXPECT_NE(cached.toImage(mapRenderView(map)), expected);
+    EXPECT_NE(cached.toImage(mapRenderView(map), mapRenderScene(map)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TextLayoutCache,

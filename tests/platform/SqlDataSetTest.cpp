@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QString emptyDb(const QTemporaryDir& dir, const QString& name) {
@@ -286,6 +288,61 @@ TEST_F(SqlDataSetTest, ForwardOnlyWalksAheadWithoutCounting) {
         seen << q.fieldByName(u"ID").asInteger();
     }
     EXPECT_EQ(seen, QList<int>({1, 2, 3, 5, 7, 9}));
+}
+
+// A forward-only walk reads each value as a cached walk does, whatever its storage class, keeps
+// the last record after the end and never starts over.
+TEST_F(SqlDataSetTest, ForwardOnlyReadsEveryValueAsACachedWalk) {
+    run("CREATE TABLE v (n, t TEXT, b BLOB)");
+    const QVariantList values = {QVariant(qlonglong(1) << 40),
+                                 QVariant(-7),
+                                 QVariant(2.5),
+                                 QVariant(QString::fromUtf8("Ёлка, ґанок")),
+                                 QVariant(QString::fromUtf8("a\0b", 3)),
+                                 QVariant(QString::fromUtf8("\xEF\xBF\xBE\xEF\xBF\xBD")),
+                                 QVariant(QString("")),
+                                 QVariant(QByteArray("\0\xff\x01", 3)),
+                                 QVariant(QByteArray()),
+                                 QVariant(QString()),
+                                 QVariant()};
+    for (const QVariant& v : values) {
+        SqlQuery q(conn);
+        q.setSql("INSERT INTO v VALUES (:n, :n, :n)");
+        q.setParam("n", v);
+        ASSERT_TRUE(q.execSql()) << q.errorString().toStdString();
+    }
+    // Broken UTF-8 as another tool may have stored it.
+    run("INSERT INTO v VALUES (CAST(x'80FF41' AS TEXT), CAST(x'C328EDA080' AS TEXT), x'')");
+    const auto walk = [this](bool forwardOnly) {
+        SqlQuery q(conn);
+        q.setSql("SELECT n, t, b, typeof(n) FROM v ORDER BY rowid");
+        q.setForwardOnly(forwardOnly);
+        EXPECT_TRUE(q.open()) << q.errorString().toStdString();
+        std::vector<std::vector<QVariant>> rows;
+        for (; !q.eof(); q.next()) {
+            rows.emplace_back();
+            for (int i = 0; i < 4; ++i) {
+                rows.back().push_back(q.fieldAt(i).value());
+                rows.back().push_back(q.fieldAt(i).asString().isNull());
+            }
+        }
+        EXPECT_EQ(q.fieldAt(0).value(), rows.empty() ? QVariant() : rows.back().front());
+        q.next();
+        EXPECT_TRUE(q.eof());
+        EXPECT_EQ(q.fieldAt(3).value(), rows.empty() ? QVariant() : rows.back()[6]);
+        return rows;
+    };
+    const auto cached = walk(false);
+    const auto forward = walk(true);
+    ASSERT_EQ(cached.size(), values.size() + 1);
+    ASSERT_EQ(forward.size(), cached.size());
+    for (std::size_t r = 0; r < cached.size(); ++r) {
+        for (std::size_t c = 0; c < cached[r].size(); ++c) {
+            EXPECT_EQ(forward[r][c], cached[r][c]) << "row " << r << " column " << c;
+            EXPECT_EQ(forward[r][c].metaType(), cached[r][c].metaType()) << "row " << r << " column " << c;
+            EXPECT_EQ(forward[r][c].isNull(), cached[r][c].isNull()) << "row " << r << " column " << c;
+        }
+    }
 }
 
 TEST_F(SqlDataSetTest, ClosingTheConnectionClosesItsDataSetsAndASwitchReadsTheNewFile) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 int sign(int v) {
@@ -59,6 +62,28 @@ TEST(FoldingOrder, SharedBeginningsCompareAsTheWholeTexts) {
             EXPECT_EQ(sign(SqlFolding::compareUtf8(qa.toUtf8(), qb.toUtf8())),
                       sign(SqlFolding::compare(qa, qb)))
                 << a << " / " << b;
+        }
+    }
+}
+
+// The bytes of the database and the text in memory compare alike for letters of every length of
+// UTF-8: ASCII, Latin, Greek and Cyrillic, the scripts after them and beyond the first plane.
+TEST(FoldingOrder, Utf8ComparesAsTheTextItEncodes) {
+    std::vector<char32_t> letters;
+    for (char32_t c = 0x20; c < 0x600; c += 7) {
+        letters.push_back(c);
+    }
+    for (char32_t c :
+         {U'ё', U'Ё', U'ґ', U'Ґ', U'і', U'ї', U'ѐ', U'ѝ', U'\u0800', U'\u4E2D', U'\uFFFD', U'\U0001F600'}) {
+        letters.push_back(c);
+    }
+    for (const char32_t a : letters) {
+        for (const char32_t b : letters) {
+            const QString qa = QString::fromUcs4(&a, 1) + u'x';
+            const QString qb = QString::fromUcs4(&b, 1);
+            ASSERT_EQ(sign(SqlFolding::compareUtf8(qa.toUtf8(), qb.toUtf8())),
+                      sign(SqlFolding::compare(qa, qb)))
+                << std::uint32_t(a) << " / " << std::uint32_t(b);
         }
     }
 }
