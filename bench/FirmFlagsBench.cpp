@@ -23,15 +23,15 @@ LargeCity* city(benchmark::State& state) {
     if (c && !listed) {
         TFormMain& main = c->main;
         main.frame().Button_PoiskClick();
-        SqlQuery& q = main.dataModule()->Query_Firm;
+        SqlQuery q(main.dataModule()->ADOConnection1);
         q.setSql(
             "SELECT " + TCatalogData(main.dataModule()->ADOConnection1, nullptr).firmListColumns("f") +
             " FROM baseFirm f WHERE f.IDF IN (SELECT IDF FROM baseAdress) ORDER BY f.Name COLLATE UNOCASE "
             "LIMIT " +
             QString::number(FirmFlags::kFirmLimit));
-        main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+        main.FirmLists().StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
         q.open();
-        main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
+        main.FirmLists().CreateSPFirm(*main.FirmLists().CatalogTable, q, nullptr, false);
         QCoreApplication::processEvents();
         listed = true;
     }

@@ -60,16 +60,16 @@ void paint(TFormMain& main) {
 
 // The firms with a web address, the longest list a user asks for in one go, cut to 10,000.
 void listTenThousand(TFormMain& main) {
-    SqlQuery& q = main.dataModule()->Query_Firm;
+    SqlQuery q(main.dataModule()->ADOConnection1);
     q.setSql("SELECT " + catalog(*main.dataModule()).firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
-    main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+    main.FirmLists().StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
     // As the program fills its lists: the records are read once, front to back, and not kept.
     q.setForwardOnly(true);
     q.open();
     q.setForwardOnly(false);
-    main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
-    main.FinishList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+    main.FirmLists().CreateSPFirm(*main.FirmLists().CatalogTable, q, nullptr, false);
+    main.FirmLists().FinishList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
 }
 
 void BM_ListFirms10000(benchmark::State& state) {

@@ -144,7 +144,7 @@ BENCHMARK(BM_FilterKeystroke)->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond)-
 
 // The leaf whose count of firms is nearest 500.
 QTreeWidgetItem* rubricOfAbout500(TFormMain& main) {
-    SqlQuery& q = main.dataModule()->Query1;
+    SqlQuery q(main.dataModule()->ADOConnection1);
     q.setSql(QStringLiteral("SELECT IDV FROM baseFV GROUP BY IDV ORDER BY abs(count(*) - 500) LIMIT 50"));
     q.open();
     for (; !q.eof(); q.next()) {
@@ -188,21 +188,21 @@ void BM_BackToTenThousand(benchmark::State& state) {
     }
     TFormMain& main = c->main;
     TFirmLists& lists = main.FirmLists();
-    SqlQuery& q = main.dataModule()->Query_Firm;
+    SqlQuery q(main.dataModule()->ADOConnection1);
     const TCatalogData data(main.dataModule()->ADOConnection1,
                             main.dataModule()->QueryZametkaMap.connection());
     q.setSql("SELECT " + data.firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
-    main.StartList(*lists.CatalogTable, lists.RichView_Catalog);
+    lists.StartList(*lists.CatalogTable, lists.RichView_Catalog);
     q.open();
-    main.CreateSPFirm(*lists.CatalogTable, nullptr, false);
-    main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
+    lists.CreateSPFirm(*lists.CatalogTable, q, nullptr, false);
+    lists.CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     // A short list after it, which Back leaves for the long one.
     q.setSql("SELECT " + data.firmListColumns("f") + " FROM baseFirm f LIMIT 3");
-    main.StartList(*lists.CatalogTable, lists.RichView_Catalog);
+    lists.StartList(*lists.CatalogTable, lists.RichView_Catalog);
     q.open();
-    main.CreateSPFirm(*lists.CatalogTable, nullptr, false);
-    main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
+    lists.CreateSPFirm(*lists.CatalogTable, q, nullptr, false);
+    lists.CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     int rows = 0;
     for (auto _ : state) {
         main.Button_UndoClick();

@@ -46,7 +46,8 @@ TFormLoad::TFormLoad(TDataModule3& Data, TPlentor& Map, const TLangMessages& Lan
     , map_(Map)
     , lang_(Lang)
     , host_(Host)
-    , session_(Session) {
+    , session_(Session)
+    , query_(Data.ADOConnection1) {
     setObjectName(QStringLiteral("TFormLoad"));
     setWindowTitle(QStringLiteral("Квелто"));
     auto* layout = new QGridLayout(this);
@@ -251,7 +252,7 @@ void TFormLoad::InitLoadScreen() {
         loaded_.StartBannerOrder = QRandomGenerator::global()->bounded(1, 7);
     }
     const int order = loaded_.StartBannerOrder;
-    SqlQuery& q = data_.Query1;
+    SqlQuery& q = query_;
     q.setSql(order % 2 == 0 ? QStringLiteral("select ID, Pict from baseMb order by ID desc")
                             : QStringLiteral("select ID, Pict from baseMb order by ID"));
     if (!q.open()) {

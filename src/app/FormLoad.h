@@ -5,6 +5,7 @@
 #include "app/LoadHost.h"
 #include "catalog/LoadedModule.h"
 #include "catalog/PageHost.h"
+#include "platform/SqlQuery.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -176,6 +177,8 @@ private:
     const TLangMessages& lang_;
     TLoadHost& host_;
     const TModuleSession& session_;
+    // What the steps read from the catalogue (and the marks they write back), on its connection.
+    SqlQuery query_;
     // The module ShowModal loads once the screen is up.
     QString chosenName_;
     TModuleKind chosenKind_ = TModuleKind::None;

@@ -27,10 +27,10 @@ void TFormLoad::FinishCityLoad() {
 
 void TFormLoad::BuildVidTrees(TDataModule3& Data, QTreeWidget& Tree1, QTreeWidget& Tree2) {
     // One ordered pass over the rubrics; the trees are put together from the parent map.
-    const std::optional<std::vector<RubricTree::TRubric>> rubrics =
-        RubricTree::ReadRubrics(Data.Query2, QString());
+    SqlQuery query(Data.ADOConnection1);
+    const std::optional<std::vector<RubricTree::TRubric>> rubrics = RubricTree::ReadRubrics(query, QString());
     if (!rubrics) {
-        throw TLoadDatabaseError(Data.Query2.errorString());
+        throw TLoadDatabaseError(query.errorString());
     }
     Data.Table_FV.close();
     RubricTree::FillRubricTrees(Tree1, Tree2, *rubrics, nullptr, QString());

@@ -234,7 +234,7 @@ void TFormLoad::stepWorkFolder() {
 }
 
 void TFormLoad::stepDistrictBox() {
-    SqlQuery& q = data_.Query1;
+    SqlQuery& q = query_;
     openQuery(q, QStringLiteral("SELECT name FROM baseDistrict"));
     loaded_.DistrictBoxNames.clear();
     for (; !q.eof(); q.next()) {
@@ -265,7 +265,7 @@ void TFormLoad::stepSynonyms() {
     if (!loaded_.SynonymTableExists) {
         return;
     }
-    SqlQuery& q = data_.Query1;
+    SqlQuery& q = query_;
     openQuery(q, QStringLiteral("SELECT Name, IDF FROM baseSin"));
     for (; !q.eof(); q.next()) {
         loaded_.SynonymNames += q.fieldByName(u"Name").asString() + QLatin1Char(',');
@@ -276,7 +276,7 @@ void TFormLoad::stepSynonyms() {
 
 void TFormLoad::stepDistricts() {
     Label1->setText(lang_.dateText(loaded_.Module.DataDate));
-    SqlQuery& q = data_.Query1;
+    SqlQuery& q = query_;
     openQuery(q, QStringLiteral("SELECT id, name FROM baseDistrict"));
     std::vector<TRaion>& districts = loaded_.Districts;
     districts.clear();
@@ -392,7 +392,7 @@ void TFormLoad::stepOwnDescriptions() {
     }
     QString why = QStringLiteral("файл только для чтения");
     if (!data_.ADOConnection1.isReadOnly()) {
-        SqlQuery& q = data_.Query1;
+        SqlQuery& q = query_;
         q.setSql(QStringLiteral("UPDATE baseFirm SET MyOpis='boo' WHERE IDF IN (") +
                  ids.join(QLatin1Char(',')) + QLatin1Char(')'));
         if (q.execSql()) {

@@ -327,10 +327,6 @@ public:
     TFoundOnMap& FoundOnMap() const { return *foundOnMap_; }
     // The waiting window of a long query, for the catalogue; runs when set.
     std::function<void(bool Visible)> ShowWaiting;
-    void StartList(TFirmList& Table, TFirmListView* View);
-    void FinishList(TFirmList& Table, TFirmListView* View);
-    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight);
-    void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
     void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void Button_UndoClick();
     void Button_RedoClick();
@@ -569,10 +565,6 @@ private:
     void printAreaCancelled() override;
     const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
-    void startCatalogList() override;
-    void appendCatalogFromQuery() override;
-    void finishCatalogList() override;
-    void openCatalogRow(int Row) override;
     void showDatabaseError(const QString& What, const QString& Error) override;
     // What the map handlers tell the parts of the window they do not know.
     void connectMapFeatures();

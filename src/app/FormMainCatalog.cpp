@@ -61,18 +61,6 @@ void TFormMain::buildCatalog() {
 
 // ---- Handlers that its controls and the window's own steps call ----
 
-void TFormMain::StartList(TFirmList& Table, TFirmListView* View) {
-    firmLists_->StartList(Table, View);
-}
-void TFormMain::FinishList(TFirmList& Table, TFirmListView* View) {
-    firmLists_->FinishList(Table, View);
-}
-void TFormMain::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight) {
-    firmLists_->CreateSPFirm(Table, TextBox, Highlight);
-}
-void TFormMain::CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row) {
-    firmLists_->CreateFirm(View, Table, Idf, Row);
-}
 void TFormMain::RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift) {
     firmLists_->RichView_CatalogRVMouseUp(Row, Button, Shift);
 }

@@ -95,24 +95,6 @@ TMapUiSettings TFormMain::mapSettings() const {
     return s;
 }
 
-void TFormMain::startCatalogList() {
-    firmLists_->StartList(*firmLists_->CatalogTable, firmLists_->RichView_Catalog);
-    setFirmCount(0);
-}
-
-void TFormMain::appendCatalogFromQuery() {
-    firmLists_->CreateSPFirm(*firmLists_->CatalogTable, quickSearch_->QuickSearch->ComboBox_poisk_name,
-                             false);
-}
-
-void TFormMain::finishCatalogList() {
-    firmLists_->FinishList(*firmLists_->CatalogTable, firmLists_->RichView_Catalog);
-}
-
-void TFormMain::openCatalogRow(int Row) {
-    RichView_CatalogRVMouseUp(Row, Qt::LeftButton, Qt::NoModifier);
-}
-
 void TFormMain::showDatabaseError(const QString& What, const QString& Error) {
     reportDatabaseError(What, Error);
 }

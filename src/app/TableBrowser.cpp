@@ -54,6 +54,7 @@ private:
 
 Ttestform::Ttestform(TDataModule3& data, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , tab(data.ADOConnection1)
     , data_(data) {
     setObjectName(QStringLiteral("testform"));
     setWindowTitle(QStringLiteral("testform"));
@@ -106,7 +107,6 @@ void Ttestform::ListBox1Click() {
     if (!item) {
         return;
     }
-    SqlTable& tab = data_.tab;
     model_->setDataSet(nullptr);
     tab.setTableName(item->text());
     if (!tab.open()) {
@@ -119,5 +119,5 @@ void Ttestform::ListBox1Click() {
 
 void Ttestform::FormClose() {
     model_->setDataSet(nullptr);
-    data_.tab.close();
+    tab.close();
 }

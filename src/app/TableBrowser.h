@@ -2,6 +2,8 @@
 // a grid, and its record count in the status bar.
 #pragma once
 
+#include "platform/SqlTable.h"
+
 #include <QWidget>
 
 class QListWidget;
@@ -19,6 +21,8 @@ public:
     QListWidget* ListBox1 = nullptr;
     QTableView* DBGrid1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The table chosen, on the catalogue connection.
+    SqlTable tab;
 
     // Lists the catalogue's tables.
     void FormActivate();

@@ -187,8 +187,7 @@ void TAdvancedSearch::Button_MegaPoiskClick() {
     Button_MegaPoisk->setEnabled(false);
     TDataModule3* data = host_.dataModule();
     if (data) {
-        data->Query_Firm.close();
-        data->Query_Firm.setSql(QString());
+        query_.on(*data).setSql(QString());
     }
 
     const TAdvancedCriteria c = criteria();
@@ -210,7 +209,7 @@ void TAdvancedSearch::Button_MegaPoiskClick() {
     if (!data) {
         return finish(false);
     }
-    SqlQuery& query = data->Query_Firm;
+    SqlQuery& query = query_.on(*data);
     host_.showWaiting(true);
     const TCatalogData catalogData(data->ADOConnection1, nullptr);
     TAdvancedSearchQuery sql(catalogData, data->ADOConnection1);
@@ -259,8 +258,9 @@ void TAdvancedSearch::listResult() {
     lists_.SpAdressOnMapCatalog.clear();
     lists_.StartList(table, lists_.RichView_Catalog);
     lists_.setFirmCount(0);
-    if (!host_.dataModule()->Query_Firm.isEmpty()) {
-        lists_.CreateSPFirm(table, ComboBox_MP_Firm, !ComboBox_MP_Firm->currentText().isEmpty());
+    if (SqlQuery& query = query_.on(*host_.dataModule()); !query.isEmpty()) {
+        lists_.CreateSPFirm(table, query, ComboBox_MP_Firm, !ComboBox_MP_Firm->currentText().isEmpty());
+        query.close();
     }
     lists_.FinishList(table, lists_.RichView_Catalog);
     // An empty result is a record too.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalog/AdvancedSearchQuery.h"
+#include "catalog/FeatureQuery.h"
 #include "catalog/Raion.h"
 #include "map/MapObject.h"
 
@@ -114,4 +115,6 @@ private:
     const std::vector<TRaion>& districts_;
     std::vector<int> districtFirms_;
     QString districtError_;
+    // The firms found, which the catalogue list is built from.
+    TFeatureQuery query_;
 };

@@ -1,6 +1,5 @@
 // The data module: the catalogue and user database connections of the open module and the
-// tables and queries over them that every part of the program uses by name. One instance lives
-// for the whole run.
+// tables over them that the parts of the program share. One instance lives for the whole run.
 #pragma once
 
 #include "catalog/DatabaseSettings.h"
@@ -37,13 +36,10 @@ public:
     SqlTable Table_gif{ADOConnection1};     // baseGif
     SqlTable Table_Ostan{ADOConnection1};   // baseOstan
     SqlTable Table_Marsh{ADOConnection1};   // baseMarsh
-    SqlTable tab{ADOConnection1};           // any table, chosen by the table browser
 
-    SqlQuery Query_Firm{ADOConnection1};
-    SqlQuery Query1{ADOConnection1};
-    SqlQuery Query2{ADOConnection1};
-    SqlQuery query_zastroy{ADOConnection1};
-    // On a connection of its own to the user database.
+    // The queries of the catalogue belong to the features that run them, on ADOConnection1
+    // (TFeatureQuery); the data module keeps only the notes groups' query, on a connection of
+    // its own to the user database.
     SqlQuery QueryZametkaMap;
 
     // The scrambled password and the scrambler of the connection strings.
@@ -51,9 +47,9 @@ public:
     TScrambler Scrambler = DatabaseSettings::kScrambler;
 
     // Switches both connections to the module at `modulePath` (without extension): closes every
-    // table and query, connects the catalogue ".dat" and the user database ".udb", opens the
-    // notes groups and the tables of the module's kind. On failure nothing stays open and
-    // ErrorString() says why.
+    // table and query on them, the features' own too, connects the catalogue ".dat" and the user
+    // database ".udb", opens the notes groups and the tables of the module's kind. On failure
+    // nothing stays open and ErrorString() says why.
     bool ConnectDB(const QString& modulePath, TModuleKind kind);
     // How the open module orders the stops of its routes, looked up once by ConnectDB.
     TStopOrder StopOrder = TStopOrder::Unknown;

@@ -91,7 +91,7 @@ bool TFavourites::LoadFavourites(const std::vector<std::int32_t>& FirmIds) {
     if (FirmIds.empty() || !data) {
         return true;
     }
-    SqlQuery& query = data->Query_Firm;
+    SqlQuery& query = query_.on(*data);
     // The ids are integers; the catalogue's table order, whatever the order of the file.
     const std::vector<int> ids(FirmIds.begin(), FirmIds.end());
     query.setSql(QStringLiteral("SELECT ") + catalogData(*data).firmListColumns(QStringLiteral("f")) +
@@ -102,7 +102,8 @@ bool TFavourites::LoadFavourites(const std::vector<std::int32_t>& FirmIds) {
                                   query.errorString());
         return false;
     }
-    lists_.CreateSPFirm(table, nullptr, false);
+    lists_.CreateSPFirm(table, query, nullptr, false);
+    query.close();
     lists_.FinishList(table, lists_.RichView_Izbran);
     FavouritesTableDetached = table.count() == 0;
     return true;
@@ -140,14 +141,15 @@ void TFavourites::N1Click(int CatalogRow) {
         table.RemoveCard(r);
     }
     table.OpenCardRow = -1;
-    SqlQuery& query = data->Query_Firm;
+    SqlQuery& query = query_.on(*data);
     catalogData(*data).prepareFirms(query, {catalog.row(CatalogRow).FirmId});
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось добавить фирму в избранное"),
                                   query.errorString());
         return;
     }
-    lists_.CreateSPFirm(table, nullptr, false);
+    lists_.CreateSPFirm(table, query, nullptr, false);
+    query.close();
     FavouritesTableDetached = table.count() == 0;
     emit changed();
 }

@@ -3,6 +3,8 @@
 // own menu. Each menu acts on the row of its own list that it was opened on.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -72,4 +74,6 @@ private:
     TFirmLists& lists_;
     MenuRow catalogRow_;
     MenuRow favouritesRow_;
+    // The favourite firms read from the catalogue.
+    TFeatureQuery query_;
 };

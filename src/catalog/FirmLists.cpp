@@ -113,14 +113,19 @@ void TFirmLists::StartList(TFirmList& Table, TFirmListView* View) {
     }
 }
 
+void TFirmLists::startCatalogList() {
+    StartList(*CatalogTable, RichView_Catalog);
+    setFirmCount(0);
+}
+
 void TFirmLists::FinishList(TFirmList& /*Table*/, TFirmListView* View) {
     if (View) {
         View->scrollToTop();
     }
 }
 
-void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows) {
-    SqlQuery& query = host_.dataModule()->Query_Firm;
+void TFirmLists::CreateSPFirm(TFirmList& Table, SqlDataSet& Query, QComboBox* TextBox, bool Highlight,
+                              int MaxRows) {
     const TCatalogData data = catalogData();
     std::optional<QSet<int>> described;
     TFirmRowOptions options = rowOptions(described, data);
@@ -132,7 +137,7 @@ void TFirmLists::CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlig
                                 : QSet<int>();
     options.PlainNames = &plain;
     options.MaxRows = MaxRows;
-    FirmColFound = FillFirmList(Table, query, options, &ListCutAtLimit);
+    FirmColFound = FillFirmList(Table, Query, options, &ListCutAtLimit);
     // The count and the ids searched in belong to the catalogue list alone.
     if (&Table == CatalogTable) {
         setFirmCount(Table.firmCount());

@@ -5,6 +5,7 @@
 
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogHistory.h"
+#include "catalog/FeatureQuery.h"
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/MapListing.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QComboBox;
+class SqlDataSet;
 class SqlQuery;
 class QWidget;
 class TCatalogHost;
@@ -75,13 +77,20 @@ public:
         CatalogHistory.RecordCatalogHistory(Kind, Param);
     }
     void clearCatalogFlags() override { SpAdressOnMapCatalog.clear(); }
+    void startCatalogList() override;
+    void appendCatalogFirms(SqlDataSet& Query) override {
+        CreateSPFirm(*CatalogTable, Query, nullptr, false);
+    }
+    void finishCatalogList() override { FinishList(*CatalogTable, RichView_Catalog); }
+    void openCatalogRow(int Row) override { RichView_CatalogRVMouseUp(Row, Qt::LeftButton, Qt::NoModifier); }
 
     void StartList(TFirmList& Table, TFirmListView* View);
     void FinishList(TFirmList& Table, TFirmListView* View);
-    // Appends a row per record of the data module's Query_Firm from its current record on; with
-    // Highlight, the text of TextBox shows red in the names.
+    // Appends a row per record of Query, the caller's open query of firms, from its current record
+    // on; with Highlight, the text of TextBox shows red in the names.
     // MaxRows limits the rows (-1: none); ListCutAtLimit then tells whether firms were left over.
-    void CreateSPFirm(TFirmList& Table, QComboBox* TextBox, bool Highlight, int MaxRows = -1);
+    void CreateSPFirm(TFirmList& Table, SqlDataSet& Query, QComboBox* TextBox, bool Highlight,
+                      int MaxRows = -1);
     // Opens the card of firm Idf under firm row Row.
     void CreateFirm(TFirmListView* View, TFirmList& Table, int Idf, int Row);
     // Draws the heading of firm row Row anew from the catalogue, after its own description changed.
@@ -166,4 +175,6 @@ private:
     const TLangMessages& lang_;
     TPlentor& map_;
     TFoundOnMap& found_;
+    // The firms of the lists built here: a rubric, a special list, a banner's firm, a history record.
+    TFeatureQuery query_;
 };

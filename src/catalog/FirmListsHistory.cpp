@@ -15,8 +15,9 @@ bool TFirmLists::openFirmQuery(SqlQuery& query) {
         return false;
     }
     if (!query.isEmpty()) {
-        CreateSPFirm(*CatalogTable, nullptr, false);
+        CreateSPFirm(*CatalogTable, query, nullptr, false);
     }
+    query.close();
     return true;
 }
 
@@ -27,7 +28,7 @@ void TFirmLists::replayRecord(const TUR& Record) {
     setFirmCount(0);
     const std::vector<int>& ids = Record.IdList;
     if (!ids.empty() && host_.dataModule()) {
-        SqlQuery& query = host_.dataModule()->Query_Firm;
+        SqlQuery& query = query_.on(*host_.dataModule());
         const TCatalogData data = catalogData();
         if (Record.Kind == TResultHistory::kRubricList) {
             // The rubric's placed firms of the record first, as the list was first shown, then the

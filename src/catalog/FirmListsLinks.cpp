@@ -86,7 +86,7 @@ void TFirmLists::listRubric(int Idv, const QString& Name, const std::optional<TR
     host_.showRubricTitle(lang_.value(u"rubrics") + Name);
     LastListedObjectId = -1;
     const TCatalogData data = catalogData();
-    SqlQuery& query = host_.dataModule()->Query_Firm;
+    SqlQuery& query = query_.on(*host_.dataModule());
     StartList(*CatalogTable, RichView_Catalog);
     data.prepareRubricPlaced(query, Idv, At);
     if (!query.open()) {
@@ -96,15 +96,16 @@ void TFirmLists::listRubric(int Idv, const QString& Name, const std::optional<TR
         return;
     }
     // The placed firms of the rubric first, in their place order, then the others by name.
-    CreateSPFirm(*CatalogTable, nullptr, false);
+    CreateSPFirm(*CatalogTable, query, nullptr, false);
     data.prepareRubricOthers(query, Idv, At);
     SpAdressOnMapCatalog.clear();
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм рубрики"),
                                   query.errorString());
     } else if (!query.isEmpty()) {
-        CreateSPFirm(*CatalogTable, nullptr, false);
+        CreateSPFirm(*CatalogTable, query, nullptr, false);
     }
+    query.close();
     CatalogHistory.RecordCatalogHistory(TResultHistory::kRubricList, QString::number(Idv));
     FinishList(*CatalogTable, RichView_Catalog);
 }

@@ -17,7 +17,7 @@ bool TFirmLists::listSpecial(const QString& Where, QComboBox* HighlightBox, cons
     if (!data) {
         return false;
     }
-    SqlQuery& query = data->Query_Firm;
+    SqlQuery& query = query_.on(*data);
     query.setSql(QStringLiteral("SELECT ") + catalogData().firmListColumns(QStringLiteral("f")) +
                  QStringLiteral(" FROM baseFirm f WHERE ") + Where);
     if (!query.open()) {
@@ -28,7 +28,8 @@ bool TFirmLists::listSpecial(const QString& Where, QComboBox* HighlightBox, cons
     if (query.eof()) {
         return false;
     }
-    CreateSPFirm(*CatalogTable, HighlightBox, HighlightBox != nullptr);
+    CreateSPFirm(*CatalogTable, query, HighlightBox, HighlightBox != nullptr);
+    query.close();
     CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
     return true;
 }
@@ -51,7 +52,7 @@ bool TFirmLists::ListBannerFirm(int Id, Qt::KeyboardModifiers Shift) {
     if (!data) {
         return false;
     }
-    SqlQuery& query = data->Query_Firm;
+    SqlQuery& query = query_.on(*data);
     catalogData().prepareFirms(query, {Id});
     if (!query.open()) {
         qWarning().noquote() << "database: the banner's firm -" << query.errorString();
@@ -62,7 +63,8 @@ bool TFirmLists::ListBannerFirm(int Id, Qt::KeyboardModifiers Shift) {
     }
     SpAdressOnMapCatalog.clear();
     StartList(*CatalogTable, RichView_Catalog);
-    CreateSPFirm(*CatalogTable, nullptr, false);
+    CreateSPFirm(*CatalogTable, query, nullptr, false);
+    query.close();
     // The card opens as a click on the row opens it: with the firm's page unless Ctrl is held.
     RichView_CatalogRVMouseUp(0, Qt::LeftButton, Shift);
     FinishList(*CatalogTable, RichView_Catalog);

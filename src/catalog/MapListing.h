@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class SqlDataSet;
+
 class TMapListing {
 public:
     virtual ~TMapListing() = default;
@@ -16,4 +18,12 @@ public:
     virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
     // The flags of the catalogue list's addresses belong to the list before.
     virtual void clearCatalogFlags() = 0;
+    // Empties the catalogue list and its firm count.
+    virtual void startCatalogList() = 0;
+    // Appends a row per record of Query, the caller's open query of firms, from its current
+    // record on.
+    virtual void appendCatalogFirms(SqlDataSet& Query) = 0;
+    virtual void finishCatalogList() = 0;
+    // As a left click on the row: a firm's card opens.
+    virtual void openCatalogRow(int Row) = 0;
 };

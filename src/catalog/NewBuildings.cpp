@@ -50,7 +50,7 @@ void TNewBuildings::listRubric() {
     if (!data) {
         return;
     }
-    SqlQuery& query = data->query_zastroy;
+    SqlQuery& query = query_.on(*data);
     TNewBuildingsData(data->ADOConnection1)
         .prepareRubric(query, session_.OpenModule.Traits.LeadNewBuildingFirm);
     if (!query.open()) {
@@ -69,7 +69,7 @@ bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
     if (!data || FirmIds.empty()) {
         return false;
     }
-    SqlQuery& query = data->query_zastroy;
+    SqlQuery& query = query_.on(*data);
     TNewBuildingsData(data->ADOConnection1).prepareFirms(query, FirmIds);
     if (!query.open()) {
         host_.reportDatabaseError(QStringLiteral("не удалось составить список новостроек"),

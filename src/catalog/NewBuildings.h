@@ -4,6 +4,8 @@
 // catalogue list, its ids or its count.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
+
 #include <QObject>
 
 #include <vector>
@@ -47,5 +49,7 @@ private:
     const TModuleSession& session_;
     const TLangMessages& lang_;
     TFirmLists& lists_;
+    // The new buildings listed.
+    TFeatureQuery query_;
     bool firmColFound_ = false;
 };

@@ -250,13 +250,14 @@ void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids, QSt
     lists_.StartList(table, lists_.RichView_Catalog);
     lists_.setFirmCount(0);
     if (Ids && !Ids->empty()) {
-        SqlQuery& query = host_.dataModule()->Query_Firm;
+        SqlQuery& query = query_.on(*host_.dataModule());
         TCatalogData(host_.dataModule()->ADOConnection1, nullptr).prepareFirms(query, *Ids);
         if (!query.open()) {
             host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм с описанием"),
                                       query.errorString());
         } else if (!query.isEmpty()) {
-            lists_.CreateSPFirm(table, nullptr, false);
+            lists_.CreateSPFirm(table, query, nullptr, false);
+            query.close();
             lists_.CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
         }
     }
@@ -389,11 +390,12 @@ void TOwnDescriptions::N17Click() {
     lists_.CatalogHistory.ShownListIsCurrent = current; // the same list, no record of its own
     lists_.setFirmCount(0);
     if (!shown.empty()) {
-        SqlQuery& query = host_.dataModule()->Query_Firm;
+        SqlQuery& query = query_.on(*host_.dataModule());
         TCatalogData(host_.dataModule()->ADOConnection1, nullptr).prepareFirms(query, shown);
         if (query.open() && !query.isEmpty()) {
-            lists_.CreateSPFirm(table, nullptr, false);
+            lists_.CreateSPFirm(table, query, nullptr, false);
         }
+        query.close();
     }
     lists_.FinishList(table, lists_.RichView_Catalog);
     // The import says what it did: the stored texts are now the file's.

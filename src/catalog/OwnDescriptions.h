@@ -4,6 +4,8 @@
 // that firm's rows.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
+
 #include <QObject>
 #include <QString>
 
@@ -91,4 +93,6 @@ private:
     TCatalogHost& host_;
     const TLangMessages& lang_;
     TFirmLists& lists_;
+    // The firms of the lists built here.
+    TFeatureQuery query_;
 };

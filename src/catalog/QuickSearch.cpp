@@ -178,7 +178,7 @@ void TQuickSearch::noteOutcome(TQuickSearchMode Mode) {
 }
 
 void TQuickSearch::fillCatalogFromQuery(bool Highlight, int MaxRows) {
-    SqlQuery& query = host_.dataModule()->Query_Firm;
+    SqlQuery& query = query_.on(*host_.dataModule());
     lists_.setFirmCount(0);
     // The list reads the records once, front to back: nothing needs to keep them.
     query.setForwardOnly(true);
@@ -194,8 +194,10 @@ void TQuickSearch::fillCatalogFromQuery(bool Highlight, int MaxRows) {
     if (query.isEmpty()) {
         return;
     }
-    lists_.CreateSPFirm(*lists_.CatalogTable, Highlight ? QuickSearch->ComboBox_poisk_name : nullptr,
+    lists_.CreateSPFirm(*lists_.CatalogTable, query, Highlight ? QuickSearch->ComboBox_poisk_name : nullptr,
                         Highlight, MaxRows);
+    // A list cut at its limit leaves records unread: nothing keeps the catalogue busy with them.
+    query.close();
     lists_.CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
 
@@ -244,7 +246,7 @@ void TQuickSearch::searchAddress(const TRestriction& Restriction) {
             return;
         }
     }
-    queries.prepareAddress(data.Query_Firm, street, house, Restriction,
+    queries.prepareAddress(query_.on(data), street, house, Restriction,
                            house.isEmpty() ? std::vector<TNetworkProvider>() : networks);
     fillCatalogFromQuery(false);
 }
@@ -260,7 +262,7 @@ void TQuickSearch::searchName(const TRestriction& Restriction) {
     const bool synonyms = session_.Loaded.SynonymTableExists;
     lists_.SynonymSearch = synonyms;
     // With the synonym table the text is searched trimmed, without it as typed.
-    queries.prepareName(data.Query_Firm, synonyms ? text.trimmed() : text, synonyms, Restriction);
+    queries.prepareName(query_.on(data), synonyms ? text.trimmed() : text, synonyms, Restriction);
     fillCatalogFromQuery(true);
 }
 
@@ -282,7 +284,7 @@ void TQuickSearch::searchGoods(const TRestriction& Restriction) {
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    queries.prepareGoods(data.Query_Firm, hits, Restriction,
+    queries.prepareGoods(query_.on(data), hits, Restriction,
                          catalog.firmHasColumn(QStringLiteral("prioritet")));
     fillCatalogFromQuery(false);
 }
@@ -295,7 +297,7 @@ void TQuickSearch::searchPhone(const TRestriction& Restriction) {
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    queries.preparePhone(data.Query_Firm, text, Restriction);
+    queries.preparePhone(query_.on(data), text, Restriction);
     fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }
 
@@ -307,6 +309,6 @@ void TQuickSearch::searchWeb(const TRestriction& Restriction) {
     TDataModule3& data = *host_.dataModule();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
-    queries.prepareWeb(data.Query_Firm, text, Restriction);
+    queries.prepareWeb(query_.on(data), text, Restriction);
     fillCatalogFromQuery(false, CatalogSettings::kQuickSearchLimit);
 }

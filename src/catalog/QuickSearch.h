@@ -2,6 +2,8 @@
 // mode into the catalogue list, and the house found and blinking on the map.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -60,4 +62,6 @@ private:
     TFirmLists& lists_;
     TFoundOnMap& found_;
     QPointer<TQuickSearchPage> page_;
+    // The firms of the search the list is built from.
+    TFeatureQuery query_;
 };

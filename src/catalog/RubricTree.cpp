@@ -82,7 +82,7 @@ bool TRubricTree::rebuild(const QString& filter) {
     if (!data) {
         return false;
     }
-    SqlQuery& query = data->Query2;
+    SqlQuery& query = query_.on(*data);
     const std::optional<std::vector<TRubric>> rubrics = ReadRubrics(query, filter);
     if (!rubrics) {
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать рубрики"), query.errorString());

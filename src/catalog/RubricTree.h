@@ -3,6 +3,8 @@
 // the catalogue list. The hidden twin tree keeps each rubric's id in its text.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
+
 #include <QObject>
 #include <QString>
 
@@ -77,4 +79,6 @@ private:
     const TLangMessages& lang_;
     TFirmLists& lists_;
     const TPlentor& map_;
+    // The rubrics the trees are built from.
+    TFeatureQuery query_;
 };

@@ -130,7 +130,7 @@ void TMapClickInfo::explainClick(const TMapClick& Click) {
         emit noteClicked(o.ID);
     }
     if (o.Kind == MapKind::FirmFlag) {
-        queries.prepareFlagFirms(dm->Query_Firm, note.Text);
+        queries.prepareFlagFirms(listQuery_.on(*dm), note.Text);
         if (isCity()) {
             host_.setCurrentPage(PageCatalogPoisk);
         }
@@ -230,7 +230,7 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
         status_.SetMapStatus(lang_.value(u"t55"));
     }
     status_.StatusPane1Tag = o.ID;
-    SqlQuery& q = host_.dataModule()->query_zastroy;
+    SqlQuery& q = buildingsQuery_.on(*host_.dataModule());
     Queries.prepareNewBuildings(q, address.Street, address.House);
     if (!q.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось прочитать сведения о новостройках"),

@@ -2,6 +2,7 @@
 // lists, highlights and stop in the transport list follow once the mouse event has returned.
 #pragma once
 
+#include "catalog/FeatureQuery.h"
 #include "map/MapObject.h"
 
 #include <QObject>
@@ -30,7 +31,8 @@ class TTransportPage;
 class TMapClickInfo : public QObject {
     Q_OBJECT
 public:
-    // Takes the map's locate event. Handlers give the keys and note mode of the press.
+    // Takes the map's locate event. Handlers give the keys and note mode of the press; the firms
+    // of a click go to the catalogue list through Listing.
     TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
                   TMapListing& Listing, const TQuickSearch& Search, const TLangMessages& Lang,
                   TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
@@ -68,6 +70,7 @@ private:
     void highlightDistrictUnder(const TMapClick& Click);
     void highlightDistrict(int Index, const QString& Name, int Id);
     void showObjectInfo(TMapClickQueries& Queries, const TQOBMapObjectMem& O);
+    // Lists the firms of listQuery_, set by the caller, in the catalogue list.
     void buildClickList(bool pressFirst);
     bool isCity() const;
     void redrawSoon();
@@ -85,4 +88,7 @@ private:
     TTransportPage& transport_;
     TRouteFinderPanel& routeFinder_;
     int clickSerial_ = 0;
+    // The firms of a click (at an address, of a logo or a flag) and the new buildings at a house.
+    TFeatureQuery listQuery_;
+    TFeatureQuery buildingsQuery_;
 };

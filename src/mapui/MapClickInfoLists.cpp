@@ -22,21 +22,22 @@
 #include <vector>
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
-    SqlQuery& query = host_.dataModule()->Query_Firm;
-    host_.startCatalogList();
+    SqlQuery& query = listQuery_.on(*host_.dataModule());
+    listing_.startCatalogList();
     if (!query.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось составить список фирм"), query.errorString());
         return;
     }
     if (query.isEmpty()) {
-        host_.finishCatalogList();
+        listing_.finishCatalogList();
         return;
     }
-    host_.appendCatalogFromQuery();
-    host_.finishCatalogList();
+    listing_.appendCatalogFirms(query);
+    query.close();
+    listing_.finishCatalogList();
     if (pressFirst) {
         // The first firm's card opens.
-        host_.openCatalogRow(0);
+        listing_.openCatalogRow(0);
     }
     listing_.recordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
 }
@@ -45,7 +46,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     const int id = map_.CurrentObject.ID;
     if (isCity()) {
         host_.openPage(PageCatalogPoisk);
-        Queries.prepareLogoFirms(host_.dataModule()->Query_Firm, id);
+        Queries.prepareLogoFirms(listQuery_.on(*host_.dataModule()), id);
         listing_.clearCatalogFlags();
         buildClickList(true);
         host_.unfoldRightPanel();
@@ -135,9 +136,9 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     if (id == listing_.lastListedObjectId() || a.Street.isEmpty()) {
         return;
     }
-    host_.startCatalogList();
+    listing_.startCatalogList();
     listing_.setLastListedObjectId(id);
-    SqlQuery& query = host_.dataModule()->Query_Firm;
+    SqlQuery& query = listQuery_.on(*host_.dataModule());
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
     } else if (!Queries.prepareHouseFirms(query, id, {a.Street, a.House, a.Street1, a.House1},

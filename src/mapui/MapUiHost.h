@@ -47,13 +47,6 @@ public:
     virtual TMapUiSettings mapSettings() const = 0;
 
     // ---- The catalogue list ----
-    // Empties the catalogue list and its firm count.
-    virtual void startCatalogList() = 0;
-    // Appends a row per record of the firm query from its current record on.
-    virtual void appendCatalogFromQuery() = 0;
-    virtual void finishCatalogList() = 0;
-    // As a left click on the row: a firm's card opens.
-    virtual void openCatalogRow(int Row) = 0;
     // `What` failed, in the program's words, for the user; `Error` is the database's text, for the log.
     virtual void showDatabaseError(const QString& What, const QString& Error) = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/FormMain.h"
 #include "catalog/DataModule.h"
 #include "catalog/DatabaseSettings.h"
+#include "catalog/FeatureQuery.h"
 #include "platform/Cp1251.h"
 
 #include <QFile>
@@ -115,16 +116,20 @@ TEST_F(ConnectDBTest, RegionModuleOpensOnlyBannersTipsAndNotes) {
 
 TEST_F(ConnectDBTest, SwitchingClosesEverythingAndReadsTheNewModule) {
     ASSERT_TRUE(dm.ConnectDB(module.ModulePath("Город"), TModuleKind::City));
-    dm.Query1.setSql("SELECT count(*) AS n FROM baseFirm");
-    ASSERT_TRUE(dm.Query1.open());
+    // A feature's own query on the catalogue connection.
+    TFeatureQuery feature;
+    SqlQuery& query = feature.on(dm);
+    query.setSql("SELECT count(*) AS n FROM baseFirm");
+    ASSERT_TRUE(query.open());
     dm.Table_Firm.last();
     ASSERT_TRUE(dm.ConnectDB(module.ModulePath("Другой"), TModuleKind::City));
     // Nothing of the first module can still be read.
-    EXPECT_FALSE(dm.Query1.isActive());
+    EXPECT_FALSE(query.isActive());
     EXPECT_EQ(dm.Table_Firm.recNo(), 1);
     EXPECT_EQ(dm.Table_Firm.fieldByName(u"IDF").asInteger(), 50);
-    ASSERT_TRUE(dm.Query1.open());
-    EXPECT_EQ(dm.Query1.fieldByName(u"n").asInteger(), 1);
+    EXPECT_EQ(&feature.on(dm), &query);
+    ASSERT_TRUE(query.open());
+    EXPECT_EQ(query.fieldByName(u"n").asInteger(), 1);
     ASSERT_TRUE(dm.ConnectDB(module.ModulePath("Край"), TModuleKind::Region));
     EXPECT_FALSE(dm.Table_Firm.isActive());
     EXPECT_TRUE(dm.ADOConnection1.dataSource().endsWith("Край.dat"));

@@ -136,7 +136,7 @@ TEST_F(DeveloperTools, TheTableBrowserListsTheTablesAndCountsTheRowsOfOne) {
     const QRect rect = browser.ListBox1->visualItemRect(found.front());
     QTest::mouseClick(browser.ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_EQ(browser.ListBox1->currentItem()->text(), QStringLiteral("baseOstan"));
-    ASSERT_EQ(data.tab.tableName(), QStringLiteral("baseOstan"));
+    ASSERT_EQ(browser.tab.tableName(), QStringLiteral("baseOstan"));
     const int stops = count(data, QStringLiteral("SELECT COUNT(*) AS n FROM baseOstan"));
     ASSERT_GT(stops, 0);
     EXPECT_EQ(browser.StatusBar1->currentMessage(), QStringLiteral("Количество записей: %1").arg(stops));
@@ -144,7 +144,7 @@ TEST_F(DeveloperTools, TheTableBrowserListsTheTablesAndCountsTheRowsOfOne) {
     EXPECT_EQ(browser.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NameOst"));
     EXPECT_EQ(browser.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     browser.close();
-    EXPECT_FALSE(data.tab.isActive());
+    EXPECT_FALSE(browser.tab.isActive());
 }
 
 TEST_F(DeveloperTools, TheFixedBannerStaysWhenItsPictureIsMissingAndIsReplacedByAPictureThere) {

@@ -81,10 +81,11 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
     ASSERT_TRUE(menu.TreeView1->currentItem());
     main.N22Click();
 
-    data.Query_Firm.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 3"));
-    ASSERT_TRUE(data.Query_Firm.open());
-    main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
-    data.Query_Firm.close();
+    SqlQuery query(data.ADOConnection1);
+    query.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 3"));
+    ASSERT_TRUE(query.open());
+    main.FirmLists().CreateSPFirm(*main.FirmLists().CatalogTable, query, nullptr, false);
+    query.close();
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(main.FirmLists().CatalogTable->cardOpen(0));
     const QDate date = main.Session.OpenModule.DataDate;

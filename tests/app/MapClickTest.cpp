@@ -160,7 +160,7 @@ TEST_F(MapWindow, AClickOnAnotherObjectPutsTheDistrictAndStreetPiecesBack) {
 TEST_F(MapWindow, SecondClickOnTheSameHouseKeepsTheListButRefreshesTheHint) {
     locate(kHouse);
     ASSERT_EQ(listed().size(), 3u);
-    form->StartList(*form->FirmLists().CatalogTable, nullptr);
+    form->FirmLists().StartList(*form->FirmLists().CatalogTable, nullptr);
     form->mapStatus().MessageHint1->hide();
     locate(kHouse);
     EXPECT_TRUE(listed().empty());
@@ -273,7 +273,7 @@ protected:
     std::vector<int> firms(int objectId, const TClickAddress& a) {
         const TCatalogData data(module.Data.ADOConnection1, nullptr);
         TMapClickQueries q(data, module.Data.ADOConnection1);
-        SqlQuery& query = module.Data.Query_Firm;
+        SqlQuery query(module.Data.ADOConnection1);
         EXPECT_TRUE(q.prepareHouseFirms(query, objectId, a, {10769, 20082})) << q.errorString().toStdString();
         EXPECT_TRUE(query.open()) << query.errorString().toStdString();
         std::vector<int> ids;

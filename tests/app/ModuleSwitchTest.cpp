@@ -1,6 +1,7 @@
 // Switching modules through the load screen: the lists, cards, search boxes, transport list,
 // flags and history of the module before are gone, and a click on a list finds only the new one.
 #include "DemoWindow.h"
+#include "OpenFiles.h"
 
 #include "app/MainFrame.h"
 #include "catalog/CatalogHistory.h"
@@ -43,11 +44,11 @@ protected:
 
     // The firms of the open module, as a search lists them.
     void listFirms() {
-        data.Query_Firm.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 5"));
-        ASSERT_TRUE(data.Query_Firm.open()) << data.Query_Firm.errorString().toStdString();
-        main.StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
-        main.CreateSPFirm(*main.FirmLists().CatalogTable, nullptr, false);
-        data.Query_Firm.close();
+        SqlQuery query(data.ADOConnection1);
+        query.setSql(QStringLiteral("SELECT * FROM baseFirm ORDER BY IDF LIMIT 5"));
+        ASSERT_TRUE(query.open()) << query.errorString().toStdString();
+        main.FirmLists().StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
+        main.FirmLists().CreateSPFirm(*main.FirmLists().CatalogTable, query, nullptr, false);
         main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
         main.FirmLists().CatalogHistory.RecordCatalogHistory(0, QStringLiteral("0"));
     }
@@ -55,14 +56,21 @@ protected:
     // The firm ids a query of the open module gives.
     std::vector<int> firmIds(const QString& sql) {
         std::vector<int> out;
-        data.Query1.setSql(sql);
-        EXPECT_TRUE(data.Query1.open()) << data.Query1.errorString().toStdString();
-        for (; !data.Query1.eof(); data.Query1.next()) {
-            out.push_back(data.Query1.fieldAt(0).asInteger());
+        SqlQuery query(data.ADOConnection1);
+        query.setSql(sql);
+        EXPECT_TRUE(query.open()) << query.errorString().toStdString();
+        for (; !query.eof(); query.next()) {
+            out.push_back(query.fieldAt(0).asInteger());
         }
-        data.Query1.close();
         std::sort(out.begin(), out.end());
         return out;
+    }
+    QString firmName(int id) {
+        SqlQuery query(data.ADOConnection1);
+        query.setSql(QStringLiteral("SELECT Name FROM baseFirm WHERE IDF = :id"));
+        query.setParam(QStringLiteral("id"), id);
+        EXPECT_TRUE(query.open()) << query.errorString().toStdString();
+        return query.fieldAt(0).asString();
     }
     static std::vector<int> sorted(std::vector<int> ids) {
         std::sort(ids.begin(), ids.end());
@@ -181,13 +189,55 @@ TEST_P(ModuleSwitch, LeavesNothingOfTheModuleBefore) {
     listFirms();
     ASSERT_GT(lists.CatalogTable->count(), 0);
     const int firm = lists.CatalogTable->row(0).FirmId;
-    data.Query1.setSql(QStringLiteral("SELECT IDF FROM baseFirm WHERE IDF = ") + QString::number(firm));
-    ASSERT_TRUE(data.Query1.open());
-    EXPECT_FALSE(data.Query1.eof()) << "firm " << firm << " is not of the new module";
-    data.Query1.close();
+    EXPECT_EQ(firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE IDF = ") + QString::number(firm)),
+              std::vector<int>{firm})
+        << "firm " << firm << " is not of the new module";
     EXPECT_EQ(lists.CatalogHistory.History.size(), startRecords + 2);
     main.RichView_CatalogRVMouseUp(0, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(lists.CatalogTable->cardOpen(0));
+}
+
+TEST_P(ModuleSwitch, TheSearchesLetTheModuleBeforeGoAndListTheNewOne) {
+    const TSwitch s = GetParam();
+    ASSERT_TRUE(load(s.FirstIsCity)) << messages.join('\n').toStdString();
+    const QString before = data.ADOConnection1.dataSource();
+    useModule();
+    // A name search for the module's first firm.
+    const auto searchName = [this] {
+        const std::vector<int> first = firmIds(QStringLiteral("SELECT min(IDF) FROM baseFirm"));
+        EXPECT_EQ(first.size(), 1u);
+        const QString name = firmName(first.front());
+        TQuickSearchPage& quick = *main.QuickSearch().QuickSearch;
+        quick.RadioB_name->setChecked(true);
+        quick.ComboBox_poisk_name->setEditText(name);
+        main.QuickSearch().Button_FINDClick();
+        return name;
+    };
+    if (s.FirstIsCity) {
+        searchName();
+        ASSERT_GT(main.FirmLists().CatalogTable->firmCount(), 0);
+    }
+    ASSERT_TRUE(OpenFiles::ProcessHolds(before));
+    ASSERT_TRUE(load(s.SecondIsCity)) << messages.join('\n').toStdString();
+    const QString after = data.ADOConnection1.dataSource();
+    if (after != before) {
+        // No query of a feature keeps the catalogue of the module before open.
+        EXPECT_FALSE(OpenFiles::ProcessHolds(before));
+    }
+    if (!s.SecondIsCity) {
+        return;
+    }
+    // The same search lists the firms of the module now open, as its database has them.
+    const QString name = searchName();
+    QString like = name;
+    like.replace(u'\'', QStringLiteral("''"));
+    like = QStringLiteral("'%") + like + QStringLiteral("%'");
+    const QString synonyms =
+        data.ADOConnection1.hasTable(u"baseSin")
+            ? QStringLiteral(" OR IDF IN (SELECT IDF FROM baseSin WHERE Name LIKE ") + like + u')'
+            : QString();
+    EXPECT_EQ(sorted(main.FirmLists().CatalogTable->firmIds()),
+              firmIds(QStringLiteral("SELECT IDF FROM baseFirm WHERE Name LIKE ") + like + synonyms));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleSwitch,

@@ -83,12 +83,13 @@ TEST_F(ReadOnlyModule, OpensListsFirmsWithTheirMarksAndTheExitNamesWhatWasKeptIn
     EXPECT_TRUE(data.QueryZametkaMap.connection()->isReadOnly());
     EXPECT_EQ(data.SessionOwnMarks, QSet<int>{idf});
 
-    data.Query_Firm.setSql(QString("SELECT * FROM baseFirm ORDER BY IDF LIMIT 5"));
-    ASSERT_TRUE(data.Query_Firm.open()) << data.Query_Firm.errorString().toStdString();
+    SqlQuery query(data.ADOConnection1);
+    query.setSql(QString("SELECT * FROM baseFirm ORDER BY IDF LIMIT 5"));
+    ASSERT_TRUE(query.open()) << query.errorString().toStdString();
     TFirmList& list = *main.FirmLists().CatalogTable;
-    main.StartList(list, main.FirmLists().RichView_Catalog);
-    main.CreateSPFirm(list, nullptr, false);
-    data.Query_Firm.close();
+    main.FirmLists().StartList(list, main.FirmLists().RichView_Catalog);
+    main.FirmLists().CreateSPFirm(list, query, nullptr, false);
+    query.close();
     ASSERT_EQ(list.count(), 5);
     EXPECT_EQ(list.row(0).FirmId, idf);
     EXPECT_TRUE(hasOwnDescriptionMark(list.row(0)));

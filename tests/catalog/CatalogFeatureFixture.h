@@ -55,12 +55,12 @@ protected:
     // Fills the catalogue list with the firms of a list query, as every list builder does.
     void listFirms(const QString& where = QString(), TFirmList* table = nullptr) {
         TFirmList& t = table ? *table : *lists->CatalogTable;
-        SqlQuery& q = module.Data.Query_Firm;
+        SqlQuery q(module.Data.ADOConnection1);
         q.setSql("SELECT * FROM baseFirm" + (where.isEmpty() ? QString() : " WHERE " + where) +
                  " ORDER BY Name COLLATE UNOCASE");
         ASSERT_TRUE(q.open()) << q.errorString().toStdString();
         lists->StartList(t, nullptr);
-        lists->CreateSPFirm(t, nullptr, false);
+        lists->CreateSPFirm(t, q, nullptr, false);
     }
 
     int rowOf(int firmId, const TFirmList* table = nullptr) const {

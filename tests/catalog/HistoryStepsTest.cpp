@@ -101,11 +101,11 @@ TEST_F(HistorySteps, EverySequenceLeavesTheRecordAndTheButtonsItShould) {
 }
 
 TEST_F(HistorySteps, APlainRecordComesBackByNameWhateverItsFirstOrder) {
-    SqlQuery& q = module.Data.Query_Firm;
+    SqlQuery q(module.Data.ADOConnection1);
     q.setSql(QStringLiteral("SELECT * FROM baseFirm WHERE IDF IN (105, 106, 107) ORDER BY IDF DESC"));
     ASSERT_TRUE(q.open());
     lists->StartList(*lists->CatalogTable, nullptr);
-    lists->CreateSPFirm(*lists->CatalogTable, nullptr, false);
+    lists->CreateSPFirm(*lists->CatalogTable, q, nullptr, false);
     lists->CatalogHistory.RecordCatalogHistory(TResultHistory::kPlainList, QStringLiteral("0"));
     ASSERT_EQ(lists->CatalogTable->firmIds(), (std::vector<int>{107, 106, 105}));
     step('1');

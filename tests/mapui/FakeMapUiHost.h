@@ -53,12 +53,12 @@ public:
     const QStringList& kindNames() const override { return KindNames; }
     TMapUiSettings mapSettings() const override { return Settings; }
 
-    void startCatalogList() override {}
-    void appendCatalogFromQuery() override {}
-    void finishCatalogList() override {}
-    void openCatalogRow(int) override {}
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
     void clearCatalogFlags() override {}
+    void startCatalogList() override {}
+    void appendCatalogFirms(SqlDataSet&) override {}
+    void finishCatalogList() override {}
+    void openCatalogRow(int) override {}
     void showDatabaseError(const QString& What, const QString& Error) override {
         Messages << What;
         DatabaseErrors << Error;
