@@ -82,10 +82,6 @@ void TFormMain::printAreaSelected() {
     }
 }
 
-const QStringList& TFormMain::kindNames() const {
-    return Memo3;
-}
-
 TMapUiSettings TFormMain::mapSettings() const {
     TMapUiSettings s;
     s.FoundColor = options_->FoundColor();

@@ -10,7 +10,7 @@
 #include <QAction>
 
 void TFormMain::buildMapPrinting() {
-    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, LangMessages, *mapHandlers_,
+    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, Session, *mapHandlers_,
                                                   *mapTools_, AppSettings::sites().Site);
     PrintSelect = [this](const QString& What) { mapPrinting_->PrintSelect(What); };
     connect(mainMenu().N_SavePic, &QAction::triggered, this, &TFormMain::N_SavePicClick);

@@ -1,5 +1,5 @@
 // What the catalogue's features ask of the main window: messages, the waiting window, its pages and
-// status line, the data module and the appearance settings. Tests fake it.
+// status line, and the appearance settings. Tests fake it.
 #pragma once
 
 #include "catalog/MainPage.h"
@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class TDataModule3;
 class TPageWindow;
 
 class TCatalogHost {
@@ -37,8 +36,6 @@ public:
     virtual TPageWindow& pageWindow() = 0;
 
     // ---- The run ----
-    // Null while the program has no data module.
-    virtual TDataModule3* dataModule() const = 0;
     // How many objects the map held right after it was loaded.
     virtual int loadedObjectCount() const = 0;
 

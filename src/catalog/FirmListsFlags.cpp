@@ -8,6 +8,7 @@
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmList.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -184,13 +185,13 @@ void TFirmLists::Button_SpisShowClick() {
     SpAdressOnMapCatalog.clear();
     SpAdressOnMapIzbran.clear();
     SpAdressOnMapZastroy.clear();
-    if (ids.empty() || !host_.dataModule()) {
+    if (ids.empty() || !session_.Data()) {
         return;
     }
     host_.showWaiting(true);
     QString error;
     std::optional<std::vector<TSpAdressOnMap>> found =
-        listAddresses(host_.dataModule()->ADOConnection1, ids, error);
+        listAddresses(session_.Data()->ADOConnection1, ids, error);
     if (!found) {
         host_.showWaiting(false);
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать адреса фирм списка"), error);

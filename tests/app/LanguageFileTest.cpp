@@ -209,11 +209,11 @@ TEST(LanguageFile, TheMainWindowReportsAFileItCannotRead) {
     EXPECT_FALSE(main.TranslateQuelto(dir.filePath("missing.ini")));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось открыть языковой файл")));
-    EXPECT_EQ(main.Memo3.size(), 67);
-    EXPECT_EQ(main.Memo3[58], QStringLiteral("Улица"));
+    EXPECT_EQ(main.Session.Memo3.size(), 67);
+    EXPECT_EQ(main.Session.Memo3[58], QStringLiteral("Улица"));
     EXPECT_TRUE(main.TranslateQuelto(writeFile(dir, "ukr.ini", kFixture)));
-    EXPECT_EQ(main.Memo3[66], QStringLiteral("Флаг"));
-    EXPECT_EQ(main.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
+    EXPECT_EQ(main.Session.Memo3[66], QStringLiteral("Флаг"));
+    EXPECT_EQ(main.Session.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
 }
 
 // The language files the program ships carry every key the scheme reads.
@@ -290,9 +290,9 @@ namespace {
 QStringList missingControls() {
     TFormMain main;
     TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
+    TFormLoad load(data, *main.Map, main.Session.LangMessages, main, main.Session);
     load.setObjectName(QStringLiteral("TFormLoad"));
-    TFormMenu menu(main, main.LangMessages);
+    TFormMenu menu(main, main.Session.LangMessages);
     menu.setObjectName(QStringLiteral("TFormMenu"));
     const std::map<QString, QWidget*> windows{
         {QString(), &main},

@@ -62,10 +62,9 @@ protected:
     TFakeFrameHost frameHost;
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
-    TLangMessages lang;
     TModuleSession session;
     TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost, session);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session);
     TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
 
