@@ -135,7 +135,11 @@ public:
     // Shows a message to the user; tests replace it.
     std::function<void(const QString&)> ShowMessage;
 
-    // ---- Interface language (FormMainLanguage.cpp); its texts are the session's ----
+    // ---- What every feature reads: the open module and what its load gave, the data module and
+    // the interface texts (catalog/ModuleSession.h); the shutdown writes its favourites ----
+    TModuleSession Session;
+
+    // ---- Interface language (FormMainLanguage.cpp): the switch writes the session's texts ----
     // Applies a language file; false (after telling the user) when it cannot be read.
     bool TranslateQuelto(const QString& path);
     void N22Click(); // Russian
@@ -152,9 +156,6 @@ public:
     // The folders of the run; each ends in '/'.
     QString ProgramDir;
     QString UserDataDir;
-    // What every feature reads: the open module and what its load gave, the data module and the
-    // interface texts; the shutdown writes its favourites.
-    TModuleSession Session;
     // "set.ini": the module menu's "Запомнить", the interface language (applied with
     // TranslateQuelto) and the internet dialog; the traffic-arrows switch is the map layers'.
     bool RememberModule = false;
