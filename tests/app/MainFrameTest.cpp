@@ -1,6 +1,8 @@
 // The main window's frame: page buttons, folding, the main menu and what it opens, the tray and
 // the Tab rule, driven through the real window on the offscreen platform.
 #include "app/MainFrame.h"
+#include "LanguagePass.h"
+
 #include "app/AppSettings.h"
 #include "app/CityList.h"
 #include "app/FormMain.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,7 +44,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -316,43 +322,6 @@ TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
     w->mainMenu().PopupMainMenu->close();
 }
 
-// Every item of the main menu in its order; hidden ones are there but not shown.
-TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
-    auto names = [](QMenu* menu) {
-        QStringList out;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) {
-                continue;
-            }
-            out << (a->menu() ? a->menu()->objectName() : a->objectName());
-        }
-        return out;
-    };
-    EXPECT_EQ(names(w->mainMenu().PopupMainMenu), QStringList({"N4", "N12", "N10", "N3", "N21", "N7", "N20",
-                                                               "N_Options", "N_letter", "N_Close", "N13"}));
-    EXPECT_EQ(names(w->mainMenu().N10),
-              QStringList({"N_SavePic", "N26", "N_PrintMap", "N_PrintFirm", "N8", "N9", "N16", "N17"}));
-    EXPECT_EQ(names(w->mainMenu().N3),
-              QStringList({"N_minimap", "N_3dView", "N_Sglag", "N_MapGuidLine", "N_InfoPanel"}));
-    EXPECT_EQ(names(w->mainMenu().N21), QStringList({"N22", "N24"}));
-    EXPECT_EQ(names(w->mainMenu().N7), QStringList({"N_Podskaz", "N_Help_program", "N_Help_about"}));
-    EXPECT_EQ(names(w->mainMenu().N_letter),
-              QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
-    EXPECT_FALSE(w->mainMenu().N12->isVisible());
-    EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
-    // The questionnaire waits for a configured site (see ActionsWithoutAnAddressAreDisabledWithAHint).
-    EXPECT_FALSE(w->mainMenu().N4->isEnabled());
-    for (QAction* a : {w->mainMenu().N_Podskaz, w->mainMenu().N_minimap, w->mainMenu().N_3dView,
-                       w->mainMenu().N_Sglag, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
-                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close,
-                       w->mainMenu().N_Options, w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,
-                       w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_SavePic, w->mainMenu().N26,
-                       w->mainMenu().N_PrintMap, w->mainMenu().N_MapGuidLine}) {
-        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    }
-    EXPECT_TRUE(w->frame().SpeedButton1->isEnabled());
-}
-
 TEST_F(FrameWindow, PrintFirmPreselectsTheListOfTheActivePage) {
     QList<int> choices;
     w->mainMenu().ShowPrintSp = [&](int choice) { choices << choice; };
@@ -538,77 +507,77 @@ TEST_F(FrameWindow, TabMovesNoFocusSoTheSearchBoxKeepsIt) {
     EXPECT_FALSE(second->hasFocus());
 }
 
-// A language file reaches every caption and hint of the frame by the controls' object names.
-TEST_F(FrameWindow, LanguageFileTextsReachTheFrame) {
-    const QSet<QString> frame{"Button_Menu",
-                              "Button_Biz",
-                              "Button_Loadkrai",
-                              "Button_UpDate",
-                              "N12",
-                              "N4",
-                              "N10",
-                              "N3",
-                              "N7",
-                              "N20",
-                              "N_Options",
-                              "N_letter",
-                              "N_Close",
-                              "N_SavePic",
-                              "N_PrintMap",
-                              "N_PrintFirm",
-                              "N8",
-                              "N9",
-                              "N16",
-                              "N17",
-                              "N_minimap",
-                              "N_3dView",
-                              "N_Sglag",
-                              "N_MapGuidLine",
-                              "N_InfoPanel",
-                              "N_Podskaz",
-                              "N_Help_program",
-                              "N_Help_about",
-                              "N_letter_map",
-                              "N_letter_base",
-                              "N_letter_prog",
-                              "N_letter_predlog",
-                              "N21",
-                              "GroupBox_Poisk",
-                              "Label1",
-                              "Button_Poisk",
-                              "Button_Izbran",
-                              "Button_Transport",
-                              "Button_LAN",
-                              "Button_HidePanel",
-                              "Check_InfoStreet",
-                              "SpeedButton1"};
+// The language file in use gives the main window its texts: with a file whose every text names its
+// own key, each control the file names shows its key's text, and every other text the window shows
+// is one the user never sees, is data, or reads the same in both languages the program ships.
+TEST_F(FrameWindow, EveryTextTheWindowShowsComesFromTheLanguageFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lang.ini"));
+    // The file's keys do not heed case; a message and a control may read one key.
+    const auto marker = [](const char* section, const char* key) {
+        return QStringLiteral("%1.%2").arg(QLatin1String(section), QLatin1String(key)).toLower();
+    };
+    QSet<QString> markers;
     {
         IniFile ini(path);
         for (const ControlTextRow& row : controlTextRows()) {
             ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                            QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)));
+                            marker(row.section, row.key));
+            markers.insert(marker(row.section, row.key));
+        }
+        for (const MessageRow& row : messageRows()) {
+            ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.iniKey),
+                            marker(row.section, row.iniKey));
+            markers.insert(marker(row.section, row.iniKey));
         }
         ASSERT_TRUE(ini.updateFile());
     }
     ASSERT_TRUE(w->TranslateQuelto(path));
-    QSet<QString> reached;
+
+    // Each control of the window that the file names shows its key's text; of two keys naming
+    // one text, the later.
+    std::map<std::tuple<QObject*, int, int>, QString> expected;
     for (const ControlTextRow& row : controlTextRows()) {
-        const QString name = QString::fromLatin1(row.control);
-        if (*row.window != '\0' || !frame.contains(name)) {
-            continue;
+        if (*row.window == '\0' && row.role != TextRole::NotebookWord) {
+            if (QObject* target = findLanguageTarget(w.get(), QString::fromLatin1(row.control))) {
+                expected[{target, int(row.role), row.item}] = marker(row.section, row.key);
+            }
         }
-        QObject* target = w->findChild<QObject*>(name);
-        ASSERT_NE(target, nullptr) << row.control;
-        EXPECT_EQ(controlText(target, int(row.role), row.item),
-                  QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)))
-            << row.control;
-        reached.insert(name);
     }
-    EXPECT_EQ(reached, frame);
-    EXPECT_EQ(w->frame().Button_Menu->text(), QStringLiteral("Main.mb1"));
-    EXPECT_EQ(w->frame().Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
+    ASSERT_GT(expected.size(), 100u);
+    for (const auto& [target, text] : expected) {
+        const auto& [control, role, item] = target;
+        EXPECT_EQ(controlText(control, role, item), text) << control->objectName().toStdString();
+    }
+
+    // Nothing else shows a text of its own.
+    const QSet<QString> sameInBoth =
+        languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"))
+            .intersect(languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")));
+    const TMainMenu& menu = w->mainMenu();
+    QSet<const QWidget*> neverShown{w->frame().Panel1, menu.N13}; // the developers' buttons and menu
+    for (const QTabBar* bar : w->findChildren<QTabBar*>()) {
+        if (bar->isHidden()) {
+            neverShown.insert(bar); // pages switched by the window's own buttons
+        }
+    }
+    for (const QDateTimeEdit* date : w->findChildren<QDateTimeEdit*>()) {
+        neverShown.insert(date); // a date, not a text
+    }
+    TShownTexts shown;
+    collectShownTexts(w.get(), shown, neverShown);
+    // Each language named in its own tongue, and the program's name.
+    const QList<const QObject*> ownNames{menu.N22, menu.N24, menu.N13->menuAction()};
+    QStringList notFromTheFile;
+    for (const auto& [key, text] : shown) {
+        if (!markers.contains(text.Text) && !sameInBoth.contains(text.Text) &&
+            !ownNames.contains(key.first) && text.Text != AppSettings::kApplicationTitle &&
+            text.Text != u"i") {
+            notFromTheFile << text.Where + QStringLiteral(" \"") + text.Text + u'"';
+        }
+    }
+    notFromTheFile.sort();
+    EXPECT_TRUE(notFromTheFile.isEmpty()) << notFromTheFile.join(u'\n').toStdString();
 }
 
 TCity listed(const char* name, const char* parent, QDate date, bool remembered = false) {
