@@ -37,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -209,8 +211,13 @@ TEST(LanguageFile, TheMainWindowReportsAFileItCannotRead) {
     EXPECT_FALSE(main.TranslateQuelto(dir.filePath("missing.ini")));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось открыть языковой файл")));
-    EXPECT_EQ(main.Memo3.size(), 67);
-    EXPECT_EQ(main.Memo3[58], QStringLiteral("Улица"));
+    // Without a file the map's kinds keep the names the Russian file gives them.
+    const IniFile russian(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"));
+    ASSERT_EQ(main.Memo3.size(), 67);
+    for (int i = 0; i < 67; ++i) {
+        EXPECT_EQ(main.Memo3[i].trimmed(), russian.readString(u"Types", QStringLiteral("t%1").arg(i), {}))
+            << i;
+    }
     EXPECT_TRUE(main.TranslateQuelto(writeFile(dir, "ukr.ini", kFixture)));
     EXPECT_EQ(main.Memo3[66], QStringLiteral("Флаг"));
     EXPECT_EQ(main.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
@@ -285,43 +292,57 @@ TEST(LanguageFile, TheMenuSwitchRemembersTheLanguage) {
 
 namespace {
 
+// The program's windows that the language scheme names, by their object names; the empty name is
+// the main window.
+struct RealWindows {
+    RealWindows() {
+        load.setObjectName(QStringLiteral("TFormLoad"));
+        menu.setObjectName(QStringLiteral("TFormMenu"));
+    }
+    std::map<QString, QWidget*> byName() {
+        return {{QString(), &main},
+                {QStringLiteral("TFormLoad"), &load},
+                {QStringLiteral("TFormMenu"), &menu},
+                {QStringLiteral("TFormSmView"), main.FormSmView},
+                {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
+                {QStringLiteral("TFormReg"), main.FormReg},
+                {QStringLiteral("TFormUpd"), main.FormUpd},
+                {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
+                {QStringLiteral("TFormOptions"), &main.options()},
+                {QStringLiteral("TFormLoading"), &main.loadingWindow()},
+                {QStringLiteral("TFormPrintSp"), &main.printDialog()},
+                {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
+                {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
+                {QStringLiteral("TFormAfisha"), &main.notebook()},
+                {QStringLiteral("TFormDlg"), main.FormDlg}};
+    }
+    // The control a row names in its window; null when that window does not build it.
+    QObject* target(const ControlTextRow& row) {
+        const auto windows = byName();
+        const auto it = windows.find(QString::fromLatin1(row.window));
+        return it == windows.end() ? nullptr
+                                   : findLanguageTarget(it->second, QString::fromLatin1(row.control));
+    }
+
+    TFormMain main;
+    TDataModule3 data;
+    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormMenu menu{main, main.LangMessages};
+};
+
 // Controls the language scheme names that are not built yet; each later window or panel removes
 // its own names from here as it lands, so the scheme and the windows stay in step.
 QStringList missingControls() {
-    TFormMain main;
-    TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
-    load.setObjectName(QStringLiteral("TFormLoad"));
-    TFormMenu menu(main, main.LangMessages);
-    menu.setObjectName(QStringLiteral("TFormMenu"));
-    const std::map<QString, QWidget*> windows{
-        {QString(), &main},
-        {QStringLiteral("TFormLoad"), &load},
-        {QStringLiteral("TFormMenu"), &menu},
-        {QStringLiteral("TFormSmView"), main.FormSmView},
-        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
-        {QStringLiteral("TFormReg"), main.FormReg},
-        {QStringLiteral("TFormUpd"), main.FormUpd},
-        {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
-        {QStringLiteral("TFormOptions"), &main.options()},
-        {QStringLiteral("TFormLoading"), &main.loadingWindow()},
-        {QStringLiteral("TFormPrintSp"), &main.printDialog()},
-        {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
-        {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
-        {QStringLiteral("TFormAfisha"), &main.notebook()},
-        {QStringLiteral("TFormDlg"), main.FormDlg}};
+    RealWindows windows;
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {
             continue;
         }
         const QString window = QString::fromLatin1(row.window);
-        const auto it = windows.find(window);
-        const QString control = QString::fromLatin1(row.control);
-        const bool found = it != windows.end() && findLanguageTarget(it->second, control);
-        const QString name =
-            (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') + control;
-        if (!found && !missing.contains(name)) {
+        const QString name = (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') +
+                             QString::fromLatin1(row.control);
+        if (!windows.target(row) && !missing.contains(name)) {
             missing << name;
         }
     }
@@ -329,6 +350,51 @@ QStringList missingControls() {
 }
 
 } // namespace
+
+// Each shipped file, applied as the language menu applies it, gives every control it names in the
+// program's windows the file's text, and the messages, kind names and notebook words theirs.
+TEST_P(ShippedLanguageFile, EveryControlItNamesShowsItsText) {
+    const QString path = QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(GetParam()));
+    RealWindows windows;
+    TFormMain& main = windows.main;
+    ASSERT_TRUE(main.TranslateQuelto(path));
+    const IniFile ini(path);
+    const auto text = [&ini](const char* section, const char* key) {
+        return ini.readString(QString::fromLatin1(section), QString::fromLatin1(key), {});
+    };
+    // Of two keys naming one text, the later.
+    std::map<std::tuple<QObject*, int, int>, std::pair<QString, std::string>> expected;
+    for (const ControlTextRow& row : controlTextRows()) {
+        if (row.role == TextRole::NotebookWord) {
+            EXPECT_EQ(main.AfishaWords[size_t(QByteArrayView(row.control).toInt())],
+                      text(row.section, row.key))
+                << row.key;
+        } else if (QObject* target = windows.target(row)) {
+            expected[{target, int(row.role), row.item}] = {text(row.section, row.key),
+                                                           std::string(row.section) + '.' + row.key};
+        }
+    }
+    ASSERT_GT(expected.size(), 300u);
+    for (const auto& [target, want] : expected) {
+        const auto& [control, role, item] = target;
+        EXPECT_FALSE(want.first.isEmpty()) << want.second;
+        EXPECT_EQ(controlText(control, role, item), want.first) << want.second;
+    }
+    // A message is its key's text, the first of two rows of one key.
+    QSet<QString> seen;
+    for (const MessageRow& row : messageRows()) {
+        if (!seen.contains(QString::fromLatin1(row.key).toLower())) {
+            seen.insert(QString::fromLatin1(row.key).toLower());
+            EXPECT_EQ(main.LangMessages.value(QString::fromLatin1(row.key)),
+                      text(row.section, row.iniKey) + QLatin1String(row.suffix))
+                << row.key;
+        }
+    }
+    ASSERT_EQ(main.Memo3.size(), 67);
+    for (int i = 0; i < 67; ++i) {
+        EXPECT_EQ(main.Memo3[i], ini.readString(u"Types", QStringLiteral("t%1").arg(i), {})) << i;
+    }
+}
 
 TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
     const QStringList missing = missingControls();
