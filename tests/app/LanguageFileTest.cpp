@@ -1,5 +1,8 @@
 // Interface language files and the message dictionary.
 #include "catalog/LanguageFile.h"
+#include "LanguagePass.h"
+
+#include "app/AppSettings.h"
 #include "app/FormDlg.h"
 #include "app/FormLoad.h"
 #include "app/FormLoading.h"
@@ -11,6 +14,8 @@
 #include "app/FormSendAnket.h"
 #include "app/FormSmView.h"
 #include "app/FormUpd.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "catalog/DataModule.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
@@ -22,16 +27,20 @@
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -409,6 +418,77 @@ TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
         EXPECT_TRUE(missing.contains(name))
             << name.toStdString() << " exists now: remove it from the pending list";
     }
+}
+
+// The language file in use gives every window its texts: with a file whose every text names its
+// own key, each text a window shows is one of those names, unless the user never sees it, it is
+// data, or it reads the same in both languages the program ships.
+TEST(LanguageFile, EveryTextTheWindowsShowComesFromTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.ini"));
+    // The file's keys do not heed case; a message and a control may read one key.
+    const auto marker = [](const char* section, const char* key) {
+        return QStringLiteral("%1.%2").arg(QLatin1String(section), QLatin1String(key)).toLower();
+    };
+    QSet<QString> markers;
+    {
+        IniFile ini(path);
+        const auto write = [&](const char* section, const char* key) {
+            ini.writeString(QString::fromLatin1(section), QString::fromLatin1(key), marker(section, key));
+            markers.insert(marker(section, key));
+        };
+        for (const ControlTextRow& row : controlTextRows()) {
+            write(row.section, row.key);
+        }
+        for (const MessageRow& row : messageRows()) {
+            write(row.section, row.iniKey);
+        }
+        ASSERT_TRUE(ini.updateFile());
+    }
+    RealWindows windows;
+    TFormMain& main = windows.main;
+    ASSERT_TRUE(main.TranslateQuelto(path));
+
+    const TMainMenu& menu = main.mainMenu();
+    // The developers' buttons and menu, never shown.
+    QSet<const QWidget*> unseen{main.frame().Panel1, menu.N13};
+    for (const QTabBar* bar : main.findChildren<QTabBar*>()) {
+        if (bar->isHidden()) {
+            unseen.insert(bar); // pages switched by the window's own buttons
+        }
+    }
+    // Dates and the calendar's month names, which follow the interface locale.
+    for (const auto& [name, window] : windows.byName()) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QDateTimeEdit*>(w) || qobject_cast<QCalendarWidget*>(w)) {
+                unseen.insert(w);
+                for (const QMenu* months : w->findChildren<QMenu*>()) {
+                    unseen.insert(months);
+                }
+            }
+        }
+    }
+    // Each language named in its own tongue; the blink time counted in seconds, "сек." in both.
+    const QList<const QObject*> sameEverywhere{menu.N22, menu.N24, menu.N13->menuAction(),
+                                               main.options().Label_displtimeblink};
+    const QSet<QString> sameInBoth =
+        languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"))
+            .intersect(languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")));
+    QStringList notFromTheFile;
+    for (const auto& [name, window] : windows.byName()) {
+        TShownTexts shown;
+        collectShownTexts(window, shown, unseen);
+        for (const auto& [key, text] : shown) {
+            if (!markers.contains(text.Text) && !sameInBoth.contains(text.Text) &&
+                !sameEverywhere.contains(key.first) && text.Text != AppSettings::kApplicationTitle &&
+                text.Text != u"i") {
+                notFromTheFile << text.Where + QStringLiteral(" \"") + text.Text + u'"';
+            }
+        }
+    }
+    notFromTheFile.sort();
+    notFromTheFile.removeDuplicates();
+    EXPECT_TRUE(notFromTheFile.isEmpty()) << notFromTheFile.join(u'\n').toStdString();
 }
 
 namespace {

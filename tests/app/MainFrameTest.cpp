@@ -1,8 +1,6 @@
 // The main window's frame: page buttons, folding, the main menu and what it opens, the tray and
 // the Tab rule, driven through the real window on the offscreen platform.
 #include "app/MainFrame.h"
-#include "LanguagePass.h"
-
 #include "app/AppSettings.h"
 #include "app/CityList.h"
 #include "app/FormMain.h"
@@ -13,17 +11,14 @@
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
 #include "catalog/LanguageFile.h"
-#include "catalog/LanguageTable.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
-#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -31,9 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QSystemTrayIcon>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,9 +37,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -505,79 +496,6 @@ TEST_F(FrameWindow, TabMovesNoFocusSoTheSearchBoxKeepsIt) {
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_TRUE(first->hasFocus());
     EXPECT_FALSE(second->hasFocus());
-}
-
-// The language file in use gives the main window its texts: with a file whose every text names its
-// own key, each control the file names shows its key's text, and every other text the window shows
-// is one the user never sees, is data, or reads the same in both languages the program ships.
-TEST_F(FrameWindow, EveryTextTheWindowShowsComesFromTheLanguageFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lang.ini"));
-    // The file's keys do not heed case; a message and a control may read one key.
-    const auto marker = [](const char* section, const char* key) {
-        return QStringLiteral("%1.%2").arg(QLatin1String(section), QLatin1String(key)).toLower();
-    };
-    QSet<QString> markers;
-    {
-        IniFile ini(path);
-        for (const ControlTextRow& row : controlTextRows()) {
-            ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                            marker(row.section, row.key));
-            markers.insert(marker(row.section, row.key));
-        }
-        for (const MessageRow& row : messageRows()) {
-            ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.iniKey),
-                            marker(row.section, row.iniKey));
-            markers.insert(marker(row.section, row.iniKey));
-        }
-        ASSERT_TRUE(ini.updateFile());
-    }
-    ASSERT_TRUE(w->TranslateQuelto(path));
-
-    // Each control of the window that the file names shows its key's text; of two keys naming
-    // one text, the later.
-    std::map<std::tuple<QObject*, int, int>, QString> expected;
-    for (const ControlTextRow& row : controlTextRows()) {
-        if (*row.window == '\0' && row.role != TextRole::NotebookWord) {
-            if (QObject* target = findLanguageTarget(w.get(), QString::fromLatin1(row.control))) {
-                expected[{target, int(row.role), row.item}] = marker(row.section, row.key);
-            }
-        }
-    }
-    ASSERT_GT(expected.size(), 100u);
-    for (const auto& [target, text] : expected) {
-        const auto& [control, role, item] = target;
-        EXPECT_EQ(controlText(control, role, item), text) << control->objectName().toStdString();
-    }
-
-    // Nothing else shows a text of its own.
-    const QSet<QString> sameInBoth =
-        languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"))
-            .intersect(languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")));
-    const TMainMenu& menu = w->mainMenu();
-    QSet<const QWidget*> neverShown{w->frame().Panel1, menu.N13}; // the developers' buttons and menu
-    for (const QTabBar* bar : w->findChildren<QTabBar*>()) {
-        if (bar->isHidden()) {
-            neverShown.insert(bar); // pages switched by the window's own buttons
-        }
-    }
-    for (const QDateTimeEdit* date : w->findChildren<QDateTimeEdit*>()) {
-        neverShown.insert(date); // a date, not a text
-    }
-    TShownTexts shown;
-    collectShownTexts(w.get(), shown, neverShown);
-    // Each language named in its own tongue, and the program's name.
-    const QList<const QObject*> ownNames{menu.N22, menu.N24, menu.N13->menuAction()};
-    QStringList notFromTheFile;
-    for (const auto& [key, text] : shown) {
-        if (!markers.contains(text.Text) && !sameInBoth.contains(text.Text) &&
-            !ownNames.contains(key.first) && text.Text != AppSettings::kApplicationTitle &&
-            text.Text != u"i") {
-            notFromTheFile << text.Where + QStringLiteral(" \"") + text.Text + u'"';
-        }
-    }
-    notFromTheFile.sort();
-    EXPECT_TRUE(notFromTheFile.isEmpty()) << notFromTheFile.join(u'\n').toStdString();
 }
 
 TCity listed(const char* name, const char* parent, QDate date, bool remembered = false) {
