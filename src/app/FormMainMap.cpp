@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/QuickSearch.h"
@@ -94,6 +95,12 @@ void TFormMain::connectMapFeatures() {
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this,
             [this](int Id) { notesPage_->RefreshFormZametkaMap(0, Id); });
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
+    connect(frame_, &TMainFrame::regionCaptureLeft, this, [this] {
+        mapTools_->Button_Pick->click();
+        mapTools_->Button_Pick->setChecked(true);
+        // A region being drawn for the advanced search is given up with its tool.
+        advancedSearch_->Check_MP_region->setChecked(false);
+    });
 }
 
 void TFormMain::setMapNumberLocale(const QLocale& Locale) {

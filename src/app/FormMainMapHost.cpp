@@ -57,14 +57,6 @@ void TFormMain::unfoldRightPanel() {
     }
 }
 
-void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
-    if (!newBuildings_->listFirms(FirmIds)) {
-        return;
-    }
-    frame().PageControl_Main->setCurrentIndex(PageBuild);
-    frame().PressPageButton(Novostroy_button);
-}
-
 bool TFormMain::printAreaMode() const {
     return mainMenu().PrintAreaMode;
 }

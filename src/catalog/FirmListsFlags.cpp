@@ -172,7 +172,7 @@ void TFirmLists::Button_SpisShowClick() {
         host_.showMessage(lang_.value(u"firm_empty"));
         return;
     }
-    if (map_.ObjectCount() - host_.loadedObjectCount() > FirmFlags::kAddedObjectLimit) {
+    if (map_.ObjectCount() - LoadedObjectCount > FirmFlags::kAddedObjectLimit) {
         host_.showMessage(lang_.value(u"meet_lim"));
         return;
     }

@@ -242,7 +242,7 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
         ids.push_back(q.fieldByName(u"IDF").asInteger());
     }
     q.close();
-    host_.showNewBuildings(ids);
+    emit newBuildingsClicked(ids);
 }
 
 QString TMapClickInfo::DistrictOfLocated(const std::vector<int>& Found) {

@@ -365,6 +365,7 @@ void TMapHandlers::MapAfterLoad() {
     transport_.HighlightedRoute.Forget();
     found_.forgetFoundOnMap();
     listing_.setLastListedObjectId(-1);
+    listing_.setLoadedObjectCount(LoadedObjectCount);
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }

@@ -212,6 +212,8 @@ TEST_F(MapWindow, AfterLoadKindsAreSetAsTheLoaderLeavesThem) {
     EXPECT_FALSE(map.KindVisible(93));
     EXPECT_EQ(map.Instrument(), iPick);
     EXPECT_EQ(form->mapHandlers().LoadedObjectCount, map.ObjectCount());
+    // The lists count their flags beyond the objects read.
+    EXPECT_EQ(form->FirmLists().LoadedObjectCount, map.ObjectCount());
     EXPECT_EQ(form->mapHighlights().MapDistricts.Indexes(), (std::vector<int>{indexOf(kDistrictId)}));
 }
 
@@ -535,7 +537,7 @@ namespace {
 // A route drawn while the mini-map is open shows on it with the map's next render.
 TEST_F(MapWindow, ARouteDrawnShowsOnAnOpenMiniMapAtOnce) {
     TSmallPreView& preview = *form->FormSmView->SmallPreView;
-    form->linkMiniMap();
+    linkMiniMap();
     const int route = form->Map->FindObjectById(MapFixture::idOf(29));
     ASSERT_GE(route, 0);
     std::vector<TColor> routeColours;
@@ -564,7 +566,7 @@ TEST_F(MapWindow, ARouteDrawnShowsOnAnOpenMiniMapAtOnce) {
 TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
     // Each turn renders the mini-map's overview again.
     TSmallPreView& preview = *form->FormSmView->SmallPreView;
-    form->linkMiniMap();
+    linkMiniMap();
     int asked = 0;
     preview.OnFilteredObject = [&](const TQOBMapObjectMem&, bool&) { ++asked; };
     preview.RenderedPicture();

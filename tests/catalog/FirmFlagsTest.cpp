@@ -170,11 +170,11 @@ TEST_F(FirmFlagsOnMap, FourHundredFirmsAreShownAndOneMoreIsRefused) {
 
 TEST_F(FirmFlagsOnMap, MoreThanSixHundredAddedObjectsAreRefused) {
     listFirms("IDF = 107");
-    host.LoadedObjectCount = map.ObjectCount() - 601;
+    lists->LoadedObjectCount = map.ObjectCount() - 601;
     lists->Button_SpisShowClick();
     EXPECT_EQ(messages, QStringList{lang.value(u"meet_lim")});
     EXPECT_TRUE(flags().empty());
-    host.LoadedObjectCount = map.ObjectCount() - 600;
+    lists->LoadedObjectCount = map.ObjectCount() - 600;
     lists->Button_SpisShowClick();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(flags().size(), 1u);

@@ -43,7 +43,6 @@ public:
     }
     void unfoldRightPanel() override {}
     bool catalogPanelVisible() const override { return false; }
-    void showNewBuildings(const std::vector<int>&) override {}
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
     void printAreaSelected() override {}
@@ -80,6 +79,7 @@ public:
     }
     int lastListedObjectId() const override { return LastListed; }
     void setLastListedObjectId(int Id) override { LastListed = Id; }
+    void setLoadedObjectCount(int) override {}
     void forgetFoundOnMap() override {
         ClickedStreet = -1;
         ClickedHouse.clear();
