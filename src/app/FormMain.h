@@ -556,9 +556,6 @@ private:
     void setCurrentPage(TMainPage Page) override;
     void openPage(TMainPage Page) override;
     void unfoldRightPanel() override;
-    bool printAreaMode() const override;
-    void printAreaSelected() override;
-    void printAreaCancelled() override;
     const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
     void showDatabaseError(const QString& What, const QString& Error) override;

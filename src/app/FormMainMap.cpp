@@ -42,7 +42,7 @@ void TFormMain::buildMapControls() {
         std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, LangMessages, *frame().Tab_MFind);
     mapHandlers_ =
         std::make_unique<TMapHandlers>(map, *Map2, *this, Session, *foundOnMap_, *firmLists_, *mapStatus_,
-                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_);
+                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_, mainMenu());
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, Session, *foundOnMap_, *firmLists_, *quickSearch_,
                                                 LangMessages, *mapHandlers_, *mapStatus_, *mapHighlights_,
                                                 *transportPage_, *routeFinderPanel_);

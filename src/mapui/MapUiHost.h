@@ -31,11 +31,6 @@ public:
     virtual bool catalogPanelVisible() const = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
-    // Set while a map fragment for printing is being selected; the release ends it.
-    virtual bool printAreaMode() const = 0;
-    virtual void printAreaSelected() = 0;
-    // Esc or a right click left the selection without a fragment.
-    virtual void printAreaCancelled() = 0;
 
     // ---- The run ----
     // The data module of the run; nullptr while the window has none.

@@ -18,6 +18,7 @@ class QMenu;
 class QTimer;
 class TMapUiHost;
 class TModuleSession;
+class TPrintArea;
 class TPlentor;
 
 class TSecondMap : public QObject {
@@ -31,7 +32,8 @@ public:
     // A route is shown this much farther out than the scale that just fits its stops.
     static constexpr double kRouteMargin = 1.25;
 
-    TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, QObject* parent = nullptr);
+    TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, const TPrintArea& PrintArea,
+               QObject* parent = nullptr);
     ~TSecondMap() override;
 
     QMenu* PopupMenu_Map2 = nullptr;
@@ -82,5 +84,6 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TPrintArea& printArea_;
     const TModuleSession& session_;
 };

@@ -8,12 +8,13 @@
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 
 #include <QStringList>
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing, public TPrintArea {
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
@@ -45,7 +46,7 @@ public:
     bool catalogPanelVisible() const override { return false; }
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
-    void printAreaSelected() override {}
+    void printAreaSelected(const QString&) override {}
     void printAreaCancelled() override {}
 
     TDataModule3* dataModule() const override { return Data; }
