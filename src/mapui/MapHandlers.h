@@ -10,7 +10,6 @@
 #include <QPoint>
 
 class TMapListing;
-class TPrintArea;
 class TFoundObjects;
 class TMapHighlights;
 class TMapPopup;
@@ -20,6 +19,7 @@ class TMapUiHost;
 class TModuleSession;
 class TPlentor;
 class TPlentorCore;
+class TPrintArea;
 class TTransportPage;
 
 class TMapHandlers : public QObject {

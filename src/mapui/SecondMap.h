@@ -18,8 +18,8 @@ class QMenu;
 class QTimer;
 class TMapUiHost;
 class TModuleSession;
-class TPrintArea;
 class TPlentor;
+class TPrintArea;
 
 class TSecondMap : public QObject {
     Q_OBJECT
