@@ -4,6 +4,7 @@
 #include "CatalogFeatureFixture.h"
 
 #include "catalog/FirmFlags.h"
+#include "catalog/MapKinds.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         std::vector<TQOBMapZametka> out;
         for (const TQOBMapObjectMem& o : map.Objects()) {
             TQOBMapZametka note;
-            if (o.Kind == FirmFlags::kFlagKind && map.GetObjectZametka(o, note)) {
+            if (o.Kind == MapKind::FirmFlag && map.GetObjectZametka(o, note)) {
                 out.push_back(note);
             }
         }
