@@ -39,8 +39,6 @@ public:
     // ---- The run ----
     // Null while the program has no data module.
     virtual TDataModule3* dataModule() const = 0;
-    // How many objects the map held right after it was loaded.
-    virtual int loadedObjectCount() const = 0;
 
     // ---- The appearance settings ----
     virtual TColor listColor1() const = 0;

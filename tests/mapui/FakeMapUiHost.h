@@ -8,12 +8,13 @@
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 
 #include <QStringList>
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing, public TPrintArea {
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
@@ -43,10 +44,9 @@ public:
     }
     void unfoldRightPanel() override {}
     bool catalogPanelVisible() const override { return false; }
-    void showNewBuildings(const std::vector<int>&) override {}
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
-    void printAreaSelected() override {}
+    void printAreaSelected(const QString&) override {}
     void printAreaCancelled() override {}
 
     TDataModule3* dataModule() const override { return Data; }
@@ -80,6 +80,7 @@ public:
     }
     int lastListedObjectId() const override { return LastListed; }
     void setLastListedObjectId(int Id) override { LastListed = Id; }
+    void setLoadedObjectCount(int) override {}
     void forgetFoundOnMap() override {
         ClickedStreet = -1;
         ClickedHouse.clear();
