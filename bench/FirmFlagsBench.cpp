@@ -8,6 +8,7 @@
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ LargeCity* city(benchmark::State& state) {
 int flagCount(TPlentor& map) {
     int n = 0;
     for (const TQOBMapObjectMem& o : map.Objects()) {
-        n += o.Kind == FirmFlags::kFlagKind ? 1 : 0;
+        n += o.Kind == MapKind::FirmFlag ? 1 : 0;
     }
     return n;
 }

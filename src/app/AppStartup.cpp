@@ -61,6 +61,8 @@ bool TAppWindows::Create(TWorkFolder& workFolder) {
     ConnectWorkFolder(*formLoad_, main, workFolder);
     main.ConnectNotebookSteps(formLoad_->Hooks);
     main.ConnectListSteps(formLoad_->Hooks);
+    main.ConnectMapSteps(formLoad_->Hooks);
+    main.ConnectTopBannersStep(formLoad_->Hooks);
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());
     formMenu_ = std::make_unique<TFormMenu>(main, main.Session.LangMessages);

@@ -34,8 +34,8 @@ class TModuleSession;
 class TPageWindow;
 class TPlentor;
 
-// Steps of the load that belong to other features; each is called when set. The notebook's are
-// set by TFormMain::ConnectNotebookSteps; the others' features are not built yet.
+// Steps of the load that belong to the main window's features; each is called when set. The
+// window wires them once to the features that take them (TFormMain::Connect...Steps).
 struct TLoadHooks {
     std::function<void()> LoadAfisha;           // the business notebook
     std::function<void()> BuildSeminarsPage;    // seminars of the business notebook
@@ -49,6 +49,14 @@ struct TLoadHooks {
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
     // Makes the private working folder when it is missing; why it cannot be made, else empty.
     std::function<QString()> MakeWorkFolder;
+    // The map is read: a city with court districts puts them on their resting layer.
+    std::function<void()> ResetCourtDistricts;
+    // The clicked street and house are forgotten; the mini-map shows the new map.
+    std::function<void()> LinkMiniMap;
+    // A city is loaded: the catalogue list shows the firms the module starts with.
+    std::function<void()> ShowTopBanners;
+    // The main window is up: the mini-map window shows when its switch is on.
+    std::function<void()> ShowMiniMap;
 };
 
 class TFormLoad : public QDialog, private TPageHost {

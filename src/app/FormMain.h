@@ -7,7 +7,6 @@
 #include "app/DeveloperTools.h"
 #include "app/ExitPath.h"
 #include "app/LoadHost.h"
-#include "app/MainFrameHost.h"
 #include "app/MainMenuHost.h"
 #include "app/MainTrayHost.h"
 #include "app/MenuHost.h"
@@ -115,7 +114,6 @@ class TFormMain : public QMainWindow,
                   public TMenuHost,
                   public TMapUiHost,
                   private TCatalogHost,
-                  private TMainFrameHost,
                   private TMainMenuHost,
                   private TMainTrayHost,
                   private TOptionsHost,
@@ -311,9 +309,6 @@ public:
     void forgetModule() override;
     // The first show puts the window where "Opt.ini" kept it, on a screen there is.
     void showMainWindow() override;
-    void resetCourtDistricts() override;
-    void linkMiniMap() override;
-    void showMiniMap() override;
 
     // ---- Firm lists, quick search, found on map: catalog/FirmLists.h, QuickSearch.h, FoundOnMap.h
     // (FormMainCatalog.cpp) ----
@@ -329,7 +324,8 @@ public:
     TFavourites& favourites() const { return *favourites_; }
     void Button_SpisShowClick();
     void Button_SpisHideClick();
-    void ShowTopBanners() override;
+    // The loader's step that lists the firms a city starts with.
+    void ConnectTopBannersStep(TLoadHooks& Hooks);
     // The rotating banner's firm, by the banner table's current record.
     void ImageViewClick();
     // ---- Banners: app/BannerRotation.h, BannerPanel.h (FormMainBanners.cpp) ----
@@ -430,6 +426,8 @@ public:
     TMapLayerSwitches& mapLayers() const { return *mapLayers_; }
     TFormSmView* FormSmView = nullptr; // the mini-map window, Qt-parented to the window
     void FormSmViewFormHide();
+    // The loader's steps that put the new map on the mini-map and the court districts to rest.
+    void ConnectMapSteps(TLoadHooks& Hooks);
 
     // ---- Tips, sign-up and the windows nothing shows (FormMainWindows.cpp) ----
     TFormPodskaz* FormPodskaz = nullptr; // the tips window, Qt-parented to the window
@@ -498,7 +496,6 @@ private:
     std::unique_ptr<TFormPrintSp> printSp_;
     void buildCardOutput();
     TMainPage activePage() const override { return currentPage(); }
-    int loadedObjectCount() const override;
     // A window of its own, built once; the loader and the language switch rebuild its pages.
     std::unique_ptr<TFormAfisha> notebook_;
     void buildNotebook();
@@ -553,10 +550,6 @@ private:
     void setCurrentPage(TMainPage Page) override;
     void openPage(TMainPage Page) override;
     void unfoldRightPanel() override;
-    void showNewBuildings(const std::vector<int>& FirmIds) override;
-    bool printAreaMode() const override;
-    void printAreaSelected() override;
-    void printAreaCancelled() override;
     TMapUiSettings mapSettings() const override;
     void showDatabaseError(const QString& What, const QString& Error) override;
     // What the map handlers tell the parts of the window they do not know.
@@ -592,8 +585,7 @@ private:
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).
     void buildFrame();
-    // What the frame, the menu and the tray ask of the window (FormMainFrame.cpp).
-    void selectPickTool() override;
+    // What the menu and the tray ask of the window (FormMainFrame.cpp).
     QString programDir() const override { return ProgramDir; }
     bool trayWanted() const override;
     // Qt-parented to the window, built in this order.

@@ -3,6 +3,7 @@
 // that the favourites file is written from in step with the list.
 #include "app/FormMain.h"
 
+#include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/DataModule.h"
 #include "catalog/Favourites.h"
@@ -25,18 +26,16 @@ void TFormMain::buildFavourites() {
     connect(frame().ButtonSpecFirm, &QToolButton::clicked, this, &TFormMain::ButtonSpecFirmClick);
 }
 
-int TFormMain::loadedObjectCount() const {
-    return mapHandlers_->LoadedObjectCount;
-}
-
 void TFormMain::Button_SpisShowClick() {
     firmLists_->Button_SpisShowClick();
 }
 void TFormMain::Button_SpisHideClick() {
     firmLists_->Button_SpisHideClick();
 }
-void TFormMain::ShowTopBanners() {
-    firmLists_->ShowTopBanners(QuickSearch().QuickSearch->ComboBox_poisk_name);
+void TFormMain::ConnectTopBannersStep(TLoadHooks& Hooks) {
+    Hooks.ShowTopBanners = [this] {
+        firmLists_->ShowTopBanners(QuickSearch().QuickSearch->ComboBox_poisk_name);
+    };
 }
 
 void TFormMain::ImageViewClick() {

@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/QuickSearch.h"
@@ -40,7 +41,7 @@ void TFormMain::buildMapControls() {
     regionSearch_ = std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, Session, *frame().Tab_MFind);
     mapHandlers_ =
         std::make_unique<TMapHandlers>(map, *Map2, *this, Session, *foundOnMap_, *firmLists_, *mapStatus_,
-                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_);
+                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_, mainMenu());
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, Session, *foundOnMap_, *firmLists_, *quickSearch_,
                                                 *mapHandlers_, *mapStatus_, *mapHighlights_, *transportPage_,
                                                 *routeFinderPanel_);
@@ -93,6 +94,12 @@ void TFormMain::connectMapFeatures() {
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this,
             [this](int Id) { notesPage_->RefreshFormZametkaMap(0, Id); });
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
+    connect(frame_, &TMainFrame::regionCaptureLeft, this, [this] {
+        mapTools_->Button_Pick->click();
+        mapTools_->Button_Pick->setChecked(true);
+        // A region being drawn for the advanced search is given up with its tool.
+        advancedSearch_->Check_MP_region->setChecked(false);
+    });
 }
 
 void TFormMain::setMapNumberLocale(const QLocale& Locale) {

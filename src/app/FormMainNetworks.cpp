@@ -7,6 +7,7 @@
 #include "catalog/AdvancedSearch.h"
 #include "catalog/Networks.h"
 #include "catalog/NewBuildings.h"
+#include "mapui/MapClickInfo.h"
 #include "mapui/MapHighlights.h"
 #include "mapui/MapStatus.h"
 #include "platform/Pictograms.h"
@@ -34,6 +35,14 @@ void TFormMain::buildNetworks() {
     Novostroy_button->setEnabled(false);
     frame().AddPageButton(Novostroy_button);
     connect(Novostroy_button, &QToolButton::clicked, this, &TFormMain::Novostroy_buttonClick);
+    // A clicked house's new buildings: with any, their page opens with its button pressed.
+    connect(mapClick_.get(), &TMapClickInfo::newBuildingsClicked, this,
+            [this](const std::vector<int>& FirmIds) {
+                if (newBuildings_->listFirms(FirmIds)) {
+                    frame().PageControl_Main->setCurrentIndex(PageBuild);
+                    frame().PressPageButton(Novostroy_button);
+                }
+            });
 }
 
 void TFormMain::ConnectListSteps(TLoadHooks& Hooks) {

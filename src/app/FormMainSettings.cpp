@@ -7,8 +7,8 @@
 #include "app/MainWindowPlace.h"
 #include "app/OptIniControls.h"
 
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"

@@ -220,6 +220,16 @@ void TMainMenu::N_PrintMapClick() {
     }
 }
 
+void TMainMenu::printAreaSelected(const QString& Which) {
+    PrintAreaMode = false;
+    emit printFragmentSelected(Which);
+}
+
+void TMainMenu::printAreaCancelled() {
+    PrintAreaMode = false;
+    map2_.SetInstrument(iPick);
+}
+
 void TMainMenu::N_PrintFirmClick() {
     try {
         if (ShowPrintSp) {

@@ -2,6 +2,8 @@
 // developers, the help file, and the entry points of map and firm-list printing.
 #pragma once
 
+#include "mapui/PrintArea.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -16,7 +18,7 @@ class TMainMenuHost;
 class TModuleSession;
 class TPlentor;
 
-class TMainMenu : public QObject {
+class TMainMenu : public QObject, public TPrintArea {
     Q_OBJECT
 public:
     // The menu belongs to the window; it drops under the frame's menu button and prints what
@@ -64,6 +66,9 @@ public:
     QAction* N18 = nullptr;
     // Set while a map fragment for printing is being selected.
     bool PrintAreaMode = false;
+    bool printAreaMode() const override { return PrintAreaMode; }
+    void printAreaSelected(const QString& Which) override;
+    void printAreaCancelled() override;
     // Shows the firm-list print dialog modally with its list choice preselected.
     std::function<void(int ListChoice)> ShowPrintSp;
 
@@ -88,6 +93,10 @@ public:
     void N_InfoPanelClick();
     // The bottom panel's print button: the firm list, when the menu item allows it.
     void SpeedButton1Click();
+
+signals:
+    // The fragment of "map1" or "map2" selected for printing.
+    void printFragmentSelected(const QString& Which);
 
 private:
     void openLetter(int topic);

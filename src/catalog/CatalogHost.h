@@ -35,10 +35,6 @@ public:
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
 
-    // ---- The run ----
-    // How many objects the map held right after it was loaded.
-    virtual int loadedObjectCount() const = 0;
-
     // ---- The appearance settings ----
     virtual TColor listColor1() const = 0;
     virtual TColor listColor2() const = 0;

@@ -59,6 +59,8 @@ public:
     bool ListCutAtLimit = false;
     // The map object whose firms were listed last; -1 lists them again on the next click.
     int LastListedObjectId = -1;
+    // The objects of the map as read; the lists' flags are the objects beyond them.
+    int LoadedObjectCount = 0;
     // Flags on the map at the addresses of the catalogue list, of the favourites and of the new
     // buildings (FirmListsFlags.cpp); the counter picks the look of the next set.
     std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
@@ -73,6 +75,7 @@ public:
     // What a click on the map asks of the catalogue list.
     int lastListedObjectId() const override { return LastListedObjectId; }
     void setLastListedObjectId(int Id) override { LastListedObjectId = Id; }
+    void setLoadedObjectCount(int Count) override { LoadedObjectCount = Count; }
     void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override {
         CatalogHistory.RecordCatalogHistory(Kind, Param);
     }

@@ -12,6 +12,7 @@
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "map/Plentor.h"
@@ -251,8 +252,7 @@ void TOutdoorAdverts::NR_typecomboChange() {
 }
 
 bool TOutdoorAdverts::arrowKind(int Kind) {
-    // The kinds of the traffic direction arrows.
-    return Kind == 88 || Kind == 89;
+    return Kind == MapKind::ArrowsA || Kind == MapKind::ArrowsB;
 }
 
 bool TOutdoorAdverts::KindOffered(int Kind) const {

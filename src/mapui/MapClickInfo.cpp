@@ -6,13 +6,13 @@
 #include "catalog/DataModule.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickQueries.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapScaleRules.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapUiHost.h"
@@ -241,7 +241,7 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
         ids.push_back(q.fieldByName(u"IDF").asInteger());
     }
     q.close();
-    host_.showNewBuildings(ids);
+    emit newBuildingsClicked(ids);
 }
 
 QString TMapClickInfo::DistrictOfLocated(const std::vector<int>& Found) {

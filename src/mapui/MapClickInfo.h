@@ -46,6 +46,8 @@ public:
 signals:
     // A note on the map was clicked: the note panel shows it.
     void noteClicked(int Id);
+    // A house with new buildings was clicked: their page lists these firms.
+    void newBuildingsClicked(const std::vector<int>& FirmIds);
 
 private:
     // One located click, explained once the mouse event has returned.

@@ -27,15 +27,8 @@ public:
     virtual void openPage(TMainPage Page) = 0;
     virtual void unfoldRightPanel() = 0;
     virtual bool catalogPanelVisible() const = 0;
-    // The new-buildings page lists these firms; with any, it is opened and its button pressed.
-    virtual void showNewBuildings(const std::vector<int>& FirmIds) = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
-    // Set while a map fragment for printing is being selected; the release ends it.
-    virtual bool printAreaMode() const = 0;
-    virtual void printAreaSelected() = 0;
-    // Esc or a right click left the selection without a fragment.
-    virtual void printAreaCancelled() = 0;
 
     // ---- The run ----
     virtual TMapUiSettings mapSettings() const = 0;

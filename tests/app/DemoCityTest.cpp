@@ -68,6 +68,8 @@ protected:
         ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
         s.main.LoadCityFile();
         s.main.ConnectListSteps(s.load.Hooks);
+        s.main.ConnectMapSteps(s.load.Hooks);
+        s.main.ConnectTopBannersStep(s.load.Hooks);
         QEventLoop loop;
         QObject::connect(&s.load, &TFormLoad::Finished, &loop, [&loop](bool ok) {
             shared->loaded = ok;

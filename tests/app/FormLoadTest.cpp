@@ -42,6 +42,9 @@ const QString kRegion = QStringLiteral("Красноярский край");
 class Loader : public ::testing::Test {
 protected:
     Loader() {
+        // The loader's steps that show the module in the window, wired as the start-up wires them.
+        main.ConnectMapSteps(load.Hooks);
+        main.ConnectTopBannersStep(load.Hooks);
         main.ProgramDir = fixture.ProgramDir();
         main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");

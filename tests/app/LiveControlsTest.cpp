@@ -20,6 +20,7 @@
 #include "catalog/FormPrintSp.h"
 #include "catalog/OutdoorAdverts.h"
 
+#include "catalog/MapKinds.h"
 #include "catalog/Networks.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
@@ -30,7 +31,6 @@
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapPrinting.h"

@@ -10,9 +10,11 @@
 #include "app/MainLinks.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/LanguageFile.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
+#include "mapui/MapToolStrip.h"
 #include "platform/ShellOpen.h"
 
 #include <QAction>
@@ -281,9 +283,14 @@ TEST_F(FrameWindow, PoiskOpensTheFoldedSearchGroupWithoutTouchingItsFlag) {
 }
 
 TEST_F(FrameWindow, CatalogueEndsARegionCaptureWithThePickTool) {
-    w->Map->SetInstrument(iRegion);
+    // A region being drawn for the advanced search.
+    w->advancedSearch().Check_MP_region->setChecked(true);
+    ASSERT_EQ(w->Map->Instrument(), iRegion);
+    w->mapTools().Button_Pick->setChecked(false);
     click(w->frame().Button_Catal);
     EXPECT_EQ(w->Map->Instrument(), iPick);
+    EXPECT_TRUE(w->mapTools().Button_Pick->isChecked());
+    EXPECT_FALSE(w->advancedSearch().Check_MP_region->isChecked());
 }
 
 TEST_F(FrameWindow, FloatingPanelsCloseAndTheInfoPanelReturnsFromTheMenu) {

@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/NewBuildings.h"
+#include "catalog/NewBuildingsData.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/PageWindow.h"
 #include "catalog/TransportRows.h"
@@ -435,6 +436,27 @@ TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
     // The new-buildings query still ran: it found no firm there, and the page stays.
     EXPECT_EQ(form->newBuildings().ZastroyTable->count(), 0);
     EXPECT_NE(form->frame().PageControl_Main->currentIndex(), PageBuild);
+}
+
+TEST_F(MapWindow, BuildingSiteListsItsNewBuildingsOnTheirPageWithItsButtonPressed) {
+    TPlentor& map = *form->Map;
+    map.EditObject(indexOf(idOf(55)));
+    const TAdres site = map.CurrentAddress;
+    ASSERT_FALSE(site.Street.isEmpty());
+    // A new building at the site's address, in the rubric the page lists.
+    SqlConnection& c = module.Data.ADOConnection1;
+    const int firm = 9001;
+    CatalogFixture::exec(c, "INSERT INTO baseFirm (IDF, Name) VALUES (:a, 'Квартал у реки')", {firm});
+    CatalogFixture::exec(c, "INSERT INTO baseAdress (IDF, Ulica, Dom) VALUES (:a, :b, :c)",
+                         {firm, site.Street, site.House});
+    CatalogFixture::exec(c, "INSERT INTO baseV (IDV, Vid, Parent, Level) VALUES (9901, :a, 0, 1)",
+                         {TNewBuildingsData::kRubric});
+    CatalogFixture::exec(c, "INSERT INTO baseFv (IDF, IDV, Level) VALUES (:a, 9901, 1)", {firm});
+    locate(idOf(55));
+    EXPECT_EQ(form->newBuildings().ZastroyTable->firmIds(), std::vector<int>{firm});
+    EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageBuild);
+    EXPECT_TRUE(form->Novostroy_button->isChecked());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {

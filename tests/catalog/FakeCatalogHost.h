@@ -24,7 +24,6 @@ public:
     int BlinkTime = 6;
     bool CatalogPanelVisible = false;
     TMainPage ActivePage = PageCatalogPoisk;
-    int LoadedObjectCount = 0;
 
     // ---- What they asked for ----
     QStringList Messages;
@@ -42,7 +41,6 @@ public:
     void showFirmCount(const QString& Text) override { FirmCounts << Text; }
     bool catalogPanelVisible() const override { return CatalogPanelVisible; }
     TMainPage activePage() const override { return ActivePage; }
-    int loadedObjectCount() const override { return LoadedObjectCount; }
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
     }

@@ -8,12 +8,13 @@
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 
 #include <QStringList>
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing, public TPrintArea {
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
@@ -41,10 +42,9 @@ public:
     }
     void unfoldRightPanel() override {}
     bool catalogPanelVisible() const override { return false; }
-    void showNewBuildings(const std::vector<int>&) override {}
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
-    void printAreaSelected() override {}
+    void printAreaSelected(const QString&) override {}
     void printAreaCancelled() override {}
 
     TMapUiSettings mapSettings() const override { return Settings; }
@@ -76,6 +76,7 @@ public:
     }
     int lastListedObjectId() const override { return LastListed; }
     void setLastListedObjectId(int Id) override { LastListed = Id; }
+    void setLoadedObjectCount(int) override {}
     void forgetFoundOnMap() override {
         ClickedStreet = -1;
         ClickedHouse.clear();

@@ -7,11 +7,11 @@
 #include "catalog/FirmListView.h"
 #include "catalog/IntercityRows.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSchema.h"
 #include "map/Plentor.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
-#include "mapui/MapKinds.h"
 #include "mapui/SecondMap.h"
 #include "platform/SqlQuery.h"
 
@@ -96,7 +96,7 @@ protected:
             map2->PostObject();
         }
         map2->SetInstrument(iPick);
-        second = std::make_unique<TSecondMap>(*map2, host, host.Session);
+        second = std::make_unique<TSecondMap>(*map2, host, host.Session, host);
         second->BlinkTime = [] { return 3; };
         second->Map2AfterLoad();
         bus = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *second, host, host.Session, *busTab);
