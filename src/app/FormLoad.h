@@ -37,13 +37,10 @@ class TPlentor;
 // Steps of the load that belong to the main window's features; each is called when set. The
 // window wires them once to the features that take them (TFormMain::Connect...Steps).
 struct TLoadHooks {
-    std::function<void()> LoadAfisha;           // the business notebook
-    std::function<void()> BuildSeminarsPage;    // seminars of the business notebook
-    std::function<void()> FillNetworksList;     // computer networks
-    std::function<void()> FillNewBuildingsList; // new buildings
-    // The street and route lists filled at load time (the drop-downs built so far fill as the
-    // user types).
-    std::function<void()> FillStreetLists;
+    std::function<void()> LoadAfisha;                         // the business notebook
+    std::function<void()> BuildSeminarsPage;                  // seminars of the business notebook
+    std::function<void()> FillNetworksList;                   // computer networks
+    std::function<void()> FillNewBuildingsList;               // new buildings
     std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window

@@ -418,9 +418,6 @@ void TFormLoad::stepLists(bool city) {
     if (loaded_.Module.Traits.NewBuildings && Hooks.FillNewBuildingsList) {
         Hooks.FillNewBuildingsList();
     }
-    if (Hooks.FillStreetLists) {
-        Hooks.FillStreetLists();
-    }
 }
 
 void TFormLoad::stepIconLibraries() {
