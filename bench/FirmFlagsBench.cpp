@@ -24,9 +24,9 @@ LargeCity* city(benchmark::State& state) {
     if (c && !listed) {
         TFormMain& main = c->main;
         main.frame().Button_PoiskClick();
-        SqlQuery q(main.dataModule()->ADOConnection1);
+        SqlQuery q(main.Session.Data()->ADOConnection1);
         q.setSql(
-            "SELECT " + TCatalogData(main.dataModule()->ADOConnection1, nullptr).firmListColumns("f") +
+            "SELECT " + TCatalogData(main.Session.Data()->ADOConnection1, nullptr).firmListColumns("f") +
             " FROM baseFirm f WHERE f.IDF IN (SELECT IDF FROM baseAdress) ORDER BY f.Name COLLATE UNOCASE "
             "LIMIT " +
             QString::number(FirmFlags::kFirmLimit));

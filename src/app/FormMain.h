@@ -15,7 +15,6 @@
 #include "app/OptionsHost.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/DatabaseSettings.h"
-#include "catalog/LangMessages.h"
 #include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "catalog/PageHost.h"
@@ -33,7 +32,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,9 +122,8 @@ class TFormMain : public QMainWindow,
                   private TDeveloperHost {
     Q_OBJECT
 public:
-    // The window works on the data module it is given; without one it only shows.
+    // The session hands the features the data module given here; without one the window only shows.
     explicit TFormMain(TDataModule3* Data = nullptr, QWidget* parent = nullptr);
-    TDataModule3* dataModule() const override;
     ~TFormMain() override;
 
     // ---- Controls ----
@@ -136,10 +133,11 @@ public:
     // Shows a message to the user; tests replace it.
     std::function<void(const QString&)> ShowMessage;
 
-    // ---- Interface language (FormMainLanguage.cpp) ----
-    TLangMessages LangMessages;
-    QStringList Memo3;                  // display names of the map kinds, line i naming kind i
-    std::array<QString, 6> AfishaWords; // the six words of the business notebook
+    // ---- What every feature reads: the open module and what its load gave, the data module and
+    // the interface texts (catalog/ModuleSession.h); the shutdown writes its favourites ----
+    TModuleSession Session;
+
+    // ---- Interface language (FormMainLanguage.cpp): the switch writes the session's texts ----
     // Applies a language file; false (after telling the user) when it cannot be read.
     bool TranslateQuelto(const QString& path);
     void N22Click(); // Russian
@@ -156,9 +154,6 @@ public:
     // The folders of the run; each ends in '/'.
     QString ProgramDir;
     QString UserDataDir;
-    // The open module and what its load gave, read by the features; the shutdown writes its
-    // favourites.
-    TModuleSession Session;
     // "set.ini": the module menu's "Запомнить", the interface language (applied with
     // TranslateQuelto) and the internet dialog; the traffic-arrows switch is the map layers'.
     bool RememberModule = false;
@@ -519,7 +514,6 @@ private:
     // Qt-parented to the developer panel.
     TDeveloperTools* developerTools_ = nullptr;
     void buildDeveloperTools();
-    TDataModule3* developerData() const override { return data_; }
     bool rebuildRubricTrees() override;
     void developerMessage(const QString& text) override;
     void closeMainWindow() override;
@@ -556,7 +550,6 @@ private:
     void setCurrentPage(TMainPage Page) override;
     void openPage(TMainPage Page) override;
     void unfoldRightPanel() override;
-    const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
     void showDatabaseError(const QString& What, const QString& Error) override;
     // What the map handlers tell the parts of the window they do not know.
@@ -605,7 +598,6 @@ private:
     // The lists, cards, search boxes, flags, history and highlights of the module being left.
     void clearModuleResults();
     QPointer<TFormMenu> menu_;
-    TDataModule3* data_ = nullptr;
     // What the options window asks of the window (FormMainOptions.cpp).
     TAppearance& storedAppearance() override { return Appearance; }
     TOptIni& optIniRecord() override { return OptIni; }

@@ -18,7 +18,7 @@
 
 void TFormMain::buildFavourites() {
     TCatalogHost& host = *this;
-    favourites_ = std::make_unique<TFavourites>(this, host, *firmLists_);
+    favourites_ = std::make_unique<TFavourites>(this, host, Session, *firmLists_);
     connect(favourites_.get(), &TFavourites::changed, this,
             [this] { Session.FavouriteFirmIds = favourites_->FirmIds(); });
     connect(frame().Button_SpisShow, &QToolButton::clicked, this, &TFormMain::Button_SpisShowClick);
@@ -40,7 +40,7 @@ void TFormMain::ConnectTopBannersStep(TLoadHooks& Hooks) {
 
 void TFormMain::ImageViewClick() {
     firmLists_->LastListedObjectId = -1;
-    SqlTable* banners = data_ ? &data_->Table_gif : nullptr;
+    SqlTable* banners = Session.Data() ? &Session.Data()->Table_gif : nullptr;
     if (!banners || !banners->isActive() || banners->isEmpty()) {
         return;
     }

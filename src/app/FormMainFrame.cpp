@@ -15,7 +15,7 @@
 void TFormMain::buildFrame() {
     frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, Session);
     tray_ = new TMainTray(*this, *Map, *this, Session);
-    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session, LangMessages);
+    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session);
     TMainFrame& f = *frame_;
     connect(f.Button_Menu, &QPushButton::clicked, this, &TFormMain::Button_MenuClick);
     connect(f.Button_UpDate, &QPushButton::clicked, this, &TFormMain::Button9Click);

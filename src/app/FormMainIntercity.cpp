@@ -52,10 +52,10 @@ void TFormMain::buildIntercity() {
         mapHandlers_->PrintAreaEnd = End;
         mainMenu().printAreaSelected(QStringLiteral("map2"));
     };
-    busTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *secondMap_, *this, LangMessages,
+    busTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *secondMap_, *this, Session,
                                                      *frame().Tab_MTransport);
-    trainTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Train, *secondMap_, *this,
-                                                       LangMessages, *frame().Tab_Poezd);
+    trainTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Train, *secondMap_, *this, Session,
+                                                       *frame().Tab_Poezd);
     for (TIntercityPage* page : {busTimetable_.get(), trainTimetable_.get()}) {
         page->ListColour = [this] { return ListColor1; };
     }
@@ -78,7 +78,7 @@ void TFormMain::buildIntercity() {
 
 void TFormMain::showIntercityButtons(bool City) {
     const auto has = [&](TIntercityKind kind) {
-        return !City && data_ && IntercityData(data_->ADOConnection1, kind).HasTimetable();
+        return !City && Session.Data() && IntercityData(Session.Data()->ADOConnection1, kind).HasTimetable();
     };
     Button_MTransport->setVisible(has(TIntercityKind::Bus));
     Button_Poezd->setVisible(has(TIntercityKind::Train));

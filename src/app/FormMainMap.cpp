@@ -31,23 +31,22 @@
 void TFormMain::buildMapControls() {
     TPlentor& map = *Map;
     mapTools_ = std::make_unique<TMapToolStrip>(map, *Map2, *frame().Panel_Instr);
-    mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *frame().Panel_Bottom,
+    mapStatus_ = std::make_unique<TMapStatus>(map, *this, Session, *this, *frame().Panel_Bottom,
                                               *frame().Panel_InfoStreet, *frame().Check_InfoStreet);
     mapPopup_ = std::make_unique<TMapPopup>(map, *this);
     mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, Session, *foundOnMap_, *mapPopup_);
-    transportPage_ = std::make_unique<TTransportPage>(map, *this, *foundOnMap_, LangMessages, *mapPopup_,
+    transportPage_ = std::make_unique<TTransportPage>(map, *this, *foundOnMap_, Session, *mapPopup_,
                                                       *frame().Tab_Transport);
-    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, Session, LangMessages);
-    regionSearch_ =
-        std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, LangMessages, *frame().Tab_MFind);
+    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, Session);
+    regionSearch_ = std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, Session, *frame().Tab_MFind);
     mapHandlers_ =
         std::make_unique<TMapHandlers>(map, *Map2, *this, Session, *foundOnMap_, *firmLists_, *mapStatus_,
                                        *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_, mainMenu());
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, Session, *foundOnMap_, *firmLists_, *quickSearch_,
-                                                LangMessages, *mapHandlers_, *mapStatus_, *mapHighlights_,
-                                                *transportPage_, *routeFinderPanel_);
-    notesPage_ = std::make_unique<TNotesPage>(map, *this, Session, LangMessages, *mapHandlers_, *mapTools_,
-                                              *mapPopup_, *frame().Tab_ZametkaMap, map);
+                                                *mapHandlers_, *mapStatus_, *mapHighlights_, *transportPage_,
+                                                *routeFinderPanel_);
+    notesPage_ = std::make_unique<TNotesPage>(map, *this, Session, *mapHandlers_, *mapTools_, *mapPopup_,
+                                              *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);
     connect(notesPage_->RzBmpZametkaMap, &QToolButton::clicked, this, &TFormMain::RzBmpZametkaMapClick);
     for (QAction* item : {mainMenu().N8, mainMenu().N9}) {

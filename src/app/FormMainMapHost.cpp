@@ -43,10 +43,6 @@ void TFormMain::unfoldRightPanel() {
     }
 }
 
-const QStringList& TFormMain::kindNames() const {
-    return Memo3;
-}
-
 TMapUiSettings TFormMain::mapSettings() const {
     TMapUiSettings s;
     s.FoundColor = options_->FoundColor();

@@ -22,8 +22,8 @@ void TFormMain::buildMapLayers() {
     FormSmView = new TFormSmView(this);
     const TMapLayerSwitches::TViewItems items{mainMenu().N_minimap, mainMenu().N_3dView, mainMenu().N_Sglag,
                                               mainMenu().N_MapGuidLine};
-    mapLayers_ = std::make_unique<TMapLayerSwitches>(*Map, *this, Session, LangMessages, *mapStatus_,
-                                                     *mapPopup_, items, *frame().Panel_Instr, *FormSmView);
+    mapLayers_ = std::make_unique<TMapLayerSwitches>(*Map, *this, Session, *mapStatus_, *mapPopup_, items,
+                                                     *frame().Panel_Instr, *FormSmView);
     connect(FormSmView, &TFormSmView::hidden, this, &TFormMain::FormSmViewFormHide);
     firmLists_->ShowCourtDistrict = [layers = mapLayers_.get()](int Idf) { layers->ShowSudForFirm(Idf); };
     connect(mapHandlers_.get(), &TMapHandlers::mapLoaded, this, [this] {

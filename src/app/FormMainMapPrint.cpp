@@ -11,7 +11,7 @@
 #include <QTimer>
 
 void TFormMain::buildMapPrinting() {
-    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, LangMessages, *mapHandlers_,
+    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, Session, *mapHandlers_,
                                                   *mapTools_, AppSettings::sites().Site);
     PrintSelect = [this](const QString& What) { mapPrinting_->PrintSelect(What); };
     connect(&mainMenu(), &TMainMenu::printFragmentSelected, this, [this](const QString& Which) {

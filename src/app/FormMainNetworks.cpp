@@ -19,7 +19,7 @@
 
 void TFormMain::buildNetworks() {
     TCatalogHost& host = *this;
-    networks_ = new TNetworks(*frame().Tab_LAN, *Map, host, Session, LangMessages, *firmLists_);
+    networks_ = new TNetworks(*frame().Tab_LAN, *Map, host, Session, *firmLists_);
     networks_->ShowHouses = [this](const std::vector<int>& Houses, TColor Color) {
         mapHighlights_->ShowNetworkHouses(Houses, Color);
     };
@@ -27,7 +27,7 @@ void TFormMain::buildNetworks() {
     connect(networks_->MenuItem2, &QAction::triggered, this,
             [this] { MenuItem2Click(networks_->popupNetwork()); });
 
-    newBuildings_ = new TNewBuildings(*frame().build_page, host, Session, LangMessages, *firmLists_);
+    newBuildings_ = new TNewBuildings(*frame().build_page, host, Session, *firmLists_);
     Novostroy_button = frameToolButton("Novostroy_button", MapToolIcon(TMapToolIcon::Houses3D),
                                        QStringLiteral("Новостройки"), frame().Panel_Top1);
     // Shown by the loader for the modules that have new buildings.

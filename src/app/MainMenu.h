@@ -24,7 +24,7 @@ public:
     // The menu belongs to the window; it drops under the frame's menu button and prints what
     // the frame's pages show.
     TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
-              const TModuleSession& session, const TLangMessages& lang);
+              const TModuleSession& session);
     ~TMainMenu() override;
 
     QMenu* PopupMainMenu = nullptr;
@@ -107,5 +107,5 @@ private:
     TMainFrame& frame_;
     TMainMenuHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
 };

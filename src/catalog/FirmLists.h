@@ -38,8 +38,8 @@ class TFirmLists : public QObject, public TMapListing {
 public:
     // The views are made children of `window`, which places them on its pages; each list's rows
     // belong to its view.
-    TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, const TLangMessages& lang,
-               TPlentor& map, TFoundOnMap& found);
+    TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, TPlentor& map,
+               TFoundOnMap& found);
     ~TFirmLists() override;
 
     // Each list owns its rows and its row state; the catalogue list is the search page's.
@@ -175,7 +175,7 @@ private:
 
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TPlentor& map_;
     TFoundOnMap& found_;
     // The firms of the lists built here: a rubric, a special list, a banner's firm, a history record.

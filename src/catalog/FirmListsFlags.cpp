@@ -9,6 +9,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MapKinds.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -185,13 +186,13 @@ void TFirmLists::Button_SpisShowClick() {
     SpAdressOnMapCatalog.clear();
     SpAdressOnMapIzbran.clear();
     SpAdressOnMapZastroy.clear();
-    if (ids.empty() || !host_.dataModule()) {
+    if (ids.empty() || !session_.Data()) {
         return;
     }
     host_.showWaiting(true);
     QString error;
     std::optional<std::vector<TSpAdressOnMap>> found =
-        listAddresses(host_.dataModule()->ADOConnection1, ids, error);
+        listAddresses(session_.Data()->ADOConnection1, ids, error);
     if (!found) {
         host_.showWaiting(false);
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать адреса фирм списка"), error);

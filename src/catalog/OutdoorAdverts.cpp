@@ -103,11 +103,11 @@ TCatalogData catalogData(TDataModule3& data) {
 } // namespace
 
 TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
-                                 const TLangMessages& Lang, TPlentor& Map, TFirmLists& Lists, QObject* parent)
+                                 TPlentor& Map, TFirmLists& Lists, QObject* parent)
     : QObject(parent)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , map_(Map)
     , lists_(Lists) {
     auto* page = new QVBoxLayout(&Page);
@@ -162,7 +162,7 @@ void TOutdoorAdverts::Clear() {
 }
 
 void TOutdoorAdverts::ShowAllNRInRV() {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -186,7 +186,7 @@ void TOutdoorAdverts::ShowAllNRInRV() {
 }
 
 void TOutdoorAdverts::CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -205,7 +205,7 @@ void TOutdoorAdverts::CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query) {
 }
 
 void TOutdoorAdverts::CreateFirm_NR(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!Table.isFirmRow(Row) || !data) {
         return;
     }
@@ -262,7 +262,7 @@ bool TOutdoorAdverts::KindOffered(int Kind) const {
 bool TOutdoorAdverts::ModuleOpened(bool TrafficArrows) {
     trafficArrows_ = TrafficArrows;
     hasFirms_ = false;
-    if (TDataModule3* data = host_.dataModule()) {
+    if (TDataModule3* data = session_.Data()) {
         // A module without the table has no advertising either.
         SqlQuery q(data->ADOConnection1);
         q.setSql(QStringLiteral("SELECT 1 FROM baseNR_firms LIMIT 1"));

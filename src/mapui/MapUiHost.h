@@ -1,16 +1,14 @@
 // What the map handlers, the click information and the transport page ask of the main window:
-// messages and pages, the data module and the options, and the catalogue's list.
+// messages and pages, the options, and the catalogue's list.
 #pragma once
 
 #include "catalog/MainPage.h"
 #include "mapui/MapUiSettings.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
-class TDataModule3;
 class TPageWindow;
 
 class TMapUiHost {
@@ -33,10 +31,6 @@ public:
     virtual TPageWindow& pageWindow() = 0;
 
     // ---- The run ----
-    // The data module of the run; nullptr while the window has none.
-    virtual TDataModule3* dataModule() const = 0;
-    // The display names of the map kinds, line i naming kind i, in the interface language.
-    virtual const QStringList& kindNames() const = 0;
     virtual TMapUiSettings mapSettings() const = 0;
 
     // ---- The catalogue list ----

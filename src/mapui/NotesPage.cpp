@@ -64,14 +64,14 @@ public:
 
 } // namespace
 
-TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
-                       const TLangMessages& Lang, TMapHandlers& Handlers, TMapToolStrip& Tools,
-                       TMapPopup& Popup, QWidget& Tab, QWidget& MapArea, QObject* parent)
+TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapHandlers& Handlers,
+                       TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
+                       QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , handlers_(Handlers)
     , tools_(Tools)
     , popup_(Popup)
@@ -242,7 +242,7 @@ void TNotesPage::buildPanel(QWidget& MapArea) {
 }
 
 TNoteStore TNotesPage::store() const {
-    TDataModule3* dm = host_.dataModule();
+    TDataModule3* dm = session_.Data();
     return TNoteStore(dm && dm->QueryZametkaMap.connection() && dm->QueryZametkaMap.connection()->isOpen()
                           ? dm->QueryZametkaMap.connection()
                           : nullptr);

@@ -38,7 +38,7 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         ASSERT_TRUE(windows.Create(work));
         ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
         const TFormMain& main = *windows.Main();
-        EXPECT_EQ(main.dataModule(), windows.Data());
+        EXPECT_EQ(main.Session.Data(), windows.Data());
         // The loader's steps reach the main window's notes.
         EXPECT_TRUE(windows.Load()->Hooks.PlaceNotes);
         EXPECT_TRUE(windows.Load()->Hooks.MakeWorkFolder);
@@ -132,7 +132,7 @@ protected:
     }
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 } // namespace

@@ -152,7 +152,7 @@ protected:
         QTemporaryDir work;
         TDataModule3 data;
         TFormMain main{&data};
-        TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+        TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
         bool loaded = false;
         bool addressBoxesAfterLoad = false;
         QStringList messages;

@@ -65,6 +65,6 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
     QStringList messages;
 };

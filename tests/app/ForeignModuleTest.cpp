@@ -177,7 +177,7 @@ protected:
     QString path;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
     ModalAnswerer answerer;
     QStringList messages;
 };

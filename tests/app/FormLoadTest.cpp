@@ -50,8 +50,8 @@ protected:
         main.UserDataDir = work.path() + QStringLiteral("/user/");
         main.ShowMessage = [this](const QString& text) { messages.append(text); };
         main.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
-        main.LangMessages.add("iss", "Квелто:");
-        main.LangMessages.add("load_failed", "Модуль не удалось открыть:");
+        main.Session.LangMessages.add("iss", "Квелто:");
+        main.Session.LangMessages.add("load_failed", "Модуль не удалось открыть:");
         main.ReadMapStream = [this](const QByteArray& bytes) {
             mapBytes = bytes;
             addSquare();
@@ -124,8 +124,8 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
-    TFormMenu menu{main, main.LangMessages};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
+    TFormMenu menu{main, main.Session.LangMessages};
     ModalAnswerer answerer;
     QStringList messages;
     QByteArray mapBytes;

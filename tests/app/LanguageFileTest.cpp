@@ -222,14 +222,15 @@ TEST(LanguageFile, TheMainWindowReportsAFileItCannotRead) {
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось открыть языковой файл")));
     // Without a file the map's kinds keep the names the Russian file gives them.
     const IniFile russian(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"));
-    ASSERT_EQ(main.Memo3.size(), 67);
+    ASSERT_EQ(main.Session.Memo3.size(), 67);
     for (int i = 0; i < 67; ++i) {
-        EXPECT_EQ(main.Memo3[i].trimmed(), russian.readString(u"Types", QStringLiteral("t%1").arg(i), {}))
+        EXPECT_EQ(main.Session.Memo3[i].trimmed(),
+                  russian.readString(u"Types", QStringLiteral("t%1").arg(i), {}))
             << i;
     }
     EXPECT_TRUE(main.TranslateQuelto(writeFile(dir, "ukr.ini", kFixture)));
-    EXPECT_EQ(main.Memo3[66], QStringLiteral("Флаг"));
-    EXPECT_EQ(main.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
+    EXPECT_EQ(main.Session.Memo3[66], QStringLiteral("Флаг"));
+    EXPECT_EQ(main.Session.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
 }
 
 // The language files the program ships carry every key the scheme reads.
@@ -335,8 +336,8 @@ struct RealWindows {
 
     TFormMain main;
     TDataModule3 data;
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
-    TFormMenu menu{main, main.LangMessages};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 // Controls the language scheme names that are not built yet; each later window or panel removes
@@ -375,7 +376,7 @@ TEST_P(ShippedLanguageFile, EveryControlItNamesShowsItsText) {
     std::map<std::tuple<QObject*, int, int>, std::pair<QString, std::string>> expected;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {
-            EXPECT_EQ(main.AfishaWords[size_t(QByteArrayView(row.control).toInt())],
+            EXPECT_EQ(main.Session.AfishaWords[size_t(QByteArrayView(row.control).toInt())],
                       text(row.section, row.key))
                 << row.key;
         } else if (QObject* target = windows.target(row)) {
@@ -394,14 +395,14 @@ TEST_P(ShippedLanguageFile, EveryControlItNamesShowsItsText) {
     for (const MessageRow& row : messageRows()) {
         if (!seen.contains(QString::fromLatin1(row.key).toLower())) {
             seen.insert(QString::fromLatin1(row.key).toLower());
-            EXPECT_EQ(main.LangMessages.value(QString::fromLatin1(row.key)),
+            EXPECT_EQ(main.Session.LangMessages.value(QString::fromLatin1(row.key)),
                       text(row.section, row.iniKey) + QLatin1String(row.suffix))
                 << row.key;
         }
     }
-    ASSERT_EQ(main.Memo3.size(), 67);
+    ASSERT_EQ(main.Session.Memo3.size(), 67);
     for (int i = 0; i < 67; ++i) {
-        EXPECT_EQ(main.Memo3[i], ini.readString(u"Types", QStringLiteral("t%1").arg(i), {})) << i;
+        EXPECT_EQ(main.Session.Memo3[i], ini.readString(u"Types", QStringLiteral("t%1").arg(i), {})) << i;
     }
 }
 

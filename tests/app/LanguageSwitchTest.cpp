@@ -45,7 +45,7 @@ protected:
     }
     QString memoText() const { return menu.Memo1->toPlainText(); }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 TEST_F(LanguageSwitch, AChoiceThatCannotBeSavedKeepsTheOldOneAndSaysWhere) {
@@ -102,7 +102,8 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
             text(e.Language, "messages", "am_firm_list")));
         EXPECT_TRUE(memoText().contains(text(e.Language, "messages", "version_from")))
             << memoText().toStdString();
-        EXPECT_TRUE(memoText().contains(main.LangMessages.dateText(date))) << memoText().toStdString();
+        EXPECT_TRUE(memoText().contains(main.Session.LangMessages.dateText(date)))
+            << memoText().toStdString();
         EXPECT_EQ(menu.RzBmpButton2->text(), text(e.Language, "Menu", "b1"));
         EXPECT_EQ(menu.RzBmpButton4->text(), text(e.Language, "Menu", "b4"));
         // The extra page's group captions, in the order the groups stand.
@@ -112,7 +113,7 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
         EXPECT_EQ(groups.itemText(2), text(e.Language, "Main", "dop1g2"));
         // The title names the program once, with the date in the language's month names.
         EXPECT_EQ(main.windowTitle(), text(e.Language, "messages", "iss") + " " + kCity + " (" +
-                                          main.LangMessages.dateText(date) + ")");
+                                          main.Session.LangMessages.dateText(date) + ")");
         EXPECT_TRUE(main.windowTitle().toLower().contains(month)) << main.windowTitle().toStdString();
     }
 }

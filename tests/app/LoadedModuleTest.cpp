@@ -289,8 +289,8 @@ class ApplyLoadedModule : public ::testing::Test {
 protected:
     ApplyLoadedModule() {
         main.ProgramDir = dir.path() + u'/';
-        main.LangMessages.add("iss", "Квелто:");
-        main.LangMessages.add("am_firm_list", "Фирм в списке:");
+        main.Session.LangMessages.add("iss", "Квелто:");
+        main.Session.LangMessages.add("am_firm_list", "Фирм в списке:");
     }
     QTemporaryDir dir;
     TFormMain main;

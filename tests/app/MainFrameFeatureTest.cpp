@@ -56,10 +56,9 @@ protected:
     TPlentor* map2 = new TPlentor(&window);
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
-    TLangMessages lang;
     TModuleSession session;
     TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, session);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session);
     TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
 

@@ -521,7 +521,7 @@ TCity listed(const char* name, const char* parent, QDate date, bool remembered =
 TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     main.ProgramDir = dir.path() + u'/';
     QDir(dir.path()).mkpath(QStringLiteral("DataA"));
     main.Clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); };

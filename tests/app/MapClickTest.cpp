@@ -25,6 +25,7 @@
 
 #include <tuple>
 
+#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 using namespace MapFixture;
@@ -251,10 +252,32 @@ TEST_F(MapWindow, FlagIdsAreWholeNumbersOnly) {
 }
 
 TEST_F(MapWindow, KindNamesAboveTheNamedOnesAreEmpty) {
-    EXPECT_EQ(MapKindName(form->Memo3, 61), QStringLiteral("Частный дом"));
-    EXPECT_EQ(MapKindName(form->Memo3, 67), QString());
-    EXPECT_EQ(MapKindName(form->Memo3, 85), QString());
-    EXPECT_EQ(MapKindName(form->Memo3, -1), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 61), QStringLiteral("Частный дом"));
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 67), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 85), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, -1), QString());
+}
+
+// The click information was built with the window; a language applied later is what its next
+// explanation speaks, the kind names included.
+TEST_F(MapWindow, AClickAfterALanguageSwitchIsExplainedInTheNewLanguage) {
+    for (const char* language : {"ukr", "rus"}) {
+        SCOPED_TRACE(language);
+        const QString file = QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(language));
+        ASSERT_TRUE(form->TranslateQuelto(file));
+        const IniFile texts(file);
+        locate(kPrivateHouse);
+        const auto text = [&texts](QStringView section, QStringView key) {
+            return texts.readString(section, key, QStringLiteral("?"));
+        };
+        const QString expected = text(u"messages", u"adress") + QStringLiteral(" ЛЕНИНА 5\n") +
+                                 text(u"messages", u"type") + u' ' + text(u"Types", u"t61") + u'\n' +
+                                 text(u"messages", u"zipcode") + u' ';
+        EXPECT_TRUE(hint().startsWith(expected)) << hint().toStdString();
+    }
+    EXPECT_NE(
+        IniFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")).readString(u"Types", u"t61", QString()),
+        QStringLiteral("Частный дом"));
 }
 
 TEST_F(MapWindow, DistrictOfLocatedSearchesEveryDistrict) {

@@ -18,7 +18,6 @@ public:
     // ---- What the features read ----
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
-    TDataModule3* Data = nullptr;
     TColor ListColor1 = 0xF4F4F4;
     TColor ListColor2 = clWhite;
     bool OneCard = false;
@@ -47,7 +46,6 @@ public:
     }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 
-    TDataModule3* dataModule() const override { return Data; }
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
     bool oneCard() const override { return OneCard; }

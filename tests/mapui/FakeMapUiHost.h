@@ -18,8 +18,6 @@ class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListin
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
-    TDataModule3* Data = nullptr;
-    QStringList KindNames;
     TMapUiSettings Settings;
 
     QStringList Messages;
@@ -49,8 +47,6 @@ public:
     void printAreaSelected(const QString&) override {}
     void printAreaCancelled() override {}
 
-    TDataModule3* dataModule() const override { return Data; }
-    const QStringList& kindNames() const override { return KindNames; }
     TMapUiSettings mapSettings() const override { return Settings; }
 
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
