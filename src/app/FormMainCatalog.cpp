@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/DataModule.h"
+#include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
@@ -54,6 +55,12 @@ void TFormMain::buildCatalog() {
     place(frame().Tab_izbran, firmLists_->RichView_Izbran);
     buildFavourites();
     buildCardOutput(); // FormMainPrint.cpp
+    connect(frame_, &TMainFrame::catalogueListShown, this, [this] {
+        // A region being applied over an open city has no catalogue list to count.
+        if (Session.OpenModule.IsCity() && Session.Loaded.IsCity()) {
+            setFirmCount(firmLists_->CatalogTable->firmCount());
+        }
+    });
     connect(frame().Button_Undo, &QToolButton::clicked, this, &TFormMain::Button_UndoClick);
     connect(frame().Button_Redo, &QToolButton::clicked, this, &TFormMain::Button_RedoClick);
 }

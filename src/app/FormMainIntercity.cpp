@@ -125,6 +125,8 @@ void TFormMain::showTimetableMap(int Page) {
     for (int kind = 0; kind < kKinds; ++kind) {
         Map2->SetKindBit(kind, Map->KindVisible(kind));
     }
+    // The main map's scale put its layer switch where it is; this map is seen at its own.
+    secondMap_->Map2ChangeScale();
     Map2->SetFilter(Map->Filter()); // and drawn anew
     if (first) {
         // It opens where the user was looking.

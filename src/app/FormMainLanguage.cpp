@@ -3,10 +3,12 @@
 
 #include "app/FormMenu.h"
 #include "app/FormOptions.h"
+#include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/LanguageFile.h"
+#include "catalog/MainPage.h"
 #include "catalog/Networks.h"
 #include "catalog/OutdoorAdverts.h"
 #include "mapui/MapStatus.h"
@@ -72,7 +74,10 @@ void TFormMain::retranslateWrittenTexts() {
     // The file set the controls' own texts; these the window wrote itself from the dictionary.
     if (Session.OpenModule.IsOpen()) {
         setWindowTitle(ModuleCaption(Session.OpenModule));
-        if (Session.OpenModule.IsCity()) {
+        // The count pane speaks of the list on show.
+        if (frame().PageControl_Main->currentIndex() == PageReklama) {
+            outdoorAdverts_->showFirmCount();
+        } else if (Session.OpenModule.IsCity()) {
             setFirmCount(firmLists_->CatalogTable->firmCount());
         }
     }

@@ -134,6 +134,9 @@ signals:
     // The catalogue's button left a region being drawn: the pick tool takes over, and the
     // advanced search gives up its region.
     void regionCaptureLeft();
+    // The catalogue's list is on show again (the catalogue or the search page): the count pane,
+    // which the last list built wrote, is to show this list's count.
+    void catalogueListShown();
 
 private:
     void buildTopBar(QMainWindow& window);

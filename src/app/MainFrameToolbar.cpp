@@ -43,6 +43,7 @@ void TMainFrame::Button_CatalClick() {
     if (ComboBox_catalog->isEnabled()) {
         ComboBox_catalog->setFocus();
     }
+    emit catalogueListShown();
 }
 
 void TMainFrame::Button_PoiskClick() {
@@ -57,6 +58,7 @@ void TMainFrame::Button_PoiskClick() {
     Panel_Bottom1->show();
     StatusPane_KolvoFirm->show();
     showPage(Button_Poisk);
+    emit catalogueListShown();
 }
 
 void TMainFrame::Button_TransportClick() {

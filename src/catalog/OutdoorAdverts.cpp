@@ -198,10 +198,14 @@ void TOutdoorAdverts::CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query) {
     options.OwnDescriptionForEveryFirm = true;
     options.OwnColours = false;
     FillFirmList(Table, Query, options);
-    const int count = Table.firmCount();
+    showFirmCount();
+    Table.OpenCardRow = -1;
+}
+
+void TOutdoorAdverts::showFirmCount() {
+    const int count = NR_Table->firmCount();
     host_.showFirmCount(lang_.value(u"am_firm_list") +
                         (count > 0 ? u' ' + QString::number(count) + u' ' : QStringLiteral(" 0 ")));
-    Table.OpenCardRow = -1;
 }
 
 void TOutdoorAdverts::CreateFirm_NR(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {

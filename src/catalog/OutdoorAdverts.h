@@ -50,6 +50,8 @@ public:
     void ShowAllNRInRV();
     // Appends a row per record of Query from its current record on, and shows the count.
     void CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query);
+    // The count pane shows how many firms the page's list holds.
+    void showFirmCount();
     // Opens the card of firm Idf under firm row Row.
     void CreateFirm_NR(TFirmListView* View, TFirmList& Table, int Idf, int Row);
     void NR_RichViewRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);

@@ -327,11 +327,16 @@ void TMapHandlers::MapMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint, 
         LastMousePoint);
 }
 
+void TMapHandlers::SwitchLayers(TPlentorCore& Map, double SwitchScale) {
+    const double s = Map.Scale();
+    Map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= SwitchScale);
+    Map.SetKindVisible(MapKind::AboveSwitch, s > SwitchScale);
+}
+
 void TMapHandlers::MapChangeScale() {
     TPlentor& map = map_;
     const double s = map.Scale();
-    map.SetKindVisible(MapKind::AtOrBelowSwitch, s <= session_.Loaded.LayerSwitchScale);
-    map.SetKindVisible(MapKind::AboveSwitch, s > session_.Loaded.LayerSwitchScale);
+    SwitchLayers(map, session_.Loaded.LayerSwitchScale);
     map.Options().SetmpNumberDom(s >= MapScale::kHouseNumbersFrom);
     map.SetKindVisible(MapKind::LogoAboveScale, s > MapScale::kLogosAbove && status_.ComboBox_ScaleTag == 0);
     const double clamped = MapScale::Clamped(s, session_.Loaded.MinMapScale);

@@ -64,6 +64,9 @@ public:
     void MapChangeScale();
     void MapAfterLoad();
     static void ZoomAtPoint(TPlentorCore& Map, int X, int Y, double NewScale);
+    // The kinds on the side of the module's layer switch that the map's own scale is on shown, the
+    // others hidden.
+    static void SwitchLayers(TPlentorCore& Map, double SwitchScale);
     // The zoom keys and arrows of a map with the rules of a city (City) or a region module, the
     // zooms about At: true when Key was one of them.
     static bool KeyZoomOrMove(TPlentor& Map, int Key, Qt::KeyboardModifiers Shift, QPoint At, bool City);

@@ -52,6 +52,7 @@ TSecondMap::TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& S
         Map2Measure(Dlina, LastSegment);
     };
     map.OnAfterLoad = [this](TPlentorCore*) { Map2AfterLoad(); };
+    map.OnChangeScale = [this](TPlentorCore*) { Map2ChangeScale(); };
     map.OnAfterRegion = [this](TPlentorCore*, const std::vector<int>&) { Map2AfterRegion(); };
     map.OnAfterLocate = [this](TPlentorCore*, bool Value) { Map2AfterLocate(Value); };
 }
@@ -68,6 +69,7 @@ TSecondMap::~TSecondMap() {
     map.OnMouseLeave = nullptr;
     map.OnMeasure = nullptr;
     map.OnAfterLoad = nullptr;
+    map.OnChangeScale = nullptr;
     map.OnAfterRegion = nullptr;
     map.OnAfterLocate = nullptr;
 }
@@ -159,6 +161,10 @@ void TSecondMap::Map2Measure(double Dlina, double LastSegment) {
 
 void TSecondMap::Map2AfterLoad() {
     LoadedObjectCount = map_.ObjectCount();
+}
+
+void TSecondMap::Map2ChangeScale() {
+    TMapHandlers::SwitchLayers(map_, session_.Loaded.LayerSwitchScale);
 }
 
 void TSecondMap::Map2PaintObject() {}

@@ -63,6 +63,8 @@ public:
     void Map2MouseLeave();
     void Map2Measure(double Dlina, double LastSegment);
     void Map2AfterLoad();
+    // The layer switch follows this map's own scale, as on the main map.
+    void Map2ChangeScale();
     // A drag is told from a click by the pointer's movement, not by what was painted since the
     // press: nothing to do.
     void Map2PaintObject();

@@ -1,7 +1,7 @@
 // The intercity bus and train pages in the main window on the demo region, opened through the real
 // load screen and their toolbar buttons: a Sunday search by settlements against the catalogue's
-// rows, a route's markers on the map in view, its distances in the interface language, and the
-// buttons of modules without a timetable.
+// rows, a route's markers on the map in view, its distances in the interface language, the
+// buttons of modules without a timetable, and a route's view kept across a search on the region map.
 #include "DemoWindow.h"
 #include "ModuleFixture.h"
 
@@ -9,15 +9,19 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/MainPage.h"
+#include "catalog/MapKinds.h"
 #include "catalog/TransportRows.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
 #include "mapui/MapStatus.h"
+#include "mapui/RegionSearch.h"
 #include "mapui/SecondMap.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +115,17 @@ protected:
         ASSERT_FALSE(rect.isEmpty());
         QTest::mouseClick(page.RichView->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(4, 6));
     }
+    // Clicks the "Показать маршрут" link of a row.
+    static void clickRouteLink(TIntercityPage& page, int row) {
+        const std::vector<TTransportItem> links = page.Rows.row(row).links();
+        const auto route =
+            std::find_if(links.begin(), links.end(), [](const TTransportItem& l) { return l.Route; });
+        ASSERT_NE(route, links.end());
+        page.RichView->doItemsLayout();
+        const QRect link = page.RichView->linkRect(row, int(route - links.begin()));
+        ASSERT_TRUE(link.isValid());
+        QTest::mouseClick(page.RichView->viewport(), Qt::LeftButton, {}, link.center());
+    }
 };
 
 QDate nextSunday() {
@@ -195,14 +210,7 @@ TEST_F(IntercityWindow, ASundayBusSearchListsTheCataloguesRunsAndMarksARouteOnTh
     ASSERT_GT(bus.Rows.count(), 1);
     ASSERT_TRUE(bus.Rows.key(1).startsWith(u'p'));
     const int run = bus.Rows.key(1).mid(1).toInt();
-    const std::vector<TTransportItem> links = bus.Rows.row(1).links();
-    const auto route =
-        std::find_if(links.begin(), links.end(), [](const TTransportItem& l) { return l.Route; });
-    ASSERT_NE(route, links.end());
-    bus.RichView->doItemsLayout();
-    const QRect link = bus.RichView->linkRect(1, int(route - links.begin()));
-    ASSERT_TRUE(link.isValid());
-    QTest::mouseClick(bus.RichView->viewport(), Qt::LeftButton, {}, link.center());
+    ASSERT_NO_FATAL_FAILURE(clickRouteLink(bus, 1));
 
     const TRun& truth = *std::find_if(runs.begin(), runs.end(), [&](const TRun& r) { return r.Id == run; });
     TPlentor& map2 = *main.Map2;
@@ -367,4 +375,80 @@ TEST_F(IntercityWindow, TheSecondMapsDistancesAreWrittenInTheInterfaceLanguage) 
                       numbers.toString(2.5, 'f', 2) + " км.");
     }
     EXPECT_EQ(main.mapStatus().StatusPane2->text(), QStringLiteral("Расстояние: 12,35 км."));
+}
+
+namespace {
+
+// Typed as the user types, one character at a time.
+void typeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// The settlements' markers and names the last render of a map drew: its objects of the kinds
+// that show them at the overview and close up.
+std::set<int> drawnSettlements(const TPlentor& map) {
+    std::set<int> drawn;
+    for (const std::vector<int>& layer : map.LayerLists().Flat) {
+        for (const int i : layer) {
+            const int kind = map.Objects()[std::size_t(i)].Kind;
+            if (kind == MapKind::AtOrBelowSwitch || kind == MapKind::AboveSwitch) {
+                drawn.insert(i);
+            }
+        }
+    }
+    return drawn;
+}
+
+} // namespace
+
+TEST_F(IntercityWindow, ASearchOnTheRegionMapLeavesTheTrainRouteViewAsItWas) {
+    openRegion();
+    QTest::mouseClick(main.Button_Poezd, Qt::LeftButton);
+    ASSERT_TRUE(main.Map2->isVisible());
+    TIntercityPage& train = main.trainTimetable();
+    typeInto(train.FromBox->Edit, QStringLiteral("Енисей"));
+    typeInto(train.ToBox->Edit, QStringLiteral("Дивногорск"));
+    // The first day of the week with a train between them.
+    for (int day = 0; day < 7 && train.Rows.count() == 0; ++day) {
+        train.DateTimePicker->setDate(nextSunday().addDays(day));
+        QTest::mouseClick(train.Button_Find, Qt::LeftButton);
+    }
+    ASSERT_GT(train.Rows.count(), 0) << "the demo has no train from Енисей to Дивногорск";
+    ASSERT_NO_FATAL_FAILURE(clickRouteLink(train, 0));
+    TPlentor& map2 = *main.Map2;
+    ASSERT_GT(map2.ObjectCount(), main.secondMap().LoadedObjectCount);
+    map2.RedrawMap();
+    const std::set<int> before = drawnSettlements(map2);
+    const QImage seen = map2.grab().toImage();
+    ASSERT_FALSE(before.empty()) << "no settlement is drawn around the route, scale " << map2.Scale();
+
+    // A place found on the region map moves that map to its own scale.
+    QTest::mouseClick(main.frame().Button_MFind, Qt::LeftButton);
+    ASSERT_TRUE(main.Map->isVisible());
+    TRegionSearch& search = main.regionSearch();
+    typeInto(search.RegionFind, QStringLiteral("Ужур"));
+    QTest::mouseClick(search.Button_FindNP, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ASSERT_DOUBLE_EQ(main.Map->Scale(), 1.0);
+
+    QTest::mouseClick(main.Button_Poezd, Qt::LeftButton);
+    ASSERT_TRUE(map2.isVisible());
+    map2.RedrawMap();
+    EXPECT_EQ(drawnSettlements(map2), before);
+    EXPECT_TRUE(map2.grab().toImage() == seen);
+
+    // Zoomed in past the region's switch, it draws the names that the region map draws there.
+    const double switchScale = main.Session.Loaded.LayerSwitchScale;
+    while (map2.Scale() <= switchScale) {
+        QTest::keyClick(&map2, Qt::Key_PageDown);
+    }
+    map2.RedrawMap();
+    const std::set<int> close = drawnSettlements(map2);
+    ASSERT_FALSE(close.empty());
+    for (const int i : close) {
+        EXPECT_EQ(map2.Objects()[std::size_t(i)].Kind, MapKind::AboveSwitch) << i;
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
+#include "catalog/FirmLists.h"
 #include "catalog/LangMessages.h"
 #include "catalog/MainPage.h"
 #include "catalog/OutdoorAdverts.h"
@@ -134,6 +135,35 @@ TEST_F(OutdoorAdvertsWindow, TheToolbarButtonOpensThePageWithEveryAdvertiserByAd
     EXPECT_EQ(main.frame().StatusPane_KolvoFirm->text(),
               main.Session.LangMessages.value(u"am_firm_list") + QStringLiteral(" %1 ").arg(expected.size()));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// One count pane serves the catalogue's list and the advertising list: it tells of the list on
+// show, after the other list was built and after a language switch.
+TEST_F(OutdoorAdvertsWindow, TheCountPaneTellsOfTheListOnShow) {
+    open(kCity);
+    const QLabel* pane = main.frame().StatusPane_KolvoFirm;
+    const TFirmList& catalogue = *main.FirmLists().CatalogTable;
+    const auto countText = [&](std::size_t n, const QString& tail) {
+        return main.Session.LangMessages.value(u"am_firm_list") + u' ' + QString::number(n) + tail;
+    };
+    const std::size_t listed = catalogue.firmIds().size();
+    ASSERT_GT(listed, 0u);
+    QTest::mouseClick(main.Button_NR, Qt::LeftButton);
+    const std::size_t advertised = adverts().NR_Table->firmIds().size();
+    ASSERT_NE(advertised, listed);
+    EXPECT_EQ(pane->text(), countText(advertised, " "));
+    for (QToolButton* button : {main.frame().Button_Catal, main.frame().Button_Poisk}) {
+        QTest::mouseClick(main.Button_NR, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_EQ(pane->text(), countText(listed, "")) << button->objectName().toStdString();
+    }
+    QTest::mouseClick(main.Button_NR, Qt::LeftButton);
+    ASSERT_TRUE(main.TranslateQuelto(main.ProgramDir + "DataA/ukr.ini"));
+    EXPECT_TRUE(pane->text().startsWith(QStringLiteral("Фірм"))) << pane->text().toStdString();
+    EXPECT_EQ(pane->text(), countText(advertised, " "));
+    QTest::mouseClick(main.frame().Button_Catal, Qt::LeftButton);
+    EXPECT_EQ(pane->text(), countText(listed, ""));
 }
 
 // Where kinds 88 and 89 are advertising too, each of the six items hides its own kind alone, and
