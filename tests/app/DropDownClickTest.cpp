@@ -1,6 +1,6 @@
 // The search boxes of the main window whose suggestions drop down as the user types, over the demo
-// city: while the drop-down is open, one click on the search button closes it and searches, and
-// what is found is what the demo's database holds for the typed text.
+// city and region: while the drop-down is open, one click on the search button closes it and
+// searches, and what is found is what the demo's database or map holds for the typed text.
 #include "DemoWindow.h"
 
 #include "app/MainFrame.h"
@@ -12,6 +12,8 @@
 #include "catalog/QuickSearchPage.h"
 #include "catalog/StationsPage.h"
 #include "catalog/TransportRows.h"
+#include "mapui/IntercityBox.h"
+#include "mapui/IntercityPage.h"
 #include "mapui/RegionSearch.h"
 #include "mapui/TransportPage.h"
 #include "platform/SqlQuery.h"
@@ -256,6 +258,40 @@ TEST_F(RegionDropDownClick, OneClickOnTheRegionSearchButtonClosesTheDropDownAndF
     const TAddressBlock* found = main.Map->Objects()[std::size_t(main.Map->FoundObjects.front())].address();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(main.Map->StreetName(found->StreetId), name);
+}
+
+// The bus timetable's number box: a run number typed, its drop-down open, one click on the button
+// lists the runs of that number.
+TEST_F(RegionDropDownClick, OneClickOnTheTimetableButtonClosesTheDropDownAndListsTheRuns) {
+    const std::vector<QStringList> first =
+        rows(QStringLiteral("SELECT Nomer FROM baseMMarsh WHERE length(Nomer) > 0 ORDER BY rowid LIMIT 1"));
+    ASSERT_EQ(first.size(), 1u);
+    const QString number = first[0][0];
+    std::vector<int> runs;
+    for (const QStringList& r : rows(QStringLiteral("SELECT IDM, Nomer FROM baseMMarsh ORDER BY rowid"))) {
+        if (r[1] == number) {
+            runs.push_back(r[0].toInt());
+        }
+    }
+    TIntercityPage& bus = main.busTimetable();
+    clickOnScreen(main.Button_MTransport);
+    clickOnScreen(bus.RzRadioButton2);
+    clickOnScreen(bus.NumberBox->Edit);
+    ASSERT_TRUE(bus.NumberBox->Edit->hasFocus());
+    typeText(bus.NumberBox->Edit, number);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.NumberBox->listOpen(); }));
+    clickOnScreen(bus.Button_Find);
+    EXPECT_FALSE(bus.NumberBox->listOpen());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    std::vector<int> listed;
+    for (int r = 0; r < bus.Rows.count(); ++r) {
+        for (const QString& id : bus.Rows.key(r).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            listed.push_back(id.toInt());
+        }
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(runs.begin(), runs.end());
+    EXPECT_EQ(listed, runs);
 }
 
 } // namespace
