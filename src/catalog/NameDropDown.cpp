@@ -1,6 +1,8 @@
 // The name box and its drop-down: filling, opening and the keys of both.
 #include "catalog/NameDropDown.h"
 
+#include "catalog/DropDownClick.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -41,6 +43,7 @@ TNameDropDown::TNameDropDown(QLineEdit* Box, QAbstractButton* Find, const char* 
     Box->installEventFilter(this);
     // Installed after the drop-down's own filter, so it runs first.
     DropDown->popup()->installEventFilter(this);
+    PassClosingClick(DropDown->popup());
     connect(DropDown, qOverload<const QString&>(&QCompleter::activated), this, &TNameDropDown::Select);
 }
 

@@ -5,6 +5,7 @@
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
+#include "catalog/DropDownClick.h"
 #include "catalog/ModuleSession.h"
 #include "catalog/QuickSearchQueries.h"
 
@@ -52,6 +53,7 @@ void TNetworks::connectStreetInput() {
     completer_->setWidget(Edit3);
     completer_->setMaxVisibleItems(12);
     completer_->popup()->installEventFilter(this);
+    PassClosingClick(completer_->popup());
     guardBox(Edit3, false);
     guardBox(Edit_LanDom, true);
     Edit3->installEventFilter(this);

@@ -1,6 +1,8 @@
 // The quick search group: its controls, mode switches, keys and the street drop-down.
 #include "catalog/QuickSearchPage.h"
 
+#include "catalog/DropDownClick.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +122,7 @@ void TQuickSearchPage::build() {
     // Street names are longer than the street box is wide.
     completer_->popup()->setMinimumWidth(220);
     completer_->popup()->installEventFilter(this);
+    PassClosingClick(completer_->popup());
     connectControls();
 }
 

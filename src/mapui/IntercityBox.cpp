@@ -1,6 +1,8 @@
 // The timetable pages' search boxes with their drop-downs.
 #include "mapui/IntercityBox.h"
 
+#include "catalog/DropDownClick.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@ TIntercityBox::TIntercityBox(QWidget* parent, const char* editName, const char* 
     Edit->installEventFilter(this);
     // The drop-down holds the keyboard while it is open and hands keys to the box past its filters.
     List->popup()->installEventFilter(this);
+    PassClosingClick(List->popup());
     connect(Edit, &QLineEdit::textEdited, this, &TIntercityBox::EditChange);
     connect(Timer, &QTimer::timeout, this, &TIntercityBox::TimerTimer);
     connect(List, qOverload<const QString&>(&QCompleter::activated), this, &TIntercityBox::choose);

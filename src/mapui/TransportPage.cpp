@@ -3,6 +3,7 @@
 #include "mapui/TransportPage.h"
 
 #include "catalog/DataModule.h"
+#include "catalog/DropDownClick.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FoundObjects.h"
@@ -152,6 +153,7 @@ void TTransportPage::buildTransportSearch(QWidget* group) {
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         completer->setMaxVisibleItems(12);
         completer->setWidget(edit);
+        PassClosingClick(completer->popup());
         return completer;
     };
     ComboBox_poisk_ostan = dropDown(Edit2, "ComboBox_poisk_ostan");
