@@ -8,6 +8,7 @@
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,9 @@ LargeCity* city(benchmark::State& state) {
     if (c && !listed) {
         TFormMain& main = c->main;
         main.frame().Button_PoiskClick();
-        SqlQuery q(main.dataModule()->ADOConnection1);
+        SqlQuery q(main.Session.Data()->ADOConnection1);
         q.setSql(
-            "SELECT " + TCatalogData(main.dataModule()->ADOConnection1, nullptr).firmListColumns("f") +
+            "SELECT " + TCatalogData(main.Session.Data()->ADOConnection1, nullptr).firmListColumns("f") +
             " FROM baseFirm f WHERE f.IDF IN (SELECT IDF FROM baseAdress) ORDER BY f.Name COLLATE UNOCASE "
             "LIMIT " +
             QString::number(FirmFlags::kFirmLimit));
@@ -41,7 +42,7 @@ LargeCity* city(benchmark::State& state) {
 int flagCount(TPlentor& map) {
     int n = 0;
     for (const TQOBMapObjectMem& o : map.Objects()) {
-        n += o.Kind == FirmFlags::kFlagKind ? 1 : 0;
+        n += o.Kind == MapKind::FirmFlag ? 1 : 0;
     }
     return n;
 }

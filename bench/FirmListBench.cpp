@@ -60,8 +60,8 @@ void paint(TFormMain& main) {
 
 // The firms with a web address, the longest list a user asks for in one go, cut to 10,000.
 void listTenThousand(TFormMain& main) {
-    SqlQuery q(main.dataModule()->ADOConnection1);
-    q.setSql("SELECT " + catalog(*main.dataModule()).firmListColumns("f") +
+    SqlQuery q(main.Session.Data()->ADOConnection1);
+    q.setSql("SELECT " + catalog(*main.Session.Data()).firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
     main.FirmLists().StartList(*main.FirmLists().CatalogTable, main.FirmLists().RichView_Catalog);
     // As the program fills its lists: the records are read once, front to back, and not kept.

@@ -67,6 +67,6 @@ public:
 
     TDataModule3 data;
     TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
     QString failure; // the last message shown
 };

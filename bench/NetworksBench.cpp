@@ -54,7 +54,7 @@ std::vector<int> housesAround(const TPlentor& map, int count) {
 // The network in the catalogue for as long as the benchmark runs: the transaction that adds it is
 // never committed, so the demo city's file never keeps it.
 void addNetwork(TFormMain& main, const std::vector<int>& houses) {
-    SqlConnection& c = main.dataModule()->ADOConnection1;
+    SqlConnection& c = main.Session.Data()->ADOConnection1;
     c.database().transaction();
     SqlQuery q(c);
     q.setSql(QStringLiteral("INSERT INTO baseFSeti (IDF, Name, Mesto, Ulica, Dom, Color) VALUES "

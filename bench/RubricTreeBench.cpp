@@ -144,7 +144,7 @@ BENCHMARK(BM_FilterKeystroke)->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond)-
 
 // The leaf whose count of firms is nearest 500.
 QTreeWidgetItem* rubricOfAbout500(TFormMain& main) {
-    SqlQuery q(main.dataModule()->ADOConnection1);
+    SqlQuery q(main.Session.Data()->ADOConnection1);
     q.setSql(QStringLiteral("SELECT IDV FROM baseFV GROUP BY IDV ORDER BY abs(count(*) - 500) LIMIT 50"));
     q.open();
     for (; !q.eof(); q.next()) {
@@ -188,9 +188,9 @@ void BM_BackToTenThousand(benchmark::State& state) {
     }
     TFormMain& main = c->main;
     TFirmLists& lists = main.FirmLists();
-    SqlQuery q(main.dataModule()->ADOConnection1);
-    const TCatalogData data(main.dataModule()->ADOConnection1,
-                            main.dataModule()->QueryZametkaMap.connection());
+    SqlQuery q(main.Session.Data()->ADOConnection1);
+    const TCatalogData data(main.Session.Data()->ADOConnection1,
+                            main.Session.Data()->QueryZametkaMap.connection());
     q.setSql("SELECT " + data.firmListColumns("f") +
              " FROM baseFirm f WHERE length(f.Http) > 0 ORDER BY f.Name COLLATE UNOCASE LIMIT 10000");
     lists.StartList(*lists.CatalogTable, lists.RichView_Catalog);

@@ -20,7 +20,7 @@ namespace {
 
 // The advertising firm with the most sites.
 int busiestAdvertiser(TFormMain& main) {
-    SqlQuery q(main.dataModule()->ADOConnection1);
+    SqlQuery q(main.Session.Data()->ADOConnection1);
     q.setSql(QStringLiteral("SELECT idf FROM baseNR_obj GROUP BY idf ORDER BY COUNT(*) DESC LIMIT 1"));
     return q.open() && !q.isEmpty() ? q.fieldAt(0).asInteger() : 0;
 }
@@ -100,7 +100,7 @@ void BM_FindReserveObject(benchmark::State& state) {
     if (!c) {
         return;
     }
-    SqlQuery q(c->main.dataModule()->ADOConnection1);
+    SqlQuery q(c->main.Session.Data()->ADOConnection1);
     q.setSql(QStringLiteral("SELECT Name FROM baseStolb WHERE IDMap <> 0 ORDER BY rowid DESC LIMIT 1"));
     if (!q.open() || q.isEmpty()) {
         state.SkipWithError("the city has no reserve objects");

@@ -53,16 +53,19 @@ bool TAppWindows::Create(TWorkFolder& workFolder) {
         return false;
     }
     TFormMain& main = *formMain_;
-    formLoad_ = std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.LangMessages, main, main.Session);
+    formLoad_ =
+        std::make_unique<TFormLoad>(*dataModule_, *main.Map, main.Session.LangMessages, main, main.Session);
     formLoad_->Hooks.PlaceNotes = [&main] { main.LoadModuleNotes(); };
     formLoad_->Hooks.ImportNotesFile = [&main](const QString& file) { return main.ImportZametkaFile(file); };
     formLoad_->Hooks.StartBannerRotation = [&main] { main.StartBannerRotation(); };
     ConnectWorkFolder(*formLoad_, main, workFolder);
     main.ConnectNotebookSteps(formLoad_->Hooks);
     main.ConnectListSteps(formLoad_->Hooks);
+    main.ConnectMapSteps(formLoad_->Hooks);
+    main.ConnectTopBannersStep(formLoad_->Hooks);
     formLoad_->FormCreate();
     main.options().FormCreate(main.SetIniFile());
-    formMenu_ = std::make_unique<TFormMenu>(main, main.LangMessages);
+    formMenu_ = std::make_unique<TFormMenu>(main, main.Session.LangMessages);
     formMenu_->FormCreate();
     formMenu_->UseLoadScreen(*formLoad_);
     main.setModuleMenu(formMenu_.get());
@@ -76,7 +79,7 @@ void ConnectWorkFolder(TFormLoad& load, TFormMain& main, TWorkFolder& workFolder
         if (made) {
             return QString();
         }
-        const QString text = main.LangMessages.value(u"work_folder_failed");
+        const QString text = main.Session.LangMessages.value(u"work_folder_failed");
         return (text.isEmpty()
                     ? QStringLiteral("не удалось создать её в папке %1: %2. Модуль откроется, когда "
                                      "папку можно будет создать")
@@ -121,7 +124,7 @@ int RunQuelto(int argc, char** argv) {
     TFormMain* main = windows.Main();
     instance.OnHandOver = [main] { main->tray().BringToFront(); };
     // A page or letter that no program takes is told in the interface language.
-    const TShellFailureBox shellFailures(main->LangMessages);
+    const TShellFailureBox shellFailures(main->Session.LangMessages);
     // The logout, the end of the loop and the ending signals save the session as a close does.
     const TSessionEnd sessionEnd(*windows.Main());
     // The module menu runs from the message loop, so that ending the program from it ends the loop.

@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/DeveloperExports.h"
 #include "catalog/MarshXml.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
 #include "platform/AtomicFile.h"
@@ -24,11 +25,12 @@ const QString kNoModule = QStringLiteral("Модуль не открыт");
 
 } // namespace
 
-TDeveloperTools::TDeveloperTools(QWidget* panel, TDeveloperHost& host, TPlentor& map, QTreeWidget& treeView1,
-                                 QTreeWidget& treeView2)
+TDeveloperTools::TDeveloperTools(QWidget* panel, TDeveloperHost& host, const TModuleSession& session,
+                                 TPlentor& map, QTreeWidget& treeView1, QTreeWidget& treeView2)
     : QObject(panel)
     , DeveloperFolder(AppSettings::kDeveloperFolder)
     , host_(host)
+    , session_(session)
     , map_(map)
     , treeView1_(treeView1)
     , treeView2_(treeView2) {
@@ -83,7 +85,7 @@ void TDeveloperTools::developerPhrase(int Phrase) {
 }
 
 bool TDeveloperTools::RebuildAliases() {
-    TDataModule3* data = host_.developerData();
+    TDataModule3* data = session_.Data();
     QString error;
     const bool done = data && AliasRebuild::Rebuild(data->ADOConnection1, error);
     host_.developerMessage(done ? QStringLiteral("DONE") : QStringLiteral("Failed aliases"));
@@ -91,7 +93,7 @@ bool TDeveloperTools::RebuildAliases() {
 }
 
 bool TDeveloperTools::ExportMarshXml(const QString& file) {
-    TDataModule3* data = host_.developerData();
+    TDataModule3* data = session_.Data();
     if (!data) {
         host_.developerMessage(kNoModule);
         return false;
@@ -109,7 +111,7 @@ bool TDeveloperTools::ExportMarshXml(const QString& file) {
 }
 
 void TDeveloperTools::Button7Click() {
-    if (!host_.developerData()) {
+    if (!session_.Data()) {
         host_.developerMessage(kNoModule);
         return;
     }
@@ -117,7 +119,7 @@ void TDeveloperTools::Button7Click() {
 }
 
 void TDeveloperTools::Button13Click() {
-    if (!host_.developerData()) {
+    if (!session_.Data()) {
         host_.developerMessage(kNoModule);
         return;
     }
@@ -177,7 +179,7 @@ void TDeveloperTools::Start_OpenCity(const QString& name) {
 }
 
 void TDeveloperTools::Button17Click() {
-    TDataModule3* data = host_.developerData();
+    TDataModule3* data = session_.Data();
     if (!data) {
         host_.developerMessage(kNoModule);
         return;
@@ -204,7 +206,7 @@ void TDeveloperTools::Button17Click() {
 }
 
 void TDeveloperTools::Button20Click() {
-    TDataModule3* data = host_.developerData();
+    TDataModule3* data = session_.Data();
     if (!data) {
         host_.developerMessage(kNoModule);
         return;
@@ -238,7 +240,7 @@ void TDeveloperTools::Button20Click() {
 }
 
 void TDeveloperTools::Button21Click() {
-    TDataModule3* data = host_.developerData();
+    TDataModule3* data = session_.Data();
     if (!data) {
         host_.developerMessage(kNoModule);
         return;

@@ -11,14 +11,13 @@
 class QPushButton;
 class QTreeWidget;
 class QWidget;
-class TDataModule3;
+class TModuleSession;
 class TPlentor;
 
 // What the commands ask of the main window.
 class TDeveloperHost {
 public:
     virtual ~TDeveloperHost() = default;
-    virtual TDataModule3* developerData() const = 0;
     virtual bool rebuildRubricTrees() = 0;
     virtual void developerMessage(const QString& text) = 0;
     virtual void closeMainWindow() = 0;
@@ -31,8 +30,8 @@ class TDeveloperTools : public QObject {
     Q_OBJECT
 public:
     // The buttons go onto `panel` hidden; the trees are the rubric tree and its id twin.
-    TDeveloperTools(QWidget* panel, TDeveloperHost& host, TPlentor& map, QTreeWidget& treeView1,
-                    QTreeWidget& treeView2);
+    TDeveloperTools(QWidget* panel, TDeveloperHost& host, const TModuleSession& session, TPlentor& map,
+                    QTreeWidget& treeView1, QTreeWidget& treeView2);
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button7 = nullptr;
@@ -78,6 +77,7 @@ private:
     bool writeFile(const QString& file, const QByteArray& bytes);
 
     TDeveloperHost& host_;
+    const TModuleSession& session_;
     TPlentor& map_;
     QTreeWidget& treeView1_;
     QTreeWidget& treeView2_;

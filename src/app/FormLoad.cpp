@@ -190,7 +190,9 @@ void TFormLoad::Button_NextClick() {
         Hooks.StartBannerRotation();
     }
     accept();
-    host_.showMiniMap();
+    if (Hooks.ShowMiniMap) {
+        Hooks.ShowMiniMap();
+    }
     // The loader fitted the map while the window was hidden and the map had no size of its
     // own yet: fit it again at the size it is shown at, once the window's layout has settled
     // (its kept place, the panels the first page shows).

@@ -34,21 +34,26 @@ class TModuleSession;
 class TPageWindow;
 class TPlentor;
 
-// Steps of the load that belong to other features; each is called when set. The notebook's are
-// set by TFormMain::ConnectNotebookSteps; the others' features are not built yet.
+// Steps of the load that belong to the main window's features; each is called when set. The
+// window wires them once to the features that take them (TFormMain::Connect...Steps).
 struct TLoadHooks {
-    std::function<void()> LoadAfisha;           // the business notebook
-    std::function<void()> BuildSeminarsPage;    // seminars of the business notebook
-    std::function<void()> FillNetworksList;     // computer networks
-    std::function<void()> FillNewBuildingsList; // new buildings
-    // The street and route lists filled at load time (the drop-downs built so far fill as the
-    // user types).
-    std::function<void()> FillStreetLists;
+    std::function<void()> LoadAfisha;                         // the business notebook
+    std::function<void()> BuildSeminarsPage;                  // seminars of the business notebook
+    std::function<void()> FillNetworksList;                   // computer networks
+    std::function<void()> FillNewBuildingsList;               // new buildings
     std::function<void()> PlaceNotes;                         // notes of the visible groups on the map
     std::function<bool(const QString& File)> ImportNotesFile; // a notes exchange file
     std::function<void()> StartBannerRotation;                // the rotating banner of the main window
     // Makes the private working folder when it is missing; why it cannot be made, else empty.
     std::function<QString()> MakeWorkFolder;
+    // The map is read: a city with court districts puts them on their resting layer.
+    std::function<void()> ResetCourtDistricts;
+    // The clicked street and house are forgotten; the mini-map shows the new map.
+    std::function<void()> LinkMiniMap;
+    // A city is loaded: the catalogue list shows the firms the module starts with.
+    std::function<void()> ShowTopBanners;
+    // The main window is up: the mini-map window shows when its switch is on.
+    std::function<void()> ShowMiniMap;
 };
 
 class TFormLoad : public QDialog, private TPageHost {

@@ -20,8 +20,8 @@ void TFormLoad::FinishCityLoad() {
         }
     }
     host_.ApplyLoadedModule(loaded_);
-    if (city) {
-        host_.ShowTopBanners();
+    if (city && Hooks.ShowTopBanners) {
+        Hooks.ShowTopBanners();
     }
 }
 

@@ -301,8 +301,8 @@ void TFormLoad::stepMap() {
         TModuleFileResult::Loaded) {
         stepError(QString());
     }
-    if (loaded_.CourtDistrictCity && loaded_.CourtTableExists) {
-        host_.resetCourtDistricts();
+    if (loaded_.CourtDistrictCity && loaded_.CourtTableExists && Hooks.ResetCourtDistricts) {
+        Hooks.ResetCourtDistricts();
     }
 }
 
@@ -409,15 +409,14 @@ void TFormLoad::stepOwnDescriptions() {
 }
 
 void TFormLoad::stepLists(bool city) {
-    host_.linkMiniMap();
+    if (Hooks.LinkMiniMap) {
+        Hooks.LinkMiniMap();
+    }
     if (city && loaded_.Module.HasNetworks && Hooks.FillNetworksList) {
         Hooks.FillNetworksList();
     }
     if (loaded_.Module.Traits.NewBuildings && Hooks.FillNewBuildingsList) {
         Hooks.FillNewBuildingsList();
-    }
-    if (Hooks.FillStreetLists) {
-        Hooks.FillStreetLists();
     }
 }
 

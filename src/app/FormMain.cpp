@@ -51,9 +51,9 @@
 #include <QTreeWidget>
 
 TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
-    : QMainWindow(parent)
-    , data_(Data) {
-    pageWindow_ = new TPageWindow(static_cast<TPageHost&>(*this), LangMessages, this);
+    : QMainWindow(parent) {
+    Session.UseData(Data);
+    pageWindow_ = new TPageWindow(static_cast<TPageHost&>(*this), Session.LangMessages, this);
     Map = new TPlentor(this);
     MainMapOptions::apply(*Map);
     Map2 = new TPlentor(this);
@@ -75,7 +75,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     buildFrame(); // FormMainFrame.cpp
     resize(1024, 720);
     setObjectName(QStringLiteral("FormMain"));
-    Memo3 = builtInMapKindNames();
+    Session.Memo3 = builtInMapKindNames();
     // A map with a few unreadable objects still opens; anything worse does not.
     ReadMapStream = [this](const QByteArray& bytes) {
         const TMapLoadStatus status = Map->LoadFromStream(QByteArrayView(bytes)).Status;
@@ -110,7 +110,7 @@ TFormMain::TFormMain(TDataModule3* Data, QWidget* parent)
     loading_ = std::make_unique<TFormLoading>();
     ShowWaiting = [this](bool Visible) { Visible ? loading_->ShowOver(*this) : loading_->hide(); };
     options_ = std::make_unique<TFormOptions>(static_cast<TOptionsHost&>(*this), *foundOnMap_, *Map,
-                                              LangMessages, *this);
+                                              Session.LangMessages, *this);
 }
 
 TFormMain::~TFormMain() {

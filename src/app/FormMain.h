@@ -7,7 +7,6 @@
 #include "app/DeveloperTools.h"
 #include "app/ExitPath.h"
 #include "app/LoadHost.h"
-#include "app/MainFrameHost.h"
 #include "app/MainMenuHost.h"
 #include "app/MainTrayHost.h"
 #include "app/MenuHost.h"
@@ -16,7 +15,6 @@
 #include "app/OptionsHost.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/DatabaseSettings.h"
-#include "catalog/LangMessages.h"
 #include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "catalog/PageHost.h"
@@ -34,7 +32,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,7 +114,6 @@ class TFormMain : public QMainWindow,
                   public TMenuHost,
                   public TMapUiHost,
                   private TCatalogHost,
-                  private TMainFrameHost,
                   private TMainMenuHost,
                   private TMainTrayHost,
                   private TOptionsHost,
@@ -126,9 +122,8 @@ class TFormMain : public QMainWindow,
                   private TDeveloperHost {
     Q_OBJECT
 public:
-    // The window works on the data module it is given; without one it only shows.
+    // The session hands the features the data module given here; without one the window only shows.
     explicit TFormMain(TDataModule3* Data = nullptr, QWidget* parent = nullptr);
-    TDataModule3* dataModule() const override;
     ~TFormMain() override;
 
     // ---- Controls ----
@@ -138,10 +133,11 @@ public:
     // Shows a message to the user; tests replace it.
     std::function<void(const QString&)> ShowMessage;
 
-    // ---- Interface language (FormMainLanguage.cpp) ----
-    TLangMessages LangMessages;
-    QStringList Memo3;                  // display names of the map kinds, line i naming kind i
-    std::array<QString, 6> AfishaWords; // the six words of the business notebook
+    // ---- What every feature reads: the open module and what its load gave, the data module and
+    // the interface texts (catalog/ModuleSession.h); the shutdown writes its favourites ----
+    TModuleSession Session;
+
+    // ---- Interface language (FormMainLanguage.cpp): the switch writes the session's texts ----
     // Applies a language file; false (after telling the user) when it cannot be read.
     bool TranslateQuelto(const QString& path);
     void N22Click(); // Russian
@@ -158,9 +154,6 @@ public:
     // The folders of the run; each ends in '/'.
     QString ProgramDir;
     QString UserDataDir;
-    // The open module and what its load gave, read by the features; the shutdown writes its
-    // favourites.
-    TModuleSession Session;
     // "set.ini": the module menu's "Запомнить", the interface language (applied with
     // TranslateQuelto) and the internet dialog; the traffic-arrows switch is the map layers'.
     bool RememberModule = false;
@@ -316,9 +309,6 @@ public:
     void forgetModule() override;
     // The first show puts the window where "Opt.ini" kept it, on a screen there is.
     void showMainWindow() override;
-    void resetCourtDistricts() override;
-    void linkMiniMap() override;
-    void showMiniMap() override;
 
     // ---- Firm lists, quick search, found on map: catalog/FirmLists.h, QuickSearch.h, FoundOnMap.h
     // (FormMainCatalog.cpp) ----
@@ -334,7 +324,8 @@ public:
     TFavourites& favourites() const { return *favourites_; }
     void Button_SpisShowClick();
     void Button_SpisHideClick();
-    void ShowTopBanners() override;
+    // The loader's step that lists the firms a city starts with.
+    void ConnectTopBannersStep(TLoadHooks& Hooks);
     // The rotating banner's firm, by the banner table's current record.
     void ImageViewClick();
     // ---- Banners: app/BannerRotation.h, BannerPanel.h (FormMainBanners.cpp) ----
@@ -435,6 +426,8 @@ public:
     TMapLayerSwitches& mapLayers() const { return *mapLayers_; }
     TFormSmView* FormSmView = nullptr; // the mini-map window, Qt-parented to the window
     void FormSmViewFormHide();
+    // The loader's steps that put the new map on the mini-map and the court districts to rest.
+    void ConnectMapSteps(TLoadHooks& Hooks);
 
     // ---- Tips, sign-up and the windows nothing shows (FormMainWindows.cpp) ----
     TFormPodskaz* FormPodskaz = nullptr; // the tips window, Qt-parented to the window
@@ -503,7 +496,6 @@ private:
     std::unique_ptr<TFormPrintSp> printSp_;
     void buildCardOutput();
     TMainPage activePage() const override { return currentPage(); }
-    int loadedObjectCount() const override;
     // A window of its own, built once; the loader and the language switch rebuild its pages.
     std::unique_ptr<TFormAfisha> notebook_;
     void buildNotebook();
@@ -522,7 +514,6 @@ private:
     // Qt-parented to the developer panel.
     TDeveloperTools* developerTools_ = nullptr;
     void buildDeveloperTools();
-    TDataModule3* developerData() const override { return data_; }
     bool rebuildRubricTrees() override;
     void developerMessage(const QString& text) override;
     void closeMainWindow() override;
@@ -559,11 +550,6 @@ private:
     void setCurrentPage(TMainPage Page) override;
     void openPage(TMainPage Page) override;
     void unfoldRightPanel() override;
-    void showNewBuildings(const std::vector<int>& FirmIds) override;
-    bool printAreaMode() const override;
-    void printAreaSelected() override;
-    void printAreaCancelled() override;
-    const QStringList& kindNames() const override;
     TMapUiSettings mapSettings() const override;
     void showDatabaseError(const QString& What, const QString& Error) override;
     // What the map handlers tell the parts of the window they do not know.
@@ -599,8 +585,7 @@ private:
     // Builds the frame, the main menu and the tray and connects what crosses between them and the
     // window (FormMainFrame.cpp).
     void buildFrame();
-    // What the frame, the menu and the tray ask of the window (FormMainFrame.cpp).
-    void selectPickTool() override;
+    // What the menu and the tray ask of the window (FormMainFrame.cpp).
     QString programDir() const override { return ProgramDir; }
     bool trayWanted() const override;
     // Qt-parented to the window, built in this order.
@@ -613,7 +598,6 @@ private:
     // The lists, cards, search boxes, flags, history and highlights of the module being left.
     void clearModuleResults();
     QPointer<TFormMenu> menu_;
-    TDataModule3* data_ = nullptr;
     // What the options window asks of the window (FormMainOptions.cpp).
     TAppearance& storedAppearance() override { return Appearance; }
     TOptIni& optIniRecord() override { return OptIni; }

@@ -25,7 +25,7 @@
 
 void TFormMain::buildAdvancedSearch() {
     TCatalogHost& host = *this;
-    advancedSearch_ = std::make_unique<TAdvancedSearch>(*frame().Panel_MegaPoisk, *Map, host, LangMessages,
+    advancedSearch_ = std::make_unique<TAdvancedSearch>(*frame().Panel_MegaPoisk, *Map, host, Session,
                                                         *firmLists_, Session.Loaded.Districts);
     connect(QuickSearch().QuickSearch->Button_MPShow, &QPushButton::clicked, this,
             &TFormMain::Button_MPShowClick);
@@ -59,7 +59,7 @@ void TFormMain::prepareAdvancedSearch(const TLoadedModule& Loaded) {
 void TFormMain::Button_MPShowClick() {
     const bool hidden = advancedSearch_->Button_MPShowClick();
     QComboBox* filter = frame().ComboBox_catalog;
-    if (!hidden || filter->currentText().isEmpty() || !data_) {
+    if (!hidden || filter->currentText().isEmpty() || !Session.Data()) {
         return;
     }
     // The rubric filter goes with the panel: the whole trees come back from the catalogue.
@@ -69,7 +69,7 @@ void TFormMain::Button_MPShowClick() {
     }
     TreeView1->hide();
     try {
-        TFormLoad::BuildVidTrees(*data_, *TreeView1, *TreeView2);
+        TFormLoad::BuildVidTrees(*Session.Data(), *TreeView1, *TreeView2);
     } catch (const std::runtime_error& e) {
         reportDatabaseError(QStringLiteral("не удалось построить рубрикатор"),
                             QString::fromStdString(e.what()));

@@ -14,7 +14,8 @@
 #include <QToolButton>
 
 void TFormMain::buildBanners() {
-    banners_ = new TBannerRotation(*frame().Panel_GifBaner, data_ ? &data_->Table_gif : nullptr);
+    banners_ =
+        new TBannerRotation(*frame().Panel_GifBaner, Session.Data() ? &Session.Data()->Table_gif : nullptr);
     connect(banners_, &TBannerRotation::clicked, this, &TFormMain::ImageViewClick);
     bannerPanel_ = new TBannerPanel(*frame().Panel_LeftTop, *frame().Label_Title);
     connect(bannerPanel_, &TBannerPanel::clicked, this, &TFormMain::Baner_PanelClick);
@@ -31,7 +32,7 @@ void TFormMain::StartBannerRotation() {
 }
 
 void TFormMain::Baner_PanelClick() {
-    SqlTable* banner = data_ ? &data_->Table_PB : nullptr;
+    SqlTable* banner = Session.Data() ? &Session.Data()->Table_PB : nullptr;
     if (!banner || !banner->isActive() || banner->isEmpty()) {
         return;
     }

@@ -28,10 +28,9 @@ static_assert(CatalogSettings::kEndlessBlinkTime == TAppearance::kEndlessBlinkTi
 void TFormMain::buildCatalog() {
     TCatalogHost& host = *this;
     foundOnMap_ = std::make_unique<TFoundOnMap>(*Map, *TimerBlink, host);
-    firmLists_ = std::make_unique<TFirmLists>(this, host, Session, LangMessages, *Map, *foundOnMap_);
+    firmLists_ = std::make_unique<TFirmLists>(this, host, Session, *Map, *foundOnMap_);
     firmLists_->RedirectAddress = AppSettings::sites().Redirect;
-    quickSearch_ =
-        std::make_unique<TQuickSearch>(this, host, Session, LangMessages, *Map, *firmLists_, *foundOnMap_);
+    quickSearch_ = std::make_unique<TQuickSearch>(this, host, Session, *Map, *firmLists_, *foundOnMap_);
 
     // The frame's pages hold the search group and the lists.
     auto* searchGroup = new QVBoxLayout(frame().GroupBox_Poisk);
@@ -119,8 +118,4 @@ bool TFormMain::catalogPanelVisible() const {
 void TFormMain::enableHistoryButtons(bool Back, bool Forward) {
     frame().Button_Undo->setEnabled(Back);
     frame().Button_Redo->setEnabled(Forward);
-}
-
-TDataModule3* TFormMain::dataModule() const {
-    return data_;
 }

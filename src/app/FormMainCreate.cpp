@@ -26,9 +26,9 @@ void TFormMain::FormCreate() {
     LoadInetDlgOption();
     Session.Loaded.LayerSwitchScale = 4.0;
     FirstShowDone = false;
-    LangMessages.clear();
+    Session.LangMessages.clear();
     // Empty until a module is loaded: the loader sets the real caption.
-    setWindowTitle(LangMessages.value(u"iss"));
+    setWindowTitle(Session.LangMessages.value(u"iss"));
     Session.Loaded.FeedbackAddresses.clear();
 }
 

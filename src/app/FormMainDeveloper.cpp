@@ -14,7 +14,7 @@
 
 void TFormMain::buildDeveloperTools() {
     TDeveloperHost& host = *this;
-    developerTools_ = new TDeveloperTools(frame().Panel1, host, *Map, *TreeView1, *TreeView2);
+    developerTools_ = new TDeveloperTools(frame().Panel1, host, Session, *Map, *TreeView1, *TreeView2);
     TMainMenu& m = mainMenu();
     connect(m.N14, &QAction::triggered, this, &TFormMain::N14Click);
     connect(m.N15, &QAction::triggered, this, &TFormMain::N15Click);
@@ -25,11 +25,12 @@ void TFormMain::buildDeveloperTools() {
 }
 
 bool TFormMain::connectCity(const QString& modulePath) {
-    if (!data_) {
+    TDataModule3* data = Session.Data();
+    if (!data) {
         return false;
     }
-    if (!data_->ConnectDB(modulePath, TModuleKind::City)) {
-        ShowMessage(data_->ErrorString());
+    if (!data->ConnectDB(modulePath, TModuleKind::City)) {
+        ShowMessage(data->ErrorString());
         return false;
     }
     return true;

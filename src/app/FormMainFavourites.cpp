@@ -3,6 +3,7 @@
 // that the favourites file is written from in step with the list.
 #include "app/FormMain.h"
 
+#include "app/FormLoad.h"
 #include "app/MainFrame.h"
 #include "catalog/DataModule.h"
 #include "catalog/Favourites.h"
@@ -17,16 +18,12 @@
 
 void TFormMain::buildFavourites() {
     TCatalogHost& host = *this;
-    favourites_ = std::make_unique<TFavourites>(this, host, *firmLists_);
+    favourites_ = std::make_unique<TFavourites>(this, host, Session, *firmLists_);
     connect(favourites_.get(), &TFavourites::changed, this,
             [this] { Session.FavouriteFirmIds = favourites_->FirmIds(); });
     connect(frame().Button_SpisShow, &QToolButton::clicked, this, &TFormMain::Button_SpisShowClick);
     connect(frame().Button_SpisHide, &QToolButton::clicked, this, &TFormMain::Button_SpisHideClick);
     connect(frame().ButtonSpecFirm, &QToolButton::clicked, this, &TFormMain::ButtonSpecFirmClick);
-}
-
-int TFormMain::loadedObjectCount() const {
-    return mapHandlers_->LoadedObjectCount;
 }
 
 void TFormMain::Button_SpisShowClick() {
@@ -35,13 +32,15 @@ void TFormMain::Button_SpisShowClick() {
 void TFormMain::Button_SpisHideClick() {
     firmLists_->Button_SpisHideClick();
 }
-void TFormMain::ShowTopBanners() {
-    firmLists_->ShowTopBanners(QuickSearch().QuickSearch->ComboBox_poisk_name);
+void TFormMain::ConnectTopBannersStep(TLoadHooks& Hooks) {
+    Hooks.ShowTopBanners = [this] {
+        firmLists_->ShowTopBanners(QuickSearch().QuickSearch->ComboBox_poisk_name);
+    };
 }
 
 void TFormMain::ImageViewClick() {
     firmLists_->LastListedObjectId = -1;
-    SqlTable* banners = data_ ? &data_->Table_gif : nullptr;
+    SqlTable* banners = Session.Data() ? &Session.Data()->Table_gif : nullptr;
     if (!banners || !banners->isActive() || banners->isEmpty()) {
         return;
     }

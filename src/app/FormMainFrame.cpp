@@ -5,20 +5,17 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
-#include "catalog/AdvancedSearch.h"
 #include "map/Plentor.h"
-#include "mapui/MapToolStrip.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
 
 void TFormMain::buildFrame() {
-    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, *this, Session);
+    frame_ = new TMainFrame(*this, *Map, *Map2, TreeView1, Session);
     tray_ = new TMainTray(*this, *Map, *this, Session);
-    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session, LangMessages);
+    mainMenu_ = new TMainMenu(*this, *Map, *Map2, *frame_, *this, Session);
     TMainFrame& f = *frame_;
     connect(f.Button_Menu, &QPushButton::clicked, this, &TFormMain::Button_MenuClick);
     connect(f.Button_UpDate, &QPushButton::clicked, this, &TFormMain::Button9Click);
@@ -34,13 +31,6 @@ void TFormMain::buildFrame() {
     connect(m.N24, &QAction::triggered, this, &TFormMain::N24Click);
     connect(m.N_Close, &QAction::triggered, this, &TFormMain::N_CloseClick);
     connect(m.N_Options, &QAction::triggered, this, &TFormMain::N_OptionsClick);
-}
-
-void TFormMain::selectPickTool() {
-    mapTools().Button_Pick->click();
-    mapTools().Button_Pick->setChecked(true);
-    // A region being drawn for the advanced search is given up with its tool.
-    advancedSearch_->Check_MP_region->setChecked(false);
 }
 
 bool TFormMain::IsCityModule() const {

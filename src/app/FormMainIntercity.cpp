@@ -10,12 +10,12 @@
 #include "catalog/DataModule.h"
 #include "catalog/IntercityData.h"
 #include "catalog/MainPage.h"
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
 #include "map/SmallPreView.h"
 #include "mapui/IntercityPage.h"
 #include "mapui/MainMapOptions.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapStatus.h"
 #include "mapui/SecondMap.h"
 #include "platform/Pictograms.h"
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -42,7 +41,7 @@ void TFormMain::buildIntercity() {
     // A route's markers show at every scale, however far out the region is seen.
     Map2->Options().SetMinScaleIcon(0);
     Map2->SetQobMapIcon(QobIcon1);
-    secondMap_ = std::make_unique<TSecondMap>(*Map2, *this, Session);
+    secondMap_ = std::make_unique<TSecondMap>(*Map2, *this, Session, mainMenu());
     secondMap_->BlinkTime = [this] { return Appearance.BlinkTime; };
     secondMap_->ShowMeasure = [this](double Length, double Segment) {
         mapStatus_->Map2Measure(Length, Segment);
@@ -51,16 +50,12 @@ void TFormMain::buildIntercity() {
     secondMap_->PrintFragment = [this](TQobMapPoint Start, TQobMapPoint End) {
         mapHandlers_->PrintAreaStart = Start;
         mapHandlers_->PrintAreaEnd = End;
-        mainMenu().PrintAreaMode = false;
-        if (PrintSelect) {
-            // The print dialog is modal: it opens once the release is done.
-            QTimer::singleShot(0, this, [this] { PrintSelect(QStringLiteral("map2")); });
-        }
+        mainMenu().printAreaSelected(QStringLiteral("map2"));
     };
-    busTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *secondMap_, *this, LangMessages,
+    busTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *secondMap_, *this, Session,
                                                      *frame().Tab_MTransport);
-    trainTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Train, *secondMap_, *this,
-                                                       LangMessages, *frame().Tab_Poezd);
+    trainTimetable_ = std::make_unique<TIntercityPage>(TIntercityKind::Train, *secondMap_, *this, Session,
+                                                       *frame().Tab_Poezd);
     for (TIntercityPage* page : {busTimetable_.get(), trainTimetable_.get()}) {
         page->ListColour = [this] { return ListColor1; };
     }
@@ -83,7 +78,7 @@ void TFormMain::buildIntercity() {
 
 void TFormMain::showIntercityButtons(bool City) {
     const auto has = [&](TIntercityKind kind) {
-        return !City && data_ && IntercityData(data_->ADOConnection1, kind).HasTimetable();
+        return !City && Session.Data() && IntercityData(Session.Data()->ADOConnection1, kind).HasTimetable();
     };
     Button_MTransport->setVisible(has(TIntercityKind::Bus));
     Button_Poezd->setVisible(has(TIntercityKind::Train));

@@ -34,9 +34,9 @@ LanguageTargets targetsOf(TFormMain* main) {
         }
         return nullptr;
     };
-    t.kindNames = &main->Memo3;
-    t.notebookWords = &main->AfishaWords;
-    t.messages = &main->LangMessages;
+    t.kindNames = &main->Session.Memo3;
+    t.notebookWords = &main->Session.AfishaWords;
+    t.messages = &main->Session.LangMessages;
     return t;
 }
 
@@ -51,7 +51,7 @@ bool TFormMain::TranslateQuelto(const QString& path) {
     const QLocale::Language language = QFileInfo(path).baseName().compare(u"ukr", Qt::CaseInsensitive) == 0
                                            ? QLocale::Ukrainian
                                            : QLocale::Russian;
-    LangMessages.setDateLanguage(language);
+    Session.LangMessages.setDateLanguage(language);
     // Without Qt's catalogue (a missing translations package) its dialogs stay English; the
     // README names the package.
     QHash<QString, QString> qtTexts;
@@ -61,7 +61,7 @@ bool TFormMain::TranslateQuelto(const QString& path) {
     }
     interfaceLanguage_.apply(language, QString(), qtTexts);
     // Every message box carries the program's title in the language chosen.
-    SetProgramTitle(LangMessages.value(u"iss"));
+    SetProgramTitle(Session.LangMessages.value(u"iss"));
     // The numbers the map and its status line write follow the interface language too.
     setMapNumberLocale(QLocale(language));
     retranslateWrittenTexts();

@@ -103,7 +103,7 @@ void TFormMain::forgetModule() {
     Session.Forget();
     clearModuleResults();
     // Nothing in view names or advertises the module that is gone.
-    const QString program = LangMessages.value(u"iss");
+    const QString program = Session.LangMessages.value(u"iss");
     setWindowTitle(program.isEmpty() ? AppSettings::kApplicationTitle : program);
     frame().StatusPane_KolvoFirm->clear();
     banners_->Timer2.stop();
@@ -142,7 +142,8 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     Map->setFocus();
     outdoorAdverts_->NR_set_filter(false);
     if (city) {
-        frame().StatusPane_KolvoFirm->setText(LangMessages.value(u"am_firm_list") + QStringLiteral(" 0 "));
+        frame().StatusPane_KolvoFirm->setText(Session.LangMessages.value(u"am_firm_list") +
+                                              QStringLiteral(" 0 "));
     }
     LoadOptIni();
     TFormLoad::FitWholeMap(*Map);
@@ -151,7 +152,7 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
     Session.Open();
     // The favourites as the catalogue holds them: a firm it no longer has is gone at the next
     // save. When the catalogue cannot be read, the file's ids are kept as they are.
-    if (city && data_ && favourites_->LoadFavourites(Session.FavouriteFirmIds)) {
+    if (city && Session.Data() && favourites_->LoadFavourites(Session.FavouriteFirmIds)) {
         Session.FavouriteFirmIds = favourites_->FirmIds();
     }
     // A region's first page is its region search.
@@ -164,8 +165,8 @@ void TFormMain::ApplyLoadedModule(const TLoadedModule& Loaded) {
 }
 
 QString TFormMain::ModuleCaption(const TOpenModule& Module) const {
-    return LangMessages.value(u"iss") + QLatin1Char(' ') + Module.Name + QStringLiteral(" (") +
-           LangMessages.dateText(Module.DataDate) + QLatin1Char(')');
+    return Session.LangMessages.value(u"iss") + QLatin1Char(' ') + Module.Name + QStringLiteral(" (") +
+           Session.LangMessages.dateText(Module.DataDate) + QLatin1Char(')');
 }
 
 void TFormMain::showModuleControls(const TLoadedModule& Loaded) {

@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/QuickSearch.h"
@@ -30,23 +31,22 @@
 void TFormMain::buildMapControls() {
     TPlentor& map = *Map;
     mapTools_ = std::make_unique<TMapToolStrip>(map, *Map2, *frame().Panel_Instr);
-    mapStatus_ = std::make_unique<TMapStatus>(map, *this, LangMessages, *this, *frame().Panel_Bottom,
+    mapStatus_ = std::make_unique<TMapStatus>(map, *this, Session, *this, *frame().Panel_Bottom,
                                               *frame().Panel_InfoStreet, *frame().Check_InfoStreet);
     mapPopup_ = std::make_unique<TMapPopup>(map, *this);
     mapHighlights_ = std::make_unique<TMapHighlights>(map, *this, Session, *foundOnMap_, *mapPopup_);
-    transportPage_ = std::make_unique<TTransportPage>(map, *this, *foundOnMap_, LangMessages, *mapPopup_,
+    transportPage_ = std::make_unique<TTransportPage>(map, *this, *foundOnMap_, Session, *mapPopup_,
                                                       *frame().Tab_Transport);
-    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, Session, LangMessages);
-    regionSearch_ =
-        std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, LangMessages, *frame().Tab_MFind);
+    routeFinderPanel_ = std::make_unique<TRouteFinderPanel>(*transportPage_, *this, Session);
+    regionSearch_ = std::make_unique<TRegionSearch>(map, *this, *foundOnMap_, Session, *frame().Tab_MFind);
     mapHandlers_ =
         std::make_unique<TMapHandlers>(map, *Map2, *this, Session, *foundOnMap_, *firmLists_, *mapStatus_,
-                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_);
+                                       *mapTools_, *mapPopup_, *mapHighlights_, *transportPage_, mainMenu());
     mapClick_ = std::make_unique<TMapClickInfo>(map, *this, Session, *foundOnMap_, *firmLists_, *quickSearch_,
-                                                LangMessages, *mapHandlers_, *mapStatus_, *mapHighlights_,
-                                                *transportPage_, *routeFinderPanel_);
-    notesPage_ = std::make_unique<TNotesPage>(map, *this, Session, LangMessages, *mapHandlers_, *mapTools_,
-                                              *mapPopup_, *frame().Tab_ZametkaMap, map);
+                                                *mapHandlers_, *mapStatus_, *mapHighlights_, *transportPage_,
+                                                *routeFinderPanel_);
+    notesPage_ = std::make_unique<TNotesPage>(map, *this, Session, *mapHandlers_, *mapTools_, *mapPopup_,
+                                              *frame().Tab_ZametkaMap, map);
     frame().AddPageButton(notesPage_->RzBmpZametkaMap);
     connect(notesPage_->RzBmpZametkaMap, &QToolButton::clicked, this, &TFormMain::RzBmpZametkaMapClick);
     for (QAction* item : {mainMenu().N8, mainMenu().N9}) {
@@ -94,6 +94,12 @@ void TFormMain::connectMapFeatures() {
     connect(mapClick_.get(), &TMapClickInfo::noteClicked, this,
             [this](int Id) { notesPage_->RefreshFormZametkaMap(0, Id); });
     connect(TimerBlink, &QTimer::timeout, this, &TFormMain::TimerBlinkTimer);
+    connect(frame_, &TMainFrame::regionCaptureLeft, this, [this] {
+        mapTools_->Button_Pick->click();
+        mapTools_->Button_Pick->setChecked(true);
+        // A region being drawn for the advanced search is given up with its tool.
+        advancedSearch_->Check_MP_region->setChecked(false);
+    });
 }
 
 void TFormMain::setMapNumberLocale(const QLocale& Locale) {

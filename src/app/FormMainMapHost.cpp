@@ -3,24 +3,10 @@
 #include "app/FormMain.h"
 
 #include "app/FormOptions.h"
-
 #include "app/MainFrame.h"
-#include "app/MainMenu.h"
-#include "catalog/DataModule.h"
-#include "catalog/FirmList.h"
-#include "catalog/FirmLists.h"
-#include "catalog/FoundOnMap.h"
-#include "catalog/NewBuildings.h"
-#include "catalog/QuickSearch.h"
-#include "catalog/QuickSearchPage.h"
-#include "map/Plentor.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 TMainPage TFormMain::currentPage() const {
@@ -55,35 +41,6 @@ void TFormMain::unfoldRightPanel() {
     if (frame().Button_HidePanelTag == 1) {
         frame().Button_HidePanel->click();
     }
-}
-
-void TFormMain::showNewBuildings(const std::vector<int>& FirmIds) {
-    if (!newBuildings_->listFirms(FirmIds)) {
-        return;
-    }
-    frame().PageControl_Main->setCurrentIndex(PageBuild);
-    frame().PressPageButton(Novostroy_button);
-}
-
-bool TFormMain::printAreaMode() const {
-    return mainMenu().PrintAreaMode;
-}
-
-void TFormMain::printAreaCancelled() {
-    mainMenu().PrintAreaMode = false;
-    Map2->SetInstrument(iPick);
-}
-
-void TFormMain::printAreaSelected() {
-    mainMenu().PrintAreaMode = false;
-    if (PrintSelect) {
-        // The print dialog is modal: it opens once the release is done.
-        QTimer::singleShot(0, this, [this] { PrintSelect(QStringLiteral("map1")); });
-    }
-}
-
-const QStringList& TFormMain::kindNames() const {
-    return Memo3;
 }
 
 TMapUiSettings TFormMain::mapSettings() const {

@@ -2,6 +2,7 @@
 // for them.
 #include "app/FormMain.h"
 
+#include "app/FormLoad.h"
 #include "app/FormSmView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
@@ -21,8 +22,8 @@ void TFormMain::buildMapLayers() {
     FormSmView = new TFormSmView(this);
     const TMapLayerSwitches::TViewItems items{mainMenu().N_minimap, mainMenu().N_3dView, mainMenu().N_Sglag,
                                               mainMenu().N_MapGuidLine};
-    mapLayers_ = std::make_unique<TMapLayerSwitches>(*Map, *this, Session, LangMessages, *mapStatus_,
-                                                     *mapPopup_, items, *frame().Panel_Instr, *FormSmView);
+    mapLayers_ = std::make_unique<TMapLayerSwitches>(*Map, *this, Session, *mapStatus_, *mapPopup_, items,
+                                                     *frame().Panel_Instr, *FormSmView);
     connect(FormSmView, &TFormSmView::hidden, this, &TFormMain::FormSmViewFormHide);
     firmLists_->ShowCourtDistrict = [layers = mapLayers_.get()](int Idf) { layers->ShowSudForFirm(Idf); };
     connect(mapHandlers_.get(), &TMapHandlers::mapLoaded, this, [this] {
@@ -36,21 +37,17 @@ void TFormMain::UpdatePreview() {
     FormSmView->SmallPreView->UpdatePreview();
 }
 
-void TFormMain::linkMiniMap() {
-    foundOnMap_->forgetFoundOnMap();
-    firmLists_->setLastListedObjectId(-1);
-    Map->SetSmallView(FormSmView->SmallPreView);
-    Map2->SetSmallView(FormSmView->SmallPreView2);
-    UpdatePreview();
-}
-
-void TFormMain::resetCourtDistricts() {
+void TFormMain::ConnectMapSteps(TLoadHooks& Hooks) {
     // The loader has seen that this module shows court districts; the window learns it later.
-    mapLayers_->restCourtDistricts();
-}
-
-void TFormMain::showMiniMap() {
-    mapLayers_->showMiniMapAsChecked();
+    Hooks.ResetCourtDistricts = [this] { mapLayers_->restCourtDistricts(); };
+    Hooks.LinkMiniMap = [this] {
+        foundOnMap_->forgetFoundOnMap();
+        firmLists_->setLastListedObjectId(-1);
+        Map->SetSmallView(FormSmView->SmallPreView);
+        Map2->SetSmallView(FormSmView->SmallPreView2);
+        UpdatePreview();
+    };
+    Hooks.ShowMiniMap = [this] { mapLayers_->showMiniMapAsChecked(); };
 }
 
 void TFormMain::FormSmViewFormHide() {

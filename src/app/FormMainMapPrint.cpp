@@ -8,11 +8,18 @@
 #include "mapui/MapPrinting.h"
 
 #include <QAction>
+#include <QTimer>
 
 void TFormMain::buildMapPrinting() {
-    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, LangMessages, *mapHandlers_,
+    mapPrinting_ = std::make_unique<TMapPrinting>(*this, *Map, *Map2, *this, Session, *mapHandlers_,
                                                   *mapTools_, AppSettings::sites().Site);
     PrintSelect = [this](const QString& What) { mapPrinting_->PrintSelect(What); };
+    connect(&mainMenu(), &TMainMenu::printFragmentSelected, this, [this](const QString& Which) {
+        if (PrintSelect) {
+            // The print dialog is modal: it opens once the release is done.
+            QTimer::singleShot(0, this, [this, Which] { PrintSelect(Which); });
+        }
+    });
     connect(mainMenu().N_SavePic, &QAction::triggered, this, &TFormMain::N_SavePicClick);
     connect(mainMenu().N26, &QAction::triggered, this, &TFormMain::PrintCurrentMap);
     connect(mapPopup().N25, &QAction::triggered, this, &TFormMain::PrintCurrentMap);

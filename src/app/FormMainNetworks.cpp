@@ -7,6 +7,7 @@
 #include "catalog/AdvancedSearch.h"
 #include "catalog/Networks.h"
 #include "catalog/NewBuildings.h"
+#include "mapui/MapClickInfo.h"
 #include "mapui/MapHighlights.h"
 #include "mapui/MapStatus.h"
 #include "platform/Pictograms.h"
@@ -18,7 +19,7 @@
 
 void TFormMain::buildNetworks() {
     TCatalogHost& host = *this;
-    networks_ = new TNetworks(*frame().Tab_LAN, *Map, host, Session, LangMessages, *firmLists_);
+    networks_ = new TNetworks(*frame().Tab_LAN, *Map, host, Session, *firmLists_);
     networks_->ShowHouses = [this](const std::vector<int>& Houses, TColor Color) {
         mapHighlights_->ShowNetworkHouses(Houses, Color);
     };
@@ -26,7 +27,7 @@ void TFormMain::buildNetworks() {
     connect(networks_->MenuItem2, &QAction::triggered, this,
             [this] { MenuItem2Click(networks_->popupNetwork()); });
 
-    newBuildings_ = new TNewBuildings(*frame().build_page, host, Session, LangMessages, *firmLists_);
+    newBuildings_ = new TNewBuildings(*frame().build_page, host, Session, *firmLists_);
     Novostroy_button = frameToolButton("Novostroy_button", MapToolIcon(TMapToolIcon::Houses3D),
                                        QStringLiteral("Новостройки"), frame().Panel_Top1);
     // Shown by the loader for the modules that have new buildings.
@@ -34,6 +35,14 @@ void TFormMain::buildNetworks() {
     Novostroy_button->setEnabled(false);
     frame().AddPageButton(Novostroy_button);
     connect(Novostroy_button, &QToolButton::clicked, this, &TFormMain::Novostroy_buttonClick);
+    // A clicked house's new buildings: with any, their page opens with its button pressed.
+    connect(mapClick_.get(), &TMapClickInfo::newBuildingsClicked, this,
+            [this](const std::vector<int>& FirmIds) {
+                if (newBuildings_->listFirms(FirmIds)) {
+                    frame().PageControl_Main->setCurrentIndex(PageBuild);
+                    frame().PressPageButton(Novostroy_button);
+                }
+            });
 }
 
 void TFormMain::ConnectListSteps(TLoadHooks& Hooks) {

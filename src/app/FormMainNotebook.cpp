@@ -9,8 +9,7 @@
 #include <QPushButton>
 
 void TFormMain::buildNotebook() {
-    notebook_ = std::make_unique<TFormAfisha>(this, static_cast<TCatalogHost&>(*this), Session, LangMessages,
-                                              AfishaWords);
+    notebook_ = std::make_unique<TFormAfisha>(this, static_cast<TCatalogHost&>(*this), Session);
     connect(frame().Button_Biz, &QPushButton::clicked, this, &TFormMain::Button_BizClick);
     OnLanguageChanged = [this] { notebook_->Retranslate(); };
 }

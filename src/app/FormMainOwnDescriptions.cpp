@@ -14,7 +14,7 @@
 void TFormMain::buildOwnDescriptions() {
     TCatalogHost& host = *this;
     ownDescriptions_ = std::make_unique<TOwnDescriptions>(
-        frame().Panel_TextZam, advancedSearch_->OwnDescriptionArea, host, LangMessages, *firmLists_);
+        frame().Panel_TextZam, advancedSearch_->OwnDescriptionArea, host, Session, *firmLists_);
     TMainMenu& m = mainMenu();
     for (QAction* item : {m.N20, m.N16, m.N17}) {
         item->setEnabled(true);

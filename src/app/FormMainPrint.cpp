@@ -14,7 +14,8 @@
 
 void TFormMain::buildCardOutput() {
     TCatalogHost& host = *this;
-    cardClipboard_ = std::make_unique<TCardClipboard>(host, *firmLists_, *QGuiApplication::clipboard());
+    cardClipboard_ =
+        std::make_unique<TCardClipboard>(host, Session, *firmLists_, *QGuiApplication::clipboard());
     TFavourites& f = *favourites_;
     for (QAction* item : {f.N_InBoof, f.N_InBoofIZ}) {
         item->setEnabled(true);
@@ -22,8 +23,7 @@ void TFormMain::buildCardOutput() {
     connect(f.N_InBoof, &QAction::triggered, this, &TFormMain::N_InBoofClick);
     connect(f.N_InBoofIZ, &QAction::triggered, this, &TFormMain::N_InBoofIZClick);
 
-    printSp_ =
-        std::make_unique<TFormPrintSp>(this, host, LangMessages, *firmLists_, AppSettings::sites().Site);
+    printSp_ = std::make_unique<TFormPrintSp>(this, host, Session, *firmLists_, AppSettings::sites().Site);
     mainMenu().ShowPrintSp = [this](int Choice) { printSp_->ShowModal(Choice); };
     mainMenu().N_PrintFirm->setEnabled(true);
 }

@@ -19,8 +19,7 @@ void TFormMain::buildRubricTree() {
                                    frame().Button_PoiskINCatalog};
     TCatalogHost& host = *this;
     TRubricTreeHost& treeHost = *this;
-    rubricTree_ =
-        std::make_unique<TRubricTree>(controls, host, Session, treeHost, LangMessages, *firmLists_, *Map);
+    rubricTree_ = std::make_unique<TRubricTree>(controls, host, Session, treeHost, *firmLists_, *Map);
 }
 
 bool TFormMain::reloadRubricTreeFiles() {

@@ -7,8 +7,8 @@
 #include "app/MainWindowPlace.h"
 #include "app/OptIniControls.h"
 
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
@@ -43,7 +43,7 @@ QString TFormMain::SettingsFile(const QString& Relative, TSettingsPlace::TSeed S
     }
     const QString file = settingsPlace_->File(Relative, Seed);
     if (settingsPlace_->TakeFirstUse()) {
-        const QString said = LangMessages.value(u"readonly_folder");
+        const QString said = Session.LangMessages.value(u"readonly_folder");
         const QString text =
             (said.isEmpty()
                  ? QStringLiteral("Папка программы %1 доступна только для чтения. Настройки, избранное "

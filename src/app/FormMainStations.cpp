@@ -17,11 +17,9 @@
 
 void TFormMain::buildStationsPages() {
     TCatalogHost& host = *this;
-    stationsPage_ =
-        std::make_unique<TStationsPage>(*frame().Tab_Dop1, *Map, *foundOnMap_, host, LangMessages);
+    stationsPage_ = std::make_unique<TStationsPage>(*frame().Tab_Dop1, *Map, *foundOnMap_, host, Session);
     connect(stationsPage_->Button8, &QPushButton::clicked, this, &TFormMain::Button8Click);
-    outdoorAdverts_ =
-        std::make_unique<TOutdoorAdverts>(*frame().TabSheet1, host, Session, LangMessages, *Map, *firmLists_);
+    outdoorAdverts_ = std::make_unique<TOutdoorAdverts>(*frame().TabSheet1, host, Session, *Map, *firmLists_);
     // A page button of its own, after the extra page's: the page is a list like the others.
     Button_NR =
         frameToolButton("Button_NR", BillboardIcon(), QStringLiteral("Наружная реклама"), frame().Panel_Top1);

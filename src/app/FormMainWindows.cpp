@@ -17,7 +17,7 @@
 #include <QCheckBox>
 
 void TFormMain::buildSecondaryWindows() {
-    FormPodskaz = new TFormPodskaz(data_ ? &data_->Table_Podskaz : nullptr, this);
+    FormPodskaz = new TFormPodskaz(Session.Data() ? &Session.Data()->Table_Podskaz : nullptr, this);
     connect(mainMenu().N_Podskaz, &QAction::triggered, this, &TFormMain::N_PodskazClick);
     tray().PodskazAtStart = [this] { return FormPodskaz->Check_POdskazStart->isChecked(); };
     tray().ShowPodskaz = [this] {

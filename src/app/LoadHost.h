@@ -45,16 +45,8 @@ public:
     virtual TModuleFileResult readRubricTrees(const QString& modulePath) = 0;
     // The module is loaded: the window takes everything the record holds.
     virtual void ApplyLoadedModule(const TLoadedModule& module) = 0;
-    // A city is loaded: the catalogue list shows the firms the module starts with.
-    virtual void ShowTopBanners() = 0;
     // A load failed: nothing of the half-open module stays in the window.
     virtual void forgetModule() = 0;
     // "Поехали:-)": the main window shows.
     virtual void showMainWindow() = 0;
-    // The map is read: a city with court districts puts them on their resting layer.
-    virtual void resetCourtDistricts() = 0;
-    // The clicked street and house are forgotten; the mini-map shows the new map.
-    virtual void linkMiniMap() = 0;
-    // The main window is up: the mini-map window shows when its switch is on.
-    virtual void showMiniMap() = 0;
 };

@@ -2,7 +2,6 @@
 // the bottom panel and the panels that float over the map, and the layout kept on every resize.
 #include "app/MainFrame.h"
 
-#include "app/MainFrameHost.h"
 #include "app/MainLayout.h"
 #include "map/Plentor.h"
 #include "platform/Pictograms.h"
@@ -131,11 +130,10 @@ QToolButton* frameToolButton(const char* name, const QIcon& icon, const QString&
 }
 
 TMainFrame::TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTreeWidget* rubricTree,
-                       TMainFrameHost& host, const TModuleSession& session)
+                       const TModuleSession& session)
     : QObject(&window)
     , map_(map)
     , map2_(map2)
-    , host_(host)
     , session_(session) {
     window.setWindowIcon(ProgramIcon());
     Panel_Client = new TFrameClient(this, &window);

@@ -20,7 +20,6 @@ class QTreeWidget;
 class QWidget;
 class QIcon;
 class QString;
-class TMainFrameHost;
 class TModuleSession;
 class TPlentor;
 
@@ -34,7 +33,7 @@ public:
     // Builds the frame into the window around its two maps; the rubric tree goes into the
     // catalogue panel.
     TMainFrame(QMainWindow& window, TPlentor& map, TPlentor& map2, QTreeWidget* rubricTree,
-               TMainFrameHost& host, const TModuleSession& session);
+               const TModuleSession& session);
     ~TMainFrame() override;
 
     // The panels are containers that the feature files fill.
@@ -131,6 +130,11 @@ public:
     void Button_HideInfoStreetClick();
     void Button14Click();
 
+signals:
+    // The catalogue's button left a region being drawn: the pick tool takes over, and the
+    // advanced search gives up its region.
+    void regionCaptureLeft();
+
 private:
     void buildTopBar(QMainWindow& window);
     void buildRightPanel();
@@ -143,7 +147,6 @@ private:
 
     TPlentor& map_;
     TPlentor& map2_;
-    TMainFrameHost& host_;
     const TModuleSession& session_;
     QList<QToolButton*> pageButtons_;
     QHBoxLayout* pageButtonRow_ = nullptr; // the toolbar's row of page buttons

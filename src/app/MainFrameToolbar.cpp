@@ -2,7 +2,6 @@
 // close buttons of the floating panels, and the hidden developer button.
 #include "app/MainFrame.h"
 
-#include "app/MainFrameHost.h"
 #include "app/MainLayout.h"
 #include "catalog/MainPage.h"
 #include "catalog/ModuleSession.h"
@@ -28,7 +27,7 @@ void TMainFrame::showPage(QToolButton* pressed) {
 
 void TMainFrame::Button_CatalClick() {
     if (map_.Instrument() == iRegion) {
-        host_.selectPickTool();
+        emit regionCaptureLeft();
     }
     if (session_.OpenModule.IsCity()) {
         PageControl_Main->setCurrentIndex(PageCatalogPoisk);

@@ -41,7 +41,7 @@ QMenu* subMenu(QMenu* menu, const char* name, const QString& text) {
 } // namespace
 
 TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
-                     const TModuleSession& session, const TLangMessages& lang)
+                     const TModuleSession& session)
     : QObject(&window)
     , window_(window)
     , map_(map)
@@ -49,7 +49,7 @@ TMainMenu::TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame&
     , frame_(frame)
     , host_(host)
     , session_(session)
-    , lang_(lang) {
+    , lang_(session.LangMessages) {
     PopupMainMenu = new QMenu(&window);
     PopupMainMenu->setObjectName(QStringLiteral("PopupMainMenu"));
     QMenu* m = PopupMainMenu;
@@ -218,6 +218,16 @@ void TMainMenu::N_PrintMapClick() {
     if (!selecting) {
         QApplication::setOverrideCursor(Qt::CrossCursor);
     }
+}
+
+void TMainMenu::printAreaSelected(const QString& Which) {
+    PrintAreaMode = false;
+    emit printFragmentSelected(Which);
+}
+
+void TMainMenu::printAreaCancelled() {
+    PrintAreaMode = false;
+    map2_.SetInstrument(iPick);
 }
 
 void TMainMenu::N_PrintFirmClick() {

@@ -2,6 +2,8 @@
 // developers, the help file, and the entry points of map and firm-list printing.
 #pragma once
 
+#include "mapui/PrintArea.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -16,13 +18,13 @@ class TMainMenuHost;
 class TModuleSession;
 class TPlentor;
 
-class TMainMenu : public QObject {
+class TMainMenu : public QObject, public TPrintArea {
     Q_OBJECT
 public:
     // The menu belongs to the window; it drops under the frame's menu button and prints what
     // the frame's pages show.
     TMainMenu(QWidget& window, TPlentor& map, TPlentor& map2, TMainFrame& frame, TMainMenuHost& host,
-              const TModuleSession& session, const TLangMessages& lang);
+              const TModuleSession& session);
     ~TMainMenu() override;
 
     QMenu* PopupMainMenu = nullptr;
@@ -64,6 +66,9 @@ public:
     QAction* N18 = nullptr;
     // Set while a map fragment for printing is being selected.
     bool PrintAreaMode = false;
+    bool printAreaMode() const override { return PrintAreaMode; }
+    void printAreaSelected(const QString& Which) override;
+    void printAreaCancelled() override;
     // Shows the firm-list print dialog modally with its list choice preselected.
     std::function<void(int ListChoice)> ShowPrintSp;
 
@@ -89,6 +94,10 @@ public:
     // The bottom panel's print button: the firm list, when the menu item allows it.
     void SpeedButton1Click();
 
+signals:
+    // The fragment of "map1" or "map2" selected for printing.
+    void printFragmentSelected(const QString& Which);
+
 private:
     void openLetter(int topic);
 
@@ -98,5 +107,5 @@ private:
     TMainFrame& frame_;
     TMainMenuHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
 };

@@ -8,6 +8,7 @@
 #include "catalog/DistrictFilter.h"
 #include "catalog/FirmLists.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/ResultHistory.h"
 #include "map/Plentor.h"
 
@@ -19,12 +20,14 @@
 
 #include <algorithm>
 
-TAdvancedSearch::TAdvancedSearch(QFrame& Panel, TPlentor& Map, TCatalogHost& Host, const TLangMessages& Lang,
-                                 TFirmLists& Lists, const std::vector<TRaion>& Districts)
+TAdvancedSearch::TAdvancedSearch(QFrame& Panel, TPlentor& Map, TCatalogHost& Host,
+                                 const TModuleSession& Session, TFirmLists& Lists,
+                                 const std::vector<TRaion>& Districts)
     : Panel_MegaPoisk(Panel)
     , map_(Map)
     , host_(Host)
-    , lang_(Lang)
+    , session_(Session)
+    , lang_(Session.LangMessages)
     , lists_(Lists)
     , districts_(Districts) {
     build();
@@ -185,7 +188,7 @@ void TAdvancedSearch::Button_MegaPoiskClick() {
     }
     lists_.LastListedObjectId = -1;
     Button_MegaPoisk->setEnabled(false);
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (data) {
         query_.on(*data).setSql(QString());
     }
@@ -258,7 +261,7 @@ void TAdvancedSearch::listResult() {
     lists_.SpAdressOnMapCatalog.clear();
     lists_.StartList(table, lists_.RichView_Catalog);
     lists_.setFirmCount(0);
-    if (SqlQuery& query = query_.on(*host_.dataModule()); !query.isEmpty()) {
+    if (SqlQuery& query = query_.on(*session_.Data()); !query.isEmpty()) {
         lists_.CreateSPFirm(table, query, ComboBox_MP_Firm, !ComboBox_MP_Firm->currentText().isEmpty());
         query.close();
     }
@@ -284,7 +287,7 @@ TAdvancedSearch::TDistrictResult TAdvancedSearch::getIDFfromRaion(const QString&
     if (streets.isEmpty()) {
         return TDistrictResult::Found;
     }
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     const TCatalogData catalogData(data->ADOConnection1, nullptr);
     TAdvancedSearchQuery sql(catalogData, data->ADOConnection1);
     if (!sql.firmsOnStreets(streets, districtFirms_)) {

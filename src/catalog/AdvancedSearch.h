@@ -25,13 +25,14 @@ class QWidget;
 class TCatalogHost;
 class TFirmLists;
 class TLangMessages;
+class TModuleSession;
 class TPlentor;
 
 class TAdvancedSearch : public QObject {
     Q_OBJECT
 public:
     // The controls go into Panel; Districts is the loader's table, read at each search.
-    TAdvancedSearch(QFrame& Panel, TPlentor& Map, TCatalogHost& Host, const TLangMessages& Lang,
+    TAdvancedSearch(QFrame& Panel, TPlentor& Map, TCatalogHost& Host, const TModuleSession& Session,
                     TFirmLists& Lists, const std::vector<TRaion>& Districts);
     ~TAdvancedSearch() override;
 
@@ -110,7 +111,8 @@ private:
 
     TPlentor& map_;
     TCatalogHost& host_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     const std::vector<TRaion>& districts_;
     std::vector<int> districtFirms_;

@@ -6,9 +6,12 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
+#include "catalog/ModuleSession.h"
 
-TCardClipboard::TCardClipboard(TCatalogHost& host, TFirmLists& lists, QClipboard& clipboard)
+TCardClipboard::TCardClipboard(TCatalogHost& host, const TModuleSession& session, TFirmLists& lists,
+                               QClipboard& clipboard)
     : host_(host)
+    , session_(session)
     , lists_(lists)
     , clipboard_(clipboard) {}
 
@@ -33,7 +36,7 @@ void TCardClipboard::copyRow(const TFirmList& Table, int Row) {
 }
 
 bool TCardClipboard::CopyFirm(int Idf) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return false;
     }
@@ -48,7 +51,7 @@ bool TCardClipboard::CopyFirm(int Idf) {
 }
 
 bool TCardClipboard::CopyNetwork(int Idf) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return false;
     }

@@ -6,10 +6,12 @@ class QClipboard;
 class TCatalogHost;
 class TFirmList;
 class TFirmLists;
+class TModuleSession;
 
 class TCardClipboard {
 public:
-    TCardClipboard(TCatalogHost& host, TFirmLists& lists, QClipboard& clipboard);
+    TCardClipboard(TCatalogHost& host, const TModuleSession& session, TFirmLists& lists,
+                   QClipboard& clipboard);
 
     // The firm of catalogue row CatalogRow, of favourites row FavouritesRow (-1: none).
     void N_InBoofClick(int CatalogRow);
@@ -26,6 +28,7 @@ private:
     void copyRow(const TFirmList& Table, int Row);
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     TFirmLists& lists_;
     QClipboard& clipboard_;
 };

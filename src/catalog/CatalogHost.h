@@ -1,5 +1,5 @@
 // What the catalogue's features ask of the main window: messages, the waiting window, its pages and
-// status line, the data module and the appearance settings. Tests fake it.
+// status line, and the appearance settings. Tests fake it.
 #pragma once
 
 #include "catalog/MainPage.h"
@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class TDataModule3;
 class TPageWindow;
 
 class TCatalogHost {
@@ -35,12 +34,6 @@ public:
     virtual void enableHistoryButtons(bool Back, bool Forward) = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
-
-    // ---- The run ----
-    // Null while the program has no data module.
-    virtual TDataModule3* dataModule() const = 0;
-    // How many objects the map held right after it was loaded.
-    virtual int loadedObjectCount() const = 0;
 
     // ---- The appearance settings ----
     virtual TColor listColor1() const = 0;

@@ -1,5 +1,6 @@
 #include "catalog/DeveloperExports.h"
 
+#include "catalog/MapKinds.h"
 #include "map/PlentorCore.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"
@@ -98,7 +99,7 @@ QStringList MonumentLines(SqlConnection& catalogue, TPlentorCore& map, QString& 
     // Copies first: the searches may not move the list under the loop.
     std::vector<TQOBMapObjectMem> monuments;
     for (const TQOBMapObjectMem& object : map.Objects()) {
-        if (object.Kind == kMonumentKind) {
+        if (object.Kind == MapKind::Monument) {
             monuments.push_back(object.plainCopy());
         }
     }

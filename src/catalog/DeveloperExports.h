@@ -26,7 +26,6 @@ QString BannerFileName(const QHash<QString, QString>& names, int idf);
 
 // The spiral around a monument turns at most this often before the monument is left out.
 inline constexpr int kMonumentTurns = 10;
-inline constexpr int kMonumentKind = 40;
 
 // The street and house of an object at the point (x, y), if any.
 std::optional<QString> HouseAt(TPlentorCore& map, float x, float y);

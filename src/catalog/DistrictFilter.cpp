@@ -2,6 +2,7 @@
 // index puts near the polygon's frame, and only those whose own frame meets it.
 #include "catalog/DistrictFilter.h"
 
+#include "catalog/MapKinds.h"
 #include "map/PlentorCore.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ QStringList StreetsIn(const TPlentorCore& map, std::span<const TQobMapPoint> pol
             continue;
         }
         const TQOBMapObjectMem& o = objects[std::size_t(i)];
-        if (o.Kind != kStreetKind || !o.address() || !frame.meets(o)) {
+        if (o.Kind != MapKind::StreetLine || !o.address() || !frame.meets(o)) {
             continue;
         }
         map.GetObjectAddress(o, address);

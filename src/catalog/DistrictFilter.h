@@ -14,8 +14,6 @@ class TPlentorCore;
 
 namespace DistrictFilter {
 
-inline constexpr int kStreetKind = 58;
-
 // Whether P lies inside the polygon by the rule above.
 bool Inside(std::span<const TQobMapPoint> Polygon, const TQobMapPoint& P);
 

@@ -7,6 +7,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
+#include "catalog/ModuleSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,10 +30,12 @@ TCatalogData catalogData(TDataModule3& data) {
 
 } // namespace
 
-TFavourites::TFavourites(QWidget* window, TCatalogHost& host, TFirmLists& lists)
+TFavourites::TFavourites(QWidget* window, TCatalogHost& host, const TModuleSession& session,
+                         TFirmLists& lists)
     : PopupMenu1(new QMenu(window))
     , PopupMenu2(new QMenu(window))
     , host_(host)
+    , session_(session)
     , lists_(lists) {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = menuItem(PopupMenu1, "N1", QStringLiteral("Добавить в избранное"), true);
@@ -87,7 +90,7 @@ bool TFavourites::LoadFavourites(const std::vector<std::int32_t>& FirmIds) {
     TFirmList& table = *lists_.IzbranTable;
     lists_.StartList(table, lists_.RichView_Izbran);
     FavouritesTableDetached = true;
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (FirmIds.empty() || !data) {
         return true;
     }
@@ -132,7 +135,7 @@ void TFavourites::N1Click(int CatalogRow) {
         host_.showMessage(QStringLiteral("В списке избранных фирм, выбранная вами фирма уже существует."));
         return;
     }
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }

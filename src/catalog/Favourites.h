@@ -17,12 +17,13 @@ class QWidget;
 class TCatalogHost;
 class TFirmList;
 class TFirmLists;
+class TModuleSession;
 
 class TFavourites : public QObject {
     Q_OBJECT
 public:
     // The menus are children of `window`; they open on the lists' own menu requests.
-    TFavourites(QWidget* window, TCatalogHost& host, TFirmLists& lists);
+    TFavourites(QWidget* window, TCatalogHost& host, const TModuleSession& session, TFirmLists& lists);
 
     // The catalogue list's menu.
     QMenu* PopupMenu1 = nullptr;
@@ -71,6 +72,7 @@ private:
     void openMenu(QMenu* menu, MenuRow& at, TFirmList& table, int row, QPoint globalPos);
 
     TCatalogHost& host_;
+    const TModuleSession& session_;
     TFirmLists& lists_;
     MenuRow catalogRow_;
     MenuRow favouritesRow_;

@@ -17,7 +17,6 @@ struct TSpAdressOnMap {
 
 namespace FirmFlags {
 
-inline constexpr int kFlagKind = 66;
 inline constexpr int kFlagLayer = 57;
 inline constexpr int kAddressLength = 50;
 // A list is shown on the map while at most this many objects were added since the map was

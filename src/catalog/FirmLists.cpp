@@ -19,8 +19,8 @@
 #include <optional>
 #include <utility>
 
-TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session,
-                       const TLangMessages& lang, TPlentor& map, TFoundOnMap& found)
+TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, TPlentor& map,
+                       TFoundOnMap& found)
     : RichView_Catalog(new TFirmListView(window))
     , CatalogTable(new TFirmList(RichView_Catalog))
     , RichView_Izbran(new TFirmListView(window))
@@ -28,7 +28,7 @@ TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession
     , CatalogHistory(host, *CatalogTable)
     , host_(host)
     , session_(session)
-    , lang_(lang)
+    , lang_(session.LangMessages)
     , map_(map)
     , found_(found) {
     RichView_Catalog->setObjectName(QStringLiteral("RichView_Catalog"));
@@ -48,12 +48,12 @@ TFirmLists::TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession
 TFirmLists::~TFirmLists() = default;
 
 TCatalogData TFirmLists::catalogData() const {
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     return TCatalogData(data.ADOConnection1, data.QueryZametkaMap.connection());
 }
 
 void TFirmLists::showFirmPage(int Idf) {
-    if (TDataModule3* data = host_.dataModule()) {
+    if (TDataModule3* data = session_.Data()) {
         ShowModulePage(host_.pageWindow(), *data, session_.TempDir, session_.OpenModule.Name, TPageKind::Firm,
                        Idf);
     }
@@ -156,16 +156,16 @@ TFirmRowOptions TFirmLists::rowOptions(std::optional<QSet<int>>& Described, cons
         }
         return Described->contains(id);
     };
-    options.SessionMarks = &host_.dataModule()->SessionOwnMarks;
+    options.SessionMarks = &session_.Data()->SessionOwnMarks;
     return options;
 }
 
 void TFirmLists::RefreshFirmRow(TFirmList& Table, int Row) {
-    if (!Table.isFirmRow(Row) || !host_.dataModule()) {
+    if (!Table.isFirmRow(Row) || !session_.Data()) {
         return;
     }
     const TCatalogData data = catalogData();
-    SqlQuery query(host_.dataModule()->ADOConnection1);
+    SqlQuery query(session_.Data()->ADOConnection1);
     data.prepareFirms(query, {Table.row(Row).FirmId});
     if (!query.open() || query.isEmpty()) {
         return; // the row stays as it was drawn
@@ -191,7 +191,7 @@ void TFirmLists::RefreshFirm(int Idf) {
 }
 
 void TFirmLists::CreateFirm(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {
-    if (!Table.isFirmRow(Row) || !host_.dataModule()) {
+    if (!Table.isFirmRow(Row) || !session_.Data()) {
         return;
     }
     const bool courtCity = session_.Loaded.CourtDistrictCity;

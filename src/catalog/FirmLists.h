@@ -39,8 +39,8 @@ class TFirmLists : public QObject, public TMapListing {
 public:
     // The views are made children of `window`, which places them on its pages; each list's rows
     // belong to its view.
-    TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, const TLangMessages& lang,
-               TPlentor& map, TFoundOnMap& found);
+    TFirmLists(QWidget* window, TCatalogHost& host, const TModuleSession& session, TPlentor& map,
+               TFoundOnMap& found);
     ~TFirmLists() override;
 
     // Each list owns its rows and its row state; the catalogue list is the search page's.
@@ -60,6 +60,8 @@ public:
     bool ListCutAtLimit = false;
     // The map object whose firms were listed last; -1 lists them again on the next click.
     int LastListedObjectId = -1;
+    // The objects of the map as read; the lists' flags are the objects beyond them.
+    int LoadedObjectCount = 0;
     // Flags on the map at the addresses of the catalogue list, of the favourites and of the new
     // buildings (FirmListsFlags.cpp); the counter picks the look of the next set.
     std::vector<TSpAdressOnMap> SpAdressOnMapCatalog;
@@ -74,6 +76,7 @@ public:
     // What a click on the map asks of the catalogue list.
     int lastListedObjectId() const override { return LastListedObjectId; }
     void setLastListedObjectId(int Id) override { LastListedObjectId = Id; }
+    void setLoadedObjectCount(int Count) override { LoadedObjectCount = Count; }
     void recordCatalogHistory(std::uint8_t Kind, const QString& Param) override {
         CatalogHistory.RecordCatalogHistory(Kind, Param);
     }
@@ -173,7 +176,7 @@ private:
 
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TPlentor& map_;
     TFoundOnMap& found_;
     // The firms of the lists built here: a rubric, a special list, a banner's firm, a history record.

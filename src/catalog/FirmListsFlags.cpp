@@ -8,6 +8,8 @@
 #include "catalog/FirmFlags.h"
 #include "catalog/FirmList.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -111,7 +113,7 @@ std::optional<QPointF> TFirmLists::flagPosition(const QString& Address) {
 void TFirmLists::appendFlag(QPointF At, const QString& IdList) {
     map_.AppendObject();
     map_.CurrentObject.ObjectType = cZametka;
-    map_.CurrentObject.Kind = FirmFlags::kFlagKind;
+    map_.CurrentObject.Kind = MapKind::FirmFlag;
     map_.CurrentObject.Alpha = 255;
     map_.CurrentObject.Layer = FirmFlags::kFlagLayer;
     map_.SetZametka(TQOBMapZametka{float(At.x()), float(At.y()), FirmFlags::kLibrary,
@@ -172,7 +174,7 @@ void TFirmLists::Button_SpisShowClick() {
         host_.showMessage(lang_.value(u"firm_empty"));
         return;
     }
-    if (map_.ObjectCount() - host_.loadedObjectCount() > FirmFlags::kAddedObjectLimit) {
+    if (map_.ObjectCount() - LoadedObjectCount > FirmFlags::kAddedObjectLimit) {
         host_.showMessage(lang_.value(u"meet_lim"));
         return;
     }
@@ -184,13 +186,13 @@ void TFirmLists::Button_SpisShowClick() {
     SpAdressOnMapCatalog.clear();
     SpAdressOnMapIzbran.clear();
     SpAdressOnMapZastroy.clear();
-    if (ids.empty() || !host_.dataModule()) {
+    if (ids.empty() || !session_.Data()) {
         return;
     }
     host_.showWaiting(true);
     QString error;
     std::optional<std::vector<TSpAdressOnMap>> found =
-        listAddresses(host_.dataModule()->ADOConnection1, ids, error);
+        listAddresses(session_.Data()->ADOConnection1, ids, error);
     if (!found) {
         host_.showWaiting(false);
         host_.reportDatabaseError(QStringLiteral("не удалось прочитать адреса фирм списка"), error);
@@ -206,7 +208,7 @@ void TFirmLists::Button_SpisHideClick() {
     // Every flag goes, whichever list or card link put it there. Flags are added at the end, so
     // a pass from the end takes each while it is the last object, with nothing to move up.
     for (int i = map_.ObjectCount() - 1; i >= 0; --i) {
-        if (map_.Objects()[std::size_t(i)].Kind == FirmFlags::kFlagKind) {
+        if (map_.Objects()[std::size_t(i)].Kind == MapKind::FirmFlag) {
             map_.DeleteObject(i, false);
         }
     }

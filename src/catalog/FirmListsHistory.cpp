@@ -5,6 +5,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
+#include "catalog/ModuleSession.h"
 
 #include <QSet>
 
@@ -27,8 +28,8 @@ void TFirmLists::replayRecord(const TUR& Record) {
     SpAdressOnMapCatalog.clear();
     setFirmCount(0);
     const std::vector<int>& ids = Record.IdList;
-    if (!ids.empty() && host_.dataModule()) {
-        SqlQuery& query = query_.on(*host_.dataModule());
+    if (!ids.empty() && session_.Data()) {
+        SqlQuery& query = query_.on(*session_.Data());
         const TCatalogData data = catalogData();
         if (Record.Kind == TResultHistory::kRubricList) {
             // The rubric's placed firms of the record first, as the list was first shown, then the

@@ -28,7 +28,7 @@ void TFirmLists::RichView_IzbranJump(const TListLink& Link) {
 }
 
 void TFirmLists::listLinkActivated(const TListLink& Link, bool Favourites) {
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
     const TCatalogData data = catalogData();
@@ -86,7 +86,7 @@ void TFirmLists::listRubric(int Idv, const QString& Name, const std::optional<TR
     host_.showRubricTitle(lang_.value(u"rubrics") + Name);
     LastListedObjectId = -1;
     const TCatalogData data = catalogData();
-    SqlQuery& query = query_.on(*host_.dataModule());
+    SqlQuery& query = query_.on(*session_.Data());
     StartList(*CatalogTable, RichView_Catalog);
     data.prepareRubricPlaced(query, Idv, At);
     if (!query.open()) {

@@ -6,6 +6,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
+#include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 #include <QRandomGenerator>
 
 bool TFirmLists::listSpecial(const QString& Where, QComboBox* HighlightBox, const QString& What) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return false;
     }
@@ -48,7 +49,7 @@ void TFirmLists::ShowTopBanners(QComboBox* NameBox) {
 
 bool TFirmLists::ListBannerFirm(int Id, Qt::KeyboardModifiers Shift) {
     LastListedObjectId = -1;
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return false;
     }

@@ -68,12 +68,11 @@ bool showPrintDialog(QWidget* parent, QPrinter& printer, int pageCount) {
 
 } // namespace
 
-TFormAfisha::TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session,
-                         const TLangMessages& lang, const std::array<QString, 6>& Words)
+TFormAfisha::TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session)
     : host_(host)
     , session_(session)
-    , lang_(lang)
-    , words_(Words)
+    , lang_(session.LangMessages)
+    , words_(session.AfishaWords)
     , owner_(owner)
     , printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("TFormAfisha"));

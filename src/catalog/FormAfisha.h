@@ -37,9 +37,8 @@ public:
         PageSpare
     };
 
-    // A window of its own, shown over `owner`; `Words` are the notebook words of the language file.
-    TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session, const TLangMessages& lang,
-                const std::array<QString, 6>& Words);
+    // A window of its own, shown over `owner`; the notebook words are the session's.
+    TFormAfisha(QWidget* owner, TCatalogHost& host, const TModuleSession& session);
     ~TFormAfisha() override;
 
     QTabWidget* RzPageControlMain = nullptr;
@@ -126,8 +125,8 @@ private:
 
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
-    const std::array<QString, 6>& words_;
+    const TLangMessages& lang_;           // the session's
+    const std::array<QString, 6>& words_; // the session's
     QWidget* owner_;
     std::vector<TTheatrePage> theatrePages_;
     bool pagesWaiting_ = false;

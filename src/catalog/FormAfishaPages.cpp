@@ -38,7 +38,7 @@ void setBanner(QToolButton& button, const QByteArray* picture) {
 } // namespace
 
 std::unique_ptr<TNotebookData> TFormAfisha::data() const {
-    TDataModule3* module = host_.dataModule();
+    TDataModule3* module = session_.Data();
     if (!module || !module->ADOConnection1.isOpen()) {
         return nullptr;
     }
@@ -166,7 +166,7 @@ void TFormAfisha::Retranslate() {
     }
     LoadAfisha();
     // The seminars' headings are words of the language too.
-    TDataModule3* module = host_.dataModule();
+    TDataModule3* module = session_.Data();
     if (session_.OpenModule.Traits.Seminars && module && module->ADOConnection1.isOpen() &&
         module->ADOConnection1.hasTable(u"AfishaSeminars")) {
         BuildSeminarsPage();

@@ -8,6 +8,7 @@
 #include "catalog/FormPrewiev.h"
 #include "catalog/FormQuickReport.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,10 +30,11 @@ QCheckBox* checkBox(QWidget* parent, QLayout* layout, const char* name) {
 
 } // namespace
 
-TFormPrintSp::TFormPrintSp(QWidget* owner, TCatalogHost& host, const TLangMessages& lang, TFirmLists& lists,
-                           const QString& site)
+TFormPrintSp::TFormPrintSp(QWidget* owner, TCatalogHost& host, const TModuleSession& session,
+                           TFirmLists& lists, const QString& site)
     : host_(host)
-    , lang_(lang)
+    , session_(session)
+    , lang_(session.LangMessages)
     , lists_(lists)
     , owner_(owner) {
     setObjectName(QStringLiteral("TFormPrintSp"));
@@ -154,7 +156,7 @@ void TFormPrintSp::Button_OtchetClick() {
                                     : QStringLiteral("В списке фирмы отсутствуют. Проверте данные."));
         return;
     }
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }

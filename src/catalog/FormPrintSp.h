@@ -16,13 +16,14 @@ class TFirmLists;
 class TFormPrewiev;
 class TFormQuickReport;
 class TLangMessages;
+class TModuleSession;
 
 class TFormPrintSp : public QDialog {
     Q_OBJECT
 public:
     // A window of its own, centred on `owner` when shown; the report and the preview are its own
     // windows.
-    TFormPrintSp(QWidget* owner, TCatalogHost& host, const TLangMessages& lang, TFirmLists& lists,
+    TFormPrintSp(QWidget* owner, TCatalogHost& host, const TModuleSession& session, TFirmLists& lists,
                  const QString& site);
     ~TFormPrintSp() override;
 
@@ -58,7 +59,8 @@ public:
 
 private:
     TCatalogHost& host_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     QWidget* owner_;
     TFormQuickReport* report_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogHost.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
 
 #include <QTimer>
@@ -84,7 +85,7 @@ void TFoundOnMap::BlinkFoundObjects(const std::vector<int>& Objects) {
         return;
     }
     map_.EditObject(Objects.front());
-    if (map_.CurrentObject.Kind == 58) {
+    if (map_.CurrentObject.Kind == MapKind::StreetLine) {
         // A street is drawn above the houses while it blinks; the pieces lifted for an earlier
         // street go back first, each to the layer it had.
         RestoreStreetPieces();

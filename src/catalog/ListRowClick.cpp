@@ -48,7 +48,7 @@ TRowClickActions RowClickActions(TCatalogHost& Host, const TModuleSession& Sessi
     TRowClickActions actions;
     actions.OneCard = Host.oneCard();
     actions.ShowPage = [&Host, &Session, Pages](int id) {
-        if (TDataModule3* data = Host.dataModule()) {
+        if (TDataModule3* data = Session.Data()) {
             ShowModulePage(Host.pageWindow(), *data, Session.TempDir, Session.OpenModule.Name, Pages, id);
         }
     };

@@ -15,6 +15,8 @@ public:
     // The map object whose firms were listed last; -1 lists them again on the next click.
     virtual int lastListedObjectId() const = 0;
     virtual void setLastListedObjectId(int Id) = 0;
+    // A map was read with Count objects: the flags the lists put on it are the objects beyond.
+    virtual void setLoadedObjectCount(int Count) = 0;
     virtual void recordCatalogHistory(std::uint8_t Kind, const QString& Param) = 0;
     // The flags of the catalogue list's addresses belong to the list before.
     virtual void clearCatalogFlags() = 0;

@@ -1,17 +1,21 @@
 // The open module as every feature reads it: the record of its load, whether it counts as open,
-// the favourites the session keeps, and the run's word index and working folder.
+// the favourites the session keeps, the run's data module, interface texts, word index and working
+// folder.
 #pragma once
 
+#include "catalog/LangMessages.h"
 #include "catalog/LoadedModule.h"
 #include "catalog/OpenModule.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 class SearchEngine;
+class TDataModule3;
 
 class TModuleSession {
 public:
@@ -21,6 +25,10 @@ public:
     TModuleSession& operator=(const TModuleSession&) = delete;
 
     // ---- The run ----
+    // The data module the features run their queries on, whichever module is open; null while the
+    // window works without one. The run owns it; the session only hands it on.
+    TDataModule3* Data() const { return data_; }
+    void UseData(TDataModule3* Data) { data_ = Data; }
     // The private working folder of the run, ending in '/' (empty before start-up set it); the
     // firms' pages are unpacked below its "temp/".
     QString TempDir;
@@ -28,6 +36,13 @@ public:
     QString PhoneChangeNotice;
     // The word index of the catalogue; null when there is none. The loader refills it per module.
     std::unique_ptr<SearchEngine> WordSearch;
+
+    // ---- The interface language ----
+    // The language switch rewrites them; features read them when they write a text, so what they
+    // write next speaks the language applied last.
+    TLangMessages LangMessages;
+    QStringList Memo3;                  // display names of the map kinds, line i naming kind i
+    std::array<QString, 6> AfishaWords; // the six words of the business notebook
 
     // ---- The module ----
     // What the last load gave. Its districts are emptied when a load fails; the rest stays until
@@ -59,4 +74,7 @@ public:
     QString DistrictNameById(int Id) const;
     // The open module shows court districts and has their table.
     bool CourtDistricts() const { return Loaded.CourtDistrictCity && Loaded.CourtTableExists; }
+
+private:
+    TDataModule3* data_ = nullptr;
 };

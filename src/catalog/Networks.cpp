@@ -39,14 +39,14 @@ template <typename T> T* named(T* w, const char* name) {
 } // namespace
 
 TNetworks::TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TModuleSession& Session,
-                     const TLangMessages& Lang, TFirmLists& Lists)
+                     TFirmLists& Lists)
     : QObject(&Page)
     , RichView_Lan(named(new TFirmListView(&Page), "RichView_Lan"))
     , LanTable(new TFirmList(RichView_Lan))
     , map_(Map)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , lists_(Lists) {
     RichView_Lan->setList(LanTable);
     PopupMenu_LAN = named(new QMenu(RichView_Lan), "PopupMenu_LAN");
@@ -121,7 +121,7 @@ void TNetworks::buildSearch(QWidget& Page) {
 void TNetworks::FillNetworksList() {
     LanTable->StartList();
     RichView_Lan->scrollToTop();
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -149,7 +149,7 @@ void TNetworks::FillNetworksList() {
 }
 
 void TNetworks::ShowNetworkCard(int Row) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!LanTable->isFirmRow(Row) || !data) {
         return;
     }
@@ -188,7 +188,7 @@ void TNetworks::RichView_LanJump(const TListLink& Link) {
 }
 
 void TNetworks::showHouses(int Network) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }

@@ -39,7 +39,7 @@ class TNetworks : public QObject {
 public:
     // Builds the page into Page (Tab_LAN); the catalogue's lists act for the links they share.
     TNetworks(QWidget& Page, TPlentor& Map, TCatalogHost& Host, const TModuleSession& Session,
-              const TLangMessages& Lang, TFirmLists& Lists);
+              TFirmLists& Lists);
     ~TNetworks() override;
 
     // The region drawn on the map goes to the network search while a region is awaited.
@@ -116,7 +116,7 @@ private:
     TPlentor& map_;
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     QStringListModel* streets_ = nullptr;
     QCompleter* completer_ = nullptr;

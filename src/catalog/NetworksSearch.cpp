@@ -5,6 +5,7 @@
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NetworksData.h"
 #include "map/Plentor.h"
 
@@ -14,7 +15,7 @@
 #include <unordered_set>
 
 void TNetworks::tellNetworks(const std::vector<int>& Houses, const char* Title, const char* Empty) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "catalog/CatalogData.h"
 #include "catalog/CatalogHost.h"
 #include "catalog/DataModule.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/QuickSearchQueries.h"
 
 #include <QAbstractItemView>
@@ -69,7 +70,7 @@ void TNetworks::Edit3Change() {
         return;
     }
     QStringList items;
-    if (TDataModule3* data = host_.dataModule()) {
+    if (TDataModule3* data = session_.Data()) {
         const TCatalogData catalog(data->ADOConnection1, nullptr);
         TQuickSearchQueries queries(catalog, data->ADOConnection1);
         if (!queries.streetsLike(text.trimmed().toUpper(), items)) {

@@ -22,13 +22,13 @@
 #include <optional>
 
 TNewBuildings::TNewBuildings(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
-                             const TLangMessages& Lang, TFirmLists& Lists)
+                             TFirmLists& Lists)
     : QObject(&Page)
     , Zastroy_RV(new TFirmListView(&Page))
     , ZastroyTable(new TFirmList(Zastroy_RV))
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , lists_(Lists) {
     Zastroy_RV->setObjectName(QStringLiteral("Zastroy_RV"));
     Zastroy_RV->setList(ZastroyTable);
@@ -46,7 +46,7 @@ TNewBuildings::~TNewBuildings() = default;
 void TNewBuildings::listRubric() {
     ZastroyTable->StartList();
     Zastroy_RV->scrollToTop();
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -65,7 +65,7 @@ void TNewBuildings::listRubric() {
 bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
     ZastroyTable->StartList();
     Zastroy_RV->scrollToTop();
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data || FirmIds.empty()) {
         return false;
     }
@@ -82,7 +82,7 @@ bool TNewBuildings::listFirms(const std::vector<int>& FirmIds) {
 }
 
 void TNewBuildings::CreateListZastroy(SqlDataSet& Query) {
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     const TCatalogData catalog(data.ADOConnection1, data.QueryZametkaMap.connection());
     std::optional<QSet<int>> described;
     const TFirmRowOptions options = lists_.rowOptions(described, catalog);
@@ -91,7 +91,7 @@ void TNewBuildings::CreateListZastroy(SqlDataSet& Query) {
 }
 
 void TNewBuildings::CreateFirm_Zastroy(int Idf, int Row) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!ZastroyTable->isFirmRow(Row) || !data) {
         return;
     }
@@ -128,7 +128,7 @@ void TNewBuildings::Zastroy_RVRVMouseUp(int Row, Qt::MouseButton Button, Qt::Key
 }
 
 void TNewBuildings::Zastroy_RVJump(const TListLink& Link) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }

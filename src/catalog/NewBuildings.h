@@ -24,8 +24,7 @@ class TNewBuildings : public QObject {
     Q_OBJECT
 public:
     // Builds the list into Page (build_page); the catalogue's lists act for the links they share.
-    TNewBuildings(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
-                  TFirmLists& Lists);
+    TNewBuildings(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session, TFirmLists& Lists);
     ~TNewBuildings() override;
 
     TFirmListView* Zastroy_RV = nullptr;
@@ -47,7 +46,7 @@ public:
 private:
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     // The new buildings listed.
     TFeatureQuery query_;

@@ -12,6 +12,7 @@
 #include "catalog/FirmRowBuilder.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSession.h"
 #include "catalog/OpenModule.h"
 #include "map/Plentor.h"
@@ -102,11 +103,11 @@ TCatalogData catalogData(TDataModule3& data) {
 } // namespace
 
 TOutdoorAdverts::TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
-                                 const TLangMessages& Lang, TPlentor& Map, TFirmLists& Lists, QObject* parent)
+                                 TPlentor& Map, TFirmLists& Lists, QObject* parent)
     : QObject(parent)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , map_(Map)
     , lists_(Lists) {
     auto* page = new QVBoxLayout(&Page);
@@ -161,7 +162,7 @@ void TOutdoorAdverts::Clear() {
 }
 
 void TOutdoorAdverts::ShowAllNRInRV() {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -185,7 +186,7 @@ void TOutdoorAdverts::ShowAllNRInRV() {
 }
 
 void TOutdoorAdverts::CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return;
     }
@@ -204,7 +205,7 @@ void TOutdoorAdverts::CreateSPFirm_NR(TFirmList& Table, SqlQuery& Query) {
 }
 
 void TOutdoorAdverts::CreateFirm_NR(TFirmListView* /*View*/, TFirmList& Table, int Idf, int Row) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!Table.isFirmRow(Row) || !data) {
         return;
     }
@@ -251,8 +252,7 @@ void TOutdoorAdverts::NR_typecomboChange() {
 }
 
 bool TOutdoorAdverts::arrowKind(int Kind) {
-    // The kinds of the traffic direction arrows.
-    return Kind == 88 || Kind == 89;
+    return Kind == MapKind::ArrowsA || Kind == MapKind::ArrowsB;
 }
 
 bool TOutdoorAdverts::KindOffered(int Kind) const {
@@ -262,7 +262,7 @@ bool TOutdoorAdverts::KindOffered(int Kind) const {
 bool TOutdoorAdverts::ModuleOpened(bool TrafficArrows) {
     trafficArrows_ = TrafficArrows;
     hasFirms_ = false;
-    if (TDataModule3* data = host_.dataModule()) {
+    if (TDataModule3* data = session_.Data()) {
         // A module without the table has no advertising either.
         SqlQuery q(data->ADOConnection1);
         q.setSql(QStringLiteral("SELECT 1 FROM baseNR_firms LIMIT 1"));

@@ -28,8 +28,8 @@ class TOutdoorAdverts : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page.
-    TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session,
-                    const TLangMessages& Lang, TPlentor& Map, TFirmLists& Lists, QObject* parent = nullptr);
+    TOutdoorAdverts(QWidget& Page, TCatalogHost& Host, const TModuleSession& Session, TPlentor& Map,
+                    TFirmLists& Lists, QObject* parent = nullptr);
     ~TOutdoorAdverts() override;
 
     TFirmListView* NR_RichView = nullptr;
@@ -96,7 +96,7 @@ private:
 
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TPlentor& map_;
     TFirmLists& lists_;
 };

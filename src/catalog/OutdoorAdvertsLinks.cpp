@@ -9,6 +9,7 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/ListLink.h"
+#include "catalog/ModuleSession.h"
 #include "map/ObjectLayer.h"
 #include "map/Plentor.h"
 #include "platform/ShellOpen.h"
@@ -31,7 +32,7 @@ QString webAddress(const QString& stored) {
 } // namespace
 
 void TOutdoorAdverts::NR_RichViewJump(const TListLink& Link) {
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
     switch (Link.Action) {
@@ -63,7 +64,7 @@ void TOutdoorAdverts::NR_RichViewJump(const TListLink& Link) {
 
 std::vector<int> TOutdoorAdverts::siteObjectIds(int Idf) const {
     std::vector<int> ids;
-    SqlQuery q(host_.dataModule()->ADOConnection1);
+    SqlQuery q(session_.Data()->ADOConnection1);
     q.setSql(QStringLiteral("SELECT mapid FROM baseNR_obj WHERE idf = :idf ORDER BY rowid"));
     q.setParam(QStringLiteral("idf"), Idf);
     q.setForwardOnly(true);
@@ -121,7 +122,7 @@ std::vector<int> TOutdoorAdverts::RaiseFirmSites(int Idf) {
 }
 
 void TOutdoorAdverts::ListRubric(int Idv) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     const TCatalogData catalogue(data->ADOConnection1, data->QueryZametkaMap.connection());
     SqlQuery query(data->ADOConnection1);
     startList();

@@ -7,6 +7,7 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/OwnDescriptionFile.h"
 #include "catalog/OwnDescriptionStore.h"
 
@@ -41,10 +42,11 @@ QString withExtension(const QString& path) {
 } // namespace
 
 TOwnDescriptions::TOwnDescriptions(QFrame* panel, QWidget* search, TCatalogHost& host,
-                                   const TLangMessages& lang, TFirmLists& lists)
+                                   const TModuleSession& session, TFirmLists& lists)
     : Panel_TextZam(panel)
     , host_(host)
-    , lang_(lang)
+    , session_(session)
+    , lang_(session.LangMessages)
     , lists_(lists) {
     buildEditor();
     buildSearch(search);
@@ -145,7 +147,7 @@ void TOwnDescriptions::buildSearch(QWidget* search) {
 }
 
 TOwnDescriptionStore TOwnDescriptions::store() const {
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     return TOwnDescriptionStore(data.ADOConnection1, data.QueryZametkaMap.connection(), data.SessionOwnMarks);
 }
 
@@ -161,7 +163,7 @@ void TOwnDescriptions::N_textZam2Click(int FavouritesRow) {
 
 void TOwnDescriptions::openEditor(QChar Source, TFirmList& Table, int Row) {
     const int idf = Table.firmOf(Row);
-    if (idf == 0 || !host_.dataModule()) {
+    if (idf == 0 || !session_.Data()) {
         return;
     }
     OwnDescriptionSource = Source;
@@ -200,7 +202,7 @@ bool TOwnDescriptions::Memo1KeyPress(QChar Key) {
 }
 
 void TOwnDescriptions::Button3Click() {
-    if (Memo1->toPlainText().isEmpty() || !host_.dataModule()) {
+    if (Memo1->toPlainText().isEmpty() || !session_.Data()) {
         Panel_TextZam->hide();
         return; // nothing stored, nothing deleted
     }
@@ -222,7 +224,7 @@ void TOwnDescriptions::Button3Click() {
 }
 
 void TOwnDescriptions::Button4Click() {
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         Button5Click(); // no module, no text to delete
         return;
     }
@@ -250,8 +252,8 @@ void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids, QSt
     lists_.StartList(table, lists_.RichView_Catalog);
     lists_.setFirmCount(0);
     if (Ids && !Ids->empty()) {
-        SqlQuery& query = query_.on(*host_.dataModule());
-        TCatalogData(host_.dataModule()->ADOConnection1, nullptr).prepareFirms(query, *Ids);
+        SqlQuery& query = query_.on(*session_.Data());
+        TCatalogData(session_.Data()->ADOConnection1, nullptr).prepareFirms(query, *Ids);
         if (!query.open()) {
             host_.reportDatabaseError(QStringLiteral("не удалось составить список фирм с описанием"),
                                       query.errorString());
@@ -270,7 +272,7 @@ void TOwnDescriptions::listFirms(const std::optional<std::vector<int>>& Ids, QSt
 }
 
 void TOwnDescriptions::Button_AllFirmOpisClick() {
-    if (host_.dataModule()) {
+    if (session_.Data()) {
         const TOwnDescriptionStore descriptions = store();
         const auto ids = descriptions.firmIds();
         if (!ids) {
@@ -289,7 +291,7 @@ void TOwnDescriptions::Button8Click() {
 
 void TOwnDescriptions::Button6Click() {
     const QString text = Edit_FindSob->text().trimmed();
-    if (!text.isEmpty() && host_.dataModule()) {
+    if (!text.isEmpty() && session_.Data()) {
         const TOwnDescriptionStore descriptions = store();
         const auto ids = descriptions.firmIds(text, true);
         if (!ids) {
@@ -303,7 +305,7 @@ void TOwnDescriptions::Button6Click() {
 
 void TOwnDescriptions::SpeedButton3Click() {
     const QString text = Edit_FindSob2->text().trimmed();
-    if (!text.isEmpty() && host_.dataModule()) {
+    if (!text.isEmpty() && session_.Data()) {
         const TOwnDescriptionStore descriptions = store();
         const auto ids = descriptions.firmIds(text);
         if (!ids) {
@@ -320,7 +322,7 @@ void TOwnDescriptions::SpeedButton3Click() {
 
 void TOwnDescriptions::N16Click() {
     const QString chosen = SaveDialog_Export2 ? SaveDialog_Export2() : QString();
-    if (chosen.isEmpty() || !host_.dataModule()) {
+    if (chosen.isEmpty() || !session_.Data()) {
         return;
     }
     const TOwnDescriptionStore descriptions = store();
@@ -352,7 +354,7 @@ void TOwnDescriptions::N16Click() {
 
 void TOwnDescriptions::N17Click() {
     const QString path = OpenDialog_Import2 ? OpenDialog_Import2() : QString();
-    if (path.isEmpty() || !host_.dataModule()) {
+    if (path.isEmpty() || !session_.Data()) {
         return;
     }
     QFile file(path);
@@ -390,8 +392,8 @@ void TOwnDescriptions::N17Click() {
     lists_.CatalogHistory.ShownListIsCurrent = current; // the same list, no record of its own
     lists_.setFirmCount(0);
     if (!shown.empty()) {
-        SqlQuery& query = query_.on(*host_.dataModule());
-        TCatalogData(host_.dataModule()->ADOConnection1, nullptr).prepareFirms(query, shown);
+        SqlQuery& query = query_.on(*session_.Data());
+        TCatalogData(session_.Data()->ADOConnection1, nullptr).prepareFirms(query, shown);
         if (query.open() && !query.isEmpty()) {
             lists_.CreateSPFirm(table, query, nullptr, false);
         }

@@ -24,13 +24,14 @@ class TCatalogHost;
 class TFirmList;
 class TFirmLists;
 class TLangMessages;
+class TModuleSession;
 class TOwnDescriptionStore;
 
 class TOwnDescriptions : public QObject {
     Q_OBJECT
 public:
     // The editor's controls go into `panel`; the search row of the advanced search into `search`.
-    TOwnDescriptions(QFrame* panel, QWidget* search, TCatalogHost& host, const TLangMessages& lang,
+    TOwnDescriptions(QFrame* panel, QWidget* search, TCatalogHost& host, const TModuleSession& session,
                      TFirmLists& lists);
     ~TOwnDescriptions() override;
 
@@ -91,7 +92,8 @@ private:
     bool Memo1KeyPress(QChar Key);
 
     TCatalogHost& host_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     // The firms of the lists built here.
     TFeatureQuery query_;

@@ -47,12 +47,12 @@ private:
 
 } // namespace
 
-TQuickSearch::TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session,
-                           const TLangMessages& lang, TPlentor& map, TFirmLists& lists, TFoundOnMap& found)
+TQuickSearch::TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session, TPlentor& map,
+                           TFirmLists& lists, TFoundOnMap& found)
     : QuickSearch(new TQuickSearchPage(window))
     , host_(host)
     , session_(session)
-    , lang_(lang)
+    , lang_(session.LangMessages)
     , map_(map)
     , lists_(lists)
     , found_(found)
@@ -73,7 +73,7 @@ TQuickSearch::~TQuickSearch() {
 
 QStringList TQuickSearch::streetsLike(const QString& Text) {
     QStringList streets;
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return streets;
     }
@@ -131,7 +131,7 @@ void TQuickSearch::Button_FINDClick() {
         host_.showMessage(refused);
         return;
     }
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
 
@@ -178,7 +178,7 @@ void TQuickSearch::noteOutcome(TQuickSearchMode Mode) {
 }
 
 void TQuickSearch::fillCatalogFromQuery(bool Highlight, int MaxRows) {
-    SqlQuery& query = query_.on(*host_.dataModule());
+    SqlQuery& query = query_.on(*session_.Data());
     lists_.setFirmCount(0);
     // The list reads the records once, front to back: nothing needs to keep them.
     query.setForwardOnly(true);
@@ -202,7 +202,7 @@ void TQuickSearch::fillCatalogFromQuery(bool Highlight, int MaxRows) {
 }
 
 void TQuickSearch::searchAddress(const TRestriction& Restriction) {
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     TQuickSearchPage& page = *QuickSearch;
     const QString street = page.streetText();
     const QString house = session_.OpenModule.Kind == TModuleKind::Region ? QString() : page.houseText();
@@ -256,7 +256,7 @@ void TQuickSearch::searchName(const TRestriction& Restriction) {
     if (text.trimmed().isEmpty()) {
         return;
     }
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     const bool synonyms = session_.Loaded.SynonymTableExists;
@@ -281,7 +281,7 @@ void TQuickSearch::searchGoods(const TRestriction& Restriction) {
     for (const TSearchHit& hit : words->Results()) {
         hits.push_back(hit.IDF);
     }
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     queries.prepareGoods(query_.on(data), hits, Restriction,
@@ -294,7 +294,7 @@ void TQuickSearch::searchPhone(const TRestriction& Restriction) {
     if (text.trimmed().size() < 2) {
         return;
     }
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     queries.preparePhone(query_.on(data), text, Restriction);
@@ -306,7 +306,7 @@ void TQuickSearch::searchWeb(const TRestriction& Restriction) {
     if (text.trimmed().isEmpty()) {
         return;
     }
-    TDataModule3& data = *host_.dataModule();
+    TDataModule3& data = *session_.Data();
     const TCatalogData catalog = catalogData(data);
     TQuickSearchQueries queries(catalog, data.ADOConnection1);
     queries.prepareWeb(query_.on(data), text, Restriction);

@@ -26,8 +26,8 @@ class TQuickSearch : public QObject {
     Q_OBJECT
 public:
     // The page is made a child of `window`, which places it in its search group.
-    TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session,
-                 const TLangMessages& lang, TPlentor& map, TFirmLists& lists, TFoundOnMap& found);
+    TQuickSearch(QWidget* window, TCatalogHost& host, const TModuleSession& session, TPlentor& map,
+                 TFirmLists& lists, TFoundOnMap& found);
     ~TQuickSearch() override;
 
     TQuickSearchPage* QuickSearch = nullptr;
@@ -57,7 +57,7 @@ private:
 
     TCatalogHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TPlentor& map_;
     TFirmLists& lists_;
     TFoundOnMap& found_;

@@ -24,13 +24,12 @@
 using namespace RubricTree;
 
 TRubricTree::TRubricTree(const TRubricControls& controls, TCatalogHost& host, const TModuleSession& session,
-                         TRubricTreeHost& treeHost, const TLangMessages& lang, TFirmLists& lists,
-                         const TPlentor& map)
+                         TRubricTreeHost& treeHost, TFirmLists& lists, const TPlentor& map)
     : c_(controls)
     , host_(host)
     , session_(session)
     , treeHost_(treeHost)
-    , lang_(lang)
+    , lang_(session.LangMessages)
     , lists_(lists)
     , map_(map) {
     QTreeWidget* tree = c_.TreeView1;
@@ -78,7 +77,7 @@ bool TRubricTree::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TRubricTree::rebuild(const QString& filter) {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!data) {
         return false;
     }
@@ -165,7 +164,7 @@ void TRubricTree::TreeView1Change() {
     SetTreeNodeBold(node, true);
     const QString name = node->text(0);
     host_.showRubricTitle(lang_.value(u"rubrics") + name);
-    if (!Collapsing && host_.dataModule()) {
+    if (!Collapsing && session_.Data()) {
         const int id = RubricId(node);
         if (id >= 0) {
             std::optional<TRubricAddress> at;

@@ -31,7 +31,7 @@ class TRubricTree : public QObject {
     Q_OBJECT
 public:
     TRubricTree(const TRubricControls& controls, TCatalogHost& host, const TModuleSession& session,
-                TRubricTreeHost& treeHost, const TLangMessages& lang, TFirmLists& lists, const TPlentor& map);
+                TRubricTreeHost& treeHost, TFirmLists& lists, const TPlentor& map);
 
     // The absolute index after which the next-rubric search looks; -1 from the first node on.
     int FindPosition = -1;
@@ -76,7 +76,7 @@ private:
     TCatalogHost& host_;
     const TModuleSession& session_;
     TRubricTreeHost& treeHost_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TFirmLists& lists_;
     const TPlentor& map_;
     // The rubrics the trees are built from.

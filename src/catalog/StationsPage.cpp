@@ -5,6 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FoundOnMap.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NameDropDown.h"
 #include "catalog/ReserveObjects.h"
 #include "map/Plentor.h"
@@ -60,12 +61,13 @@ QVBoxLayout* column(QWidget* group) {
 } // namespace
 
 TStationsPage::TStationsPage(QWidget& Page, TPlentor& Map, TFoundOnMap& Found, TCatalogHost& Host,
-                             const TLangMessages& Lang, QObject* parent)
+                             const TModuleSession& Session, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , found_(Found)
     , host_(Host)
-    , lang_(Lang) {
+    , session_(Session)
+    , lang_(Session.LangMessages) {
     auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);
     GroupBar_Dop1 = named(new QToolBox(&Page), "GroupBar_Dop1");
@@ -173,11 +175,11 @@ void TStationsPage::Button_DopSt1Click() {
 
 void TStationsPage::Edit6Change() {
     const QString text = Edit6->text();
-    if (text.size() <= 1 || !host_.dataModule()) {
+    if (text.size() <= 1 || !session_.Data()) {
         return;
     }
     ComboBox4->setNames(
-        TReserveObjects(host_.dataModule()->ADOConnection1).namesContaining(text.trimmed().toUpper()));
+        TReserveObjects(session_.Data()->ADOConnection1).namesContaining(text.trimmed().toUpper()));
 }
 
 void TStationsPage::Timer16Timer() {
@@ -185,9 +187,8 @@ void TStationsPage::Timer16Timer() {
 }
 
 void TStationsPage::Button_SFindClick() {
-    const int id = host_.dataModule()
-                       ? TReserveObjects(host_.dataModule()->ADOConnection1).objectIdOf(Edit6->text())
-                       : 0;
+    const int id =
+        session_.Data() ? TReserveObjects(session_.Data()->ADOConnection1).objectIdOf(Edit6->text()) : 0;
     const int index = id != 0 ? map_.FindObjectById(id) : -1;
     if (index < 0) {
         host_.showMessage(lang_.value(u"ob_no_find"));

@@ -17,6 +17,7 @@ class QWidget;
 class TCatalogHost;
 class TFoundOnMap;
 class TLangMessages;
+class TModuleSession;
 class TNameDropDown;
 class TPlentor;
 
@@ -25,7 +26,7 @@ class TStationsPage : public QObject {
 public:
     // Builds the page into Page.
     TStationsPage(QWidget& Page, TPlentor& Map, TFoundOnMap& Found, TCatalogHost& Host,
-                  const TLangMessages& Lang, QObject* parent = nullptr);
+                  const TModuleSession& Session, QObject* parent = nullptr);
     ~TStationsPage() override;
 
     QToolBox* GroupBar_Dop1 = nullptr;
@@ -64,5 +65,6 @@ private:
     TPlentor& map_;
     TFoundOnMap& found_;
     TCatalogHost& host_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_; // the session's
 };

@@ -6,6 +6,7 @@
 #include "catalog/FirmListView.h"
 #include "catalog/IntercityRows.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/MapUiHost.h"
 #include "mapui/SecondMap.h"
@@ -64,12 +65,13 @@ constexpr int kPlacesButtonTop = 121;
 } // namespace
 
 TIntercityPage::TIntercityPage(TIntercityKind Kind_, TSecondMap& Map2, TMapUiHost& Host,
-                               const TLangMessages& Lang, QWidget& Page, QObject* parent)
+                               const TModuleSession& Session, QWidget& Page, QObject* parent)
     : QObject(parent)
     , Kind(Kind_)
     , map2_(Map2)
     , host_(Host)
-    , lang_(Lang) {
+    , session_(Session)
+    , lang_(Session.LangMessages) {
     const TNames& names = Kind == TIntercityKind::Bus ? kBusNames : kTrainNames;
     auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);
@@ -100,7 +102,7 @@ TIntercityPage::TIntercityPage(TIntercityKind Kind_, TSecondMap& Map2, TMapUiHos
 TIntercityPage::~TIntercityPage() = default;
 
 IntercityData TIntercityPage::data() const {
-    return IntercityData(host_.dataModule()->ADOConnection1, Kind);
+    return IntercityData(session_.Data()->ADOConnection1, Kind);
 }
 
 void TIntercityPage::reportError(const IntercityData& d, const char* what) {
@@ -116,7 +118,7 @@ void TIntercityPage::buildSearch(QWidget& page) {
     SearchGroup->setObjectName(QString::fromLatin1(bus ? "GroupBox_MTransport" : "GroupBox_Poezd"));
     QWidget* g = SearchGroup;
     const auto names_ = [this](const QString& text) {
-        return host_.dataModule() ? data().NamesContaining(text) : QStringList();
+        return session_.Data() ? data().NamesContaining(text) : QStringList();
     };
     const auto pick = [&](const char* name) {
         auto* b = new QToolButton(g);
@@ -198,7 +200,7 @@ void TIntercityPage::buildSearch(QWidget& page) {
     LabelNumber->setObjectName(QStringLiteral("Label_MNumber"));
     LabelNumber->setGeometry(8, 20 + 26, 100, 20);
     NumberBox = new TIntercityBox(g, "EditN", "ComboBoxN", "Timer9", [this](const QString& text) {
-        return host_.dataModule() ? data().NumbersContaining(text) : QStringList();
+        return session_.Data() ? data().NumbersContaining(text) : QStringList();
     });
     NumberBox->Edit->setMaxLength(10);
     NumberBox->Edit->setGeometry(110, 44, 60, 22);
@@ -255,7 +257,7 @@ void TIntercityPage::Button_FindClick() {
         host_.showMessage(lang_.value(u"param_full_no"));
         return;
     }
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
     Button_Find->setEnabled(false);
@@ -283,7 +285,7 @@ void TIntercityPage::RVMouseUp(int Row, Qt::MouseButton Button) {
         return;
     }
     const QString key = Rows.key(Row);
-    if (key.isEmpty() || !host_.dataModule()) {
+    if (key.isEmpty() || !session_.Data()) {
         return;
     }
     if (Kind == TIntercityKind::Bus && !key.startsWith(QLatin1Char('p'))) {
@@ -311,7 +313,7 @@ void TIntercityPage::ExpandTimerTimer() {
 }
 
 void TIntercityPage::toggleRun(int Row) {
-    if (!Rows.validRow(Row) || Rows.key(Row).isEmpty() || !host_.dataModule()) {
+    if (!Rows.validRow(Row) || Rows.key(Row).isEmpty() || !session_.Data()) {
         return;
     }
     if (!Rows.RemoveBelow(Row)) {
@@ -334,7 +336,7 @@ void TIntercityPage::toggleRun(int Row) {
 
 void TIntercityPage::Jump(const TTransportItem& Link) {
     ExpandTimer->stop();
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
     if (Link.Route) {
@@ -348,7 +350,7 @@ void TIntercityPage::Jump(const TTransportItem& Link) {
 }
 
 QString TIntercityPage::PlacePicked(int Id) {
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return QString();
     }
     IntercityData d = data();

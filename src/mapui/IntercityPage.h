@@ -24,6 +24,7 @@ class TFirmList;
 class TFirmListView;
 class TIntercityBox;
 class TLangMessages;
+class TModuleSession;
 class TMapUiHost;
 class TSecondMap;
 struct TTransportItem;
@@ -33,7 +34,7 @@ class TIntercityPage : public QObject {
 public:
     // Builds the page into Page; the bus page's controls and timers are named as the bus page's,
     // the train page's as the train page's.
-    TIntercityPage(TIntercityKind Kind, TSecondMap& Map2, TMapUiHost& Host, const TLangMessages& Lang,
+    TIntercityPage(TIntercityKind Kind, TSecondMap& Map2, TMapUiHost& Host, const TModuleSession& Session,
                    QWidget& Page, QObject* parent = nullptr);
     ~TIntercityPage() override;
 
@@ -79,6 +80,7 @@ private:
 
     TSecondMap& map2_;
     TMapUiHost& host_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_;     // the session's
     QList<QWidget*> placeControls_; // the controls of the search by settlements
 };

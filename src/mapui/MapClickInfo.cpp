@@ -6,13 +6,13 @@
 #include "catalog/DataModule.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickQueries.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapScaleRules.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapUiHost.h"
@@ -27,9 +27,8 @@ const QString kDistrictPrefix = QStringLiteral("Район: ");
 
 TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
                              TFoundObjects& Found, TMapListing& Listing, const TQuickSearch& Search,
-                             const TLangMessages& Lang, TMapHandlers& Handlers, TMapStatus& Status,
-                             TMapHighlights& Highlights, TTransportPage& Transport,
-                             TRouteFinderPanel& RouteFinder, QObject* parent)
+                             TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
+                             TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
@@ -37,7 +36,7 @@ TMapClickInfo::TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSessi
     , found_(Found)
     , listing_(Listing)
     , search_(Search)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , handlers_(Handlers)
     , status_(Status)
     , highlights_(Highlights)
@@ -104,7 +103,7 @@ bool TMapClickInfo::reloadClicked(const TMapClick& Click) {
 
 void TMapClickInfo::explainClick(const TMapClick& Click) {
     TPlentor& map = map_;
-    TDataModule3* dm = host_.dataModule();
+    TDataModule3* dm = session_.Data();
     if (!reloadClicked(Click) || !dm) {
         return;
     }
@@ -224,13 +223,13 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
     const TAdres address = map.CurrentAddress;
     if (Queries.hasTable(QStringLiteral("baseNovostroy"))) {
         status_.ShowMapHint(lang_.value(u"adress") + u' ' + address.Street + u' ' + address.House + u'\n' +
-                            lang_.value(u"type") + u' ' + MapKindName(host_.kindNames(), o.Kind));
+                            lang_.value(u"type") + u' ' + MapKindName(session_.Memo3, o.Kind));
     } else {
         status_.ShowMapHint(lang_.value(u"t55"));
         status_.SetMapStatus(lang_.value(u"t55"));
     }
     status_.StatusPane1Tag = o.ID;
-    SqlQuery& q = buildingsQuery_.on(*host_.dataModule());
+    SqlQuery& q = buildingsQuery_.on(*session_.Data());
     Queries.prepareNewBuildings(q, address.Street, address.House);
     if (!q.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось прочитать сведения о новостройках"),
@@ -242,7 +241,7 @@ void TMapClickInfo::explainBuildingSite(TMapClickQueries& Queries) {
         ids.push_back(q.fieldByName(u"IDF").asInteger());
     }
     q.close();
-    host_.showNewBuildings(ids);
+    emit newBuildingsClicked(ids);
 }
 
 QString TMapClickInfo::DistrictOfLocated(const std::vector<int>& Found) {

@@ -34,9 +34,9 @@ public:
     // Takes the map's locate event. Handlers give the keys and note mode of the press; the firms
     // of a click go to the catalogue list through Listing.
     TMapClickInfo(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TFoundObjects& Found,
-                  TMapListing& Listing, const TQuickSearch& Search, const TLangMessages& Lang,
-                  TMapHandlers& Handlers, TMapStatus& Status, TMapHighlights& Highlights,
-                  TTransportPage& Transport, TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
+                  TMapListing& Listing, const TQuickSearch& Search, TMapHandlers& Handlers,
+                  TMapStatus& Status, TMapHighlights& Highlights, TTransportPage& Transport,
+                  TRouteFinderPanel& RouteFinder, QObject* parent = nullptr);
     ~TMapClickInfo() override;
 
     void MapAfterLocate(bool Value);
@@ -46,6 +46,8 @@ public:
 signals:
     // A note on the map was clicked: the note panel shows it.
     void noteClicked(int Id);
+    // A house with new buildings was clicked: their page lists these firms.
+    void newBuildingsClicked(const std::vector<int>& FirmIds);
 
 private:
     // One located click, explained once the mouse event has returned.
@@ -81,7 +83,7 @@ private:
     TFoundObjects& found_;
     TMapListing& listing_;
     const TQuickSearch& search_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TMapHandlers& handlers_;
     TMapStatus& status_;
     TMapHighlights& highlights_;

@@ -5,6 +5,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/MapListing.h"
 #include "catalog/ModulePages.h"
 #include "catalog/ModuleSession.h"
@@ -13,7 +14,6 @@
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickQueries.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapUiHost.h"
 #include "mapui/RouteFinderPanel.h"
@@ -22,7 +22,7 @@
 #include <vector>
 
 void TMapClickInfo::buildClickList(bool pressFirst) {
-    SqlQuery& query = listQuery_.on(*host_.dataModule());
+    SqlQuery& query = listQuery_.on(*session_.Data());
     listing_.startCatalogList();
     if (!query.open()) {
         host_.showDatabaseError(QStringLiteral("не удалось составить список фирм"), query.errorString());
@@ -46,7 +46,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
     const int id = map_.CurrentObject.ID;
     if (isCity()) {
         host_.openPage(PageCatalogPoisk);
-        Queries.prepareLogoFirms(listQuery_.on(*host_.dataModule()), id);
+        Queries.prepareLogoFirms(listQuery_.on(*session_.Data()), id);
         listing_.clearCatalogFlags();
         buildClickList(true);
         host_.unfoldRightPanel();
@@ -54,7 +54,7 @@ void TMapClickInfo::explainLogo(const TMapClick& Click, TMapClickQueries& Querie
         // The page of the last firm of the logo that has one.
         const std::vector<int> firms = Queries.logoFirmIds(id);
         for (auto idf = firms.rbegin(); idf != firms.rend(); ++idf) {
-            if (ShowModulePage(host_.pageWindow(), *host_.dataModule(), session_.TempDir,
+            if (ShowModulePage(host_.pageWindow(), *session_.Data(), session_.TempDir,
                                session_.OpenModule.Name, TPageKind::Firm, *idf) != TPageShown::NoPage) {
                 break;
             }
@@ -83,7 +83,7 @@ void TMapClickInfo::explainHouse(const TMapClick& Click, TMapClickQueries& Queri
                          lang_.value(u"zipcode") + u' ' + zip + QStringLiteral("  ") +
                          lang_.value(u"floors") + u' ' + floors);
     status_.ShowMapHint(adress + u' ' + a.Street + u' ' + a.House + corner + cr + lang_.value(u"type") +
-                        u' ' + MapKindName(host_.kindNames(), map.CurrentObject.Kind) + cr +
+                        u' ' + MapKindName(session_.Memo3, map.CurrentObject.Kind) + cr +
                         lang_.value(u"zipcode") + u' ' + zip + cr + DistrictOfLocated(Click.Found) + cr +
                         lang_.value(u"floors") + u' ' + floors + extra);
     reloadClicked(Click);
@@ -138,7 +138,7 @@ void TMapClickInfo::listFirmsAtAddress(TMapClickQueries& Queries) {
     }
     listing_.startCatalogList();
     listing_.setLastListedObjectId(id);
-    SqlQuery& query = listQuery_.on(*host_.dataModule());
+    SqlQuery& query = listQuery_.on(*session_.Data());
     if (a.House.isEmpty()) {
         Queries.prepareStreetFirms(query, a.Street);
     } else if (!Queries.prepareHouseFirms(query, id, {a.Street, a.House, a.Street1, a.House1},

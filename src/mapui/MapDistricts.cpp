@@ -1,8 +1,8 @@
 // District objects: found once with their own looks, put to rest and highlighted.
 #include "mapui/MapDistricts.h"
 
+#include "catalog/MapKinds.h"
 #include "map/PlentorCore.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapScaleRules.h"
 
 void TMapDistricts::Collect(const TPlentorCore& map) {

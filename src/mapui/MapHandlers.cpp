@@ -4,16 +4,17 @@
 
 #include "catalog/DataModule.h"
 #include "catalog/FoundObjects.h"
+#include "catalog/MapKinds.h"
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapHighlights.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 #include "mapui/TransportPage.h"
 
 #include <QApplication>
@@ -25,11 +26,12 @@
 TMapHandlers::TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
                            TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status,
                            TMapToolStrip& Tools, TMapPopup& Popup, TMapHighlights& Highlights,
-                           TTransportPage& Transport, QObject* parent)
+                           TTransportPage& Transport, TPrintArea& PrintArea, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , map2_(Map2)
     , host_(Host)
+    , printArea_(PrintArea)
     , session_(Session)
     , found_(Found)
     , listing_(Listing)
@@ -137,7 +139,7 @@ void TMapHandlers::MapKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     }
     switch (Key) {
     case Qt::Key_Escape:
-        if (host_.printAreaMode()) {
+        if (printArea_.printAreaMode()) {
             cancelPrintArea();
             break;
         }
@@ -194,7 +196,7 @@ void TMapHandlers::MapMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     if (NoteMoveMode) {
         NoteDragPoint = QPoint(X, Y);
     }
-    if (host_.printAreaMode()) {
+    if (printArea_.printAreaMode()) {
         if (Button == Qt::RightButton) {
             cancelPrintArea();
             return;
@@ -220,7 +222,7 @@ void TMapHandlers::cancelPrintArea() {
     QApplication::restoreOverrideCursor();
     tools_.Button_Pick->setChecked(true);
     tools_.Button_PickClick();
-    host_.printAreaCancelled();
+    printArea_.printAreaCancelled();
 }
 
 void TMapHandlers::AltClickZoom(TPlentorCore& map, Qt::MouseButton Button, int X, int Y) {
@@ -267,11 +269,11 @@ void TMapHandlers::MapMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int
         emit noteMoved(map.CurrentObject.ID, roundInt(corner.X), roundInt(corner.Y));
         return;
     }
-    if (host_.printAreaMode()) {
+    if (printArea_.printAreaMode()) {
         PrintAreaEnd = {map.MouseMapX(), map.MouseMapY()};
         map.SetInstrument(iPick);
         QApplication::restoreOverrideCursor();
-        host_.printAreaSelected();
+        printArea_.printAreaSelected(QStringLiteral("map1"));
         return;
     }
     RightDrag.end(map);
@@ -365,6 +367,7 @@ void TMapHandlers::MapAfterLoad() {
     transport_.HighlightedRoute.Forget();
     found_.forgetFoundOnMap();
     listing_.setLastListedObjectId(-1);
+    listing_.setLoadedObjectCount(LoadedObjectCount);
     for (int k = 0; k <= MapKind::Coverage; ++k) {
         map.SetKindBit(k, true);
     }

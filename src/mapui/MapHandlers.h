@@ -19,6 +19,7 @@ class TMapUiHost;
 class TModuleSession;
 class TPlentor;
 class TPlentorCore;
+class TPrintArea;
 class TTransportPage;
 
 class TMapHandlers : public QObject {
@@ -32,7 +33,7 @@ public:
     TMapHandlers(TPlentor& Map, TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
                  TFoundObjects& Found, TMapListing& Listing, TMapStatus& Status, TMapToolStrip& Tools,
                  TMapPopup& Popup, TMapHighlights& Highlights, TTransportPage& Transport,
-                 QObject* parent = nullptr);
+                 TPrintArea& PrintArea, QObject* parent = nullptr);
     ~TMapHandlers() override;
 
     QPoint LastMousePoint; // last pointer position over the map; the centre of key and wheel zooms
@@ -97,6 +98,7 @@ private:
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;
+    TPrintArea& printArea_;
     const TModuleSession& session_;
     TFoundObjects& found_;
     TMapListing& listing_;

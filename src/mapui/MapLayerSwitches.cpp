@@ -5,9 +5,9 @@
 #include "catalog/CatalogData.h"
 #include "catalog/DataModule.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapUiHost.h"
@@ -42,14 +42,13 @@ QToolButton* switchButton(const char* name, TMapToolIcon icon, const QString& hi
 } // namespace
 
 TMapLayerSwitches::TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
-                                     const TLangMessages& Lang, TMapStatus& Status, TMapPopup& Popup,
-                                     const TViewItems& Items, QWidget& Strip, QWidget& MiniMap,
-                                     QObject* parent)
+                                     TMapStatus& Status, TMapPopup& Popup, const TViewItems& Items,
+                                     QWidget& Strip, QWidget& MiniMap, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , status_(Status)
     , popup_(Popup)
     , items_(Items)
@@ -205,14 +204,14 @@ void TMapLayerSwitches::mapLoaded() {
 }
 
 bool TMapLayerSwitches::courtDistricts() const {
-    return session_.CourtDistricts() && host_.dataModule();
+    return session_.CourtDistricts() && session_.Data();
 }
 
 void TMapLayerSwitches::ShowSudForFirm(int FirmId) {
     if (!courtDistricts()) {
         return;
     }
-    TDataModule3& dm = *host_.dataModule();
+    TDataModule3& dm = *session_.Data();
     const std::vector<int> objects = TCatalogData(dm.ADOConnection1, nullptr).courtDistrictObjects(FirmId);
     if (objects.empty()) {
         return;
@@ -236,10 +235,10 @@ void TMapLayerSwitches::ResetSudLayers() {
 }
 
 void TMapLayerSwitches::restCourtDistricts() {
-    if (!host_.dataModule()) {
+    if (!session_.Data()) {
         return;
     }
-    TDataModule3& dm = *host_.dataModule();
+    TDataModule3& dm = *session_.Data();
     for (const int id : TCatalogData(dm.ADOConnection1, nullptr).courtDistrictObjects()) {
         const int i = map_.FindObjectById(id);
         if (i < 0) {

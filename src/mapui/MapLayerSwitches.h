@@ -29,9 +29,9 @@ public:
     // The buttons go below what the layout of Strip holds; MiniMap is the mini-map window. The
     // 3D and smoothing options follow their items wherever those are switched ("Opt.ini"'s
     // controls apply them to both maps).
-    TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
-                      const TLangMessages& Lang, TMapStatus& Status, TMapPopup& Popup,
-                      const TViewItems& Items, QWidget& Strip, QWidget& MiniMap, QObject* parent = nullptr);
+    TMapLayerSwitches(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapStatus& Status,
+                      TMapPopup& Popup, const TViewItems& Items, QWidget& Strip, QWidget& MiniMap,
+                      QObject* parent = nullptr);
 
     QToolButton* Button_Minimap = nullptr;
     QToolButton* Button_3D = nullptr;
@@ -82,7 +82,7 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TMapStatus& status_;
     TMapPopup& popup_;
     TViewItems items_;

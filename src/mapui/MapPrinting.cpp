@@ -3,6 +3,7 @@
 #include "mapui/MapPrinting.h"
 
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "map/BmpWriter.h"
 #include "map/PictureExport.h"
 #include "map/Plentor.h"
@@ -90,7 +91,7 @@ template <typename Keep> void stampOn(QImage& picture, const QImage& stamp, QPoi
 } // namespace
 
 TMapPrinting::TMapPrinting(QWidget& Window, TPlentor& Map, TPlentor& Map2, TMapUiHost& Host,
-                           const TLangMessages& Messages, const TMapHandlers& Handlers, TMapToolStrip& Tools,
+                           const TModuleSession& Session, const TMapHandlers& Handlers, TMapToolStrip& Tools,
                            const QString& MakerSite_)
     : Image_LogoPrintSave(MapPrintPictures::logo())
     , Image2(MapPrintPictures::caption())
@@ -99,7 +100,7 @@ TMapPrinting::TMapPrinting(QWidget& Window, TPlentor& Map, TPlentor& Map2, TMapU
     , map_(Map)
     , map2_(Map2)
     , host_(Host)
-    , messages_(Messages)
+    , messages_(Session.LangMessages)
     , handlers_(Handlers)
     , tools_(Tools)
     , printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {

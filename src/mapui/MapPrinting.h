@@ -15,6 +15,7 @@
 class QPrinter;
 class QWidget;
 class TLangMessages;
+class TModuleSession;
 class TMapHandlers;
 class TMapToolStrip;
 class TMapUiHost;
@@ -23,7 +24,7 @@ class TPlentor;
 class TMapPrinting {
 public:
     TMapPrinting(QWidget& Window, TPlentor& Map, TPlentor& Map2, TMapUiHost& Host,
-                 const TLangMessages& Messages, const TMapHandlers& Handlers, TMapToolStrip& Tools,
+                 const TModuleSession& Session, const TMapHandlers& Handlers, TMapToolStrip& Tools,
                  const QString& MakerSite);
     ~TMapPrinting();
     TMapPrinting(const TMapPrinting&) = delete;
@@ -72,7 +73,7 @@ private:
     TPlentor& map_;
     TPlentor& map2_;
     TMapUiHost& host_;
-    const TLangMessages& messages_;
+    const TLangMessages& messages_; // the session's
     const TMapHandlers& handlers_;
     TMapToolStrip& tools_;
     std::unique_ptr<QPrinter> printer_;

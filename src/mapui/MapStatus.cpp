@@ -3,6 +3,7 @@
 #include "mapui/MapStatus.h"
 
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapUiHost.h"
@@ -52,12 +53,12 @@ private:
 
 } // namespace
 
-TMapStatus::TMapStatus(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, QWidget& Window,
+TMapStatus::TMapStatus(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, QWidget& Window,
                        QWidget& BottomPanel, QWidget& InfoPanel, QAbstractButton& InfoOff, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , window_(Window)
     , infoPanel_(InfoPanel)
     , infoOff_(InfoOff) {

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QTimer;
 class QWidget;
 class TLangMessages;
+class TModuleSession;
 class TMapUiHost;
 class TPlentor;
 
@@ -23,7 +24,7 @@ class TMapStatus : public QObject {
 public:
     // The panes go into the layout of BottomPanel, the hint floats over Window and the description
     // goes into InfoPanel, which InfoOff ("do not show") keeps closed.
-    TMapStatus(TPlentor& Map, TMapUiHost& Host, const TLangMessages& Lang, QWidget& Window,
+    TMapStatus(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, QWidget& Window,
                QWidget& BottomPanel, QWidget& InfoPanel, QAbstractButton& InfoOff, QObject* parent = nullptr);
 
     QLabel* StatusPane1 = nullptr;   // what was clicked
@@ -80,7 +81,7 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     QWidget& window_;
     QWidget& infoPanel_;
     QAbstractButton& infoOff_;

@@ -1,16 +1,14 @@
 // What the map handlers, the click information and the transport page ask of the main window:
-// messages and pages, the data module and the options, and the catalogue's list.
+// messages and pages, the options, and the catalogue's list.
 #pragma once
 
 #include "catalog/MainPage.h"
 #include "mapui/MapUiSettings.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
-class TDataModule3;
 class TPageWindow;
 
 class TMapUiHost {
@@ -29,21 +27,10 @@ public:
     virtual void openPage(TMainPage Page) = 0;
     virtual void unfoldRightPanel() = 0;
     virtual bool catalogPanelVisible() const = 0;
-    // The new-buildings page lists these firms; with any, it is opened and its button pressed.
-    virtual void showNewBuildings(const std::vector<int>& FirmIds) = 0;
     // The window that shows firm pages.
     virtual TPageWindow& pageWindow() = 0;
-    // Set while a map fragment for printing is being selected; the release ends it.
-    virtual bool printAreaMode() const = 0;
-    virtual void printAreaSelected() = 0;
-    // Esc or a right click left the selection without a fragment.
-    virtual void printAreaCancelled() = 0;
 
     // ---- The run ----
-    // The data module of the run; nullptr while the window has none.
-    virtual TDataModule3* dataModule() const = 0;
-    // The display names of the map kinds, line i naming kind i, in the interface language.
-    virtual const QStringList& kindNames() const = 0;
     virtual TMapUiSettings mapSettings() const = 0;
 
     // ---- The catalogue list ----

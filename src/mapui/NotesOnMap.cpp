@@ -1,8 +1,8 @@
 // Note objects on the map.
 #include "mapui/NotesOnMap.h"
 
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
-#include "mapui/MapKinds.h"
 #include "mapui/NotePictures.h"
 
 #include <QHash>

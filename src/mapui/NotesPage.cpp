@@ -6,10 +6,10 @@
 #include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/MapUiHost.h"
@@ -64,14 +64,14 @@ public:
 
 } // namespace
 
-TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session,
-                       const TLangMessages& Lang, TMapHandlers& Handlers, TMapToolStrip& Tools,
-                       TMapPopup& Popup, QWidget& Tab, QWidget& MapArea, QObject* parent)
+TNotesPage::TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapHandlers& Handlers,
+                       TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
+                       QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , handlers_(Handlers)
     , tools_(Tools)
     , popup_(Popup)
@@ -242,7 +242,7 @@ void TNotesPage::buildPanel(QWidget& MapArea) {
 }
 
 TNoteStore TNotesPage::store() const {
-    TDataModule3* dm = host_.dataModule();
+    TDataModule3* dm = session_.Data();
     return TNoteStore(dm && dm->QueryZametkaMap.connection() && dm->QueryZametkaMap.connection()->isOpen()
                           ? dm->QueryZametkaMap.connection()
                           : nullptr);

@@ -42,8 +42,8 @@ class TNotesPage : public QObject {
     Q_OBJECT
 public:
     // Builds the tab's controls into `Tab` and the floating panel over `MapArea`.
-    TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, const TLangMessages& Lang,
-               TMapHandlers& Handlers, TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
+    TNotesPage(TPlentor& Map, TMapUiHost& Host, const TModuleSession& Session, TMapHandlers& Handlers,
+               TMapToolStrip& Tools, TMapPopup& Popup, QWidget& Tab, QWidget& MapArea,
                QObject* parent = nullptr);
 
     // ---- Controls ----
@@ -158,7 +158,7 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TMapHandlers& handlers_;
     TMapToolStrip& tools_;
     TMapPopup& popup_;

@@ -7,10 +7,11 @@
 #include "catalog/FirmListView.h"
 #include "catalog/LangMessages.h"
 #include "catalog/ListLink.h"
+#include "catalog/MapKinds.h"
+#include "catalog/ModuleSession.h"
 #include "map/MapRound.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapToolStrip.h"
 #include "mapui/MapUiHost.h"
@@ -62,7 +63,7 @@ void TNotesPage::AddZametkaMapInMap() {
     const auto pairs = onMap_.Place(*notes);
     // Notes not on the map keep no object id: a later run gives those ids to other objects. A
     // read-only user database keeps none at all, and is not an error at every load.
-    const TDataModule3* dm = host_.dataModule();
+    const TDataModule3* dm = session_.Data();
     const bool readOnly =
         dm && dm->QueryZametkaMap.connection() && dm->QueryZametkaMap.connection()->isReadOnly();
     if (!readOnly && !s.setObjectIds(pairs)) {

@@ -4,6 +4,7 @@
 
 #include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/NameDropDown.h"
 #include "map/Plentor.h"
 #include "mapui/MapUiHost.h"
@@ -33,13 +34,13 @@ void setItems(QCompleter* dropDown, const QStringList& items) {
 
 } // namespace
 
-TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
-                             QWidget& Page, QObject* parent)
+TRegionSearch::TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found,
+                             const TModuleSession& Session, QWidget& Page, QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , found_(Found)
-    , lang_(Lang)
+    , lang_(Session.LangMessages)
     , names_(Map) {
     auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);

@@ -19,6 +19,7 @@ class QRadioButton;
 class QTimer;
 class QWidget;
 class TLangMessages;
+class TModuleSession;
 class TMapUiHost;
 class TNameDropDown;
 class TPlentor;
@@ -27,7 +28,7 @@ class TRegionSearch : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page.
-    TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
+    TRegionSearch(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TModuleSession& Session,
                   QWidget& Page, QObject* parent = nullptr);
 
     QLineEdit* RegionFind = nullptr;
@@ -71,7 +72,7 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     TFoundObjects& found_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
     TRegionNames names_;
     std::array<TNameDropDown*, 3> keys_{}; // RegionFind, Edit4, Edit5
 };

@@ -47,13 +47,12 @@ private:
 } // namespace
 
 TRouteFinderPanel::TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host,
-                                     const TModuleSession& Session, const TLangMessages& Lang,
-                                     QObject* parent)
+                                     const TModuleSession& Session, QObject* parent)
     : QObject(parent)
     , transport_(Transport)
     , host_(Host)
     , session_(Session)
-    , lang_(Lang) {
+    , lang_(Session.LangMessages) {
     buildGroup(*Transport.GroupBox_transportPoik);
     // At most one of the two stop buttons is down.
     connect(Button_ost1, &QPushButton::toggled, this, [this](bool down) {
@@ -196,7 +195,7 @@ void TRouteFinderPanel::SpeedButton2Click() {
 
 void TRouteFinderPanel::LoadNetwork(bool offered) {
     Network = {};
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     if (!offered || !data) {
         return;
     }

@@ -25,7 +25,7 @@ public:
     // Builds its group under the search boxes of the transport page, hidden until a city module
     // with transport shows it.
     TRouteFinderPanel(TTransportPage& Transport, TMapUiHost& Host, const TModuleSession& Session,
-                      const TLangMessages& Lang, QObject* parent = nullptr);
+                      QObject* parent = nullptr);
 
     QGroupBox* GroupBox1 = nullptr;
     QPushButton* Button_ost1 = nullptr;
@@ -55,5 +55,5 @@ private:
     TTransportPage& transport_;
     TMapUiHost& host_;
     const TModuleSession& session_;
-    const TLangMessages& lang_;
+    const TLangMessages& lang_; // the session's
 };

@@ -2,11 +2,12 @@
 #include "mapui/SecondMap.h"
 
 #include "catalog/CatalogSettings.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSession.h"
 #include "map/Plentor.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +17,12 @@
 
 #include <algorithm>
 
-TSecondMap::TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, QObject* parent)
+TSecondMap::TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session,
+                       const TPrintArea& PrintArea, QObject* parent)
     : QObject(parent)
     , map_(Map2)
     , host_(Host)
+    , printArea_(PrintArea)
     , session_(Session) {
     PopupMenu_Map2 = new QMenu(&map_);
     PopupMenu_Map2->setObjectName(QStringLiteral("PopupMenu_Map2"));
@@ -96,7 +99,7 @@ void TSecondMap::Map2KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
 void TSecondMap::Map2MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
-    if (host_.printAreaMode()) {
+    if (printArea_.printAreaMode()) {
         PrintAreaStart = {map.MouseMapX(), map.MouseMapY()};
         return;
     }
@@ -117,7 +120,7 @@ void TSecondMap::Map2MouseMove(Qt::KeyboardModifiers, int X, int Y) {
 void TSecondMap::Map2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     TPlentor& map = map_;
     map.MouseScreen = QPoint(X, Y);
-    if (host_.printAreaMode()) {
+    if (printArea_.printAreaMode()) {
         const TQobMapPoint end{map.MouseMapX(), map.MouseMapY()};
         map.SetInstrument(iPick);
         QApplication::restoreOverrideCursor();

@@ -19,6 +19,7 @@ class QTimer;
 class TMapUiHost;
 class TModuleSession;
 class TPlentor;
+class TPrintArea;
 
 class TSecondMap : public QObject {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     // A route is shown this much farther out than the scale that just fits its stops.
     static constexpr double kRouteMargin = 1.25;
 
-    TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, QObject* parent = nullptr);
+    TSecondMap(TPlentor& Map2, TMapUiHost& Host, const TModuleSession& Session, const TPrintArea& PrintArea,
+               QObject* parent = nullptr);
     ~TSecondMap() override;
 
     QMenu* PopupMenu_Map2 = nullptr;
@@ -82,5 +84,6 @@ private:
 
     TPlentor& map_;
     TMapUiHost& host_;
+    const TPrintArea& printArea_;
     const TModuleSession& session_;
 };

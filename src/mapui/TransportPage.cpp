@@ -7,6 +7,7 @@
 #include "catalog/FirmListView.h"
 #include "catalog/FoundObjects.h"
 #include "catalog/LangMessages.h"
+#include "catalog/ModuleSession.h"
 #include "catalog/TransportData.h"
 #include "map/MapColor.h"
 #include "map/Plentor.h"
@@ -50,12 +51,14 @@ void startList(TFirmList& table, TFirmListView* view) {
 } // namespace
 
 TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found,
-                               const TLangMessages& Lang, TMapPopup& Popup, QWidget& Page, QObject* parent)
+                               const TModuleSession& Session, TMapPopup& Popup, QWidget& Page,
+                               QObject* parent)
     : QObject(parent)
     , map_(Map)
     , host_(Host)
     , found_(Found)
-    , lang_(Lang)
+    , session_(Session)
+    , lang_(Session.LangMessages)
     , popup_(Popup) {
     auto* page = new QVBoxLayout(&Page);
     page->setContentsMargins(3, 3, 3, 3);
@@ -94,7 +97,7 @@ TTransportPage::TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& F
 }
 
 TransportData TTransportPage::transportData() const {
-    TDataModule3* data = host_.dataModule();
+    TDataModule3* data = session_.Data();
     return TransportData(data->ADOConnection1, data->StopOrder);
 }
 

@@ -19,6 +19,7 @@ class QWidget;
 class TFirmList;
 class TFirmListView;
 class TLangMessages;
+class TModuleSession;
 class TMapPopup;
 class TMapUiHost;
 class TPlentor;
@@ -29,7 +30,7 @@ class TTransportPage : public QObject {
     Q_OBJECT
 public:
     // Builds the page into Page; the popup's item takes a drawn route away.
-    TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TLangMessages& Lang,
+    TTransportPage(TPlentor& Map, TMapUiHost& Host, TFoundObjects& Found, const TModuleSession& Session,
                    TMapPopup& Popup, QWidget& Page, QObject* parent = nullptr);
 
     QGroupBox* GroupBox_transportPoik = nullptr;
@@ -102,7 +103,8 @@ private:
     TPlentor& map_;
     TMapUiHost& host_;
     TFoundObjects& found_;
-    const TLangMessages& lang_;
+    const TModuleSession& session_;
+    const TLangMessages& lang_; // the session's
     TMapPopup& popup_;
     QVBoxLayout* searchLayout_ = nullptr;
 };

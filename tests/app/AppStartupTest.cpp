@@ -4,16 +4,21 @@
 #include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "app/FormMenu.h"
+#include "app/FormSmView.h"
+#include "app/MainMenu.h"
 #include "catalog/DataModule.h"
+#include "map/Plentor.h"
 #include "platform/ProgramFolders.h"
 
 #include "ModalAnswerer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +38,7 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         ASSERT_TRUE(windows.Create(work));
         ASSERT_TRUE(windows.Data() && windows.Main() && windows.Load() && windows.Menu());
         const TFormMain& main = *windows.Main();
-        EXPECT_EQ(main.dataModule(), windows.Data());
+        EXPECT_EQ(main.Session.Data(), windows.Data());
         // The loader's steps reach the main window's notes.
         EXPECT_TRUE(windows.Load()->Hooks.PlaceNotes);
         EXPECT_TRUE(windows.Load()->Hooks.MakeWorkFolder);
@@ -41,6 +46,19 @@ TEST(AppStartup, CreatesEveryWindowAndTheWorkingFolder) {
         // ... and its network and new-buildings lists.
         EXPECT_TRUE(windows.Load()->Hooks.FillNetworksList);
         EXPECT_TRUE(windows.Load()->Hooks.FillNewBuildingsList);
+        // ... and what shows the module: the mini-map takes the map and shows when its switch is
+        // on, the court districts and the start firms.
+        windows.Load()->Hooks.LinkMiniMap();
+        EXPECT_EQ(main.Map->SmallView(), main.FormSmView->SmallPreView);
+        {
+            const QSignalBlocker quiet(main.mainMenu().N_minimap);
+            main.mainMenu().N_minimap->setChecked(true);
+        }
+        ASSERT_FALSE(main.FormSmView->isVisible());
+        windows.Load()->Hooks.ShowMiniMap();
+        EXPECT_TRUE(main.FormSmView->isVisible());
+        EXPECT_TRUE(windows.Load()->Hooks.ResetCourtDistricts);
+        EXPECT_TRUE(windows.Load()->Hooks.ShowTopBanners);
         EXPECT_EQ(main.ProgramDir, QCoreApplication::applicationDirPath() + '/');
         EXPECT_EQ(main.Session.TempDir, work.path());
         EXPECT_TRUE(main.UserDataDir.endsWith("/Quelto/"));
@@ -114,7 +132,7 @@ protected:
     }
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // controls, its settings and the hooks of the parts not built yet.
 #include "CatalogWindowFixture.h"
 
+#include "app/FormLoad.h"
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "catalog/ListLink.h"
@@ -87,18 +88,22 @@ TEST_F(CatalogWindow, ARubricOfTheFavouritesShowsTheSearchPageWithItsTitleAndHis
     EXPECT_EQ(record->Prev, form->FirmLists().CatalogHistory.CurrentTUR);
 }
 
-TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows) {
-    // The court of kMoika has the district object 77.
-    TPlentor& map = *form->Map;
+// The court district of kMoika's court: the map object 77, on `layer`; its index.
+int appendCourtDistrict(TPlentor& map, int layer) {
     map.SetInstrument(iPolygon);
     map.AppendObject();
     for (int i = 0; i < 4; ++i) {
         map.SetPixel(i, float(100 + 50 * (i % 3 != 0)), float(100 + 50 * (i / 2)));
     }
     map.CurrentObject.ID = 77;
-    map.CurrentObject.Layer = -30;
+    map.CurrentObject.Layer = layer;
     map.PostObject();
-    const int district = map.CurrentIndex;
+    return map.CurrentIndex;
+}
+
+TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows) {
+    TPlentor& map = *form->Map;
+    const int district = appendCourtDistrict(map, -30);
     // Only a module that shows court districts shows one.
     form->FirmLists().RichView_CatalogJump(TListLink::court(kMoika, "Показать судебный участок"));
     EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
@@ -116,6 +121,17 @@ TEST_F(CatalogWindow, TheCourtLinkShowsTheCourtsDistrictAndTheNoticeIsTheWindows
     form->Session.PhoneChangeNotice = "Новые номера\rс июня";
     form->FirmLists().RichView_CatalogJump(TListLink::phoneChange(kMoika, "=>223-34-46"));
     EXPECT_EQ(messages, QStringList{"Новые номера\nс июня"});
+}
+
+TEST_F(CatalogWindow, TheLoadersCourtStepPutsTheCourtDistrictsOnTheirRestingLayer) {
+    TPlentor& map = *form->Map;
+    const int district = appendCourtDistrict(map, -1);
+    TLoadHooks steps;
+    form->ConnectMapSteps(steps);
+    ASSERT_TRUE(steps.ResetCourtDistricts);
+    steps.ResetCourtDistricts();
+    EXPECT_EQ(map.Objects()[std::size_t(district)].Layer, -30);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(CatalogWindow, FlagsMakeTheMapMenusHideCommandAvailable) {

@@ -26,6 +26,7 @@
 #include "mapui/MapHighlights.h"
 #include "mapui/RouteFinderPanel.h"
 #include "mapui/TransportPage.h"
+#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 #include <QCheckBox>
@@ -67,6 +68,8 @@ protected:
         ASSERT_TRUE(s.main.TranslateQuelto(dir + "DataA/rus.ini"));
         s.main.LoadCityFile();
         s.main.ConnectListSteps(s.load.Hooks);
+        s.main.ConnectMapSteps(s.load.Hooks);
+        s.main.ConnectTopBannersStep(s.load.Hooks);
         QEventLoop loop;
         QObject::connect(&s.load, &TFormLoad::Finished, &loop, [&loop](bool ok) {
             shared->loaded = ok;
@@ -149,7 +152,7 @@ protected:
         QTemporaryDir work;
         TDataModule3 data;
         TFormMain main{&data};
-        TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+        TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
         bool loaded = false;
         bool addressBoxesAfterLoad = false;
         QStringList messages;
@@ -345,8 +348,14 @@ TEST_F(DemoCity, EveryAddressLinkOfTheFirstCardsLocatesItsHouse) {
 // The route finder on the demo city: its transfer stops come from the module's settings, and two
 // stops without a direct route meet at one of them.
 TEST_F(DemoCity, TheRouteFinderFindsATransferAtAHub) {
-    ASSERT_EQ(main().Session.Loaded.TransferStops,
-              (std::vector<int>{94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}));
+    // The stops the module's settings name, in their order.
+    const IniFile settings(main().ProgramDir + QStringLiteral("DataA/") + kCity + QStringLiteral(".ini"));
+    std::vector<int> named;
+    for (const QString& id : settings.readString(u"transport", u"TransferStops", {}).split(u',')) {
+        named.push_back(id.trimmed().toInt());
+    }
+    ASSERT_GE(named.size(), 2u);
+    ASSERT_EQ(main().Session.Loaded.TransferStops, named);
     EXPECT_FALSE(main().routeFinderPanel().GroupBox1->isHidden());
     TransportData data(shared->data.ADOConnection1);
     auto meets = [](const std::vector<int>& a, const std::vector<int>& b) {

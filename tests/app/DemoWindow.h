@@ -23,6 +23,9 @@ protected:
     static inline const QString kRegion = QStringLiteral("Красноярский край");
 
     DemoWindow() {
+        // The loader's steps that show the module in the window, wired as the start-up wires them.
+        main.ConnectMapSteps(load.Hooks);
+        main.ConnectTopBannersStep(load.Hooks);
         main.ProgramDir = program.path() + u'/';
         main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
@@ -62,6 +65,6 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main{&data};
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
     QStringList messages;
 };

@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(menu.LoadFailed);
     }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 TEST_F(FailedSwitch, SavesTheModuleBeforeAndTheExitAfterwardsWritesNothingOverIt) {

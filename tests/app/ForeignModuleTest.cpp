@@ -110,6 +110,9 @@ const char* const kRows[] = {
 class ForeignModule : public ::testing::Test {
 protected:
     ForeignModule() {
+        // The loader's steps that show the module in the window, wired as the start-up wires them.
+        main.ConnectMapSteps(load.Hooks);
+        main.ConnectTopBannersStep(load.Hooks);
         main.ProgramDir = program.path() + u'/';
         main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
@@ -175,7 +178,7 @@ protected:
     QString path;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
     ModalAnswerer answerer;
     QStringList messages;
 };

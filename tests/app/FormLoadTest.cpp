@@ -42,13 +42,16 @@ const QString kRegion = QStringLiteral("Красноярский край");
 class Loader : public ::testing::Test {
 protected:
     Loader() {
+        // The loader's steps that show the module in the window, wired as the start-up wires them.
+        main.ConnectMapSteps(load.Hooks);
+        main.ConnectTopBannersStep(load.Hooks);
         main.ProgramDir = fixture.ProgramDir();
         main.Session.TempDir = work.path() + u'/';
         main.UserDataDir = work.path() + QStringLiteral("/user/");
         main.ShowMessage = [this](const QString& text) { messages.append(text); };
         main.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
-        main.LangMessages.add("iss", "Квелто:");
-        main.LangMessages.add("load_failed", "Модуль не удалось открыть:");
+        main.Session.LangMessages.add("iss", "Квелто:");
+        main.Session.LangMessages.add("load_failed", "Модуль не удалось открыть:");
         main.ReadMapStream = [this](const QByteArray& bytes) {
             mapBytes = bytes;
             addSquare();
@@ -121,8 +124,8 @@ protected:
     QTemporaryDir work;
     TDataModule3 data;
     TFormMain main;
-    TFormLoad load{data, *main.Map, main.LangMessages, main, main.Session};
-    TFormMenu menu{main, main.LangMessages};
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
+    TFormMenu menu{main, main.Session.LangMessages};
     ModalAnswerer answerer;
     QStringList messages;
     QByteArray mapBytes;

@@ -65,12 +65,12 @@ protected:
         QDir(dir.path()).mkpath("DataA");
         main.Clock = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); };
         main.TerminateHandler = [this] { ++terminated; };
-        main.LangMessages.add("version_from", "Версия от");
-        main.LangMessages.add("VERSION_ACCESS", "Доступно обновление");
-        main.LangMessages.add("load_module", "Модуль не установлен");
-        main.LangMessages.add("city", "Город");
-        main.LangMessages.add("module_not_instaled", "не установлен. Загрузить");
-        main.LangMessages.add("close_app", "Закройте программу перед установкой");
+        main.Session.LangMessages.add("version_from", "Версия от");
+        main.Session.LangMessages.add("VERSION_ACCESS", "Доступно обновление");
+        main.Session.LangMessages.add("load_module", "Модуль не установлен");
+        main.Session.LangMessages.add("city", "Город");
+        main.Session.LangMessages.add("module_not_instaled", "не установлен. Загрузить");
+        main.Session.LangMessages.add("close_app", "Закройте программу перед установкой");
         previousShell = SetShellOpenHandler([this](const QUrl& url) { opened.append(url); });
         menu.ShowLoadScreen = [this] { loads.append(menu.ChosenModule); };
         menu.FormCreate();
@@ -138,7 +138,7 @@ protected:
 
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     int terminated = 0;
     QList<QUrl> opened;
     QStringList loads;
@@ -594,15 +594,15 @@ TEST_F(Menu, TheStoredLanguageIsAppliedAndTheMemoShowsItsTexts) {
 TEST_F(Menu, WithoutSetIniTheRussianLanguageFileGivesTheWords) {
     writeList(standardList());
     writeFile("DataA/rus.ini", "[Menu]\r\nl1=Выберите модуль\r\n[messages]\r\nversion_from=Выпуск от\r\n");
-    main.LangMessages.clear();
+    main.Session.LangMessages.clear();
     showMenu();
     EXPECT_EQ(menu.Label1->text(), QStringLiteral("Выберите модуль"));
-    EXPECT_EQ(main.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
+    EXPECT_EQ(main.Session.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
     EXPECT_EQ(memo().last(), "Выпуск от " + shortDate(kCurrent));
 
     // A "set.ini" that cannot be read (a folder in its place) falls back the same way.
-    main.LangMessages.clear();
+    main.Session.LangMessages.clear();
     ASSERT_TRUE(QDir(dir.path()).mkdir("set.ini"));
     showMenu();
-    EXPECT_EQ(main.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
+    EXPECT_EQ(main.Session.LangMessages.value(u"version_from"), QStringLiteral("Выпуск от"));
 }

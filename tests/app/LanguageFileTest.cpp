@@ -1,5 +1,8 @@
 // Interface language files and the message dictionary.
 #include "catalog/LanguageFile.h"
+#include "LanguagePass.h"
+
+#include "app/AppSettings.h"
 #include "app/FormDlg.h"
 #include "app/FormLoad.h"
 #include "app/FormLoading.h"
@@ -11,6 +14,8 @@
 #include "app/FormSendAnket.h"
 #include "app/FormSmView.h"
 #include "app/FormUpd.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "catalog/DataModule.h"
 #include "catalog/FormAfisha.h"
 #include "catalog/FormPrewiev.h"
@@ -22,22 +27,28 @@
 #include "platform/Cp1251.h"
 #include "platform/IniFile.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -209,11 +220,17 @@ TEST(LanguageFile, TheMainWindowReportsAFileItCannotRead) {
     EXPECT_FALSE(main.TranslateQuelto(dir.filePath("missing.ini")));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось открыть языковой файл")));
-    EXPECT_EQ(main.Memo3.size(), 67);
-    EXPECT_EQ(main.Memo3[58], QStringLiteral("Улица"));
+    // Without a file the map's kinds keep the names the Russian file gives them.
+    const IniFile russian(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"));
+    ASSERT_EQ(main.Session.Memo3.size(), 67);
+    for (int i = 0; i < 67; ++i) {
+        EXPECT_EQ(main.Session.Memo3[i].trimmed(),
+                  russian.readString(u"Types", QStringLiteral("t%1").arg(i), {}))
+            << i;
+    }
     EXPECT_TRUE(main.TranslateQuelto(writeFile(dir, "ukr.ini", kFixture)));
-    EXPECT_EQ(main.Memo3[66], QStringLiteral("Флаг"));
-    EXPECT_EQ(main.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
+    EXPECT_EQ(main.Session.Memo3[66], QStringLiteral("Флаг"));
+    EXPECT_EQ(main.Session.LangMessages.value(u"stop"), QStringLiteral("Остановка"));
 }
 
 // The language files the program ships carry every key the scheme reads.
@@ -285,43 +302,57 @@ TEST(LanguageFile, TheMenuSwitchRemembersTheLanguage) {
 
 namespace {
 
+// The program's windows that the language scheme names, by their object names; the empty name is
+// the main window.
+struct RealWindows {
+    RealWindows() {
+        load.setObjectName(QStringLiteral("TFormLoad"));
+        menu.setObjectName(QStringLiteral("TFormMenu"));
+    }
+    std::map<QString, QWidget*> byName() {
+        return {{QString(), &main},
+                {QStringLiteral("TFormLoad"), &load},
+                {QStringLiteral("TFormMenu"), &menu},
+                {QStringLiteral("TFormSmView"), main.FormSmView},
+                {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
+                {QStringLiteral("TFormReg"), main.FormReg},
+                {QStringLiteral("TFormUpd"), main.FormUpd},
+                {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
+                {QStringLiteral("TFormOptions"), &main.options()},
+                {QStringLiteral("TFormLoading"), &main.loadingWindow()},
+                {QStringLiteral("TFormPrintSp"), &main.printDialog()},
+                {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
+                {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
+                {QStringLiteral("TFormAfisha"), &main.notebook()},
+                {QStringLiteral("TFormDlg"), main.FormDlg}};
+    }
+    // The control a row names in its window; null when that window does not build it.
+    QObject* target(const ControlTextRow& row) {
+        const auto windows = byName();
+        const auto it = windows.find(QString::fromLatin1(row.window));
+        return it == windows.end() ? nullptr
+                                   : findLanguageTarget(it->second, QString::fromLatin1(row.control));
+    }
+
+    TFormMain main;
+    TDataModule3 data;
+    TFormLoad load{data, *main.Map, main.Session.LangMessages, main, main.Session};
+    TFormMenu menu{main, main.Session.LangMessages};
+};
+
 // Controls the language scheme names that are not built yet; each later window or panel removes
 // its own names from here as it lands, so the scheme and the windows stay in step.
 QStringList missingControls() {
-    TFormMain main;
-    TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
-    load.setObjectName(QStringLiteral("TFormLoad"));
-    TFormMenu menu(main, main.LangMessages);
-    menu.setObjectName(QStringLiteral("TFormMenu"));
-    const std::map<QString, QWidget*> windows{
-        {QString(), &main},
-        {QStringLiteral("TFormLoad"), &load},
-        {QStringLiteral("TFormMenu"), &menu},
-        {QStringLiteral("TFormSmView"), main.FormSmView},
-        {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
-        {QStringLiteral("TFormReg"), main.FormReg},
-        {QStringLiteral("TFormUpd"), main.FormUpd},
-        {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
-        {QStringLiteral("TFormOptions"), &main.options()},
-        {QStringLiteral("TFormLoading"), &main.loadingWindow()},
-        {QStringLiteral("TFormPrintSp"), &main.printDialog()},
-        {QStringLiteral("TFormPrewiev"), &main.printDialog().preview()},
-        {QStringLiteral("TFormQuickReport"), &main.printDialog().report()},
-        {QStringLiteral("TFormAfisha"), &main.notebook()},
-        {QStringLiteral("TFormDlg"), main.FormDlg}};
+    RealWindows windows;
     QStringList missing;
     for (const ControlTextRow& row : controlTextRows()) {
         if (row.role == TextRole::NotebookWord) {
             continue;
         }
         const QString window = QString::fromLatin1(row.window);
-        const auto it = windows.find(window);
-        const QString control = QString::fromLatin1(row.control);
-        const bool found = it != windows.end() && findLanguageTarget(it->second, control);
-        const QString name =
-            (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') + control;
-        if (!found && !missing.contains(name)) {
+        const QString name = (window.isEmpty() ? QStringLiteral("FormMain") : window) + QLatin1Char('.') +
+                             QString::fromLatin1(row.control);
+        if (!windows.target(row) && !missing.contains(name)) {
             missing << name;
         }
     }
@@ -329,6 +360,51 @@ QStringList missingControls() {
 }
 
 } // namespace
+
+// Each shipped file, applied as the language menu applies it, gives every control it names in the
+// program's windows the file's text, and the messages, kind names and notebook words theirs.
+TEST_P(ShippedLanguageFile, EveryControlItNamesShowsItsText) {
+    const QString path = QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(GetParam()));
+    RealWindows windows;
+    TFormMain& main = windows.main;
+    ASSERT_TRUE(main.TranslateQuelto(path));
+    const IniFile ini(path);
+    const auto text = [&ini](const char* section, const char* key) {
+        return ini.readString(QString::fromLatin1(section), QString::fromLatin1(key), {});
+    };
+    // Of two keys naming one text, the later.
+    std::map<std::tuple<QObject*, int, int>, std::pair<QString, std::string>> expected;
+    for (const ControlTextRow& row : controlTextRows()) {
+        if (row.role == TextRole::NotebookWord) {
+            EXPECT_EQ(main.Session.AfishaWords[size_t(QByteArrayView(row.control).toInt())],
+                      text(row.section, row.key))
+                << row.key;
+        } else if (QObject* target = windows.target(row)) {
+            expected[{target, int(row.role), row.item}] = {text(row.section, row.key),
+                                                           std::string(row.section) + '.' + row.key};
+        }
+    }
+    ASSERT_GT(expected.size(), 300u);
+    for (const auto& [target, want] : expected) {
+        const auto& [control, role, item] = target;
+        EXPECT_FALSE(want.first.isEmpty()) << want.second;
+        EXPECT_EQ(controlText(control, role, item), want.first) << want.second;
+    }
+    // A message is its key's text, the first of two rows of one key.
+    QSet<QString> seen;
+    for (const MessageRow& row : messageRows()) {
+        if (!seen.contains(QString::fromLatin1(row.key).toLower())) {
+            seen.insert(QString::fromLatin1(row.key).toLower());
+            EXPECT_EQ(main.Session.LangMessages.value(QString::fromLatin1(row.key)),
+                      text(row.section, row.iniKey) + QLatin1String(row.suffix))
+                << row.key;
+        }
+    }
+    ASSERT_EQ(main.Session.Memo3.size(), 67);
+    for (int i = 0; i < 67; ++i) {
+        EXPECT_EQ(main.Session.Memo3[i], ini.readString(u"Types", QStringLiteral("t%1").arg(i), {})) << i;
+    }
+}
 
 TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
     const QStringList missing = missingControls();
@@ -343,6 +419,77 @@ TEST(LanguageFile, EveryNamedControlExistsOrIsStillToBeBuilt) {
         EXPECT_TRUE(missing.contains(name))
             << name.toStdString() << " exists now: remove it from the pending list";
     }
+}
+
+// The language file in use gives every window its texts: with a file whose every text names its
+// own key, each text a window shows is one of those names, unless the user never sees it, it is
+// data, or it reads the same in both languages the program ships.
+TEST(LanguageFile, EveryTextTheWindowsShowComesFromTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.ini"));
+    // The file's keys do not heed case; a message and a control may read one key.
+    const auto marker = [](const char* section, const char* key) {
+        return QStringLiteral("%1.%2").arg(QLatin1String(section), QLatin1String(key)).toLower();
+    };
+    QSet<QString> markers;
+    {
+        IniFile ini(path);
+        const auto write = [&](const char* section, const char* key) {
+            ini.writeString(QString::fromLatin1(section), QString::fromLatin1(key), marker(section, key));
+            markers.insert(marker(section, key));
+        };
+        for (const ControlTextRow& row : controlTextRows()) {
+            write(row.section, row.key);
+        }
+        for (const MessageRow& row : messageRows()) {
+            write(row.section, row.iniKey);
+        }
+        ASSERT_TRUE(ini.updateFile());
+    }
+    RealWindows windows;
+    TFormMain& main = windows.main;
+    ASSERT_TRUE(main.TranslateQuelto(path));
+
+    const TMainMenu& menu = main.mainMenu();
+    // The developers' buttons and menu, never shown.
+    QSet<const QWidget*> unseen{main.frame().Panel1, menu.N13};
+    for (const QTabBar* bar : main.findChildren<QTabBar*>()) {
+        if (bar->isHidden()) {
+            unseen.insert(bar); // pages switched by the window's own buttons
+        }
+    }
+    // Dates and the calendar's month names, which follow the interface locale.
+    for (const auto& [name, window] : windows.byName()) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QDateTimeEdit*>(w) || qobject_cast<QCalendarWidget*>(w)) {
+                unseen.insert(w);
+                for (const QMenu* months : w->findChildren<QMenu*>()) {
+                    unseen.insert(months);
+                }
+            }
+        }
+    }
+    // Each language named in its own tongue; the blink time counted in seconds, "сек." in both.
+    const QList<const QObject*> sameEverywhere{menu.N22, menu.N24, menu.N13->menuAction(),
+                                               main.options().Label_displtimeblink};
+    const QSet<QString> sameInBoth =
+        languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"))
+            .intersect(languageFileTexts(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")));
+    QStringList notFromTheFile;
+    for (const auto& [name, window] : windows.byName()) {
+        TShownTexts shown;
+        collectShownTexts(window, shown, unseen);
+        for (const auto& [key, text] : shown) {
+            if (!markers.contains(text.Text) && !sameInBoth.contains(text.Text) &&
+                !sameEverywhere.contains(key.first) && text.Text != AppSettings::kApplicationTitle &&
+                text.Text != u"i") {
+                notFromTheFile << text.Where + QStringLiteral(" \"") + text.Text + u'"';
+            }
+        }
+    }
+    notFromTheFile.sort();
+    notFromTheFile.removeDuplicates();
+    EXPECT_TRUE(notFromTheFile.isEmpty()) << notFromTheFile.join(u'\n').toStdString();
 }
 
 namespace {

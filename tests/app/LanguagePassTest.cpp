@@ -73,7 +73,7 @@ protected:
         return all;
     }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 TEST_F(LanguagePass, EveryTextOfEveryWindowIsUkrainianInTheUkrainianInterface) {
@@ -157,8 +157,9 @@ TEST_F(InterfaceFormats, DatesNumbersAndTheCalendarFollowTheInterfaceLanguage) {
 
         // The status line's measured lengths.
         main.mapStatus().MapMeasure(2835.04, 12.5);
-        EXPECT_EQ(main.mapStatus().StatusPane2->text(),
-                  main.LangMessages.value(u"length") + QString::fromUtf8(c.Measured) + QStringLiteral(" м."));
+        EXPECT_EQ(main.mapStatus().StatusPane2->text(), main.Session.LangMessages.value(u"length") +
+                                                            QString::fromUtf8(c.Measured) +
+                                                            QStringLiteral(" м."));
 
         // The short date of the letters and the notebook, in the language's own format.
         const QString shortDate = ShortDateText(date);

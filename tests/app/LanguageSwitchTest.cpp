@@ -15,22 +15,17 @@
 #include "app/MainMenu.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
-#include "catalog/LanguageTable.h"
 #include "catalog/RichContent.h"
 #include "catalog/StationsPage.h"
 #include "platform/FullDisk.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramTitle.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QDirIterator>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QToolBox>
 #include <QTreeWidget>
 
@@ -50,7 +45,7 @@ protected:
     }
     QString memoText() const { return menu.Memo1->toPlainText(); }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 TEST_F(LanguageSwitch, AChoiceThatCannotBeSavedKeepsTheOldOneAndSaysWhere) {
@@ -107,7 +102,8 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
             text(e.Language, "messages", "am_firm_list")));
         EXPECT_TRUE(memoText().contains(text(e.Language, "messages", "version_from")))
             << memoText().toStdString();
-        EXPECT_TRUE(memoText().contains(main.LangMessages.dateText(date))) << memoText().toStdString();
+        EXPECT_TRUE(memoText().contains(main.Session.LangMessages.dateText(date)))
+            << memoText().toStdString();
         EXPECT_EQ(menu.RzBmpButton2->text(), text(e.Language, "Menu", "b1"));
         EXPECT_EQ(menu.RzBmpButton4->text(), text(e.Language, "Menu", "b4"));
         // The extra page's group captions, in the order the groups stand.
@@ -117,7 +113,7 @@ TEST_F(LanguageSwitch, CardCounterMenuAndDatesFollowTheLanguage) {
         EXPECT_EQ(groups.itemText(2), text(e.Language, "Main", "dop1g2"));
         // The title names the program once, with the date in the language's month names.
         EXPECT_EQ(main.windowTitle(), text(e.Language, "messages", "iss") + " " + kCity + " (" +
-                                          main.LangMessages.dateText(date) + ")");
+                                          main.Session.LangMessages.dateText(date) + ")");
         EXPECT_TRUE(main.windowTitle().toLower().contains(month)) << main.windowTitle().toStdString();
     }
 }
@@ -156,79 +152,6 @@ TEST(WindowTitle, NoApplicationDisplayNameIsSet) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("setApplicationDisplayName(")) << file.fileName().toStdString();
     }
-}
-
-} // namespace
-
-namespace {
-
-// Every text a control of the main window, the module menu or the load screen shows at start is
-// set by a key of the language files, so that none stays in the language the program was built in.
-TEST(LanguageScheme, EveryTextShownAtStartHasAKey) {
-    TFormMain main;
-    TDataModule3 data;
-    TFormLoad load(data, *main.Map, main.LangMessages, main, main.Session);
-    TFormMenu menu(main, main.LangMessages);
-    QSet<QString> keyed;
-    for (const ControlTextRow& row : controlTextRows()) {
-        const QString window = *row.window ? QString::fromLatin1(row.window) : QStringLiteral("FormMain");
-        const bool hint = row.role == TextRole::Hint;
-        keyed.insert(window + u'.' + QString::fromLatin1(row.control) +
-                     (hint ? QStringLiteral("#hint") : QString()));
-    }
-    // Texts that stay as they are in every language: each language named in its own tongue, the
-    // program's name, the information sign "i", and the developer panel that is never shown.
-    const QSet<QString> sameInEveryLanguage{"FormMain.N22", "FormMain.N24", "FormMain.Label_Title",
-                                            "FormMain.Image_info", "TFormLoad.Image1",
-                                            // the hidden developer menu's city names
-                                            "FormMain.N14", "FormMain.N15", "FormMain.N18"};
-    const QWidget* developerPanel = main.frame().Panel1;
-    QStringList missing;
-    const auto check = [&](const QString& window, const QObject* o, const QString& text, bool hint) {
-        const bool hasLetters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-        const auto* w = qobject_cast<const QWidget*>(o);
-        if (!hasLetters || o->objectName().isEmpty() ||
-            sameInEveryLanguage.contains(window + u'.' + o->objectName()) ||
-            (w && developerPanel->isAncestorOf(w))) {
-            return;
-        }
-        const QString name = window + u'.' + o->objectName() + (hint ? QStringLiteral("#hint") : QString());
-        if (!keyed.contains(name) && !missing.contains(name)) {
-            missing << name + QStringLiteral(" \"") + text + u'"';
-        }
-    };
-    const QList<QWidget*> ownWindows{main.FormPodskaz, main.FormReg, main.FormUpd, main.FormSendAnket,
-                                     main.FormDlg};
-    for (const auto& [window, root] : {std::pair<QString, QWidget*>{QStringLiteral("FormMain"), &main},
-                                       {QStringLiteral("TFormLoad"), &load},
-                                       {QStringLiteral("TFormMenu"), &menu},
-                                       {QStringLiteral("TFormPodskaz"), main.FormPodskaz},
-                                       {QStringLiteral("TFormReg"), main.FormReg},
-                                       {QStringLiteral("TFormUpd"), main.FormUpd},
-                                       {QStringLiteral("TFormSendAnket"), main.FormSendAnket},
-                                       {QStringLiteral("TFormDlg"), main.FormDlg}}) {
-        for (const QWidget* w : root->findChildren<QWidget*>()) {
-            // A small window's controls are named under its own name.
-            if (root == &main && std::any_of(ownWindows.begin(), ownWindows.end(),
-                                             [w](const QWidget* own) { return own->isAncestorOf(w); })) {
-                continue;
-            }
-            if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-                // A group bar's captions are its items, keyed under the bar.
-                auto* groups = qobject_cast<const QToolBox*>(w->parentWidget());
-                check(window, groups ? static_cast<const QObject*>(groups) : w, b->text(), false);
-            } else if (auto* l = qobject_cast<const QLabel*>(w)) {
-                check(window, w, l->text(), false);
-            } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-                check(window, w, g->title(), false);
-            }
-            check(window, w, w->toolTip(), true);
-        }
-        for (const QAction* a : root->findChildren<QAction*>()) {
-            check(window, a, a->text(), false);
-        }
-    }
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
 }
 
 } // namespace

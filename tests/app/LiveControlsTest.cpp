@@ -20,6 +20,7 @@
 #include "catalog/FormPrintSp.h"
 #include "catalog/OutdoorAdverts.h"
 
+#include "catalog/MapKinds.h"
 #include "catalog/Networks.h"
 #include "catalog/OwnDescriptions.h"
 #include "catalog/PageWindow.h"
@@ -30,7 +31,6 @@
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapPrinting.h"
@@ -106,8 +106,8 @@ const auto kInstrument = [](Ctx& c) { return n(int(c.w.Map->Instrument())); };
 const auto kRotation = [](Ctx& c) { return n(c.w.mapTools().TotalRotation); };
 const auto kMode = [](Ctx& c) { return n(int(c.w.QuickSearch().QuickSearch->mode())); };
 const auto kLanguage = [](Ctx& c) {
-    return c.w.mainMenu().N_Close->text() + n(c.w.LangMessages.count()) +
-           c.w.LangMessages.value(u"mes_empty");
+    return c.w.mainMenu().N_Close->text() + n(c.w.Session.LangMessages.count()) +
+           c.w.Session.LangMessages.value(u"mes_empty");
 };
 const auto kNone = [](Ctx&) {};
 const auto kMiniMap = [](Ctx& c) { return b(c.w.mainMenu().N_minimap->isChecked()); };

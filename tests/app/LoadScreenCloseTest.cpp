@@ -85,7 +85,7 @@ protected:
         }
     }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
 };
 
 TEST_P(LoadScreenClose, DuringTheLoadCancelsItAndLeavesNothingHalfOpen) {

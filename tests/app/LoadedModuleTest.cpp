@@ -77,12 +77,8 @@ public:
         Asked << "apply";
         Applied = module;
     }
-    void ShowTopBanners() override { Asked << "top list"; }
     void forgetModule() override { Asked << "forget"; }
     void showMainWindow() override { Asked << "show"; }
-    void resetCourtDistricts() override { Asked << "courts"; }
-    void linkMiniMap() override { Asked << "link mini-map"; }
-    void showMiniMap() override { Asked << "show mini-map"; }
 };
 
 class LoadedModuleRecord : public ::testing::Test {
@@ -101,6 +97,11 @@ protected:
         host.Modules = {region, city};
         host.Session.WordSearch = std::make_unique<SearchEngine>(QString(), [](const QString&) {});
         lang.add("load_failed", "Модуль не удалось открыть:");
+        // The steps the window wires to its features, recorded in the same order as the host's.
+        load.Hooks.ResetCourtDistricts = [this] { host.Asked << "courts"; };
+        load.Hooks.LinkMiniMap = [this] { host.Asked << "link mini-map"; };
+        load.Hooks.ShowTopBanners = [this] { host.Asked << "top list"; };
+        load.Hooks.ShowMiniMap = [this] { host.Asked << "show mini-map"; };
     }
 
     // The catalogue and user databases of a module with districts, a synonym, banners and a
@@ -288,8 +289,8 @@ class ApplyLoadedModule : public ::testing::Test {
 protected:
     ApplyLoadedModule() {
         main.ProgramDir = dir.path() + u'/';
-        main.LangMessages.add("iss", "Квелто:");
-        main.LangMessages.add("am_firm_list", "Фирм в списке:");
+        main.Session.LangMessages.add("iss", "Квелто:");
+        main.Session.LangMessages.add("am_firm_list", "Фирм в списке:");
     }
     QTemporaryDir dir;
     TFormMain main;

@@ -1,7 +1,6 @@
 // The frame, the main menu and the tray built into a bare window with fake hosts: what each asks
 // of the window, without the main window around them.
 #include "app/MainFrame.h"
-#include "app/MainFrameHost.h"
 #include "app/MainMenu.h"
 #include "app/MainMenuHost.h"
 #include "app/MainTray.h"
@@ -20,6 +19,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -28,11 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TFakeFrameHost : TMainFrameHost {
-    int pickToolAsked = 0;
-    void selectPickTool() override { ++pickToolAsked; }
-};
 
 struct TFakeMenuHost : TMainMenuHost {
     QStringList messages;
@@ -59,22 +54,21 @@ protected:
     QMainWindow window;
     TPlentor* map = new TPlentor(&window);
     TPlentor* map2 = new TPlentor(&window);
-    TFakeFrameHost frameHost;
     TFakeMenuHost menuHost;
     TFakeTrayHost trayHost;
-    TLangMessages lang;
     TModuleSession session;
-    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, frameHost, session);
-    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session, lang);
+    TMainFrame* frame = new TMainFrame(window, *map, *map2, nullptr, session);
+    TMainMenu* menu = new TMainMenu(window, *map, *map2, *frame, menuHost, session);
     TMainTray* tray = new TMainTray(window, *map, trayHost, session);
 };
 
 } // namespace
 
-TEST_F(FrameFeatures, TheCatalogueButtonEndsTheRegionCaptureThroughTheHost) {
+TEST_F(FrameFeatures, TheCatalogueButtonEndsTheRegionCapture) {
+    QSignalSpy left(frame, &TMainFrame::regionCaptureLeft);
     map->SetInstrument(iRegion);
     frame->Button_CatalClick();
-    EXPECT_EQ(frameHost.pickToolAsked, 1);
+    EXPECT_EQ(left.size(), 1);
     EXPECT_EQ(frame->PageControl_Main->currentIndex(), int(PageCatalogPoisk));
     EXPECT_TRUE(frame->Button_Catal->isChecked());
     EXPECT_FALSE(frame->Button_Poisk->isChecked());
@@ -84,9 +78,10 @@ TEST_F(FrameFeatures, ARegionModuleKeepsThePageOfTheTransportButton) {
     session.OpenModule =
         TOpenModule::For(QStringLiteral("/prog/"), QStringLiteral("Край"), TModuleKind::Region);
     frame->PageControl_Main->setCurrentIndex(PageIzbran);
+    QSignalSpy left(frame, &TMainFrame::regionCaptureLeft);
     frame->Button_TransportClick();
     EXPECT_EQ(frame->PageControl_Main->currentIndex(), int(PageIzbran));
-    EXPECT_EQ(frameHost.pickToolAsked, 0);
+    EXPECT_EQ(left.size(), 0);
 }
 
 TEST_F(FrameFeatures, TheMenuAsksTheHostForItsMessageAndFolder) {

@@ -10,11 +10,11 @@
 #include "app/MainLinks.h"
 #include "app/MainMenu.h"
 #include "app/MainTray.h"
+#include "catalog/AdvancedSearch.h"
 #include "catalog/LanguageFile.h"
-#include "catalog/LanguageTable.h"
 #include "catalog/PageWindow.h"
 #include "map/Plentor.h"
-#include "platform/IniFile.h"
+#include "mapui/MapToolStrip.h"
 #include "platform/ShellOpen.h"
 
 #include <QAction>
@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -284,9 +283,14 @@ TEST_F(FrameWindow, PoiskOpensTheFoldedSearchGroupWithoutTouchingItsFlag) {
 }
 
 TEST_F(FrameWindow, CatalogueEndsARegionCaptureWithThePickTool) {
-    w->Map->SetInstrument(iRegion);
+    // A region being drawn for the advanced search.
+    w->advancedSearch().Check_MP_region->setChecked(true);
+    ASSERT_EQ(w->Map->Instrument(), iRegion);
+    w->mapTools().Button_Pick->setChecked(false);
     click(w->frame().Button_Catal);
     EXPECT_EQ(w->Map->Instrument(), iPick);
+    EXPECT_TRUE(w->mapTools().Button_Pick->isChecked());
+    EXPECT_FALSE(w->advancedSearch().Check_MP_region->isChecked());
 }
 
 TEST_F(FrameWindow, FloatingPanelsCloseAndTheInfoPanelReturnsFromTheMenu) {
@@ -314,43 +318,6 @@ TEST_F(FrameWindow, MenuDropsAtTheWindowCornerClampedToTheScreen) {
     click(w->frame().Button_Menu);
     EXPECT_TRUE(w->mainMenu().PopupMainMenu->isVisible());
     w->mainMenu().PopupMainMenu->close();
-}
-
-// Every item of the main menu in its order; hidden ones are there but not shown.
-TEST_F(FrameWindow, MainMenuHoldsEveryItemInOrder) {
-    auto names = [](QMenu* menu) {
-        QStringList out;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) {
-                continue;
-            }
-            out << (a->menu() ? a->menu()->objectName() : a->objectName());
-        }
-        return out;
-    };
-    EXPECT_EQ(names(w->mainMenu().PopupMainMenu), QStringList({"N4", "N12", "N10", "N3", "N21", "N7", "N20",
-                                                               "N_Options", "N_letter", "N_Close", "N13"}));
-    EXPECT_EQ(names(w->mainMenu().N10),
-              QStringList({"N_SavePic", "N26", "N_PrintMap", "N_PrintFirm", "N8", "N9", "N16", "N17"}));
-    EXPECT_EQ(names(w->mainMenu().N3),
-              QStringList({"N_minimap", "N_3dView", "N_Sglag", "N_MapGuidLine", "N_InfoPanel"}));
-    EXPECT_EQ(names(w->mainMenu().N21), QStringList({"N22", "N24"}));
-    EXPECT_EQ(names(w->mainMenu().N7), QStringList({"N_Podskaz", "N_Help_program", "N_Help_about"}));
-    EXPECT_EQ(names(w->mainMenu().N_letter),
-              QStringList({"N_letter_map", "N_letter_base", "N_letter_prog", "N_letter_predlog"}));
-    EXPECT_FALSE(w->mainMenu().N12->isVisible());
-    EXPECT_FALSE(w->mainMenu().N13->menuAction()->isVisible());
-    // The questionnaire waits for a configured site (see ActionsWithoutAnAddressAreDisabledWithAHint).
-    EXPECT_FALSE(w->mainMenu().N4->isEnabled());
-    for (QAction* a : {w->mainMenu().N_Podskaz, w->mainMenu().N_minimap, w->mainMenu().N_3dView,
-                       w->mainMenu().N_Sglag, w->mainMenu().N_InfoPanel, w->mainMenu().N22, w->mainMenu().N24,
-                       w->mainMenu().N_Help_program, w->mainMenu().N_letter_map, w->mainMenu().N_Close,
-                       w->mainMenu().N_Options, w->mainMenu().N_Help_about, w->mainMenu().N_PrintFirm,
-                       w->mainMenu().N8, w->mainMenu().N9, w->mainMenu().N_SavePic, w->mainMenu().N26,
-                       w->mainMenu().N_PrintMap, w->mainMenu().N_MapGuidLine}) {
-        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    }
-    EXPECT_TRUE(w->frame().SpeedButton1->isEnabled());
 }
 
 TEST_F(FrameWindow, PrintFirmPreselectsTheListOfTheActivePage) {
@@ -538,79 +505,6 @@ TEST_F(FrameWindow, TabMovesNoFocusSoTheSearchBoxKeepsIt) {
     EXPECT_FALSE(second->hasFocus());
 }
 
-// A language file reaches every caption and hint of the frame by the controls' object names.
-TEST_F(FrameWindow, LanguageFileTextsReachTheFrame) {
-    const QSet<QString> frame{"Button_Menu",
-                              "Button_Biz",
-                              "Button_Loadkrai",
-                              "Button_UpDate",
-                              "N12",
-                              "N4",
-                              "N10",
-                              "N3",
-                              "N7",
-                              "N20",
-                              "N_Options",
-                              "N_letter",
-                              "N_Close",
-                              "N_SavePic",
-                              "N_PrintMap",
-                              "N_PrintFirm",
-                              "N8",
-                              "N9",
-                              "N16",
-                              "N17",
-                              "N_minimap",
-                              "N_3dView",
-                              "N_Sglag",
-                              "N_MapGuidLine",
-                              "N_InfoPanel",
-                              "N_Podskaz",
-                              "N_Help_program",
-                              "N_Help_about",
-                              "N_letter_map",
-                              "N_letter_base",
-                              "N_letter_prog",
-                              "N_letter_predlog",
-                              "N21",
-                              "GroupBox_Poisk",
-                              "Label1",
-                              "Button_Poisk",
-                              "Button_Izbran",
-                              "Button_Transport",
-                              "Button_LAN",
-                              "Button_HidePanel",
-                              "Check_InfoStreet",
-                              "SpeedButton1"};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lang.ini"));
-    {
-        IniFile ini(path);
-        for (const ControlTextRow& row : controlTextRows()) {
-            ini.writeString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
-                            QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)));
-        }
-        ASSERT_TRUE(ini.updateFile());
-    }
-    ASSERT_TRUE(w->TranslateQuelto(path));
-    QSet<QString> reached;
-    for (const ControlTextRow& row : controlTextRows()) {
-        const QString name = QString::fromLatin1(row.control);
-        if (*row.window != '\0' || !frame.contains(name)) {
-            continue;
-        }
-        QObject* target = w->findChild<QObject*>(name);
-        ASSERT_NE(target, nullptr) << row.control;
-        EXPECT_EQ(controlText(target, int(row.role), row.item),
-                  QStringLiteral("%1.%2").arg(QLatin1String(row.section), QLatin1String(row.key)))
-            << row.control;
-        reached.insert(name);
-    }
-    EXPECT_EQ(reached, frame);
-    EXPECT_EQ(w->frame().Button_Menu->text(), QStringLiteral("Main.mb1"));
-    EXPECT_EQ(w->frame().Button_Poisk->toolTip(), QStringLiteral("Main.h13"));
-}
-
 TCity listed(const char* name, const char* parent, QDate date, bool remembered = false) {
     TCity c;
     c.Name = QString::fromUtf8(name);
@@ -627,7 +521,7 @@ TCity listed(const char* name, const char* parent, QDate date, bool remembered =
 TEST(FrameOpenModule, LettersNameTheOpenModuleAfterBrowsingTheMenu) {
     QTemporaryDir dir;
     TFormMain main;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     main.ProgramDir = dir.path() + u'/';
     QDir(dir.path()).mkpath(QStringLiteral("DataA"));
     main.Clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); };

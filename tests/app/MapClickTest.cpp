@@ -6,6 +6,7 @@
 #include "catalog/DataModule.h"
 #include "catalog/FirmList.h"
 #include "catalog/NewBuildings.h"
+#include "catalog/NewBuildingsData.h"
 #include "catalog/PageBrowser.h"
 #include "catalog/PageWindow.h"
 #include "catalog/TransportRows.h"
@@ -24,6 +25,7 @@
 
 #include <tuple>
 
+#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 using namespace MapFixture;
@@ -250,10 +252,32 @@ TEST_F(MapWindow, FlagIdsAreWholeNumbersOnly) {
 }
 
 TEST_F(MapWindow, KindNamesAboveTheNamedOnesAreEmpty) {
-    EXPECT_EQ(MapKindName(form->Memo3, 61), QStringLiteral("Частный дом"));
-    EXPECT_EQ(MapKindName(form->Memo3, 67), QString());
-    EXPECT_EQ(MapKindName(form->Memo3, 85), QString());
-    EXPECT_EQ(MapKindName(form->Memo3, -1), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 61), QStringLiteral("Частный дом"));
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 67), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, 85), QString());
+    EXPECT_EQ(MapKindName(form->Session.Memo3, -1), QString());
+}
+
+// The click information was built with the window; a language applied later is what its next
+// explanation speaks, the kind names included.
+TEST_F(MapWindow, AClickAfterALanguageSwitchIsExplainedInTheNewLanguage) {
+    for (const char* language : {"ukr", "rus"}) {
+        SCOPED_TRACE(language);
+        const QString file = QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/%1.ini").arg(QLatin1String(language));
+        ASSERT_TRUE(form->TranslateQuelto(file));
+        const IniFile texts(file);
+        locate(kPrivateHouse);
+        const auto text = [&texts](QStringView section, QStringView key) {
+            return texts.readString(section, key, QStringLiteral("?"));
+        };
+        const QString expected = text(u"messages", u"adress") + QStringLiteral(" ЛЕНИНА 5\n") +
+                                 text(u"messages", u"type") + u' ' + text(u"Types", u"t61") + u'\n' +
+                                 text(u"messages", u"zipcode") + u' ';
+        EXPECT_TRUE(hint().startsWith(expected)) << hint().toStdString();
+    }
+    EXPECT_NE(
+        IniFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/ukr.ini")).readString(u"Types", u"t61", QString()),
+        QStringLiteral("Частный дом"));
 }
 
 TEST_F(MapWindow, DistrictOfLocatedSearchesEveryDistrict) {
@@ -412,6 +436,27 @@ TEST_F(MapWindow, BuildingSiteWithoutTheNewBuildingsTableNamesItsKind) {
     // The new-buildings query still ran: it found no firm there, and the page stays.
     EXPECT_EQ(form->newBuildings().ZastroyTable->count(), 0);
     EXPECT_NE(form->frame().PageControl_Main->currentIndex(), PageBuild);
+}
+
+TEST_F(MapWindow, BuildingSiteListsItsNewBuildingsOnTheirPageWithItsButtonPressed) {
+    TPlentor& map = *form->Map;
+    map.EditObject(indexOf(idOf(55)));
+    const TAdres site = map.CurrentAddress;
+    ASSERT_FALSE(site.Street.isEmpty());
+    // A new building at the site's address, in the rubric the page lists.
+    SqlConnection& c = module.Data.ADOConnection1;
+    const int firm = 9001;
+    CatalogFixture::exec(c, "INSERT INTO baseFirm (IDF, Name) VALUES (:a, 'Квартал у реки')", {firm});
+    CatalogFixture::exec(c, "INSERT INTO baseAdress (IDF, Ulica, Dom) VALUES (:a, :b, :c)",
+                         {firm, site.Street, site.House});
+    CatalogFixture::exec(c, "INSERT INTO baseV (IDV, Vid, Parent, Level) VALUES (9901, :a, 0, 1)",
+                         {TNewBuildingsData::kRubric});
+    CatalogFixture::exec(c, "INSERT INTO baseFv (IDF, IDV, Level) VALUES (:a, 9901, 1)", {firm});
+    locate(idOf(55));
+    EXPECT_EQ(form->newBuildings().ZastroyTable->firmIds(), std::vector<int>{firm});
+    EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageBuild);
+    EXPECT_TRUE(form->Novostroy_button->isChecked());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(MapWindow, RegionLogoOpensThePageOfItsFirm) {

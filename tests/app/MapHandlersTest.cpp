@@ -10,6 +10,7 @@
 #include "map/SmallPreView.h"
 #include "mapui/NotesPage.h"
 #include "mapui/RouteHighlight.h"
+#include "mapui/SecondMap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +213,8 @@ TEST_F(MapWindow, AfterLoadKindsAreSetAsTheLoaderLeavesThem) {
     EXPECT_FALSE(map.KindVisible(93));
     EXPECT_EQ(map.Instrument(), iPick);
     EXPECT_EQ(form->mapHandlers().LoadedObjectCount, map.ObjectCount());
+    // The lists count their flags beyond the objects read.
+    EXPECT_EQ(form->FirmLists().LoadedObjectCount, map.ObjectCount());
     EXPECT_EQ(form->mapHighlights().MapDistricts.Indexes(), (std::vector<int>{indexOf(kDistrictId)}));
 }
 
@@ -535,7 +538,7 @@ namespace {
 // A route drawn while the mini-map is open shows on it with the map's next render.
 TEST_F(MapWindow, ARouteDrawnShowsOnAnOpenMiniMapAtOnce) {
     TSmallPreView& preview = *form->FormSmView->SmallPreView;
-    form->linkMiniMap();
+    linkMiniMap();
     const int route = form->Map->FindObjectById(MapFixture::idOf(29));
     ASSERT_GE(route, 0);
     std::vector<TColor> routeColours;
@@ -564,7 +567,7 @@ TEST_F(MapWindow, ARouteDrawnShowsOnAnOpenMiniMapAtOnce) {
 TEST_F(MapWindow, TurningTheMapAndThePopupReachTheWindowsOtherParts) {
     // Each turn renders the mini-map's overview again.
     TSmallPreView& preview = *form->FormSmView->SmallPreView;
-    form->linkMiniMap();
+    linkMiniMap();
     int asked = 0;
     preview.OnFilteredObject = [&](const TQOBMapObjectMem&, bool&) { ++asked; };
     preview.RenderedPicture();
@@ -595,6 +598,29 @@ TEST_F(MapWindow, AFragmentSelectedForPrintingGoesToThePrintDialogOnce) {
     EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
     QCoreApplication::processEvents();
     EXPECT_EQ(printed, QStringList{QStringLiteral("map1")});
+    const TQobMapPoint start = form->mapHandlers().PrintAreaStart;
+    const TQobMapPoint end = form->mapHandlers().PrintAreaEnd;
+    EXPECT_LT(start.X, end.X);
+    EXPECT_LT(start.Y, end.Y);
+}
+
+TEST_F(MapWindow, AFragmentOfTheSecondMapIsPrintedFromItsCornersOnce) {
+    QStringList printed;
+    form->PrintSelect = [&](const QString& what) { printed << what; };
+    TPlentor& map2 = *form->Map2;
+    map2.resize(800, 600);
+    map2.SetScale(20);
+    form->mainMenu().N_PrintMapClick();
+    ASSERT_EQ(map2.Instrument(), iRegionRect);
+    form->secondMap().Map2MouseDown(Qt::LeftButton, {}, 100, 100);
+    form->secondMap().Map2MouseUp(Qt::LeftButton, {}, 300, 200);
+    EXPECT_FALSE(form->mainMenu().PrintAreaMode);
+    EXPECT_EQ(map2.Instrument(), iPick);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(printed.isEmpty()) << "the dialog opens once the release is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("map2")});
+    // The printing reads the corners where the city map's fragment lies.
     const TQobMapPoint start = form->mapHandlers().PrintAreaStart;
     const TQobMapPoint end = form->mapHandlers().PrintAreaEnd;
     EXPECT_LT(start.X, end.X);

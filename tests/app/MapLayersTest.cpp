@@ -6,11 +6,11 @@
 #include "app/FormSmView.h"
 #include "app/MainMenu.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "map/PreviewGeometry.h"
 #include "map/QobHugeBitmap.h"
 #include "map/SmallPreView.h"
 #include "mapui/MapHandlers.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapLayerSwitches.h"
 #include "mapui/MapPopup.h"
 #include "platform/IniFile.h"
@@ -114,19 +114,19 @@ TEST_F(MapLayers, LogosShownAgainAtScale20AreThereAtOnceAndGoBelowScale11) {
     ASSERT_TRUE(runLoad(kCity, TModuleKind::City));
     TPlentor& map = *main.Map;
     QAction& logos = *main.mapPopup().N_PopMap_HSLogo;
-    EXPECT_EQ(logos.text(), main.LangMessages.value(u"hide_log"));
+    EXPECT_EQ(logos.text(), main.Session.LangMessages.value(u"hide_log"));
     map.SetScale(20);
     ASSERT_TRUE(map.KindVisible(MapKind::LogoAboveScale));
     logos.trigger();
     EXPECT_FALSE(map.KindVisible(MapKind::LogoAboveScale));
     EXPECT_FALSE(map.KindVisible(MapKind::LogoAlways));
-    EXPECT_EQ(logos.text(), main.LangMessages.value(u"show_log"));
+    EXPECT_EQ(logos.text(), main.Session.LangMessages.value(u"show_log"));
     map.SetScale(25); // the scale rules keep them hidden while the switch is off
     EXPECT_FALSE(map.KindVisible(MapKind::LogoAboveScale));
     logos.trigger();
     EXPECT_TRUE(map.KindVisible(MapKind::LogoAboveScale));
     EXPECT_TRUE(map.KindVisible(MapKind::LogoAlways));
-    EXPECT_EQ(logos.text(), main.LangMessages.value(u"hide_log"));
+    EXPECT_EQ(logos.text(), main.Session.LangMessages.value(u"hide_log"));
     map.SetScale(10);
     EXPECT_FALSE(map.KindVisible(MapKind::LogoAboveScale));
     EXPECT_TRUE(map.KindVisible(MapKind::LogoAlways));
@@ -151,12 +151,12 @@ TEST_F(MapLayers, TheFirstCoverageOrLogosPressAfterALoadActs) {
     EXPECT_FALSE(map.KindVisible(MapKind::Coverage));
     EXPECT_FALSE(coverage.isChecked());
     EXPECT_TRUE(map.KindVisible(MapKind::LogoAlways));
-    EXPECT_EQ(logos.text(), main.LangMessages.value(u"hide_log"));
+    EXPECT_EQ(logos.text(), main.Session.LangMessages.value(u"hide_log"));
     coverage.click();
     EXPECT_TRUE(map.KindVisible(MapKind::Coverage));
     logos.trigger();
     EXPECT_FALSE(map.KindVisible(MapKind::LogoAlways));
-    EXPECT_EQ(logos.text(), main.LangMessages.value(u"show_log"));
+    EXPECT_EQ(logos.text(), main.Session.LangMessages.value(u"show_log"));
 }
 
 TEST_F(MapLayers, TheMiniMapShowsTheLoadedMapDrivesItAndItsCloseRaisesTheSwitch) {

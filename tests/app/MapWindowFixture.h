@@ -4,15 +4,16 @@
 
 #include "CatalogFixture.h"
 
+#include "app/FormLoad.h"
 #include "app/FormMain.h"
 #include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
+#include "catalog/MapKinds.h"
 #include "map/Plentor.h"
 #include "mapui/MapClickInfo.h"
 #include "mapui/MapHandlers.h"
 #include "mapui/MapHighlights.h"
-#include "mapui/MapKinds.h"
 #include "mapui/MapPopup.h"
 #include "mapui/MapStatus.h"
 #include "mapui/MapToolStrip.h"
@@ -166,6 +167,13 @@ protected:
         form->mapHandlers().PressShift = shift;
         form->mapClick().MapAfterLocate(true);
         QCoreApplication::processEvents();
+    }
+
+    // The mini-map shows the window's map, as the load's step links them.
+    void linkMiniMap() {
+        TLoadHooks steps;
+        form->ConnectMapSteps(steps);
+        steps.LinkMiniMap();
     }
 
     std::vector<int> listed() const { return form->FirmLists().CatalogTable->firmIds(); }

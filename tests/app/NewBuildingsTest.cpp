@@ -11,6 +11,7 @@
 #include "catalog/Networks.h"
 #include "catalog/NewBuildings.h"
 #include "catalog/PageWindow.h"
+#include "mapui/MapClickInfo.h"
 #include "mapui/MapHighlights.h"
 #include "mapui/MapPopup.h"
 
@@ -176,8 +177,8 @@ TEST_F(NewBuildingsWindow, WithOneCardTheListsNeverRemoveEachOthersRows) {
 }
 
 TEST_F(NewBuildingsWindow, ABuildingSiteListsItsFirmsOnThePage) {
-    // As the map's click on a building site asks the window.
-    static_cast<TMapUiHost&>(*form).showNewBuildings({kSouth, kBereg});
+    // As the map's click on a building site tells the window.
+    emit form->mapClick().newBuildingsClicked({kSouth, kBereg});
     EXPECT_EQ(table().firmIds(), (std::vector<int>{kBereg, kSouth}));
     EXPECT_EQ(form->frame().PageControl_Main->currentIndex(), PageBuild);
     EXPECT_TRUE(form->Novostroy_button->isChecked());

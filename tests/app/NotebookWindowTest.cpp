@@ -29,7 +29,7 @@ TEST_F(NotebookWindow, TheLoaderFillsEveryPageOfTheDemoCity) {
     for (QTextBrowser* view : {n.RichView_M, n.RichView_H, n.RichView1, n.RichView3}) {
         EXPECT_GT(view->toPlainText().size(), 100) << view->objectName().toStdString();
     }
-    EXPECT_TRUE(n.RichView2->toPlainText().contains(main.LangMessages.value(u"af_afisha")));
+    EXPECT_TRUE(n.RichView2->toPlainText().contains(main.Session.LangMessages.value(u"af_afisha")));
     EXPECT_TRUE(n.RzPageControlMain->isTabVisible(TFormAfisha::PageNameDays));
     EXPECT_FALSE(n.RzPageControlMain->isTabVisible(TFormAfisha::PageSpare));
 }

@@ -146,7 +146,7 @@ TEST_F(NotesExchange, ANoteTheFileCannotCarryKeepsTheExportBack) {
     EXPECT_TRUE(exportFile(path("refused.zam")).isEmpty());
     EXPECT_FALSE(QFile::exists(path("refused.zam")));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(form->LangMessages.value(u"zam_no_cp")));
+    EXPECT_TRUE(messages[0].startsWith(form->Session.LangMessages.value(u"zam_no_cp")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("с концом")));
     EXPECT_FALSE(messages[0].contains(QStringLiteral("целая")));
 }
@@ -163,7 +163,7 @@ TEST_F(NotesExchange, ARoundTripIntoAnEmptyDatabaseKeepsEveryFieldAndJoinsTextLi
     exec(user(), "DELETE FROM Group_zametka");
     form->LoadModuleNotes();
     importByDialog(path("trip.zam"));
-    EXPECT_EQ(messages, QStringList{NoteMessages::Imported(form->LangMessages, path("trip.zam"), 2)});
+    EXPECT_EQ(messages, QStringList{NoteMessages::Imported(form->Session.LangMessages, path("trip.zam"), 2)});
     EXPECT_EQ(dbText("SELECT group_concat(ID || ':' || Name || ':' || Filter, ',') FROM "
                      "(SELECT * FROM Group_zametka ORDER BY ID)"),
               QStringLiteral("4:Дом:1,10:Д'Арт:0"));
@@ -243,11 +243,11 @@ TEST_P(NotesImportDecisions, TheFormAndDamageOfAFileDecideWhatIsStored) {
                       "Старый формат. Возможно заметки относятся к другому городу\rВсе равно загрузить?"));
     }
     const QString said = QString::fromUtf8(c.said);
-    const QString imported = NoteMessages::Imported(form->LangMessages, path("in.zam"), c.notes);
+    const QString imported = NoteMessages::Imported(form->Session.LangMessages, path("in.zam"), c.notes);
     EXPECT_EQ(messages, said.isEmpty()       ? QStringList()
                         : said == "imported" ? QStringList{imported}
                         : said == "file_err"
-                            ? QStringList{form->LangMessages.value(u"file_err") + '\n' + imported}
+                            ? QStringList{form->Session.LangMessages.value(u"file_err") + '\n' + imported}
                             : QStringList{said});
     // What was stored is on the map and in the list at once.
     EXPECT_EQ(int(markers().size()), c.notes);
@@ -277,7 +277,8 @@ TEST_F(NotesExchange, TheLoadersImportAddsNothingTwiceWhileTheDialogsImportDoubl
     importByDialog(path("two.zam"));
     EXPECT_EQ(count("Zametka"), 6);
     EXPECT_EQ(count("Group_zametka"), 1);
-    EXPECT_EQ(messages, QStringList(2, NoteMessages::Imported(form->LangMessages, path("two.zam"), 2)));
+    EXPECT_EQ(messages,
+              QStringList(2, NoteMessages::Imported(form->Session.LangMessages, path("two.zam"), 2)));
     messages.clear();
     EXPECT_FALSE(form->ImportZametkaFile(path("missing.zam")));
     EXPECT_EQ(messages.size(), 1);
@@ -292,7 +293,8 @@ TEST_F(NotesExchange, AGroupOfAnExistingNameIsReusedAndBlanksAroundANameMakeNoSe
                                                 fileNote(QStringLiteral("в"), QStringLiteral("  Дача "))}));
     form->LoadModuleNotes();
     importByDialog(path("groups.zam"));
-    EXPECT_EQ(messages, QStringList{NoteMessages::Imported(form->LangMessages, path("groups.zam"), 3)});
+    EXPECT_EQ(messages,
+              QStringList{NoteMessages::Imported(form->Session.LangMessages, path("groups.zam"), 3)});
     EXPECT_EQ(dbInt("SELECT ID_group FROM Zametka WHERE Title = 'а'"), 9);
     // A new group: the file's id plus the largest one.
     EXPECT_EQ(
@@ -320,7 +322,7 @@ TEST_P(NotesGarbage, AFileWithoutANoteIsNamedAndNothingIsStored) {
         } else {
             EXPECT_TRUE(form->ImportZametkaFile(path("junk.zam"))); // read, told, not tried again
         }
-        EXPECT_EQ(messages, QStringList{NoteMessages::NoNotes(form->LangMessages, path("junk.zam"))});
+        EXPECT_EQ(messages, QStringList{NoteMessages::NoNotes(form->Session.LangMessages, path("junk.zam"))});
         EXPECT_EQ(count("Zametka"), 1);
         EXPECT_EQ(count("Group_zametka"), 1);
     }
@@ -347,7 +349,7 @@ TEST_F(NotesExchange, AnImportPastTheLargestIdIsRefusedWholeWithItsReason) {
     form->LoadModuleNotes();
     importByDialog(path("five.zam"));
     EXPECT_EQ(count("Zametka"), 1);
-    EXPECT_EQ(messages, QStringList{NoteMessages::IdsExhausted(form->LangMessages)});
+    EXPECT_EQ(messages, QStringList{NoteMessages::IdsExhausted(form->Session.LangMessages)});
     // Two fit: they get the two ids left.
     blocks.resize(2);
     writeFile(path("two.zam"), NoteExchangeFile::Write(module.Name(), blocks));
@@ -389,7 +391,7 @@ TEST_F(NotesExchange, AnOverlongNoteTextIsRefusedInTheFileAndInThePanel) {
     form->LoadModuleNotes();
     importByDialog(path("big.zam"));
     EXPECT_EQ(count("Zametka"), 0);
-    EXPECT_EQ(messages, QStringList{NoteMessages::TextTooLong(form->LangMessages)});
+    EXPECT_EQ(messages, QStringList{NoteMessages::TextTooLong(form->Session.LangMessages)});
 
     TNoteStore store(&user());
     addGroup(1, QStringLiteral("Своя"), 0);

@@ -59,10 +59,10 @@ TEST_F(Notes, NewIdsFollowTheLargestAndAGroupNameOfAnotherCaseIsTaken) {
     form->LoadModuleNotes();
     page().EditGroupZametkaMap->setText(QStringLiteral("РАБОТА"));
     page().ButtonAddGroupZametkaMap->click();
-    EXPECT_EQ(messages.value(messages.size() - 1), form->LangMessages.value(u"group_ex"));
+    EXPECT_EQ(messages.value(messages.size() - 1), form->Session.LangMessages.value(u"group_ex"));
     page().EditGroupZametkaMap->setText(QStringLiteral("   "));
     page().ButtonAddGroupZametkaMap->click();
-    EXPECT_EQ(messages.value(messages.size() - 1), form->LangMessages.value(u"group_name"));
+    EXPECT_EQ(messages.value(messages.size() - 1), form->Session.LangMessages.value(u"group_name"));
     page().EditGroupZametkaMap->setText(QStringLiteral("Дом"));
     page().ButtonAddGroupZametkaMap->click();
     EXPECT_EQ(dbText("SELECT Name FROM Group_zametka WHERE ID = 8"), QStringLiteral("Дом"));
@@ -268,10 +268,10 @@ TEST_F(Notes, TheListOpensAGroupWithItsNotesAndDeletingTheGroupTakesThemAway) {
     form->Map->SetScaleFind(200);
     page().N_PopMap_HSFishkiClick();
     EXPECT_FALSE(form->Map->KindVisible(MapKind::Note));
-    EXPECT_EQ(form->mapPopup().N_PopMap_HSFishki->text(), form->LangMessages.value(u"show_notes"));
+    EXPECT_EQ(form->mapPopup().N_PopMap_HSFishki->text(), form->Session.LangMessages.value(u"show_notes"));
     page().RichView_ZametkaMapJump(links[2]);
     EXPECT_TRUE(form->Map->KindVisible(MapKind::Note));
-    EXPECT_EQ(form->mapPopup().N_PopMap_HSFishki->text(), form->LangMessages.value(u"hide_notes"));
+    EXPECT_EQ(form->mapPopup().N_PopMap_HSFishki->text(), form->Session.LangMessages.value(u"hide_notes"));
     EXPECT_EQ(form->Map->Scale(), form->Map->ScaleFind());
     EXPECT_NEAR(form->Map->GetCenter().X, 300, 1);
     page().RichView_ZametkaMapJump(links[3]);
@@ -317,8 +317,8 @@ TEST_F(Notes, ThePanelKeepsItsButtonsInPlaceAndDeletingAsks) {
     form->notesPage().RefreshFormZametkaMap(1, 5);
     EXPECT_EQ(places(), forNew);
     EXPECT_TRUE(p.ButtonDelZametkaMap->isVisibleTo(p.PanelZametkaMap));
-    EXPECT_EQ(newTitle, form->LangMessages.value(u"note_new"));
-    EXPECT_EQ(p.RzGroupBox4->title(), form->LangMessages.value(u"note_edit"));
+    EXPECT_EQ(newTitle, form->Session.LangMessages.value(u"note_new"));
+    EXPECT_EQ(p.RzGroupBox4->title(), form->Session.LangMessages.value(u"note_edit"));
     EXPECT_NE(newTitle, p.RzGroupBox4->title());
     QStringList asked;
     p.Confirm = [&](const QString& text) {
@@ -349,7 +349,7 @@ TEST_F(Notes, ThePanelRefusesATextTheExchangeFileCannotCarry) {
         page().EditTitleZametkaMap->setText(QStringLiteral("заметка"));
         page().MemoZametkaMap->setPlainText(QString::fromUtf8(c.Text));
         page().ButtonSaveZametkaMap->click();
-        EXPECT_EQ(messages, QStringList{form->LangMessages.value(c.Key)}) << c.Text;
+        EXPECT_EQ(messages, QStringList{form->Session.LangMessages.value(c.Key)}) << c.Text;
         EXPECT_FALSE(messages.value(0).isEmpty());
         EXPECT_EQ(dbInt("SELECT count(*) FROM Zametka"), 0);
         EXPECT_TRUE(page().PanelZametkaMap->isVisibleTo(form->Map));

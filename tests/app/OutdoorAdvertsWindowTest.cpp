@@ -132,7 +132,7 @@ TEST_F(OutdoorAdvertsWindow, TheToolbarButtonOpensThePageWithEveryAdvertiserByAd
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(main.frame().StatusPane_KolvoFirm->isVisible());
     EXPECT_EQ(main.frame().StatusPane_KolvoFirm->text(),
-              main.LangMessages.value(u"am_firm_list") + QStringLiteral(" %1 ").arg(expected.size()));
+              main.Session.LangMessages.value(u"am_firm_list") + QStringLiteral(" %1 ").arg(expected.size()));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

@@ -82,7 +82,7 @@ protected:
     }
 
     TSettingsPlace::TCanWrite readOnly;
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     ModalAnswerer answerer;
     int imports = 0;
 };

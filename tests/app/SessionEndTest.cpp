@@ -108,7 +108,7 @@ protected:
         }
     }
 
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     TSessionEnd sessionEnd{main};
     int terminated = 0;
 };
@@ -191,7 +191,7 @@ TEST(SessionEndWithoutModule, TheModuleMenusExitWritesNoSettingsOverTheLastRuns)
     main.UserDataDir = user.path() + '/';
     int terminated = 0;
     main.TerminateHandler = [&terminated] { ++terminated; };
-    TFormMenu menu{main, main.LangMessages};
+    TFormMenu menu{main, main.Session.LangMessages};
     main.setModuleMenu(&menu);
     menu.FormCreate();
     QDir(program.path()).mkpath("DataA");

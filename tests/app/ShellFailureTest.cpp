@@ -43,7 +43,7 @@ protected:
     }
 
     TFormMain main;
-    TShellFailureBox box{main.LangMessages};
+    TShellFailureBox box{main.Session.LangMessages};
     QList<QUrl> tried;
 
 private:

@@ -4,7 +4,7 @@
 #include "ShownWindow.h"
 
 #include "catalog/FirmList.h"
-#include "mapui/MapKinds.h"
+#include "catalog/MapKinds.h"
 #include "mapui/NotesPage.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlQuery.h"

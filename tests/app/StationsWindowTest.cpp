@@ -71,7 +71,7 @@ TEST_F(StationsWindow, TheReserveSearchFindsADemoLandmarkAndSaysSoForOneWithoutA
 
     main.stationsPage().Edit6->setText(QStringLiteral("Резервный объект № 1"));
     main.stationsPage().Button_SFind->click();
-    EXPECT_EQ(messages, QStringList{main.LangMessages.value(u"ob_no_find")});
+    EXPECT_EQ(messages, QStringList{main.Session.LangMessages.value(u"ob_no_find")});
 }
 
 TEST_F(StationsWindow, TheAdvertisingFirmsListAndTheirSitesRiseAboveTheMap) {

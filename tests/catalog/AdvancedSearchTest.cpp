@@ -37,7 +37,7 @@ protected:
             districts.push_back(TRaion{QString::fromUtf8(name), id});
         }
         panel.setParent(&window);
-        advanced = std::make_unique<TAdvancedSearch>(panel, map, host, lang, *lists, districts);
+        advanced = std::make_unique<TAdvancedSearch>(panel, map, host, host.Session, *lists, districts);
     }
 
     void addDistrict(int id, const std::vector<TQobMapPoint>& nodes) {

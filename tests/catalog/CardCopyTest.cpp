@@ -30,7 +30,8 @@ protected:
              "DopInfo) "
              "VALUES (900, :a, 1, :b, '10', '', '223344', '', 'net@mira.ru', 'www.mira.net', '')",
              {QString::fromUtf8("Сеть Мира"), QString::fromUtf8("МИРА")});
-        clipboard = std::make_unique<TCardClipboard>(host, *lists, *QGuiApplication::clipboard());
+        clipboard =
+            std::make_unique<TCardClipboard>(host, host.Session, *lists, *QGuiApplication::clipboard());
     }
 
     static QStringList utf8Lines(std::initializer_list<const char*> lines) {

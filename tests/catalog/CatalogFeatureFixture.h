@@ -33,7 +33,7 @@ protected:
         language.messages = &lang;
         ASSERT_TRUE(applyLanguageFile(QStringLiteral(QUELTO_PROGRAM_DIR "/DataA/rus.ini"), language));
         host.Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
-        host.Data = &module.Data;
+        host.Session.UseData(&module.Data);
         host.Session.TempDir = temp.path() + u'/';
         CatalogFixture::fillMap(map);
         map.resize(800, 600);
@@ -41,8 +41,8 @@ protected:
         blinkTimer.setSingleShot(true);
         blinkTimer.setInterval(host.BlinkTime * 1000);
         found = std::make_unique<TFoundOnMap>(map, blinkTimer, host);
-        lists = std::make_unique<TFirmLists>(&window, host, host.Session, lang, map, *found);
-        search = std::make_unique<TQuickSearch>(&window, host, host.Session, lang, map, *lists, *found);
+        lists = std::make_unique<TFirmLists>(&window, host, host.Session, map, *found);
+        search = std::make_unique<TQuickSearch>(&window, host, host.Session, map, *lists, *found);
         lists->ShowCourtDistrict = [this](int Idf) { courts.push_back(Idf); };
         search->OnDeveloperPhrase = [this](int Phrase) { phrases.push_back(Phrase); };
         QObject::connect(lists.get(), &TFirmLists::firmFlagsShown,
@@ -91,9 +91,9 @@ protected:
     QTemporaryDir temp;
     QWidget window; // the parent of the features' widgets, never shown
     TPlentor map;
-    TLangMessages lang;
     QTimer blinkTimer;
     TFakeCatalogHost host;
+    TLangMessages& lang = host.Session.LangMessages;
     QStringList& messages = host.Messages;
     std::unique_ptr<TFoundOnMap> found;
     std::unique_ptr<TFirmLists> lists;

@@ -4,6 +4,7 @@
 
 #include "catalog/AliasRebuild.h"
 #include "catalog/DeveloperExports.h"
+#include "catalog/MapKinds.h"
 #include "catalog/MarshXml.h"
 #include "catalog/ModuleSchema.h"
 #include "catalog/TransportData.h"
@@ -228,7 +229,7 @@ int addMonument(TPlentorCore& map, int id, float x, float y) {
     map.SetInstrument(iPolygon);
     map.AppendObject();
     map.CurrentObject.ID = id;
-    map.CurrentObject.Kind = DeveloperExports::kMonumentKind;
+    map.CurrentObject.Kind = MapKind::Monument;
     map.SetPixel(0, x, y);
     map.SetPixel(1, x + 10, y);
     map.SetPixel(2, x + 10, y + 10);

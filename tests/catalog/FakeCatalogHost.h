@@ -18,14 +18,12 @@ public:
     // ---- What the features read ----
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
-    TDataModule3* Data = nullptr;
     TColor ListColor1 = 0xF4F4F4;
     TColor ListColor2 = clWhite;
     bool OneCard = false;
     int BlinkTime = 6;
     bool CatalogPanelVisible = false;
     TMainPage ActivePage = PageCatalogPoisk;
-    int LoadedObjectCount = 0;
 
     // ---- What they asked for ----
     QStringList Messages;
@@ -43,13 +41,11 @@ public:
     void showFirmCount(const QString& Text) override { FirmCounts << Text; }
     bool catalogPanelVisible() const override { return CatalogPanelVisible; }
     TMainPage activePage() const override { return ActivePage; }
-    int loadedObjectCount() const override { return LoadedObjectCount; }
     void enableHistoryButtons(bool Back, bool Forward) override {
         HistoryButtons.emplace_back(Back, Forward);
     }
     TPageWindow& pageWindow() override { return PageWindow.window(); }
 
-    TDataModule3* dataModule() const override { return Data; }
     TColor listColor1() const override { return ListColor1; }
     TColor listColor2() const override { return ListColor2; }
     bool oneCard() const override { return OneCard; }

@@ -15,7 +15,7 @@ class Favourites : public CatalogFeatures {
 protected:
     void SetUp() override {
         CatalogFeatures::SetUp();
-        favourites = std::make_unique<TFavourites>(&window, host, *lists);
+        favourites = std::make_unique<TFavourites>(&window, host, host.Session, *lists);
     }
     void add(int firmId) { favourites->N1Click(rowOf(firmId)); }
     std::vector<int> listed() const { return lists->IzbranTable->firmIds(); }

@@ -30,7 +30,7 @@ class FeatureQueriesAcrossSwitch : public CatalogFeatures, public ::testing::Wit
 protected:
     void SetUp() override {
         CatalogFeatures::SetUp();
-        favourites = std::make_unique<TFavourites>(&window, host, *lists);
+        favourites = std::make_unique<TFavourites>(&window, host, host.Session, *lists);
         exec(module.Data.ADOConnection1, "UPDATE baseFirm SET SpecFirm = 1 WHERE IDF IN (102, 106)");
         // The other city has firms of the same ids and some of its own.
         SqlConnection& o = other.Data.ADOConnection1;

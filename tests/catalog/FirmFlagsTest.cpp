@@ -4,6 +4,7 @@
 #include "CatalogFeatureFixture.h"
 
 #include "catalog/FirmFlags.h"
+#include "catalog/MapKinds.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         std::vector<TQOBMapZametka> out;
         for (const TQOBMapObjectMem& o : map.Objects()) {
             TQOBMapZametka note;
-            if (o.Kind == FirmFlags::kFlagKind && map.GetObjectZametka(o, note)) {
+            if (o.Kind == MapKind::FirmFlag && map.GetObjectZametka(o, note)) {
                 out.push_back(note);
             }
         }
@@ -170,11 +171,11 @@ TEST_F(FirmFlagsOnMap, FourHundredFirmsAreShownAndOneMoreIsRefused) {
 
 TEST_F(FirmFlagsOnMap, MoreThanSixHundredAddedObjectsAreRefused) {
     listFirms("IDF = 107");
-    host.LoadedObjectCount = map.ObjectCount() - 601;
+    lists->LoadedObjectCount = map.ObjectCount() - 601;
     lists->Button_SpisShowClick();
     EXPECT_EQ(messages, QStringList{lang.value(u"meet_lim")});
     EXPECT_TRUE(flags().empty());
-    host.LoadedObjectCount = map.ObjectCount() - 600;
+    lists->LoadedObjectCount = map.ObjectCount() - 600;
     lists->Button_SpisShowClick();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(flags().size(), 1u);

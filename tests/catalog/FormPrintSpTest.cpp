@@ -24,8 +24,8 @@ class PrintDialog : public CatalogFeatures {
 protected:
     void SetUp() override {
         CatalogFeatures::SetUp();
-        dialog =
-            std::make_unique<TFormPrintSp>(&window, host, lang, *lists, QStringLiteral("www.maker.test"));
+        dialog = std::make_unique<TFormPrintSp>(&window, host, host.Session, *lists,
+                                                QStringLiteral("www.maker.test"));
         dialog->preview().PrinterInstalled = [this] { return printerInstalled; };
     }
 

@@ -63,7 +63,7 @@ protected:
         map.CurrentAddress = TAdres{QString(), QStringLiteral("ЛЕНИНА"), QStringLiteral("7"),
                                     QStringLiteral("МИРА"), QStringLiteral("1")};
         map.PostObject();
-        networks = new TNetworks(page, map, host, host.Session, lang, *lists);
+        networks = new TNetworks(page, map, host, host.Session, *lists);
         networks->ShowHouses = [this](const std::vector<int>& houses, TColor colour) {
             shownHouses = houses;
             shownColour = colour;

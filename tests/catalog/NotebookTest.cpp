@@ -75,7 +75,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         applyLanguage("rus");
         host.Session.OpenModule = TOpenModule::For(module.ProgramDir(), module.Name(), TModuleKind::City);
-        host.Data = &module.Data;
+        host.Session.UseData(&module.Data);
         host.Session.TempDir = temp.path() + u'/';
         SqlConnection& c = module.Data.ADOConnection1;
         exec(c, "INSERT INTO AfishaTheatres (ID, Name) VALUES (1, 'Театр кукол'), (2, 'Пустой театр'), "
@@ -95,7 +95,7 @@ protected:
                 "('2027-02-03 00:00:00', 'Анна')");
         exec(c, "INSERT INTO AfishaSeminars (name, place, About) VALUES ('Бухгалтерский учёт', "
                 "'Бизнес-центр', 'Ведущий: Петров')");
-        notebook = std::make_unique<TFormAfisha>(nullptr, host, host.Session, lang, words);
+        notebook = std::make_unique<TFormAfisha>(nullptr, host, host.Session);
     }
 
     void TearDown() override { QLocale::setDefault(previousLocale); }
@@ -123,8 +123,8 @@ protected:
     CatalogFixture::Module module;
     QTemporaryDir temp;
     TFakeCatalogHost host;
-    TLangMessages lang;
-    std::array<QString, 6> words;
+    TLangMessages& lang = host.Session.LangMessages;
+    std::array<QString, 6>& words = host.Session.AfishaWords;
     QLocale previousLocale;
     std::unique_ptr<TFormAfisha> notebook;
 };

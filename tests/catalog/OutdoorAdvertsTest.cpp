@@ -46,7 +46,7 @@ protected:
              std::vector<std::pair<int, int>>{{8601, 86}, {8701, 87}, {8801, 88}, {9101, 91}}) {
             sites[id] = addSite(map, id, kind, float(id));
         }
-        adverts = std::make_unique<TOutdoorAdverts>(page, host, host.Session, lang, map, *lists);
+        adverts = std::make_unique<TOutdoorAdverts>(page, host, host.Session, map, *lists);
     }
 
     TFirmList& table() const { return *adverts->NR_Table; }

@@ -39,7 +39,7 @@ protected:
         CatalogFeatures::SetUp();
         panel = new QFrame(&window);
         search = new QWidget(&window);
-        own = std::make_unique<TOwnDescriptions>(panel, search, host, lang, *lists);
+        own = std::make_unique<TOwnDescriptions>(panel, search, host, host.Session, *lists);
         own->SaveDialog_Export2 = [this] { return exportPath; };
         own->OpenDialog_Import2 = [this] { return importPath; };
         window.show();

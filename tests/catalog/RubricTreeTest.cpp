@@ -80,7 +80,7 @@ protected:
         box.setEditable(true);
         view1.resize(300, 400);
         tree = std::make_unique<TRubricTree>(TRubricControls{&view1, &view2, &box, &next}, host, host.Session,
-                                             treeHost, lang, *lists, map);
+                                             treeHost, *lists, map);
     }
 
     QTreeWidgetItem* node(const QString& path) const {

@@ -78,7 +78,7 @@ protected:
                              "INSERT INTO baseStolb (Name, IDMap) VALUES (:a, :b)",
                              {QStringLiteral("Скала Беркут"), 0});
         page.resize(320, 520);
-        stations = std::make_unique<TStationsPage>(page, map, *found, host, lang);
+        stations = std::make_unique<TStationsPage>(page, map, *found, host, host.Session);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     }

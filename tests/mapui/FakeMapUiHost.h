@@ -8,17 +8,16 @@
 #include "catalog/MapListing.h"
 #include "catalog/ModuleSession.h"
 #include "mapui/MapUiHost.h"
+#include "mapui/PrintArea.h"
 
 #include <QStringList>
 
 #include <vector>
 
-class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing {
+class FakeMapUiHost : public TMapUiHost, public TFoundObjects, public TMapListing, public TPrintArea {
 public:
     // The open module, handed to the features as the window hands its own.
     TModuleSession Session;
-    TDataModule3* Data = nullptr;
-    QStringList KindNames;
     TMapUiSettings Settings;
 
     QStringList Messages;
@@ -43,14 +42,11 @@ public:
     }
     void unfoldRightPanel() override {}
     bool catalogPanelVisible() const override { return false; }
-    void showNewBuildings(const std::vector<int>&) override {}
     TPageWindow& pageWindow() override { return Pages.window(); }
     bool printAreaMode() const override { return false; }
-    void printAreaSelected() override {}
+    void printAreaSelected(const QString&) override {}
     void printAreaCancelled() override {}
 
-    TDataModule3* dataModule() const override { return Data; }
-    const QStringList& kindNames() const override { return KindNames; }
     TMapUiSettings mapSettings() const override { return Settings; }
 
     void recordCatalogHistory(std::uint8_t, const QString&) override {}
@@ -80,6 +76,7 @@ public:
     }
     int lastListedObjectId() const override { return LastListed; }
     void setLastListedObjectId(int Id) override { LastListed = Id; }
+    void setLoadedObjectCount(int) override {}
     void forgetFoundOnMap() override {
         ClickedStreet = -1;
         ClickedHouse.clear();

@@ -7,11 +7,11 @@
 #include "catalog/FirmListView.h"
 #include "catalog/IntercityRows.h"
 #include "catalog/LangMessages.h"
+#include "catalog/MapKinds.h"
 #include "catalog/ModuleSchema.h"
 #include "map/Plentor.h"
 #include "mapui/IntercityBox.h"
 #include "mapui/IntercityPage.h"
-#include "mapui/MapKinds.h"
 #include "mapui/SecondMap.h"
 #include "platform/SqlQuery.h"
 
@@ -67,7 +67,7 @@ protected:
             q.setSql(QString::fromUtf8(sql));
             ASSERT_TRUE(q.execSql()) << sql << ": " << q.errorString().toStdString();
         }
-        host.Data = &dm;
+        host.Session.UseData(&dm);
         host.Session.OpenModule =
             TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Край"), TModuleKind::Region);
         lang.add(QStringLiteral("param_full_no"), QStringLiteral("Заполните поля поиска."));
@@ -96,11 +96,12 @@ protected:
             map2->PostObject();
         }
         map2->SetInstrument(iPick);
-        second = std::make_unique<TSecondMap>(*map2, host, host.Session);
+        second = std::make_unique<TSecondMap>(*map2, host, host.Session, host);
         second->BlinkTime = [] { return 3; };
         second->Map2AfterLoad();
-        bus = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *second, host, lang, *busTab);
-        train = std::make_unique<TIntercityPage>(TIntercityKind::Train, *second, host, lang, *trainTab);
+        bus = std::make_unique<TIntercityPage>(TIntercityKind::Bus, *second, host, host.Session, *busTab);
+        train =
+            std::make_unique<TIntercityPage>(TIntercityKind::Train, *second, host, host.Session, *trainTab);
         second->PlaceClicked = [this](int Kind, int Id) {
             return (Kind == MapKind::RailwayStation ? *train : *bus).PlacePicked(Id);
         };
@@ -151,7 +152,7 @@ protected:
     QTemporaryDir dir;
     TDataModule3 dm;
     FakeMapUiHost host;
-    TLangMessages lang;
+    TLangMessages& lang = host.Session.LangMessages;
     QWidget window;
     TPlentor* map2 = nullptr;
     // Taken down before the window that holds their controls.

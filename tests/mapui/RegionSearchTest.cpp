@@ -73,7 +73,7 @@ protected:
         page->setFixedWidth(279);
         row->addWidget(map, 1);
         row->addWidget(page);
-        search = std::make_unique<TRegionSearch>(*map, host, host, lang, *page);
+        search = std::make_unique<TRegionSearch>(*map, host, host, host.Session, *page);
         float x = 0;
         for (const char* name : kNames) {
             if (name) {
@@ -105,7 +105,7 @@ protected:
     QAbstractItemView* list() const { return search->ComboBox5->popup(); }
 
     FakeMapUiHost host;
-    TLangMessages lang;
+    TLangMessages& lang = host.Session.LangMessages;
     QWidget window;
     TPlentor* map = nullptr;
     QWidget* page = nullptr;

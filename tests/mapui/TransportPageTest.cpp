@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         dm.ADOConnection1.setConnectionString(QStringLiteral("Data Source=") + city.path_);
         ASSERT_TRUE(dm.ADOConnection1.open());
-        host.Data = &dm;
+        host.Session.UseData(&dm);
         host.Session.OpenModule =
             TOpenModule::For(QStringLiteral("/program/"), QStringLiteral("Город"), TModuleKind::City);
         for (const auto& [key, text] :
@@ -72,8 +72,8 @@ protected:
         row->addWidget(map, 1);
         row->addWidget(page);
         popup = std::make_unique<TMapPopup>(*map, window);
-        transport = std::make_unique<TTransportPage>(*map, host, host, lang, *popup, *page);
-        finder = std::make_unique<TRouteFinderPanel>(*transport, host, host.Session, lang);
+        transport = std::make_unique<TTransportPage>(*map, host, host, host.Session, *popup, *page);
+        finder = std::make_unique<TRouteFinderPanel>(*transport, host, host.Session);
         // Map objects for stops and route directions of the fixture.
         for (const int id :
              {kSquare, kLenina, kLeninaTwo, kStation, kStationTwo, kFactory, kBridge, kHubCentre}) {
@@ -145,7 +145,7 @@ protected:
     TransportFixture city;
     TDataModule3 dm;
     FakeMapUiHost host;
-    TLangMessages lang;
+    TLangMessages& lang = host.Session.LangMessages;
     QWidget window;
     TPlentor* map = nullptr;
     QWidget* page = nullptr;

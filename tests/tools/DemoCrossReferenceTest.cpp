@@ -5,6 +5,7 @@
 #include "DemoFixture.h"
 
 #include "platform/Cp1251.h"
+#include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -217,9 +218,16 @@ TEST(DemoCrossReference, TransferStopsJoinRoutesThatHaveNoDirectConnection) {
         return std::set<QString>(ids.begin(), ids.end());
     };
     const QStringList stops = column(*c.Db, QStringLiteral("SELECT ID FROM baseOstan ORDER BY ID"));
+    // The transfer stops the city's settings name for the route finder.
+    const BuiltDemo& d = builtDemo();
+    const QStringList hubs = IniFile(d.modulePath(d.City) + QStringLiteral(".ini"))
+                                 .readString(u"transport", u"TransferStops", {})
+                                 .split(u',', Qt::SkipEmptyParts);
+    ASSERT_GE(hubs.size(), 2);
     bool transferFound = false;
-    for (const int hub : {94820, 91567, 91575, 95744, 94826, 94718, 94830, 100788}) {
-        EXPECT_EQ(c.kindOf(hub), 36);
+    for (const QString& named : hubs) {
+        const int hub = named.trimmed().toInt();
+        EXPECT_EQ(c.kindOf(hub), 36) << hub;
         const std::set<QString> atHub = routesOf(QString::number(hub));
         EXPECT_GE(atHub.size(), 2u) << hub;
         // A stop served by one route of the hub and another served by another, without a direct

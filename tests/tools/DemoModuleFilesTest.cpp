@@ -303,8 +303,13 @@ TEST(DemoModuleFiles, SettingsFileHoldsFeedbackAddressesAndTransferStops) {
     for (const char* key : {"map_error", "db_error", "app_error", "wishes"}) {
         EXPECT_TRUE(city.readString(u"e_mail", QString::fromLatin1(key), {}).contains(u'@')) << key;
     }
-    EXPECT_EQ(city.readString(u"transport", u"TransferStops", {}),
-              QStringLiteral("94820,91567,91575,95744,94826,94718,94830,100788"));
+    // The planned hubs, in the order the route finder tries them.
+    QStringList hubs;
+    for (const int h : d.City.Map.Hubs) {
+        hubs << QString::number(d.City.Map.Stops[size_t(h)].Id);
+    }
+    ASSERT_GE(hubs.size(), 2);
+    EXPECT_EQ(city.readString(u"transport", u"TransferStops", {}), hubs.join(u','));
     const IniFile region(d.modulePath(d.Region) + QStringLiteral(".ini"));
     EXPECT_TRUE(region.readString(u"e_mail", u"wishes", {}).contains(u'@'));
     EXPECT_FALSE(region.hasSection(u"transport"));

@@ -1,5 +1,5 @@
 // The kind codes' behaviour sets and the guarded kind name lookup.
-#include "mapui/MapKinds.h"
+#include "catalog/MapKinds.h"
 
 bool MapKind::IsListKind(int kind) {
     switch (kind) {

@@ -1,5 +1,5 @@
-// The kinds of city map objects the main window gives behaviour to, and the display name of a
-// kind. Every other file names kinds by these constants.
+// The kinds of city map objects the catalogue and the main window give behaviour to, and the
+// display name of a kind. Every other file names kinds by these constants.
 #pragma once
 
 #include <QString>
