@@ -4,6 +4,7 @@
 // dragging the map there.
 #include "LargeCity.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 // new band cover.
 #include "LargeCity.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <QCoreApplication>

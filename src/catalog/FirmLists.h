@@ -7,12 +7,12 @@
 #include "catalog/CatalogHistory.h"
 #include "catalog/FeatureQuery.h"
 #include "catalog/FirmFlags.h"
-#include "catalog/FirmRowBuilder.h"
 #include "catalog/MapListing.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +27,7 @@ class QWidget;
 class TCatalogHost;
 class TFirmList;
 class TFirmListView;
+struct TFirmRowOptions;
 class TFoundOnMap;
 class TLangMessages;
 class TModuleSession;

@@ -3,6 +3,7 @@
 #include "map/MapDrawingTools.h"
 
 #include "map/ListIndex.h"
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 #include "platform/ProgramTitle.h"
 

@@ -2,8 +2,11 @@
 // existing text or note edits it instead.
 #include "map/MapDrawingTools.h"
 
+#include "map/MouseGesture.h"
 #include "map/PictureFormat.h"
 #include "map/Plentor.h"
+#include "map/PlentorDialogs.h"
+#include "map/QobIcon.h"
 
 #include <QFile>
 #include <QPointer>

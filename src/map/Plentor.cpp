@@ -1,7 +1,14 @@
 // The map control window: construction and window properties.
 #include "map/Plentor.h"
 
+#include "map/MapDrawingTools.h"
+#include "map/MapMouseTools.h"
+#include "map/MapRenderer.h"
 #include "map/PlentorCursors.h"
+#include "map/PlentorIconLink.h"
+#include "map/PlentorMenus.h"
+#include "map/PlentorRenderHost.h"
+#include "map/PreviewGeometry.h"
 #include "map/QobDialogs.h"
 #include "map/SmallPreView.h"
 #include "platform/Pictograms.h"
@@ -12,7 +19,14 @@
 #include <algorithm>
 
 TPlentor::TPlentor(QWidget* parent)
-    : TMyImage(parent) {
+    : TMyImage(parent)
+    , previewFit_(std::make_unique<TPreviewFit>())
+    , iconLink_(std::make_unique<IconLink>(*this))
+    , tools_(std::make_unique<TMapMouseTools>(*this))
+    , renderer_(std::make_unique<MapRenderer>())
+    , renderHost_(std::make_unique<RenderHost>(*this))
+    , drawingTools_(std::make_unique<TMapDrawingTools>(*this))
+    , menus_(std::make_unique<TPlentorMenus>(*this)) {
     errorBitmap_ = ErrorIconImage();
     scrollAnchor_ = ScrollAnchorImage();
     createBuiltInIcons();
@@ -30,10 +44,14 @@ TPlentor::~TPlentor() {
         smallView_->map_ = nullptr;
     }
     if (qobMapIcon_) {
-        qobMapIcon_->RemoveLink(&iconLink_);
+        qobMapIcon_->RemoveLink(iconLink_.get());
     }
     blinkTimer_.stop();
     options_.OnChange = nullptr;
+}
+
+void TPlentor::SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs) {
+    dialogs_ = std::move(dialogs);
 }
 
 void TPlentor::SetTimerInterval(int v) {
@@ -85,7 +103,7 @@ void TPlentor::showCursor(int number) {
 
 void TPlentor::ClearMap() {
     TPlentorCore::ClearMap();
-    drawingTools_.mapCleared();
-    renderer_.painter().ClearCaches();
+    drawingTools_->mapCleared();
+    renderer_->painter().ClearCaches();
     update();
 }

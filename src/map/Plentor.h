@@ -3,31 +3,43 @@
 // timer and the links to the overview, the raster layer, the icon set and the property frame.
 #pragma once
 
-#include "map/BmpWriter.h"
-#include "map/MapDrawingTools.h"
-#include "map/MapMouseTools.h"
-#include "map/MapRenderHost.h"
-#include "map/MapRenderView.h"
-#include "map/MapRenderer.h"
 #include "map/MyImage.h"
-#include "map/OverlayCanvas.h"
-#include "map/PainterDrawEngine.h"
 #include "map/PlentorCore.h"
-#include "map/PlentorDialogs.h"
-#include "map/PlentorMenus.h"
-#include "map/PreviewGeometry.h"
-#include "map/QobIcon.h"
 
 #include <QImage>
 #include <QLocale>
+#include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class TSmallPreView;
-class TQobHugeBitmap;
+// The parts behind the window are only declared here and included where they are used, so that a
+// change to the renderer, a tool or a menu rebuilds only the files that use it.
+class DrawEngine;
+class MapRenderer;
+struct MapRenderResult;
+struct MapRenderScene;
+struct MapRenderView;
+class PainterDrawEngine;
+class TMapDrawingTools;
+class TMapMouseTools;
+struct TMouseGesture;
+class TOverlayCanvas;
+class TPlentorDialogs;
+class TPlentorMenus;
 class TPlentorProperty;
+struct TPreviewFit;
+class TQobHugeBitmap;
+class TQobIcon;
+struct TNoteIconLookup;
+class TSmallPreView;
+enum class TPixelFormat;
+enum TPenMode : std::uint8_t;
+using TDrawObject = PainterDrawEngine;
 
 class TPlentor : public TMyImage, public TPlentorCore {
     Q_OBJECT
@@ -84,7 +96,7 @@ public:
 
     // ---- The text and note dialogs the drawing tools open ----
     TPlentorDialogs& Dialogs() { return *dialogs_; }
-    void SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+    void SetDialogs(std::unique_ptr<TPlentorDialogs> dialogs);
 
     // The picture shown for a note whose icon is missing.
     const QImage& ErrorBitmap() const { return errorBitmap_; }
@@ -124,7 +136,7 @@ public:
     // The view the window renders now: the control's view with the window's background, texture
     // and icons. A picture export or a print draws it, with the control's scene (mapRenderScene),
     // by a renderer of its own.
-    MapRenderView RenderView() const { return renderView(BlinkPhase()); }
+    MapRenderView RenderView() const;
     // Renders the view through Engine, which draws on Canvas: the background, the host's
     // background, every layer's objects and the host's last drawing; with Rects only those client
     // rectangles, each selecting just what reaches it. BlinkOn gives blinking objects their
@@ -133,7 +145,7 @@ public:
     // The client rectangle an object covers, with room for handles and its house number
     // (PlentorScreenRect.cpp).
     QRect ObjectScreenRect(const TQOBMapObjectMem& Object) const;
-    TDrawObject& DrawObjectEngine() { return renderer_.engine(); }
+    TDrawObject& DrawObjectEngine();
     // The box a house number may take, measured when the options change.
     QSize HouseNumberBox() const { return houseNumberBox_; }
 
@@ -203,7 +215,7 @@ private:
     void preparePreview();
     void renderPreviewPicture();
     QImage previewPicture_;
-    TPreviewFit previewFit_;
+    std::unique_ptr<TPreviewFit> previewFit_;
     bool previewStale_ = true;
     // What the map showed when the overview was rendered: a render of another scene makes it old.
     std::size_t previewScene_ = 0;
@@ -213,17 +225,12 @@ private:
     TQobHugeBitmap* scanMap_ = nullptr;
     // Icon sets: the built-in one holds the library "Default"; the external one tells us when
     // it goes away.
-    struct IconLink : TQobIconLink {
-        explicit IconLink(TPlentor& map)
-            : Map(map) {}
-        void IconSetDestroyed(TQobIcon*) override { Map.SetQobMapIcon(nullptr); }
-        TPlentor& Map;
-    };
+    struct IconLink;
     void createBuiltInIcons();
     std::unique_ptr<TQobIcon> builtInIcons_;
     QStringList noteIconFallbacks_;
     std::optional<QLocale> numberLocale_;
-    IconLink iconLink_{*this};
+    std::unique_ptr<IconLink> iconLink_;
     TQobIcon* qobMapIcon_ = nullptr;
     TPlentorProperty* plentorProperty_ = nullptr;
     std::unique_ptr<TPlentorDialogs> dialogs_;
@@ -256,11 +263,8 @@ public:
     // The band moved: repaints only what it covered and what it covers now.
     void LensBandMoved();
     // The handles the selected object shows: 0 resize, 1 nodes, 2 rotate.
-    int EditMode() const { return Gesture().EditMode; }
-    void SetEditMode(int v) {
-        Gesture().EditMode = v;
-        update();
-    }
+    int EditMode() const;
+    void SetEditMode(int v);
 
     // ---- Handles of the selected object (PlentorHandles.cpp) ----
 public:
@@ -283,8 +287,8 @@ public:
     // The menus a tool opens: an object's, a node's, the rotation centre's.
     enum class TToolMenu { Object, Node, Centre };
     // What the mouse tools remember between events.
-    TMouseGesture& Gesture() { return tools_.gesture(); }
-    const TMouseGesture& Gesture() const { return tools_.gesture(); }
+    TMouseGesture& Gesture();
+    const TMouseGesture& Gesture() const;
 
     // ---- Edge auto-scroll and middle-button panning (PlentorScroll.cpp) ----
     // The edge zone at a client point becomes ScrollZone and shows its cursor; true in a zone.
@@ -340,7 +344,7 @@ private:
     friend class TLensTool;
     friend class TDragMapTool;
     friend class TDrawingTool;
-    TMapMouseTools tools_{*this};
+    std::unique_ptr<TMapMouseTools> tools_;
     // Where the pointer is as the window last knew it: unknown until the first event.
     void pointerEntered();
     void pointerLeft();
@@ -358,18 +362,11 @@ private:
     void keepRender(const MapRenderResult& result);
     // What the window draws into its renders besides the objects: the host's background or the
     // raster layer behind them, the raster layer over them, and the host's last drawing.
-    struct RenderHost : MapRenderHost {
-        explicit RenderHost(TPlentor& map)
-            : Map(map) {}
-        int drawBehind(DrawEngine& engine, QPainter& canvas, const QRectF& world) override;
-        int drawInFront(DrawEngine& engine, QPainter& canvas, const QRectF& world) override;
-        int drawLast(QPainter& canvas) override;
-        TPlentor& Map;
-    };
-    MapRenderer renderer_;
+    struct RenderHost;
+    std::unique_ptr<MapRenderer> renderer_;
     // Where the window's renders collect their objects before they become the control's lists.
     TLayerLists renderLists_;
-    RenderHost renderHost_{*this};
+    std::unique_ptr<RenderHost> renderHost_;
     QSize houseNumberBox_;
     // The picture of the other blink phase of the scene in the buffer, while it is still valid:
     // a blink tick then only swaps the two.
@@ -389,8 +386,8 @@ private:
 
     // ---- Drawing tools and the popup menus (MapDrawingTools*.cpp, PlentorMenu*.cpp) ----
 public:
-    TMapDrawingTools& DrawingTools() { return drawingTools_; }
-    TPlentorMenus& Menus() { return menus_; }
+    TMapDrawingTools& DrawingTools() { return *drawingTools_; }
+    TPlentorMenus& Menus() { return *menus_; }
     // Moves a map point onto the nearest node of another polygon or line in view, when the
     // options snap nodes (PlentorSnap.cpp).
     void SnapToNode(TQobMapPoint& P);
@@ -401,6 +398,6 @@ protected:
 private:
     friend class TMapDrawingTools;
     friend class TPlentorMenus;
-    TMapDrawingTools drawingTools_{*this};
-    TPlentorMenus menus_{*this};
+    std::unique_ptr<TMapDrawingTools> drawingTools_;
+    std::unique_ptr<TPlentorMenus> menus_;
 };

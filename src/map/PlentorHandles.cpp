@@ -1,6 +1,7 @@
 // The handles of the selected object in the window: the cursor over them, what a press on one
 // grabs and what each move of a grabbed handle does to the object.
 #include "map/MapHandleHits.h"
+#include "map/MapMouseTools.h"
 #include "map/MapTools.h"
 #include "map/Plentor.h"
 #include "map/PlentorCursors.h"
@@ -58,7 +59,7 @@ bool TPlentor::CheckHandleCursor(int X, int Y) {
         }
     }
     if (!Gesture().MiddleDrag) {
-        ChangeCursor(tools_.toolCursor());
+        ChangeCursor(tools_->toolCursor());
     }
     return false;
 }

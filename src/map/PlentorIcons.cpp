@@ -2,6 +2,8 @@
 // the sizes of note icons that the point search needs.
 #include "map/Plentor.h"
 
+#include "map/PlentorIconLink.h"
+
 #include "platform/ByteReader.h"
 
 #include <QFile>
@@ -28,11 +30,11 @@ void TPlentor::SetQobMapIcon(TQobIcon* v) {
         return;
     }
     if (qobMapIcon_) {
-        qobMapIcon_->RemoveLink(&iconLink_);
+        qobMapIcon_->RemoveLink(iconLink_.get());
     }
     qobMapIcon_ = v;
     if (qobMapIcon_) {
-        qobMapIcon_->AddLink(&iconLink_);
+        qobMapIcon_->AddLink(iconLink_.get());
     }
     // Notes now come from another set.
     RedrawPending = true;

@@ -2,6 +2,7 @@
 // object, and the host's merged items.
 #include "map/PlentorMenus.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // it, or move it onto the nearest node of another polygon or line.
 #include "map/PlentorMenus.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // the press that opened them, and the one click handler that dispatches by item name.
 #include "map/PlentorMenus.h"
 
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 #include "map/PopupItem.h"
 

@@ -6,6 +6,7 @@
 
 #include "map/MapHandles.h"
 #include "map/MapTools.h"
+#include "map/MouseGesture.h"
 #include "map/OverlayGeometry.h"
 #include "map/PainterOverlayCanvas.h"
 #include "platform/FontSubstitutes.h"
@@ -355,6 +356,15 @@ void TPlentor::LensBandMoved() {
         area += bandRing(*shown, width);
     }
     update(area);
+}
+
+int TPlentor::EditMode() const {
+    return Gesture().EditMode;
+}
+
+void TPlentor::SetEditMode(int v) {
+    Gesture().EditMode = v;
+    update();
 }
 
 void TPlentor::DrawLensRect(TOverlayCanvas& Canvas) {

@@ -2,7 +2,11 @@
 // of their own, and the pixel walk of pixel lines.
 #include "map/Plentor.h"
 
+#include "map/BmpWriter.h"
 #include "map/LineStepper.h"
+#include "map/MapRenderHost.h"
+#include "map/MapRenderScene.h"
+#include "map/MapRenderer.h"
 #include "map/PictureExport.h"
 
 #include <QPainter>

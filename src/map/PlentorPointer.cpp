@@ -2,6 +2,8 @@
 // changes render once, on the next paint.
 #include "map/Plentor.h"
 
+#include "map/MapMouseTools.h"
+
 void TPlentor::RedrawSoon() {
     RedrawPending = true;
     viewChanged(true);
@@ -9,21 +11,29 @@ void TPlentor::RedrawSoon() {
 
 void TPlentor::SetInstrument(TInstrument v) {
     TPlentorCore::SetInstrument(v);
-    tools_.toolChanged();
+    tools_->toolChanged();
+}
+
+TMouseGesture& TPlentor::Gesture() {
+    return tools_->gesture();
+}
+
+const TMouseGesture& TPlentor::Gesture() const {
+    return tools_->gesture();
 }
 
 void TPlentor::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    tools_.press(Button, Shift, X, Y);
+    tools_->press(Button, Shift, X, Y);
 }
 
 void TPlentor::MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
-    tools_.move(Shift, X, Y);
+    tools_->move(Shift, X, Y);
 }
 
 void TPlentor::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    tools_.release(Button, Shift, X, Y);
+    tools_->release(Button, Shift, X, Y);
 }
 
 void TPlentor::DblClick() {
-    tools_.doubleClick();
+    tools_->doubleClick();
 }

@@ -3,7 +3,11 @@
 // map from an overview pixel.
 #include "map/Plentor.h"
 
+#include "map/MapRenderScene.h"
+#include "map/MapRenderView.h"
+#include "map/MapRenderer.h"
 #include "map/MapStyle.h"
+#include "map/PreviewGeometry.h"
 #include "map/SmallPreView.h"
 
 #include <QPainter>
@@ -98,14 +102,14 @@ void TPlentor::renderPreviewPicture() {
     previewScene_ = SceneSignature();
     v.renderedSize_ = v.size();
     const QSize size = v.size().expandedTo(QSize(1, 1));
-    previewFit_ = ObjectCount() > 0 ? previewFit(MapExtent(), size) : TPreviewFit{};
-    if (!previewFit_.valid()) {
+    *previewFit_ = ObjectCount() > 0 ? previewFit(MapExtent(), size) : TPreviewFit{};
+    if (!previewFit_->valid()) {
         previewPicture_ = QImage();
         return;
     }
     const tQobMapOptions options = previewOptions(options_, v.ObjectView());
     MapRenderView view = renderView(false);
-    view.View = ViewTransform{previewFit_.F, previewFit_.OX, previewFit_.OY, 1};
+    view.View = ViewTransform{previewFit_->F, previewFit_->OX, previewFit_->OY, 1};
     view.Size = size;
     view.Options = &options;
     view.Tool = iPick;
@@ -135,7 +139,7 @@ void TPlentor::renderPreviewPicture() {
 
 void TPlentor::DrawPreviewFrame() {
     TSmallPreView* v = smallView_;
-    if (!v || v->width() <= 0 || v->height() <= 0 || ObjectCount() == 0 || !previewFit_.valid()) {
+    if (!v || v->width() <= 0 || v->height() <= 0 || ObjectCount() == 0 || !previewFit_->valid()) {
         return;
     }
     if (previewStale_ || previewPicture_.isNull()) {
@@ -148,7 +152,7 @@ void TPlentor::DrawPreviewFrame() {
         QPainter p(&picture);
         const ViewTransform view = View();
         const QSize client(ClientWidth(), ClientHeight());
-        drawFrame(p, previewFrame(previewFit_, view.XWind, view.YWind, view.Scale, client), picture.size(),
+        drawFrame(p, previewFrame(*previewFit_, view.XWind, view.YWind, view.Scale, client), picture.size(),
                   v->Color());
     }
     v->buffer_ = picture;

@@ -7,7 +7,11 @@
 #include "map/Plentor.h"
 
 #include "map/ImageShift.h"
+#include "map/MapRenderScene.h"
+#include "map/MapRenderView.h"
+#include "map/MapRenderer.h"
 #include "map/MapScene.h"
+#include "map/PlentorRenderHost.h"
 
 #include <QHashFunctions>
 
@@ -56,8 +60,8 @@ void TPlentor::bufferResized() {
 }
 
 void TPlentor::renderInto(QImage& target, const std::vector<QRect>& rects, bool blinkOn) {
-    keepRender(
-        renderer_.renderInto(target, renderView(blinkOn), renderScene(), renderLists_, rects, &renderHost_));
+    keepRender(renderer_->renderInto(target, renderView(blinkOn), renderScene(), renderLists_, rects,
+                                     renderHost_.get()));
 }
 
 void TPlentor::RedrawMap() {

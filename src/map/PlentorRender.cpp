@@ -2,6 +2,9 @@
 // objects (host background, raster layer, last drawing), and the engine following the options.
 #include "map/Plentor.h"
 
+#include "map/MapRenderer.h"
+#include "map/PlentorRenderHost.h"
+
 #include <QPainter>
 
 namespace {
@@ -28,6 +31,10 @@ MapRenderView TPlentor::renderView(bool blinkOn) const {
     return view;
 }
 
+MapRenderView TPlentor::RenderView() const {
+    return renderView(BlinkPhase());
+}
+
 MapRenderScene TPlentor::renderScene() {
     // A list filled behind the store's back (a test's fixture) is copied again first, so that
     // renders choose their objects through the renderer's index.
@@ -45,8 +52,8 @@ void TPlentor::keepRender(const MapRenderResult& result) {
 
 void TPlentor::RenderScene(DrawEngine& Engine, QPainter& Canvas, const std::vector<QRect>& Rects,
                            bool BlinkOn) {
-    keepRender(renderer_.render(Engine, Canvas, renderView(BlinkOn), renderScene(), renderLists_, Rects,
-                                &renderHost_));
+    keepRender(renderer_->render(Engine, Canvas, renderView(BlinkOn), renderScene(), renderLists_, Rects,
+                                 renderHost_.get()));
 }
 
 int TPlentor::RenderHost::drawBehind(DrawEngine& engine, QPainter& canvas, const QRectF& world) {
@@ -73,8 +80,12 @@ int TPlentor::RenderHost::drawLast(QPainter& canvas) {
     return guarded([&] { Map.OnAfterRisovan(canvas); }) ? 0 : 1;
 }
 
+TDrawObject& TPlentor::DrawObjectEngine() {
+    return renderer_->engine();
+}
+
 void TPlentor::drawingOptionsChanged() {
-    TDrawObject& engine = renderer_.engine();
+    TDrawObject& engine = renderer_->engine();
     engine.SetUseGDIPlus(options_.UseGDIPlus());
     engine.SetSmoothingMode(options_.AntiAliasing());
     engine.Alpha = options_.AlphaBlending();

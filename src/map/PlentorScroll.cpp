@@ -3,35 +3,37 @@
 // end a gesture whose release may never come.
 #include "map/Plentor.h"
 
+#include "map/MapMouseTools.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 bool TPlentor::CheckScrollZone(int X, int Y) {
-    return tools_.scroll().checkZone(X, Y);
+    return tools_->scroll().checkZone(X, Y);
 }
 
 bool TPlentor::AutoScrollLoop() {
-    return tools_.scroll().edgePress();
+    return tools_->scroll().edgePress();
 }
 
 void TPlentor::ScrollByMiddleButton() {
-    tools_.scroll().startPan();
+    tools_->scroll().startPan();
 }
 
 QTimer& TPlentor::ScrollTimer() {
-    return tools_.scroll().timer();
+    return tools_->scroll().timer();
 }
 
 void TPlentor::ScrollTimerTimer() {
-    tools_.scroll().tick();
+    tools_->scroll().tick();
 }
 
 void TPlentor::SetMouseButtonsQuery(std::function<Qt::MouseButtons()> Query) {
-    tools_.scroll().ButtonsHeld = std::move(Query);
+    tools_->scroll().ButtonsHeld = std::move(Query);
 }
 
 void TPlentor::SetScrollClock(std::function<qint64()> Clock) {
-    tools_.scroll().SetClock(std::move(Clock));
+    tools_->scroll().SetClock(std::move(Clock));
 }
 
 void TPlentor::paintScrollAnchor(QPainter& painter) {
@@ -93,17 +95,17 @@ void TPlentor::pointerLeft() {
 
 void TPlentor::focusOutEvent(QFocusEvent* event) {
     TMyImage::focusOutEvent(event);
-    tools_.scroll().interrupted();
+    tools_->scroll().interrupted();
 }
 
 void TPlentor::hideEvent(QHideEvent* event) {
     TMyImage::hideEvent(event);
-    tools_.scroll().interrupted();
+    tools_->scroll().interrupted();
 }
 
 void TPlentor::changeEvent(QEvent* event) {
     TMyImage::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        tools_.scroll().interrupted();
+        tools_->scroll().interrupted();
     }
 }

@@ -3,6 +3,8 @@
 // whole by QPainter: the whole city, a street view, the house numbers' view, plain and smooth.
 #include "DemoWindow.h"
 
+#include "map/PainterDrawEngine.h"
+
 #include <QImage>
 
 namespace {

@@ -12,6 +12,7 @@
 #include "catalog/RouteNetwork.h"
 #include "catalog/TransportData.h"
 #include "map/Plentor.h"
+#include "map/QobIcon.h"
 #include "platform/Cp1251.h"
 #include "platform/DataCipher.h"
 #include "platform/ZipFixture.h"

@@ -3,6 +3,7 @@
 // a press that scrolls is no click on the map, a right click in the band opens the menu.
 #include "MapWindowFixture.h"
 
+#include "map/MouseGesture.h"
 #include "map/ScrollSteps.h"
 
 #include <QMenu>

@@ -3,6 +3,7 @@
 #include "CatalogFeatureFixture.h"
 
 #include "catalog/FirmList.h"
+#include "catalog/FirmRowBuilder.h"
 #include "catalog/ListLink.h"
 #include "catalog/OutdoorAdverts.h"
 

@@ -2,6 +2,10 @@
 // notes and pictures, and figures that outlive changes of the list.
 #include "EditingFixture.h"
 
+#include "map/MapDrawingTools.h"
+#include "map/MouseGesture.h"
+#include "map/QobIcon.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>

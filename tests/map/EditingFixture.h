@@ -5,7 +5,9 @@
 
 #include "MouseToolsFixture.h"
 
+#include "map/MapDrawingTools.h"
 #include "map/PlentorDialogs.h"
+#include "map/PlentorMenus.h"
 
 #include <QMenu>
 

@@ -2,6 +2,7 @@
 // moving the rotation centre by mouse events.
 #include "MouseToolsFixture.h"
 
+#include "map/MouseGesture.h"
 #include "map/PlentorCursors.h"
 
 #include <QTest>

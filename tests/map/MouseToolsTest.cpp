@@ -1,6 +1,7 @@
 // The mouse tools' order of events, the measure line, the lens and dragging the map.
 #include "MouseToolsFixture.h"
 
+#include "map/MouseGesture.h"
 #include "map/PlentorCursors.h"
 
 #include <QTest>

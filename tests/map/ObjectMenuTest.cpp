@@ -2,6 +2,8 @@
 // lock of a selection, the host's merged items and commands that must not hit the wrong object.
 #include "EditingFixture.h"
 
+#include "map/MouseGesture.h"
+#include "map/PlentorMenus.h"
 #include "map/PopupItem.h"
 
 #include <QTest>

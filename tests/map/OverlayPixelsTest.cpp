@@ -4,6 +4,7 @@
 #include "PainterFixtures.h"
 
 #include "map/MapTestObjects.h"
+#include "map/MouseGesture.h"
 #include "map/Plentor.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 
 #include "map/MapHandles.h"
 #include "map/MapTestObjects.h"
+#include "map/MouseGesture.h"
 #include "map/OverlayGeometry.h"
 #include "map/Plentor.h"
 

@@ -1,6 +1,8 @@
 // The pick tool: selecting, edit modes, node handles and dragging objects and nodes.
 #include "MouseToolsFixture.h"
 
+#include "map/MouseGesture.h"
+
 #include <functional>
 
 using namespace maptest;

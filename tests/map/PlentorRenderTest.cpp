@@ -3,6 +3,11 @@
 // renderer of its own draws of the same view.
 #include "PainterFixtures.h"
 
+#include "map/BmpWriter.h"
+#include "map/MapRenderScene.h"
+#include "map/MapRenderView.h"
+#include "map/MapRenderer.h"
+#include "map/PainterDrawEngine.h"
 #include "map/Plentor.h"
 
 #include <QPainter>

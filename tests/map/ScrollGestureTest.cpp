@@ -3,6 +3,7 @@
 // The timer is ticked by hand and the held buttons are those the test's events say.
 #include "MouseToolsFixture.h"
 
+#include "map/MouseGesture.h"
 #include "map/PlentorCursors.h"
 #include "map/ScrollSteps.h"
 
