@@ -464,7 +464,6 @@ private:
     // The catalogue's features, built and placed on the pages, and what they ask of the window
     // (app/FormMainCatalog.cpp).
     void buildCatalog();
-    void setFirmCount(int Count);
     void reportDatabaseError(const QString& What, const QString& Error);
     void showWaiting(bool Visible) override;
     void showMainPage(TMainPage Page) override;

@@ -58,7 +58,7 @@ void TFormMain::buildCatalog() {
     connect(frame_, &TMainFrame::catalogueListShown, this, [this] {
         // A region being applied over an open city has no catalogue list to count.
         if (Session.OpenModule.IsCity() && Session.Loaded.IsCity()) {
-            setFirmCount(firmLists_->CatalogTable->firmCount());
+            firmLists_->setFirmCount(firmLists_->CatalogTable->firmCount());
         }
     });
     connect(frame().Button_Undo, &QToolButton::clicked, this, &TFormMain::Button_UndoClick);
@@ -75,9 +75,6 @@ void TFormMain::Button_UndoClick() {
 }
 void TFormMain::Button_RedoClick() {
     firmLists_->Button_RedoClick();
-}
-void TFormMain::setFirmCount(int Count) {
-    firmLists_->setFirmCount(Count);
 }
 void TFormMain::reportDatabaseError(const QString& What, const QString& Error) {
     TCatalogHost::reportDatabaseError(What, Error);

@@ -78,7 +78,7 @@ void TFormMain::retranslateWrittenTexts() {
         if (frame().PageControl_Main->currentIndex() == PageReklama) {
             outdoorAdverts_->showFirmCount();
         } else if (Session.OpenModule.IsCity()) {
-            setFirmCount(firmLists_->CatalogTable->firmCount());
+            firmLists_->setFirmCount(firmLists_->CatalogTable->firmCount());
         }
     }
     firmLists_->RebuildOpenCards();
