@@ -6,7 +6,6 @@
 #include "app/MainFrame.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/DataModule.h"
-#include "catalog/FirmList.h"
 #include "catalog/FirmListView.h"
 #include "catalog/FirmLists.h"
 #include "catalog/FoundOnMap.h"
@@ -58,7 +57,7 @@ void TFormMain::buildCatalog() {
     connect(frame_, &TMainFrame::catalogueListShown, this, [this] {
         // A region being applied over an open city has no catalogue list to count.
         if (Session.OpenModule.IsCity() && Session.Loaded.IsCity()) {
-            firmLists_->setFirmCount(firmLists_->CatalogTable->firmCount());
+            firmLists_->showFirmCount();
         }
     });
     connect(frame().Button_Undo, &QToolButton::clicked, this, &TFormMain::Button_UndoClick);

@@ -5,7 +5,6 @@
 #include "app/FormOptions.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "catalog/FirmList.h"
 #include "catalog/FirmLists.h"
 #include "catalog/LanguageFile.h"
 #include "catalog/MainPage.h"
@@ -78,7 +77,7 @@ void TFormMain::retranslateWrittenTexts() {
         if (frame().PageControl_Main->currentIndex() == PageReklama) {
             outdoorAdverts_->showFirmCount();
         } else if (Session.OpenModule.IsCity()) {
-            firmLists_->setFirmCount(firmLists_->CatalogTable->firmCount());
+            firmLists_->showFirmCount();
         }
     }
     firmLists_->RebuildOpenCards();

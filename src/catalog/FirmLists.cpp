@@ -75,6 +75,10 @@ void TFirmLists::setFirmCount(int Count) {
     host_.showFirmCount(lang_.value(u"am_firm_list") + u' ' + QString::number(Count));
 }
 
+void TFirmLists::showFirmCount() {
+    setFirmCount(CatalogTable->firmCount());
+}
+
 void TFirmLists::Clear() {
     StartList(*CatalogTable, RichView_Catalog);
     StartList(*IzbranTable, RichView_Izbran);

@@ -107,6 +107,8 @@ public:
     std::vector<int> CurrentListIdValues() const;
     // The count of the catalogue list in the status line.
     void setFirmCount(int Count);
+    // The status line counts the firms the catalogue list holds now.
+    void showFirmCount();
 
     void RichView_CatalogRVMouseUp(int Row, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
     void RichView_CatalogJump(const TListLink& Link);
